@@ -1,0 +1,43 @@
+// The canvas over Qt's painter: an off-screen picture (QImage) on the screen
+// side, or a painter that is already drawing a document (the printer).
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include "platform/Canvas.h"
+
+class QPainter;
+
+class QtCanvas : public Canvas {
+public:
+    // Draws on the image; each call paints and finishes, so the image can be
+    // copied to the screen at any time.
+    explicit QtCanvas(QImage* image);
+    // Draws through a painter that stays active, as a printed page needs.
+    explicit QtCanvas(QPainter* painter);
+
+    void SetImage(QImage* image) { m_image = image; }
+    QImage* Image() const { return m_image; }
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void FillRect(int left, int top, int right, int bottom) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+
+    QFont CurrentFont() const;
+    static QColor ToQColor(TColor c);
+
+private:
+    template <typename Paint>
+    void WithPainter(Paint paint);
+    void ApplyPen(QPainter& p) const;
+
+    QImage* m_image = nullptr;
+    QPainter* m_painter = nullptr;
+    int m_x = 0;
+    int m_y = 0;
+};

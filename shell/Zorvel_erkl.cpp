@@ -1,0 +1,124 @@
+#include "shell/Zorvel_erkl.h"
+
+#include <algorithm>
+
+StringList OutputLines;
+StringList PrintLines;
+StringList StatLines;
+
+int ModelNo;
+std::string ModelCodePrefix;
+std::string ModelCode;
+Felter BoxInput, RedInput, DrawInput;
+bool InputValid;
+int BallCount;
+int RedCount;
+int DrawCount;
+bool NoReplacement;
+
+int RunsDone;
+int RequestedRuns;
+int BatchStart;
+int Outcomes[MaxRuns + 1];
+int FreqValues[MaxRuns + 1];
+FreqEntry FreqCounts[MaxRuns + 1];
+int DistinctCount;
+double OutcomeSum;
+double OutcomeMean;
+
+int CurrentView;
+bool ResultsShown;
+bool DetailedOverview;
+bool ChartShown;
+bool TrialShown;
+bool StatOpen;
+
+Canvas* PictureCanvas;
+Canvas* StatCanvas;
+double ChartScale;
+
+std::string LimitInputText;
+
+int TrialRedCount;
+
+int BarClassCount;
+int BarMaxCount;
+int BarMarkerY;
+int BarPlotLeft;
+int BarAxisY;
+int BarPlotRight;
+int BarPlotTop;
+int BarClassWidth;
+int BarCounts[16];
+int BarLows[16];
+
+double CumPercent[MaxRuns + 1];
+std::string AtMostText;
+std::string AtLeastText;
+
+int StatMarkerX;
+int StatPlotLeft;
+int StatPlotRight;
+int StatAxisY;
+double StatQuantiles[6];
+AksetalType StatTicks[19];
+
+const double FractilePercents[10] = {0, 1, 5, 10, 25, 50, 75, 90, 95, 99};
+
+const char* const MsgOutOfRange = " Tallet er ikke indenfor grænserne. ";
+const char* const MsgTooFewBalls = " Der er ikke så mange kugler. ";
+const char* const MsgTooLarge = " Tallet er for stort. ";
+const char* const MsgMoreOccurrences = " Flere forekomster end eksperimenter. ";
+
+void TrimLeadingBlanks(std::string& s)
+{
+    s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+}
+
+int32_t IntMax(int32_t a, int32_t b) { return a > b ? a : b; }
+int32_t IntMin(int32_t a, int32_t b) { return a < b ? a : b; }
+
+bool IsFilled(const std::string& s) { return s.compare(" ") > 0; }
+
+void InitSharedState()
+{
+    OutputLines.clear();
+    PrintLines.clear();
+    StatLines.clear();
+
+    ModelNo = 0;
+    ModelCodePrefix.clear();
+    ModelCode.clear();
+    BoxInput = RedInput = DrawInput = Felter{};
+    InputValid = false;
+    BallCount = RedCount = DrawCount = 0;
+    NoReplacement = false;
+
+    RunsDone = RequestedRuns = BatchStart = 0;
+    std::fill(std::begin(Outcomes), std::end(Outcomes), 0);
+    std::fill(std::begin(FreqValues), std::end(FreqValues), 0);
+    std::fill(std::begin(FreqCounts), std::end(FreqCounts), FreqEntry{});
+    DistinctCount = 0;
+    OutcomeSum = OutcomeMean = 0;
+
+    CurrentView = 0;
+    ResultsShown = DetailedOverview = ChartShown = TrialShown = StatOpen = false;
+
+    PictureCanvas = StatCanvas = nullptr;
+    ChartScale = 0;
+    LimitInputText.clear();
+    TrialRedCount = 0;
+
+    BarClassCount = BarMaxCount = BarMarkerY = BarPlotLeft = BarAxisY = 0;
+    BarPlotRight = BarPlotTop = BarClassWidth = 0;
+    std::fill(std::begin(BarCounts), std::end(BarCounts), 0);
+    std::fill(std::begin(BarLows), std::end(BarLows), 0);
+
+    std::fill(std::begin(CumPercent), std::end(CumPercent), 0.0);
+    AtMostText.clear();
+    AtLeastText.clear();
+
+    StatMarkerX = StatPlotLeft = StatPlotRight = StatAxisY = 0;
+    std::fill(std::begin(StatQuantiles), std::end(StatQuantiles), 0.0);
+    std::fill(std::begin(StatTicks), std::end(StatTicks), AksetalType{});
+}

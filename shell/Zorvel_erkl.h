@@ -1,0 +1,128 @@
+// Program-wide state of one run: the chosen model, the current series with its
+// sorted frequency table, the view flags and the three text buffers. Every
+// window reads and writes these directly; nothing here is saved.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Canvas;
+
+// One number field of the model dialog.
+struct Felter {
+    bool Ok = false;
+    int32_t Value = 0;
+    std::string Text;
+};
+
+// One tick of a chart axis: pixel position and label.
+struct AksetalType {
+    int32_t X = 0;
+    std::string Label;
+};
+
+struct FreqEntry {
+    int Count = 0;
+    int CumCount = 0;
+};
+
+using StringList = std::vector<std::string>;
+
+constexpr int MaxRuns = 2000;     // experiments in one series
+constexpr int MaxBalls = 10000;   // balls in the box
+constexpr int MaxDrawCount = 2000; // balls drawn in one model-1 experiment
+
+// Text buffers.
+extern StringList OutputLines;
+extern StringList PrintLines;
+extern StringList StatLines;
+
+// Model parameters.
+extern int ModelNo;                 // 0..3, 0 before any choice
+extern std::string ModelCodePrefix; // "Zorvel1(" ...
+extern std::string ModelCode;       // e.g. Zorvel1(100,10,20,nej)
+extern Felter BoxInput, RedInput, DrawInput;
+extern bool InputValid;
+extern int BallCount;  // N, 1..10000
+extern int RedCount;   // R, 1..N; the red balls are numbers 1..R
+extern int DrawCount;  // model 1: n; after a trial of model 2 or 3: its draws
+extern bool NoReplacement;
+
+// The series. Outcomes is used from index 1; the tables keep slot 0 as sentinel.
+extern int RunsDone;
+extern int RequestedRuns;
+extern int BatchStart;
+extern int Outcomes[MaxRuns + 1];
+extern int FreqValues[MaxRuns + 1];
+extern FreqEntry FreqCounts[MaxRuns + 1];
+extern int DistinctCount;
+extern double OutcomeSum;
+extern double OutcomeMean;
+
+// View state.
+extern int CurrentView; // 1 results list, 2 overview, 3 bar chart
+extern bool ResultsShown;
+extern bool DetailedOverview;
+extern bool ChartShown;
+extern bool TrialShown;
+extern bool StatOpen;
+
+// Drawing state: where pictures land (not owned).
+extern Canvas* PictureCanvas;
+extern Canvas* StatCanvas;
+extern double ChartScale;
+
+extern std::string LimitInputText;
+
+// Trial run.
+extern int TrialRedCount;
+
+// Bar chart layout; BarLows/BarCounts are used from index 1.
+extern int BarClassCount;
+extern int BarMaxCount;
+extern int BarMarkerY;
+extern int BarPlotLeft;
+extern int BarAxisY;
+extern int BarPlotRight;
+extern int BarPlotTop;
+extern int BarClassWidth;
+extern int BarCounts[16];
+extern int BarLows[16];
+
+// Overview and at-most/at-least.
+extern double CumPercent[MaxRuns + 1];
+extern std::string AtMostText;
+extern std::string AtLeastText;
+
+// Statistics chart.
+extern int StatMarkerX;
+extern int StatPlotLeft;
+extern int StatPlotRight;
+extern int StatAxisY;
+extern double StatQuantiles[6];   // 1..5: the 10, 25, 50, 75 and 90 % fractiles
+extern AksetalType StatTicks[19]; // 1..18
+
+// Constants.
+extern const double FractilePercents[10]; // 1..9
+// Key filters of the number fields: a typed character outside the set is dropped.
+constexpr std::string_view DigitKeys = "0123456789\b";
+constexpr std::string_view NumberKeys = "0123456789\b,.";
+inline bool KeyInSet(std::string_view set, char c) { return c != '\0' && set.find(c) != std::string_view::npos; }
+
+extern const char* const MsgOutOfRange;
+extern const char* const MsgTooFewBalls;
+extern const char* const MsgTooLarge;
+extern const char* const MsgMoreOccurrences;
+
+// Small routines.
+void TrimLeadingBlanks(std::string& s);
+int32_t IntMax(int32_t a, int32_t b);
+int32_t IntMin(int32_t a, int32_t b);
+
+// A text counts as filled when it compares greater than a single blank.
+bool IsFilled(const std::string& s);
+
+// Puts every variable above back to its initial value and empties the lists.
+void InitSharedState();

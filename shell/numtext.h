@@ -1,0 +1,21 @@
+// The one place where numbers become text. Every view, printout and copy
+// formats through these, so a width or a rounding rule is the same everywhere.
+#pragma once
+
+#include <string>
+
+// A whole number in decimal without blanks.
+std::string IntText(long long v);
+// v right-aligned in w characters; a wider number is written in full.
+std::string IntInWidth(long long v, int w);
+// x in fixed notation with d decimals and a point, rounded half away from zero.
+std::string FixedText(double x, int d);
+// FixedText right-aligned in w characters.
+std::string FixedInWidth(double x, int w, int d);
+// Nearest whole number, a half going to the even neighbour.
+long long RoundHalfEven(double x);
+
+// Characters (not bytes) of a UTF-8 text.
+int Utf8Length(const std::string& s);
+std::string PadLeft(const std::string& s, int w);
+std::string PadRight(const std::string& s, int w);

@@ -1,0 +1,129 @@
+#include <QDialog>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "platform/Dialogs.h"
+#include "platform/QtCanvas.h"
+#include "platform/RecordingCanvas.h"
+
+class CanvasTest : public QObject {
+    Q_OBJECT
+private slots:
+    void invertedLineDrawnTwiceRestoresThePicture()
+    {
+        QImage image(200, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QtCanvas canvas(&image);
+        canvas.Brush.Style = BrushStyle::DiagCross;
+        canvas.Brush.Color = clBlue;
+        canvas.Rectangle(20, 10, 120, 100);
+        canvas.Brush.Style = BrushStyle::Solid;
+        canvas.Brush.Color = clWhite;
+        canvas.TextOut(5, 5, "Søjle 12");
+        const QImage before = image.copy();
+
+        canvas.Pen.Mode = PenMode::Not;
+        canvas.Line(10, 50, 190, 50);
+        QVERIFY(image != before);
+        QCOMPARE(image.pixelColor(30, 50), QColor(Qt::black)); // white inverted
+        canvas.Line(10, 50, 190, 50);
+        QVERIFY(image == before);
+    }
+
+    void linesStopBeforeTheirEndPoint()
+    {
+        QImage image(50, 50, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QtCanvas canvas(&image);
+        canvas.Line(10, 10, 20, 10);
+        QCOMPARE(image.pixelColor(10, 10), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(19, 10), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(20, 10), QColor(Qt::white));
+        canvas.Line(30, 40, 30, 30);
+        QCOMPARE(image.pixelColor(30, 40), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(30, 30), QColor(Qt::white));
+    }
+
+    void rectangleCoversLeftTopButNotRightBottom()
+    {
+        QImage image(50, 50, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QtCanvas canvas(&image);
+        canvas.Brush.Color = clRed;
+        canvas.Rectangle(10, 10, 20, 30);
+        QCOMPARE(image.pixelColor(10, 10), QColor(Qt::black)); // outline
+        QCOMPARE(image.pixelColor(19, 29), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(20, 29), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(19, 30), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(15, 20), QColor(Qt::red)); // fill
+    }
+
+    void textIsMeasuredInTheCurrentFont()
+    {
+        QImage image(400, 100, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        QtCanvas canvas(&image);
+        canvas.Font.Name = "Courier New";
+        canvas.Font.Size = 12;
+        canvas.Font.Style = fsBold;
+        const int w = canvas.TextWidth("12345");
+        QVERIFY(w > 0);
+        QCOMPARE(canvas.TextWidth("1234512345"), 2 * w); // fixed pitch
+        QVERIFY(canvas.TextHeight("H") >= 14);
+    }
+
+    void recordingCanvasKeepsCallsWithTheirState()
+    {
+        RecordingCanvas rec;
+        rec.Pen.Mode = PenMode::Not;
+        rec.Line(1, 2, 3, 4);
+        rec.Brush.Style = BrushStyle::DiagCross;
+        rec.Rectangle(5, 6, 7, 8);
+        rec.TextOut(9, 10, "rød");
+        QCOMPARE(int(rec.Calls.size()), 3);
+        QCOMPARE(rec.Calls[0].pen.Mode, PenMode::Not);
+        QCOMPARE(rec.Calls[0].x2, 3);
+        QCOMPARE(rec.Calls[1].brush.Style, BrushStyle::DiagCross);
+        QCOMPARE(rec.TextWidth("rød"), 30);
+        QVERIFY(rec.FindText("rød") != nullptr);
+        QCOMPARE(rec.FindText("rød")->y1, 10);
+        QVERIFY(rec.FindText("rod") == nullptr);
+    }
+
+    void messageBoxesCanBeAnsweredByATest()
+    {
+        QStringList seen;
+        Platform::SetMessageHook([&](const QString& text, const QString& caption) {
+            seen << caption + "|" + text;
+        });
+        Platform::MessageBox(nullptr, QStringLiteral(" Tallet er for stort. "), QStringLiteral("Fejl"));
+        Platform::SetMessageHook(nullptr);
+        QCOMPARE(seen, QStringList{"Fejl| Tallet er for stort. "});
+    }
+
+    void modalDialogsCanBeDrivenByATest()
+    {
+        QDialog dialog;
+        auto* edit = new QLineEdit(&dialog);
+        bool wasVisible = false;
+        Platform::SetModalHook([&](QDialog* d) {
+            wasVisible = d->isVisible();
+            QTest::keyClicks(edit, "123");
+            d->accept();
+        });
+        const int result = Platform::ExecModal(&dialog);
+        Platform::SetModalHook(nullptr);
+        QVERIFY(wasVisible);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+        QVERIFY(!dialog.isVisible());
+
+        Platform::SetModalHook([](QDialog* d) { d->close(); });
+        QCOMPARE(Platform::ExecModal(&dialog), int(QDialog::Rejected));
+        Platform::SetModalHook(nullptr);
+    }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "canvas_test.moc"
