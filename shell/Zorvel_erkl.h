@@ -126,3 +126,10 @@ bool IsFilled(const std::string& s);
 
 // Puts every variable above back to its initial value and empties the lists.
 void InitSharedState();
+
+// Virtual key codes the windows pass on to the chart markers and help.
+constexpr int VkPageUp = 33;
+constexpr int VkPageDown = 34;
+constexpr int VkUp = 38;
+constexpr int VkDown = 40;
+constexpr int VkF1 = 112;
