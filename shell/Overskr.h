@@ -1,0 +1,44 @@
+// The heading dialog: the user's name or heading for printouts and some
+// clipboard copies. It lives for the whole run and keeps its field's text.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TOverskrif : public QDialog {
+    Q_OBJECT
+public:
+    explicit TOverskrif(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    // The heading that printouts and copies read; empty until one is accepted.
+    std::string HeadingText;
+
+    void FormActivate();
+    // Key is the typed character; setting it to 0 drops it.
+    void Edit1KeyPress(QChar& Key);
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The field's text when the dialog last became active: what "&Fortryd" goes
+// back to.
+extern std::string SavedHeading;
+
+extern TOverskrif* Overskrif;
