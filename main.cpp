@@ -1,13 +1,19 @@
+// The program block: names the help file, creates every window once in a
+// fixed order, and runs the message loop until the main window closes.
 #include <QApplication>
 
+#include "shell/Mainunit.h"
+#include "shell/Program.h"
 #include "shell/Zorvel_erkl.h"
-#include "simulation/Vent.h"
 
 int main(int argc, char* argv[])
 {
     InitSharedState();
     QApplication app(argc, argv);
-    Ventetid = new TVentetid;
-    Ventetid->ShowProgress();
-    return app.exec();
+    app.setQuitOnLastWindowClosed(false);
+    CreateProgramWindows();
+    Zorvel_main->show();
+    const int result = app.exec();
+    DestroyProgramWindows();
+    return result;
 }

@@ -1,0 +1,9 @@
+// The pictures on the results window's tool buttons, drawn by the program.
+#pragma once
+
+#include <QIcon>
+
+enum class Glyph { Print, Heading, Copy, NewRun, Continue, Repeat, SeeModel, ModelInput,
+                   Overviews, Results, BarChart, Statistics, AtMostAtLeast };
+
+QIcon GlyphIcon(Glyph glyph);

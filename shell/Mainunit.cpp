@@ -1,0 +1,302 @@
+#include "shell/Mainunit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/Jpeg.h"
+#include "platform/Keys.h"
+#include "presentation/Unit1.h"
+#include "shell/About.h"
+#include "shell/Zorvel_erkl.h"
+#include "simulation/drawing.h"
+
+TZorvel_main* Zorvel_main = nullptr;
+
+namespace {
+const char* const HelpFileName = "Zorvel123.HLP";
+}
+
+TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName("Zorvel_main");
+    setWindowTitle(QStringLiteral("   Zorvel"));
+    setWindowIcon(ProgramIcon());
+    // Resizable, with system menu and minimize box but no maximize box.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(490, 384);
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(13);
+    setFont(font);
+
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName("ClientArea");
+    ClientArea->setAutoFillBackground(true);
+    QPalette pal = ClientArea->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    ClientArea->setPalette(pal);
+    setCentralWidget(ClientArea);
+
+    Image1 = new QLabel(ClientArea);
+    Image1->setObjectName("Image1");
+    Image1->resize(273, 225);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setScaledContents(false);
+    Image1->setPixmap(QPixmap::fromImage(LoadTitlePicture()));
+
+    // Staging area for text copied to the clipboard as rich text.
+    Memo1 = new QTextEdit(ClientArea);
+    Memo1->setObjectName("Memo1");
+    QFont memoFont(QStringLiteral("Courier New"));
+    memoFont.setStyleHint(QFont::TypeWriter);
+    memoFont.setPixelSize(13);
+    Memo1->setFont(memoFont);
+    Memo1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TZorvel_main::Timer1Timer);
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    MainMenu1->setNativeMenuBar(false);
+
+    Filer1 = MainMenu1->addMenu(QStringLiteral("&Filer"));
+    Udskriv1 = Filer1->addAction(QStringLiteral("Udskriv"), this, &TZorvel_main::Udskriv1Click);
+    Udskriv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Udskriv1->setEnabled(false);
+    Afslut1 = Filer1->addAction(QStringLiteral("&Afslut"), this, &TZorvel_main::Afslut);
+
+    Rediger1 = MainMenu1->addMenu(QStringLiteral("&Rediger"));
+    KopiafOversigt = Rediger1->addAction(QStringLiteral("&Kopi af oversigt til klippebord"), this,
+                                         &TZorvel_main::KopiafOversigtClick);
+    KopiafResultater = Rediger1->addAction(QStringLiteral("&Kopi af resultater til klippebord"), this,
+                                           &TZorvel_main::KopiafResultaterClick);
+    KopiafDiagram = Rediger1->addAction(QStringLiteral("&Kopi af diagram til klippebord"), this,
+                                        &TZorvel_main::KopiafDiagramClick);
+    Rediger1->menuAction()->setEnabled(false);
+
+    NyModel1 = MainMenu1->addMenu(QStringLiteral("&Vælg Model"));
+    Zorvel1 = NyModel1->addAction(QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages?"), this,
+                                  &TZorvel_main::Zorvel1Click);
+    Zorvel2 = NyModel1->addAction(QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle?"), this,
+                                  &TZorvel_main::Zorvel2Click);
+    Zorvel3 = NyModel1->addAction(QStringLiteral("Zorvel 3: Hvornår er alle røde kugler udtaget?"), this,
+                                  &TZorvel_main::Zorvel3Click);
+
+    Prvekrsel1 = MainMenu1->addAction(QStringLiteral("&Prøvekørsel"));
+    connect(Prvekrsel1, &QAction::triggered, this, &TZorvel_main::Prvekrsel1Click);
+    Prvekrsel1->setEnabled(false);
+
+    Krsel1 = MainMenu1->addMenu(QStringLiteral("&Kørsel"));
+    Nykrsel1 = Krsel1->addAction(QStringLiteral("&Ny kørsel"), this, &TZorvel_main::Nykrsel1Click);
+    Fortst1 = Krsel1->addAction(QStringLiteral("&Fortsæt"), this, &TZorvel_main::Fortst1Click);
+    Fortst1->setEnabled(false);
+    Gentag1 = Krsel1->addAction(QStringLiteral("&Gentag"), this, &TZorvel_main::Gentag1Click);
+    Gentag1->setEnabled(false);
+    Resultater1 = Krsel1->addAction(QStringLiteral("&Resultater"), this, &TZorvel_main::Resultater1Click);
+    Oversigt1 = Krsel1->addAction(QStringLiteral("&Oversigt"), this, &TZorvel_main::Oversigt1Click);
+    Sjlediagram1 = Krsel1->addAction(QStringLiteral("&Søjlediagram"), this, &TZorvel_main::Sjlediagram1Click);
+    Statistik1 = Krsel1->addAction(QStringLiteral("Statistik"), this, &TZorvel_main::Statistik1Click);
+    Statistik1->setEnabled(false);
+    Krsel1->menuAction()->setEnabled(false);
+
+    Usikkerhedsinterval1 = MainMenu1->addAction(QStringLiteral("&Usikkerhedsinterval"));
+    connect(Usikkerhedsinterval1, &QAction::triggered, this, &TZorvel_main::Usikkerhedsinterval1Click);
+
+    Hjlp1 = MainMenu1->addMenu(QStringLiteral("&Hjælp"));
+    Vejledning1 = Hjlp1->addAction(QStringLiteral("&Vejledning"), this, &TZorvel_main::Vejledning1Click);
+    N1 = Hjlp1->addSeparator();
+    Omprogrammet1 = Hjlp1->addAction(QStringLiteral("&Om programmet"), this, &TZorvel_main::Omprogrammet1Click);
+
+    // Key preview: the window sees every key released in it, the results
+    // window's controls included, before they do.
+    qApp->installEventFilter(this);
+}
+
+QSize TZorvel_main::ClientSize() const { return ClientArea->size(); }
+
+void TZorvel_main::PlaceTitlePicture()
+{
+    const QRect outer = frameGeometry();
+    Image1->move(outer.width() / 2 - 140, outer.height() / 2 - 120);
+}
+
+void TZorvel_main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TZorvel_main::FormShow()
+{
+    setWindowTitle(QStringLiteral("   Zorvel123    ") + AboutBox->Version->text());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    PlaceTitlePicture();
+    SeedRandom();
+    Timer1->setInterval(3000);
+    Timer1->start();
+}
+
+void TZorvel_main::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TZorvel_main::FormResize()
+{
+    if (m_resizing)
+        return;
+    m_resizing = true;
+    if (width() < 640 || height() < 480)
+        resize(std::max(width(), 640), std::max(height(), 480));
+    move(0, 0);
+    PlaceTitlePicture();
+    if (Form1)
+        Form1->FitToMainWindow();
+    m_resizing = false;
+}
+
+bool TZorvel_main::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // One key release reaches the filter once per widget it travels
+        // through; act on the first (the focused widget) only.
+        if (widget && widget->window() == this && !key->isAutoRepeat() && widget == QApplication::focusWidget())
+            FormKeyUp(Platform::VirtualKeyOf(key->key()));
+        else if (widget == this && QApplication::focusWidget() == nullptr)
+            FormKeyUp(Platform::VirtualKeyOf(key->key()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TZorvel_main::FormKeyUp(int key)
+{
+    if (key == VkF1) {
+        Platform::ShowHelp(0);
+        return;
+    }
+    if (ChartShown && Form1)
+        Form1->MoveBarMarker(key);
+}
+
+void TZorvel_main::Timer1Timer()
+{
+    Timer1->stop();
+    Form1->show();
+}
+
+void TZorvel_main::Udskriv1Click()
+{
+    // Printing arrives with the printout unit.
+}
+
+void TZorvel_main::Afslut() { close(); }
+
+void TZorvel_main::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing the main window ends the program, whatever other window (help)
+    // is still open.
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+void TZorvel_main::KopiafOversigtClick()
+{
+    // Clipboard copies arrive with the clipboard unit.
+}
+
+void TZorvel_main::KopiafResultaterClick() {}
+
+void TZorvel_main::KopiafDiagramClick() {}
+
+void TZorvel_main::ChooseModel(int modelNo, const char* prefix)
+{
+    ModelNo = modelNo;
+    ModelCodePrefix = prefix;
+    Form1->SelectModel();
+}
+
+void TZorvel_main::Zorvel1Click() { ChooseModel(1, "Zorvel1("); }
+void TZorvel_main::Zorvel2Click() { ChooseModel(2, "Zorvel2("); }
+void TZorvel_main::Zorvel3Click() { ChooseModel(3, "Zorvel3("); }
+
+void TZorvel_main::Prvekrsel1Click() { Form1->TrialRun(); }
+
+void TZorvel_main::Nykrsel1Click()
+{
+    ChartShown = false;
+    Form1->NewRun();
+}
+
+void TZorvel_main::Fortst1Click()
+{
+    ChartShown = false;
+    Form1->ContinueRun();
+}
+
+void TZorvel_main::Gentag1Click()
+{
+    ChartShown = false;
+    Form1->RepeatRun();
+}
+
+void TZorvel_main::Resultater1Click()
+{
+    ChartShown = false;
+    ResultsShown = true;
+    Form1->BuildResultsList();
+}
+
+void TZorvel_main::Oversigt1Click()
+{
+    ChartShown = false;
+    ResultsShown = false;
+    Form1->BuildOverview();
+}
+
+void TZorvel_main::Sjlediagram1Click()
+{
+    ChartShown = true;
+    Form1->BuildBarChart();
+}
+
+void TZorvel_main::Statistik1Click()
+{
+    // The statistics window arrives with the statistics unit.
+}
+
+void TZorvel_main::Usikkerhedsinterval1Click()
+{
+    Form1->show();
+    // The interval dialog arrives with the interval unit.
+}
+
+void TZorvel_main::Vejledning1Click()
+{
+    Platform::SetHelpFile(QString::fromLatin1(HelpFileName));
+    Platform::ShowHelp(0);
+}
+
+void TZorvel_main::Omprogrammet1Click() { Platform::ExecModal(AboutBox); }

@@ -1,0 +1,47 @@
+#include "shell/Program.h"
+
+#include "model/Unit2.h"
+#include "model/Unit5.h"
+#include "platform/Help.h"
+#include "platform/Resources.h"
+#include "presentation/Unit1.h"
+#include "shell/About.h"
+#include "shell/Mainunit.h"
+#include "shell/Overskr.h"
+#include "simulation/Unit3.h"
+#include "simulation/Vent.h"
+
+namespace {
+template <typename T>
+void Release(T*& window)
+{
+    delete window;
+    window = nullptr;
+}
+} // namespace
+
+void CreateProgramWindows()
+{
+    InitZorvelResources();
+    Platform::SetHelpFile(QStringLiteral("Zorvel123.HLP"));
+    Zorvel_main = new TZorvel_main;
+    Form1 = new TForm1(Zorvel_main->ClientArea);
+    AboutBox = new TAboutBox;
+    BtnBottomDlg = new TBtnBottomDlg;
+    BtnBottomDlg1 = new TBtnBottomDlg1;
+    Model = new TModel;
+    Ventetid = new TVentetid;
+    Overskrif = new TOverskrif;
+}
+
+void DestroyProgramWindows()
+{
+    Release(Overskrif);
+    Release(Ventetid);
+    Release(Model);
+    Release(BtnBottomDlg1);
+    Release(BtnBottomDlg);
+    Release(AboutBox);
+    Form1 = nullptr; // owned by the main window
+    Release(Zorvel_main);
+}

@@ -1,0 +1,116 @@
+// The whole program for a window test: every window created as at start,
+// modal dialogs answered from a queue of scripted answers, message boxes and
+// help requests recorded instead of shown.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <deque>
+#include <functional>
+
+#include "model/Unit2.h"
+#include "model/Unit5.h"
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "presentation/Unit1.h"
+#include "shell/Mainunit.h"
+#include "shell/Program.h"
+#include "shell/Zorvel_erkl.h"
+#include "simulation/Unit3.h"
+#include "simulation/Vent.h"
+#include "simulation/drawing.h"
+
+struct ProgramUnderTest {
+    using Answer = std::function<void(QDialog*)>;
+    std::deque<Answer> answers;
+    QStringList messages;    // "caption|text"
+    QStringList dialogsSeen; // object names, in order
+    QStringList unexpected;  // dialogs that had no answer
+    int helpRequests = 0;
+
+    void Start(bool showResultsWindow = true)
+    {
+        answers.clear();
+        messages.clear();
+        dialogsSeen.clear();
+        unexpected.clear();
+        helpRequests = 0;
+        InitSharedState();
+        CreateProgramWindows();
+        Platform::SetMessageHook([this](const QString& text, const QString& caption) {
+            messages << caption + "|" + text;
+        });
+        Platform::SetHelpHook([this](const QString&, int) { ++helpRequests; });
+        Platform::SetModalHook([this](QDialog* dialog) {
+            dialogsSeen << dialog->objectName();
+            if (answers.empty()) {
+                unexpected << dialog->objectName();
+                dialog->reject();
+                return;
+            }
+            Answer answer = answers.front();
+            answers.pop_front();
+            answer(dialog);
+        });
+        Zorvel_main->show();
+        if (showResultsWindow)
+            Zorvel_main->Timer1Timer();
+        RandomSeed = 20261215u;
+    }
+
+    void Stop()
+    {
+        Platform::SetModalHook(nullptr);
+        Platform::SetMessageHook(nullptr);
+        Platform::SetHelpHook(nullptr);
+        DestroyProgramWindows();
+    }
+
+    // Scripted answers.
+    void AnswerModel(const QString& N, const QString& R, const QString& n, bool withReplacement = false)
+    {
+        answers.push_back([=](QDialog*) {
+            BtnBottomDlg->Edit1->clear();
+            BtnBottomDlg->Edit2->clear();
+            BtnBottomDlg->Edit3->clear();
+            QTest::keyClicks(BtnBottomDlg->Edit1, N);
+            QTest::keyClicks(BtnBottomDlg->Edit2, R);
+            if (BtnBottomDlg->Edit3->isEnabled())
+                QTest::keyClicks(BtnBottomDlg->Edit3, n);
+            BtnBottomDlg->CheckBox1->setChecked(withReplacement);
+            BtnBottomDlg->OKBtn->click();
+        });
+        answers.push_back([](QDialog* d) { d->close(); }); // the model window
+    }
+    void AnswerCancel()
+    {
+        answers.push_back([](QDialog* d) { d->reject(); });
+    }
+    void AnswerCount(int count)
+    {
+        answers.push_back([=](QDialog*) {
+            QTest::keyClicks(BtnBottomDlg1->Edit1, QString::number(count));
+            BtnBottomDlg1->OKBtn->click();
+        });
+    }
+
+    // Commands from the menu, as a user reaches them.
+    static void Trigger(QAction* action)
+    {
+        QVERIFY2(action->isEnabled(), qPrintable(action->text() + " is disabled"));
+        action->trigger();
+    }
+    static void Click(QToolButton* button)
+    {
+        QVERIFY2(button->isEnabled(), qPrintable(button->toolTip() + " is disabled"));
+        button->click();
+    }
+};
