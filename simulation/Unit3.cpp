@@ -1,0 +1,213 @@
+#include "simulation/Unit3.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <cstdint>
+
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/Keys.h"
+#include "shell/Zorvel_erkl.h"
+
+TBtnBottomDlg1* BtnBottomDlg1 = nullptr;
+
+namespace {
+
+// A whole number in the 32-bit range, digits only; a pasted text or a
+// number beyond the range is no number and is refused like one out of range.
+bool ReadWholeNumber(const QString& text, int& value)
+{
+    if (text.isEmpty())
+        return false;
+    long long v = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        v = v * 10 + (c.unicode() - '0');
+        if (v > INT32_MAX)
+            return false;
+    }
+    value = static_cast<int>(v);
+    return true;
+}
+
+QString LimitLabel(int limit)
+{
+    return QStringLiteral("Antal eksperimenter (max: ") + QString::number(limit) + QStringLiteral("):");
+}
+
+} // namespace
+
+TBtnBottomDlg1::TBtnBottomDlg1(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("BtnBottomDlg1");
+    setWindowTitle(QStringLiteral("   Antal eksperimenter"));
+    setFixedSize(317, 126);
+    setModal(true);
+
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setPointSize(8);
+    formFont.setBold(true);
+    setFont(formFont);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameShape(QFrame::Box);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 300, 61);
+
+    Label1 = new QLabel(LimitLabel(MaxRuns), this);
+    Label1->setObjectName("Label1");
+    Label1->move(20, 28);
+    Label1->resize(210, Label1->sizeHint().height());
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(236, 24, 57, 21);
+    Edit1->installEventFilter(this);
+
+    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setGeometry(16, 84, 77, 27);
+    OKBtn->setDefault(true);
+    OKBtn->setEnabled(false);
+
+    CancelBtn = new QPushButton(QStringLiteral("&Fortryd"), this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(224, 84, 77, 27);
+    CancelBtn->setAutoDefault(false);
+
+    setTabOrder(Edit1, OKBtn);
+    setTabOrder(OKBtn, CancelBtn);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TBtnBottomDlg1::Edit1Change);
+    connect(OKBtn, &QPushButton::clicked, this, &TBtnBottomDlg1::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TBtnBottomDlg1::reject);
+}
+
+void TBtnBottomDlg1::FormActivate()
+{
+    // The mode is read before RequestedRuns is cleared below.
+    if (RequestedRuns < 0) {
+        Label1->setText(LimitLabel(MaxRuns - RunsDone));
+    } else {
+        RunsDone = 0;
+        Label1->setText(LimitLabel(MaxRuns));
+    }
+    RequestedRuns = 0;
+    Edit1->clear();
+    Edit1->setFocus();
+    OKBtn->setEnabled(false);
+}
+
+void TBtnBottomDlg1::Edit1Change()
+{
+    // An emptied field withdraws the count typed before.
+    if (!IsFilled(Edit1->text().toStdString())) {
+        RequestedRuns = 0;
+        OKBtn->setEnabled(false);
+        return;
+    }
+    int count = 0;
+    if (ReadWholeNumber(Edit1->text(), count) && count >= 1 && count <= MaxRuns - RunsDone) {
+        RequestedRuns = count;
+        OKBtn->setEnabled(true);
+        return;
+    }
+    Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange),
+                         QStringLiteral("Fejl i antal eksperimenter"));
+    RequestedRuns = 0;
+    OKBtn->setEnabled(false);
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TBtnBottomDlg1::OKBtnClick()
+{
+    if (RequestedRuns == 0)
+        return;
+    accept();
+}
+
+void TBtnBottomDlg1::reject()
+{
+    RequestedRuns = 0;
+    QDialog::reject();
+}
+
+void TBtnBottomDlg1::Edit1KeyPress(char& Key)
+{
+    if (!KeyInSet(DigitKeys, Key))
+        Key = '\0';
+}
+
+void TBtnBottomDlg1::Edit1KeyUp(int Key)
+{
+    if (Key == VkF1)
+        Platform::ShowHelp(0);
+}
+
+void TBtnBottomDlg1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    setResult(QDialog::Rejected);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    FormActivate();
+}
+
+void TBtnBottomDlg1::hideEvent(QHideEvent* e)
+{
+    // Only OK with a count closes the dialog with that count.
+    if (result() != QDialog::Accepted)
+        RequestedRuns = 0;
+    QDialog::hideEvent(e);
+}
+
+bool TBtnBottomDlg1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != Edit1)
+        return QDialog::eventFilter(watched, e);
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (e->type() == QEvent::KeyPress) {
+        // Enter is the default button's; navigation keys and shortcuts such
+        // as paste type nothing and pass on.
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+            return false;
+        char key = '\0';
+        if (ke->key() == Qt::Key_Backspace) {
+            key = '\b';
+        } else {
+            if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                return false;
+            const QString text = ke->text();
+            if (text.isEmpty())
+                return false;
+            for (const QChar c : text)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                    return false;
+            // Anything beyond one plain ASCII character is outside the set.
+            key = (text.size() == 1 && text.at(0).unicode() < 0x80)
+                      ? static_cast<char>(text.at(0).unicode())
+                      : '\x01';
+        }
+        Edit1KeyPress(key);
+        return key == '\0';
+    }
+    if (e->type() == QEvent::KeyRelease && !ke->isAutoRepeat())
+        Edit1KeyUp(Platform::VirtualKeyOf(ke->key()));
+    return false;
+}
