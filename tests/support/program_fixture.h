@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QtTest>
 #include <deque>
 #include <functional>
