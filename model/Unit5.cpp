@@ -30,8 +30,12 @@ TModel::TModel(QWidget* parent)
 
     View = new QPlainTextEdit(this);
     View->setObjectName("View");
+    // The fixed-pitch face installed here is a little wider than the one the
+    // window was laid out for; at 15 pixels the longest line (42 characters)
+    // fits the 400-pixel window without a scroll bar.
     QFont viewFont(QStringLiteral("Courier"));
-    viewFont.setPixelSize(16);
+    viewFont.setStyleHint(QFont::TypeWriter);
+    viewFont.setPixelSize(15);
     View->setFont(viewFont);
     View->setReadOnly(true);
     View->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,5 +1,7 @@
 #include "platform/Resources.h"
 
+#include <QFont>
+#include <QStringList>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE names a function of the generated resource file; it must be
@@ -13,4 +15,13 @@ void InitZorvelResources()
         return;
     RegisterAssets();
     registered = true;
+}
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier"),
+                               QStringList{QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), QStringList{QStringLiteral("Liberation Mono")});
 }

@@ -4,3 +4,9 @@
 #pragma once
 
 void InitZorvelResources();
+
+// The windows ask for their fonts by the names they were designed with; point
+// those names at installed faces of the same metrics, so labels fit their
+// places ("MS Sans Serif" as a narrow sans face, "Courier" as the fixed-pitch
+// face that "Courier New" resolves to).
+void InstallFontSubstitutes();

@@ -23,6 +23,7 @@ void Release(T*& window)
 void CreateProgramWindows()
 {
     InitZorvelResources();
+    InstallFontSubstitutes();
     Platform::SetHelpFile(QStringLiteral("Zorvel123.HLP"));
     Zorvel_main = new TZorvel_main;
     Form1 = new TForm1(Zorvel_main->ClientArea);

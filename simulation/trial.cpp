@@ -100,6 +100,11 @@ void DrawTrialPicture(const StringList& description)
     y += h;
     int x = FirstBallX;
     const int m = std::min(DrawCount, ShownBalls);
+    // A ball's text with its " -" is wider than the 60 pixels to the next
+    // ball; drawn opaque, the next ball's leading blanks would wipe out the
+    // dash. The page is already white, so the balls are drawn transparent.
+    const BrushStyle pageBrush = c.Brush.Style;
+    c.Brush.Style = BrushStyle::Clear;
     for (int i = 1; i <= m; ++i) {
         const int ball = Outcomes[i];
         if (ball <= RedCount)
@@ -116,6 +121,7 @@ void DrawTrialPicture(const StringList& description)
             x = FirstBallX;
         }
     }
+    c.Brush.Style = pageBrush;
 
     if (ModelNo == 1) {
         y += h;

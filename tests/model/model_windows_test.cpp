@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QScrollBar>
 #include <QtTest>
+
+#include "platform/Resources.h"
 
 #include "model/Unit2.h"
 #include "model/Unit5.h"
@@ -61,6 +64,7 @@ class ModelWindowsTest : public QObject {
 private slots:
     void initTestCase()
     {
+        InstallFontSubstitutes(); // the fonts the program itself uses
         Platform::SetMessageHook(
             [this](const QString& text, const QString& caption) { m_messages.append({text, caption}); });
         Platform::SetHelpHook([this](const QString&, int context) { m_helpContexts.append(context); });
@@ -514,7 +518,6 @@ private slots:
         QCOMPARE(Model->View->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(Model->View->document()->lineCount(), 2);
         QCOMPARE(Model->View->font().family(), QStringLiteral("Courier"));
-        QCOMPARE(Model->View->font().pixelSize(), 16);
         QVERIFY(!(Model->View->focusPolicy() & Qt::TabFocus));
         QCOMPARE(Model->font().family(), QStringLiteral("Courier New"));
         QVERIFY(Model->font().bold());
@@ -522,6 +525,17 @@ private slots:
         QCOMPARE(Model->BitBtn1->text(), QStringLiteral("&OK"));
         QTest::keyClicks(Model->View, "abc");
         QCOMPARE(Model->Lines(), (StringList{" ", longLine}));
+    }
+
+    void longestDescriptionLineFitsTheWindow()
+    {
+        Model->resize(400, 250);
+        Model->SetLines({" Zorvel-Model Zorvel1(10000,10000,2000,nej)", " Samme kugle kan ikke udtages flere gange."});
+        Model->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Model));
+        QCOMPARE(Model->width(), 400);
+        QCOMPARE(Model->View->horizontalScrollBar()->maximum(), 0);
+        Model->hide();
     }
 
     void modelWindowClosesWithOk()
