@@ -1,5 +1,6 @@
 #include "shell/Mainunit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,7 +17,9 @@
 #include "platform/Jpeg.h"
 #include "platform/Keys.h"
 #include "presentation/Unit1.h"
+#include "model/Unit2.h"
 #include "shell/About.h"
+#include "simulation/Unit3.h"
 #include "shell/Zorvel_erkl.h"
 #include "simulation/drawing.h"
 
@@ -71,6 +74,8 @@ TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
+    // Menus keep the desktop's own font, not the window's fixed-pitch one.
+    MainMenu1->setFont(QApplication::font("QMenuBar"));
     MainMenu1->setNativeMenuBar(false);
 
     Filer1 = MainMenu1->addMenu(QStringLiteral("&Filer"));
@@ -184,6 +189,10 @@ bool TZorvel_main::eventFilter(QObject* watched, QEvent* event)
         // through; act on the first (the focused widget) only.
         if (widget && widget->window() == this && !key->isAutoRepeat() && widget == QApplication::focusWidget())
             FormKeyUp(Platform::VirtualKeyOf(key->key()));
+        else if (key->key() == Qt::Key_F1 && !key->isAutoRepeat() && qobject_cast<QAbstractButton*>(widget) &&
+                 (widget->window() == BtnBottomDlg || widget->window() == BtnBottomDlg1))
+            // The dialogs' fields ask for help themselves; their buttons do it here.
+            Platform::ShowHelp(0);
         else if (widget == this && QApplication::focusWidget() == nullptr)
             FormKeyUp(Platform::VirtualKeyOf(key->key()));
     }

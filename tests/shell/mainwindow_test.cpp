@@ -4,6 +4,8 @@
 #include "presentation/barchart.h"
 #include "program_fixture.h"
 #include "shell/About.h"
+#include "model/Unit2.h"
+#include "simulation/Unit3.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -146,6 +148,21 @@ private slots:
         QTest::keyClick(Zorvel_main, Qt::Key_A);
         QCOMPARE(BarMarkerY, BarAxisY);
         QCOMPARE(program.helpRequests, 1);
+    }
+
+    void f1OnTheDialogButtonsOpensHelp()
+    {
+        BtnBottomDlg1->show();
+        QTest::keyClick(BtnBottomDlg1->OKBtn, Qt::Key_F1);
+        QCOMPARE(program.helpRequests, 1);
+        QTest::keyClick(BtnBottomDlg1->Edit1, Qt::Key_F1); // the field's own rule, once
+        QCOMPARE(program.helpRequests, 2);
+        BtnBottomDlg1->hide();
+        ModelNo = 1;
+        BtnBottomDlg->show();
+        QTest::keyClick(BtnBottomDlg->CancelBtn, Qt::Key_F1);
+        QCOMPARE(program.helpRequests, 3);
+        BtnBottomDlg->hide();
     }
 
     void helpFromTheMenuAndTheAboutBox()
