@@ -17,6 +17,7 @@
 #include "platform/Help.h"
 #include "platform/Keys.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 
 TBtnBottomDlg* BtnBottomDlg = nullptr;
 
@@ -28,52 +29,6 @@ const char* const WarningText =
     "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.";
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
-
-// A whole number in the 32-bit range, written with digits only. A pasted
-// text or a number beyond the range is no number, and is refused like one
-// out of range.
-bool ReadWholeNumber(const QString& text, int32_t& value)
-{
-    if (text.isEmpty())
-        return false;
-    long long v = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        v = v * 10 + (c.unicode() - '0');
-        if (v > INT32_MAX)
-            return false;
-    }
-    value = static_cast<int32_t>(v);
-    return true;
-}
-
-// The character a key press would type, as the key rules see it: 13 for
-// Enter, 8 for Backspace. Returns false for keys that type nothing here
-// (navigation, Tab, Esc) and for shortcuts such as paste, which pass on.
-bool TypedCharacter(const QKeyEvent& e, char& key)
-{
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
-        key = '\r';
-        return true;
-    }
-    if (e.key() == Qt::Key_Backspace) {
-        key = '\b';
-        return true;
-    }
-    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = e.text();
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    // Anything beyond one plain ASCII character is outside every key set.
-    key = (text.size() == 1 && text.at(0).unicode() < 0x80) ? static_cast<char>(text.at(0).unicode())
-                                                             : '\x01';
-    return true;
-}
 
 } // namespace
 
@@ -161,7 +116,7 @@ void TBtnBottomDlg::CheckInputs(bool CompareRedWithBox)
         BoxInput.Ok = false;
     } else {
         BoxInput.Text = TextOf(Edit1);
-        const bool whole = ReadWholeNumber(Edit1->text(), BoxInput.Value);
+        const bool whole = ReadWholeNumber(TextOf(Edit1), BoxInput.Value);
         if (!whole || BoxInput.Value < 1 || BoxInput.Value > MaxBalls) {
             Refuse(Edit1, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl"));
             BoxInput.Ok = false;
@@ -177,7 +132,7 @@ void TBtnBottomDlg::CheckInputs(bool CompareRedWithBox)
             RedInput.Ok = false;
         } else {
             RedInput.Text = TextOf(Edit2);
-            const bool whole = ReadWholeNumber(Edit2->text(), RedInput.Value);
+            const bool whole = ReadWholeNumber(TextOf(Edit2), RedInput.Value);
             if (!whole || RedInput.Value < 1) {
                 Refuse(Edit2, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl"));
                 RedInput.Ok = false;
@@ -198,7 +153,7 @@ void TBtnBottomDlg::CheckInputs(bool CompareRedWithBox)
             DrawInput.Ok = false;
         } else {
             DrawInput.Text = TextOf(Edit3);
-            const bool whole = ReadWholeNumber(Edit3->text(), DrawInput.Value);
+            const bool whole = ReadWholeNumber(TextOf(Edit3), DrawInput.Value);
             if (!whole || DrawInput.Value < 1 || DrawInput.Value > MaxDrawCount) {
                 Refuse(Edit3, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl i antallet"));
                 DrawInput.Ok = false;
@@ -354,7 +309,7 @@ bool TBtnBottomDlg::eventFilter(QObject* watched, QEvent* e)
 
     if (e->type() == QEvent::KeyPress) {
         char key = '\0';
-        if (!TypedCharacter(*static_cast<QKeyEvent*>(e), key))
+        if (!Platform::TypedCharacter(*static_cast<QKeyEvent*>(e), key))
             return false;
         // While OK is enabled, Enter belongs to the default button.
         if (key == '\r' && OKBtn->isEnabled())

@@ -1,6 +1,7 @@
 // The virtual key code of a Qt key, as the chart markers and help expect.
 #pragma once
 
+#include <QKeyEvent>
 #include <Qt>
 
 #include "shell/Zorvel_erkl.h"
@@ -23,6 +24,32 @@ inline int VirtualKeyOf(int qtKey)
     default:
         return qtKey & 0xFFFF;
     }
+}
+
+// The character a key press would type in a number field, as its key filter
+// sees it: 13 for Enter, 8 for Backspace. False for keys that type nothing
+// (navigation, Tab, Esc) and for shortcuts such as paste, which pass on.
+inline bool TypedCharacter(const QKeyEvent& e, char& key)
+{
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
+        key = '\r';
+        return true;
+    }
+    if (e.key() == Qt::Key_Backspace) {
+        key = '\b';
+        return true;
+    }
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = e.text();
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    // Anything beyond one plain ASCII character is outside every key set.
+    key = (text.size() == 1 && text.at(0).unicode() < 0x80) ? static_cast<char>(text.at(0).unicode()) : '\x01';
+    return true;
 }
 
 } // namespace Platform

@@ -67,6 +67,22 @@ long long RoundHalfEven(double x)
     return static_cast<long long>(f);
 }
 
+bool ReadWholeNumber(const std::string& text, int32_t& value)
+{
+    if (text.empty())
+        return false;
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+        if (v > INT32_MAX)
+            return false;
+    }
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
 int Utf8Length(const std::string& s)
 {
     int n = 0;

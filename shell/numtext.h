@@ -2,6 +2,7 @@
 // formats through these, so a width or a rounding rule is the same everywhere.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // A whole number in decimal without blanks.
@@ -14,6 +15,10 @@ std::string FixedText(double x, int d);
 std::string FixedInWidth(double x, int w, int d);
 // Nearest whole number, a half going to the even neighbour.
 long long RoundHalfEven(double x);
+
+// A whole number in the 32-bit range written with digits only. Anything else
+// (a pasted text, a sign, a number beyond the range) is no number.
+bool ReadWholeNumber(const std::string& text, int32_t& value);
 
 // Characters (not bytes) of a UTF-8 text.
 int Utf8Length(const std::string& s);

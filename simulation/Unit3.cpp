@@ -15,28 +15,11 @@
 #include "platform/Help.h"
 #include "platform/Keys.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 
 TBtnBottomDlg1* BtnBottomDlg1 = nullptr;
 
 namespace {
-
-// A whole number in the 32-bit range, digits only; a pasted text or a
-// number beyond the range is no number and is refused like one out of range.
-bool ReadWholeNumber(const QString& text, int& value)
-{
-    if (text.isEmpty())
-        return false;
-    long long v = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        v = v * 10 + (c.unicode() - '0');
-        if (v > INT32_MAX)
-            return false;
-    }
-    value = static_cast<int>(v);
-    return true;
-}
 
 QString LimitLabel(int limit)
 {
@@ -117,8 +100,8 @@ void TBtnBottomDlg1::Edit1Change()
         OKBtn->setEnabled(false);
         return;
     }
-    int count = 0;
-    if (ReadWholeNumber(Edit1->text(), count) && count >= 1 && count <= MaxRuns - RunsDone) {
+    int32_t count = 0;
+    if (ReadWholeNumber(Edit1->text().toStdString(), count) && count >= 1 && count <= MaxRuns - RunsDone) {
         RequestedRuns = count;
         OKBtn->setEnabled(true);
         return;
@@ -185,25 +168,9 @@ bool TBtnBottomDlg1::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         // Enter is the default button's; navigation keys and shortcuts such
         // as paste type nothing and pass on.
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
-            return false;
         char key = '\0';
-        if (ke->key() == Qt::Key_Backspace) {
-            key = '\b';
-        } else {
-            if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-                return false;
-            const QString text = ke->text();
-            if (text.isEmpty())
-                return false;
-            for (const QChar c : text)
-                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                    return false;
-            // Anything beyond one plain ASCII character is outside the set.
-            key = (text.size() == 1 && text.at(0).unicode() < 0x80)
-                      ? static_cast<char>(text.at(0).unicode())
-                      : '\x01';
-        }
+        if (!Platform::TypedCharacter(*ke, key) || key == '\r')
+            return false;
         Edit1KeyPress(key);
         return key == '\0';
     }

@@ -59,6 +59,23 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
         EXPECT_EQ(RoundHalfEven(c.x), c.expected) << c.x;
 }
 
+TEST(ReadWholeNumber, OnlyDigitsWithinThe32BitRange)
+{
+    struct {
+        const char* text;
+        bool ok;
+        int32_t value;
+    } cases[] = {{"0", true, 0},           {"0100", true, 100},  {"2147483647", true, INT32_MAX},
+                 {"2147483648", false, 0}, {"99999999999", false, 0}, {"", false, 0},
+                 {"-1", false, 0},         {" 1", false, 0},     {"12a", false, 0},
+                 {"1,5", false, 0}};
+    for (const auto& c : cases) {
+        int32_t value = -7;
+        EXPECT_EQ(ReadWholeNumber(c.text, value), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.ok ? c.value : -7) << '"' << c.text << "\" leaves the value alone when refused";
+    }
+}
+
 TEST(Utf8, WidthsCountCharactersNotBytes)
 {
     EXPECT_EQ(Utf8Length("rød"), 3);

@@ -217,6 +217,32 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle? Zorvel2(10,3,nej)"));
     }
 
+    void cancelledModelChoiceKeepsTheConfirmedModel()
+    {
+        // Nothing confirmed yet: back to no model at all.
+        program.AnswerCancel();
+        ProgramUnderTest::Trigger(Zorvel_main->Zorvel1);
+        QCOMPARE(ModelNo, 0);
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("Vælg en model."));
+        ExpectRow(StartRow, "cancelled first choice");
+
+        ChooseModel1("30", "3", "12");
+        const Row afterModel1 = ValidModelRow;
+        ExpectRow(afterModel1, "model 1");
+        // Model 3 chosen, then cancelled: model 1 with its checked n stays.
+        program.AnswerCancel();
+        ProgramUnderTest::Trigger(Zorvel_main->Zorvel3);
+        QCOMPARE(ModelNo, 1);
+        QCOMPARE(ModelCodePrefix, std::string("Zorvel1("));
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,3,12,nej)"));
+        ExpectRow({}, "cancelled model 3");
+        program.AnswerCount(100);
+        ProgramUnderTest::Click(Form1->SpeedButton2);
+        QCOMPARE(RunsDone, 100);
+        for (int i = 1; i <= 100; ++i)
+            QVERIFY(Outcomes[i] >= 0 && Outcomes[i] <= 3); // red among 12 drawn of 30, 3 red
+    }
+
     void fullNewRunLeavesContinueUntilItsDialogCloses()
     {
         ChooseModel1("50", "5", "10", true);
