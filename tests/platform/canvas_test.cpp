@@ -1,4 +1,8 @@
 #include <QDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -71,6 +75,28 @@ private slots:
         QVERIFY(w > 0);
         QCOMPARE(canvas.TextWidth("1234512345"), 2 * w); // fixed pitch
         QVERIFY(canvas.TextHeight("H") >= 14);
+    }
+
+    void drawsOnAPrinterThroughItsPainter()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("page.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        {
+            QPainter painter(&printer);
+            QtCanvas canvas(&painter);
+            canvas.Font.Name = "Courier New";
+            canvas.Font.Size = 12;
+            canvas.TextOut(100, 100, "Zorvel-Model Zorvel1(100,10,20,nej)");
+            canvas.Line(100, 400, 2000, 400);
+            QVERIFY(canvas.TextWidth("12345") > 0);
+        }
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        QVERIFY(text.waitForFinished(10000));
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("Zorvel-Model Zorvel1(100,10,20,nej)"));
     }
 
     void recordingCanvasKeepsCallsWithTheirState()
