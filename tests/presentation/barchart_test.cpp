@@ -10,17 +10,10 @@
 #include "platform/RecordingCanvas.h"
 #include "presentation/barchart.h"
 #include "shell/Zorvel_erkl.h"
+#include "no_views.h"
 #include "simulation/series.h"
 
 namespace {
-
-class NoViews : public SeriesViews {
-public:
-    void RefreshView() override {}
-    void BuildResultsList() override {}
-    void BuildOverview() override {}
-    void BuildBarChart() override {}
-};
 
 // (value, how many experiments gave it)
 using Outcomes_t = std::vector<std::pair<int, int>>;

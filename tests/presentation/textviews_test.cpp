@@ -6,17 +6,10 @@
 #include "presentation/textviews.h"
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
+#include "no_views.h"
 #include "simulation/series.h"
 
 namespace {
-
-class NoViews : public SeriesViews {
-public:
-    void RefreshView() override {}
-    void BuildResultsList() override {}
-    void BuildOverview() override {}
-    void BuildBarChart() override {}
-};
 
 std::vector<int> Repeated(int value, int count) { return std::vector<int>(static_cast<size_t>(count), value); }
 
