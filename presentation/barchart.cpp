@@ -7,8 +7,6 @@
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 
-Canvas* PictureBitmapCanvas = nullptr;
-
 namespace {
 
 constexpr int MaxBars = 14;

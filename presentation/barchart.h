@@ -5,10 +5,6 @@
 
 class Canvas;
 
-// The results window's bitmap canvas. DrawBarChart uses the screen layout on
-// it and the printer layout on any other canvas.
-extern Canvas* PictureBitmapCanvas;
-
 // CurrentView := 3; groups the frequency table into bar classes.
 void GroupBarClasses();
 // Fills (left, top, left + W, top + H) with the canvas brush and sets the

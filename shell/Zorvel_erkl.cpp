@@ -35,6 +35,8 @@ bool StatOpen;
 
 Canvas* PictureCanvas;
 Canvas* StatCanvas;
+Canvas* PictureBitmapCanvas;
+Canvas* StatBitmapCanvas;
 double ChartScale;
 
 std::string LimitInputText;
@@ -61,7 +63,7 @@ int StatPlotLeft;
 int StatPlotRight;
 int StatAxisY;
 double StatQuantiles[6];
-AksetalType StatTicks[19];
+AksetalType StatTicks[20];
 
 const double FractilePercents[10] = {0, 1, 5, 10, 25, 50, 75, 90, 95, 99};
 
@@ -105,6 +107,7 @@ void InitSharedState()
     ResultsShown = DetailedOverview = ChartShown = TrialShown = StatOpen = false;
 
     PictureCanvas = StatCanvas = nullptr;
+    PictureBitmapCanvas = StatBitmapCanvas = nullptr;
     ChartScale = 0;
     LimitInputText.clear();
     TrialRedCount = 0;

@@ -69,9 +69,13 @@ extern bool ChartShown;
 extern bool TrialShown;
 extern bool StatOpen;
 
-// Drawing state: where pictures land (not owned).
+// Drawing state: where pictures land (not owned). A chart draws its screen
+// layout when the current canvas is its window's bitmap canvas, else its
+// printer layout; the windows set the bitmap canvases when they create them.
 extern Canvas* PictureCanvas;
 extern Canvas* StatCanvas;
+extern Canvas* PictureBitmapCanvas;
+extern Canvas* StatBitmapCanvas;
 extern double ChartScale;
 
 extern std::string LimitInputText;
@@ -102,7 +106,7 @@ extern int StatPlotLeft;
 extern int StatPlotRight;
 extern int StatAxisY;
 extern double StatQuantiles[6];   // 1..5: the 10, 25, 50, 75 and 90 % fractiles
-extern AksetalType StatTicks[19]; // 1..18
+extern AksetalType StatTicks[20]; // 1..19: up to 16 ticks and the three fractile labels
 
 // Constants.
 extern const double FractilePercents[10]; // 1..9

@@ -18,7 +18,7 @@ TEST(SharedState, InitialValuesAreRestored)
     ChartShown = true;
     BarLows[15] = 3;
     CumPercent[7] = 12.5;
-    StatTicks[18].Label = "x";
+    StatTicks[19].Label = "x";
     OutputLines.push_back("a");
     DrawInput.Ok = true;
 
@@ -33,7 +33,7 @@ TEST(SharedState, InitialValuesAreRestored)
     EXPECT_FALSE(ChartShown);
     EXPECT_EQ(BarLows[15], 0);
     EXPECT_EQ(CumPercent[7], 0.0);
-    EXPECT_TRUE(StatTicks[18].Label.empty());
+    EXPECT_TRUE(StatTicks[19].Label.empty());
     EXPECT_TRUE(OutputLines.empty());
     EXPECT_FALSE(DrawInput.Ok);
     EXPECT_EQ(PictureCanvas, nullptr);
