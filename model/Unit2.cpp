@@ -10,14 +10,13 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include <cstdint>
 
+#include "model/modelinput.h"
 #include "model/modeltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Keys.h"
 #include "shell/Zorvel_erkl.h"
-#include "shell/numtext.h"
 
 TBtnBottomDlg* BtnBottomDlg = nullptr;
 
@@ -109,68 +108,21 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent)
 void TBtnBottomDlg::CheckInputs(bool CompareRedWithBox)
 {
     ++m_checking;
-    InputValid = true;
-
-    // Field N.
-    if (!IsFilled(TextOf(Edit1))) {
-        BoxInput.Ok = false;
-    } else {
-        BoxInput.Text = TextOf(Edit1);
-        const bool whole = ReadWholeNumber(TextOf(Edit1), BoxInput.Value);
-        if (!whole || BoxInput.Value < 1 || BoxInput.Value > MaxBalls) {
-            Refuse(Edit1, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl"));
-            BoxInput.Ok = false;
-            InputValid = false;
+    const ModelInputCheck check = CheckModelInputs(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3),
+                                                   CheckBox1->isChecked(), CompareRedWithBox);
+    if (!check.Message.empty()) {
+        QLineEdit* field = check.Focus == ModelField::Box ? Edit1 : check.Focus == ModelField::Red ? Edit2 : Edit3;
+        if (check.EmptyFocusField) {
+            Refuse(field, QString::fromStdString(check.Message), QString::fromStdString(check.Caption));
         } else {
-            BoxInput.Ok = true;
+            ShowMessage(QString::fromStdString(check.Message), QString::fromStdString(check.Caption));
+            field->setFocus();
         }
     }
-
-    // Field R. Above N is allowed while typing; it is refused on OK only.
-    if (InputValid) {
-        if (!IsFilled(TextOf(Edit2))) {
-            RedInput.Ok = false;
-        } else {
-            RedInput.Text = TextOf(Edit2);
-            const bool whole = ReadWholeNumber(TextOf(Edit2), RedInput.Value);
-            if (!whole || RedInput.Value < 1) {
-                Refuse(Edit2, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl"));
-                RedInput.Ok = false;
-                InputValid = false;
-            } else if (CompareRedWithBox && BoxInput.Ok && BoxInput.Value < RedInput.Value) {
-                ShowMessage(QString::fromUtf8(MsgTooFewBalls), QStringLiteral("Fejl i antal røde kugler"));
-                Edit2->setFocus();
-                InputValid = false;
-            } else {
-                RedInput.Ok = true;
-            }
-        }
-    }
-
-    // Field n, model 1 only.
-    if (ModelNo == 1 && InputValid) {
-        if (!IsFilled(TextOf(Edit3))) {
-            DrawInput.Ok = false;
-        } else {
-            DrawInput.Text = TextOf(Edit3);
-            const bool whole = ReadWholeNumber(TextOf(Edit3), DrawInput.Value);
-            if (!whole || DrawInput.Value < 1 || DrawInput.Value > MaxDrawCount) {
-                Refuse(Edit3, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl i antallet"));
-                DrawInput.Ok = false;
-                InputValid = false;
-            } else {
-                DrawInput.Ok = true;
-            }
-        }
-    }
-
-    // The last values read count, also those of a field emptied since.
-    const bool tooMany = ModelNo == 1 && DrawInput.Value > BoxInput.Value;
-    InputValid = InputValid && BoxInput.Ok && RedInput.Ok && (DrawInput.Ok || ModelNo > 1);
     // A running countdown goes on; more typing does not restart it.
-    if (tooMany && !CheckBox1->isChecked() && !Timer2->isActive() && !m_holdWarning)
+    if (check.TooMany && !CheckBox1->isChecked() && !Timer2->isActive() && !m_holdWarning)
         Timer2->start(WarningDelayMs);
-    OKBtn->setEnabled(InputValid && (CheckBox1->isChecked() || !tooMany));
+    OKBtn->setEnabled(check.OkEnabled);
     --m_checking;
 }
 

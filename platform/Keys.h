@@ -39,7 +39,12 @@ inline bool TypedCharacter(const QKeyEvent& e, char& key)
         key = '\b';
         return true;
     }
-    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    // Ctrl and Meta make a shortcut (paste, select all), which the field
+    // handles itself. Alt does not: a mnemonic never reaches the field, and
+    // a character typed with Alt held (or AltGr, reported as Ctrl+Alt) would
+    // be inserted, so it goes through the filter like any other.
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    if ((mods & Qt::MetaModifier) || ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)))
         return false;
     const QString text = e.text();
     if (text.isEmpty())

@@ -159,7 +159,10 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
     Memo2->setReadOnly(true);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setFocusPolicy(Qt::NoFocus);
+    // Out of the tab order, but a click gives it the focus, so the page can
+    // be selected, copied and scrolled from the keyboard.
+    Memo2->setFocusPolicy(Qt::ClickFocus);
+    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo2->setFont(font);
     Memo2->setFrameShape(QFrame::NoFrame);
 
@@ -189,6 +192,7 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
     move(0, 0);
     if (parentWidget())
         resize(parentWidget()->size());
+    BindCommands();
     m_bitmapCanvas = std::make_unique<QtCanvas>(&PictureBitmap);
     PictureBitmapCanvas = m_bitmapCanvas.get();
     SizePictureBitmap();
@@ -230,9 +234,8 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::FormShow()
 {
     FitToMainWindow();
-    Zorvel_main->Udskriv1->setEnabled(false);
-    SpeedButton6->setEnabled(false);
-    SpeedButton13->setEnabled(false);
+    Commands.Set(Command::Print, false);
+    Commands.Set(Command::Copy, false);
     SizePictureBitmap();
     PictureCanvas = m_bitmapCanvas.get();
     ResultsShown = true;
@@ -307,6 +310,10 @@ void TForm1::RefreshView()
 
 void TForm1::ShowDrawingPage()
 {
+    // The hidden text page must not keep the focus: the keys then reach the
+    // window itself and move the chart's reading line.
+    if (Memo2->hasFocus())
+        Memo2->clearFocus();
     Notebook1->setCurrentWidget(Tegneside);
     PictureCanvas = m_bitmapCanvas.get();
     PictureCanvas->Brush.Style = BrushStyle::Solid;
@@ -350,26 +357,14 @@ void TForm1::SelectModel()
     RefreshView();
 
     Platform::ExecModal(BtnBottomDlg);
-    Zorvel_main->Rediger1->menuAction()->setEnabled(false);
+    Commands.Set(Command::EditMenu, false);
 
     if (InputValid) {
         m_confirmedModelNo = ModelNo;
         m_confirmedPrefix = ModelCodePrefix;
-        SpeedButton5->setEnabled(true);
+        Commands.Set(Command::SeeModel, true);
         ShowModelDescription();
-        Zorvel_main->Prvekrsel1->setEnabled(true);
-        Zorvel_main->Statistik1->setEnabled(false);
-        SpeedButton1->setEnabled(false);
-        SpeedButton2->setEnabled(true);
-        for (QToolButton* b : {SpeedButton3, SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton10})
-            b->setEnabled(false);
-        SpeedButton11->setEnabled(true);
-        SpeedButton12->setEnabled(false);
-        SpeedButton13->setEnabled(false);
-        for (QAction* a : {Zorvel_main->Udskriv1, Zorvel_main->Fortst1, Zorvel_main->Gentag1, Zorvel_main->Oversigt1,
-                           Zorvel_main->Resultater1, Zorvel_main->Sjlediagram1})
-            a->setEnabled(false);
-        Zorvel_main->Krsel1->menuAction()->setEnabled(true);
+        Commands.Apply(CommandRow::ValidModel);
     } else {
         // A cancelled choice keeps the model that was confirmed last, so a
         // series never runs with parameters that were not checked for it.
@@ -416,7 +411,7 @@ void TForm1::Detaljeretoversigt1Click()
     DetailedOverview = true;
     ChartShown = false;
     ResultsShown = false;
-    SpeedButton12->setEnabled(true);
+    Commands.Set(Command::AtMostAtLeast, true);
     BuildOverview();
 }
 
@@ -437,15 +432,9 @@ void TForm1::SpeedButton10Click()
 
 void TForm1::SpeedButton1Click()
 {
-    TrialShown = false;
-    for (QToolButton* b : {SpeedButton2, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton10, SpeedButton11,
-                           SpeedButton12, SpeedButton13})
-        b->setEnabled(false);
-    for (QMenu* m : {Zorvel_main->Filer1, Zorvel_main->Rediger1, Zorvel_main->NyModel1, Zorvel_main->Krsel1})
-        m->menuAction()->setEnabled(false);
-    Zorvel_main->Prvekrsel1->setEnabled(false);
-    // The statistics window, which enables the commands again when it
-    // closes, arrives with the statistics unit.
+    // The statistics window switches the other commands off while it is open
+    // and on again when it closes; until it exists nothing is switched, so
+    // the user is never left without commands.
 }
 
 void TForm1::SpeedButton12Click()

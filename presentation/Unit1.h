@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "simulation/CommandSwitches.h"
 #include "simulation/series.h"
 
 class QFrame;
@@ -84,10 +85,8 @@ public:
     // continued or repeated until the next new run.
     bool TrialOverwroteSeries = false;
 
-    // Command states; each row of the command table as its own step.
-    void DisableSeriesCommandsAfterEmptyRun();
-    void EnableSeriesCommands();
-    void DisableCommandsForTrial();
+    // The switches of every command whose state the program changes.
+    CommandSwitches Commands;
 
 public slots:
     void SpeedButton1Click();
@@ -113,6 +112,7 @@ protected:
 
 private:
     void FormShow();
+    void BindCommands();
     void ShowDrawingPage();
     void SizePictureBitmap();
     QToolButton* MakeButton(const QString& hint, int x, bool enabled);

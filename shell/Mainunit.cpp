@@ -180,21 +180,42 @@ void TZorvel_main::FormResize()
     m_resizing = false;
 }
 
+bool TZorvel_main::KeyPreviewSees(QWidget* widget) const
+{
+    // One key event reaches the filter once per widget it travels through;
+    // the preview acts on the first (the focused widget) only, or on the
+    // window itself when nothing in it has the focus.
+    if (widget == nullptr)
+        return false;
+    if (widget->window() == this && widget == QApplication::focusWidget())
+        return true;
+    return widget == this && QApplication::focusWidget() == nullptr;
+}
+
 bool TZorvel_main::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        // One key release reaches the filter once per widget it travels
-        // through; act on the first (the focused widget) only.
-        if (widget && widget->window() == this && !key->isAutoRepeat() && widget == QApplication::focusWidget())
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat())
+        return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::KeyPress) {
+        if (KeyPreviewSees(widget))
+            m_keysPressedHere.insert(key->key());
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (KeyPreviewSees(widget)) {
+        // A key pressed in another window (Esc closing help, Enter closing a
+        // message box) is released here only because this window became
+        // active: it was not typed here.
+        if (m_keysPressedHere.remove(key->key()))
             FormKeyUp(Platform::VirtualKeyOf(key->key()));
-        else if (key->key() == Qt::Key_F1 && !key->isAutoRepeat() && qobject_cast<QAbstractButton*>(widget) &&
-                 (widget->window() == BtnBottomDlg || widget->window() == BtnBottomDlg1))
-            // The dialogs' fields ask for help themselves; their buttons do it here.
-            Platform::ShowHelp(0);
-        else if (widget == this && QApplication::focusWidget() == nullptr)
-            FormKeyUp(Platform::VirtualKeyOf(key->key()));
+    } else if (key->key() == Qt::Key_F1 && qobject_cast<QAbstractButton*>(widget) &&
+               (widget->window() == BtnBottomDlg || widget->window() == BtnBottomDlg1)) {
+        // The dialogs' fields ask for help themselves; their buttons do it here.
+        Platform::ShowHelp(0);
     }
     return QMainWindow::eventFilter(watched, event);
 }

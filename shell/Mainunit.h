@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSet>
 
 class QAction;
 class QLabel;
@@ -87,7 +88,11 @@ private:
     void FormShow();
     void FormResize();
     void ChooseModel(int modelNo, const char* prefix);
+    bool KeyPreviewSees(QWidget* widget) const;
     bool m_shown = false;
+    // Keys whose press the key preview saw; only their release moves the
+    // chart's reading line.
+    QSet<int> m_keysPressedHere;
     bool m_resizing = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <vector>
 
@@ -13,15 +14,17 @@
 #include "shell/Zorvel_erkl.h"
 #include "simulation/Unit3.h"
 #include "simulation/Vent.h"
+#include "simulation/runcontrol.h"
 #include "simulation/series.h"
 #include "simulation/trial.h"
 
 void TForm1::RunBatch()
 {
     // While the batch runs only the progress window's cancel is available:
-    // every other window is switched off and afterwards back on, so each
-    // command returns to the state it had.
-    std::vector<QWidget*> disabled;
+    // every other window is switched off and afterwards back on. Switching a
+    // window on also switches on its menus, so every command is then put back
+    // to the state the command table last gave it.
+    std::vector<QPointer<QWidget>> disabled;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != Ventetid && w->isEnabled() && w->isWindow()) {
             w->setEnabled(false);
@@ -32,85 +35,64 @@ void TForm1::RunBatch()
     ::RunBatch(*Ventetid, *this);
     m_batchRunning = false;
     for (QWidget* w : disabled)
-        w->setEnabled(true);
+        if (w)
+            w->setEnabled(true);
+    Commands.Reapply();
 }
 
-void TForm1::DisableSeriesCommandsAfterEmptyRun()
+void TForm1::BindCommands()
 {
-    for (QToolButton* b : {SpeedButton4, SpeedButton3, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton10,
-                           SpeedButton1, SpeedButton12, SpeedButton13})
-        b->setEnabled(false);
-    for (QAction* a : {Zorvel_main->Fortst1, Zorvel_main->Gentag1, Zorvel_main->Udskriv1, Zorvel_main->Oversigt1,
-                       Zorvel_main->Resultater1, Zorvel_main->Sjlediagram1, Zorvel_main->Statistik1})
-        a->setEnabled(false);
-}
-
-void TForm1::EnableSeriesCommands()
-{
-    for (QToolButton* b : {SpeedButton4, SpeedButton3, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton10,
-                           SpeedButton1, SpeedButton13})
-        b->setEnabled(true);
-    SpeedButton12->setEnabled(false);
-    for (QAction* a : {Zorvel_main->Fortst1, Zorvel_main->Gentag1, Zorvel_main->Udskriv1, Zorvel_main->Oversigt1,
-                       Zorvel_main->Resultater1, Zorvel_main->Sjlediagram1, Zorvel_main->Statistik1})
-        a->setEnabled(true);
-    Zorvel_main->Rediger1->menuAction()->setEnabled(true);
-}
-
-void TForm1::DisableCommandsForTrial()
-{
-    for (QAction* a : {Zorvel_main->Statistik1, Zorvel_main->Fortst1, Zorvel_main->Gentag1, Zorvel_main->Oversigt1,
-                       Zorvel_main->Resultater1, Zorvel_main->Sjlediagram1})
-        a->setEnabled(false);
-    for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton7, SpeedButton8, SpeedButton10})
-        b->setEnabled(false);
-    Zorvel_main->Udskriv1->setEnabled(true);
-    SpeedButton6->setEnabled(true);
-    SpeedButton13->setEnabled(true);
+    TZorvel_main* m = Zorvel_main;
+    Commands.Bind(Command::NewRun, {SpeedButton2}, {});
+    Commands.Bind(Command::Continue, {SpeedButton4}, {m->Fortst1});
+    Commands.Bind(Command::Repeat, {SpeedButton3}, {m->Gentag1});
+    Commands.Bind(Command::Print, {SpeedButton6}, {m->Udskriv1});
+    Commands.Bind(Command::Views, {SpeedButton7, SpeedButton8, SpeedButton10},
+                  {m->Oversigt1, m->Resultater1, m->Sjlediagram1});
+    Commands.Bind(Command::Statistics, {SpeedButton1}, {m->Statistik1});
+    Commands.Bind(Command::AtMostAtLeast, {SpeedButton12}, {});
+    Commands.Bind(Command::Copy, {SpeedButton13}, {});
+    Commands.Bind(Command::EditMenu, {}, {m->Rediger1->menuAction()});
+    Commands.Bind(Command::TrialAndRunMenus, {}, {m->Prvekrsel1, m->Krsel1->menuAction()});
+    Commands.Bind(Command::SeeModel, {SpeedButton5}, {});
+    Commands.Bind(Command::ModelInput, {SpeedButton11}, {});
+    Commands.Bind(Command::FileAndModelMenus, {}, {m->Filer1->menuAction(), m->NyModel1->menuAction()});
 }
 
 void TForm1::NewRun()
 {
-    TrialShown = false;
-    CurrentView = 1;
     TrialOverwroteSeries = false;
-    ResetSeries(*this);
+    BeginNewRun(*this);
     Platform::ExecModal(BtnBottomDlg1);
-    if (RequestedRuns <= 0) {
-        DisableSeriesCommandsAfterEmptyRun();
+    if (!AcceptNewRunCount()) {
+        Commands.Apply(CommandRow::NewRunWithoutCount);
         return;
     }
-    RunsDone = RequestedRuns;
     RunBatch();
-    EnableSeriesCommands();
+    Commands.Apply(CommandRow::NewRunWithCount);
 }
 
 void TForm1::ContinueRun()
 {
-    TrialShown = false;
-    RequestedRuns = -1;
+    BeginContinueRun();
     Platform::ExecModal(BtnBottomDlg1);
-    BatchStart = RunsDone;
-    RunsDone = RunsDone + RequestedRuns;
+    AcceptContinueCount();
     RunBatch();
     // Checked after the batch: a cancelled batch that stopped short of a full
     // series leaves continue available.
-    if (RunsDone == MaxRuns) {
-        SpeedButton4->setEnabled(false);
-        Zorvel_main->Fortst1->setEnabled(false);
-    }
+    if (SeriesFull())
+        Commands.Apply(CommandRow::ContinueReaching2000);
 }
 
 void TForm1::RepeatRun()
 {
-    TrialShown = false;
-    ResetSeries(*this);
+    BeginRepeatRun(*this);
     RunBatch();
 }
 
 void TForm1::TrialRun()
 {
-    Zorvel_main->Rediger1->menuAction()->setEnabled(false);
+    Commands.Set(Command::EditMenu, false);
     switch (ModelNo) {
     case 1:
         TrialRunModel1();
@@ -128,7 +110,7 @@ void TForm1::TrialRun()
 
 void TForm1::TrialRunModel1()
 {
-    DisableCommandsForTrial();
+    Commands.Apply(CommandRow::TrialRun);
     TrialOverwroteSeries = true;
     MakeTrialModel1(Model->Lines());
     RefreshView();
@@ -136,7 +118,7 @@ void TForm1::TrialRunModel1()
 
 void TForm1::TrialRunModel2()
 {
-    DisableCommandsForTrial();
+    Commands.Apply(CommandRow::TrialRun);
     TrialOverwroteSeries = true;
     MakeTrialModel2(Model->Lines());
     RefreshView();
@@ -144,7 +126,7 @@ void TForm1::TrialRunModel2()
 
 void TForm1::TrialRunModel3()
 {
-    DisableCommandsForTrial();
+    Commands.Apply(CommandRow::TrialRun);
     TrialOverwroteSeries = true;
     MakeTrialModel3(Model->Lines());
     RefreshView();

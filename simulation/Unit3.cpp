@@ -9,13 +9,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <cstdint>
-
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Keys.h"
 #include "shell/Zorvel_erkl.h"
-#include "shell/numtext.h"
+#include "simulation/runcontrol.h"
 
 TBtnBottomDlg1* BtnBottomDlg1 = nullptr;
 
@@ -79,14 +77,7 @@ TBtnBottomDlg1::TBtnBottomDlg1(QWidget* parent)
 
 void TBtnBottomDlg1::FormActivate()
 {
-    // The mode is read before RequestedRuns is cleared below.
-    if (RequestedRuns < 0) {
-        Label1->setText(LimitLabel(MaxRuns - RunsDone));
-    } else {
-        RunsDone = 0;
-        Label1->setText(LimitLabel(MaxRuns));
-    }
-    RequestedRuns = 0;
+    Label1->setText(LimitLabel(OpenCountDialog()));
     Edit1->clear();
     Edit1->setFocus();
     OKBtn->setEnabled(false);
@@ -94,21 +85,18 @@ void TBtnBottomDlg1::FormActivate()
 
 void TBtnBottomDlg1::Edit1Change()
 {
-    // An emptied field withdraws the count typed before.
-    if (!IsFilled(Edit1->text().toStdString())) {
-        RequestedRuns = 0;
-        OKBtn->setEnabled(false);
-        return;
-    }
-    int32_t count = 0;
-    if (ReadWholeNumber(Edit1->text().toStdString(), count) && count >= 1 && count <= MaxRuns - RunsDone) {
-        RequestedRuns = count;
+    switch (CountTextChanged(Edit1->text().toStdString())) {
+    case CountInput::Accepted:
         OKBtn->setEnabled(true);
         return;
+    case CountInput::Empty:
+        // An emptied field withdraws the count typed before.
+        OKBtn->setEnabled(false);
+        return;
+    case CountInput::Refused:
+        break;
     }
-    Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange),
-                         QStringLiteral("Fejl i antal eksperimenter"));
-    RequestedRuns = 0;
+    Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl i antal eksperimenter"));
     OKBtn->setEnabled(false);
     Edit1->clear();
     Edit1->setFocus();
@@ -123,7 +111,7 @@ void TBtnBottomDlg1::OKBtnClick()
 
 void TBtnBottomDlg1::reject()
 {
-    RequestedRuns = 0;
+    CountDialogClosed(false);
     QDialog::reject();
 }
 
@@ -155,14 +143,13 @@ void TBtnBottomDlg1::showEvent(QShowEvent* e)
 void TBtnBottomDlg1::hideEvent(QHideEvent* e)
 {
     // Only OK with a count closes the dialog with that count.
-    if (result() != QDialog::Accepted)
-        RequestedRuns = 0;
+    CountDialogClosed(result() == QDialog::Accepted);
     QDialog::hideEvent(e);
 }
 
 bool TBtnBottomDlg1::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != Edit1)
+    if (watched != Edit1 || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
         return QDialog::eventFilter(watched, e);
     auto* ke = static_cast<QKeyEvent*>(e);
     if (e->type() == QEvent::KeyPress) {
@@ -174,7 +161,7 @@ bool TBtnBottomDlg1::eventFilter(QObject* watched, QEvent* e)
         Edit1KeyPress(key);
         return key == '\0';
     }
-    if (e->type() == QEvent::KeyRelease && !ke->isAutoRepeat())
+    if (!ke->isAutoRepeat())
         Edit1KeyUp(Platform::VirtualKeyOf(ke->key()));
     return false;
 }

@@ -37,6 +37,9 @@ inline int AcceptedBall(uint8_t* drawn)
     return ball;
 }
 
+// The flag tables hold MaxBalls balls.
+inline bool BoxFits() { return BallCount >= 1 && BallCount <= MaxBalls; }
+
 } // namespace
 
 uint32_t MillisecondsSinceMidnightUtc()
@@ -58,6 +61,11 @@ int DrawBall() { return static_cast<int>(std::floor(RandomUniform() * BallCount)
 
 void ExperimentModel1(bool RecordBalls, int& Outcome)
 {
+    // Without replacement a box can give at most N balls: more would never end.
+    if (!BoxFits() || (NoReplacement && DrawCount > BallCount)) {
+        Outcome = 0;
+        return;
+    }
     uint8_t drawn[MaxBalls + 1];
     std::memset(drawn + 1, 0, static_cast<size_t>(BallCount));
     const int n = DrawCount;
@@ -104,6 +112,11 @@ void ExperimentModel1(bool RecordBalls, int& Outcome)
 
 void ExperimentModel2(bool RecordBalls, int& Outcome)
 {
+    // With no red ball in the box the first red one never comes.
+    if (!BoxFits() || RedCount < 1) {
+        Outcome = 0;
+        return;
+    }
     uint8_t drawn[MaxBalls + 1];
     std::memset(drawn + 1, 0, static_cast<size_t>(BallCount));
     int k = 0;
@@ -146,6 +159,11 @@ void ExperimentModel2(bool RecordBalls, int& Outcome)
 
 void ExperimentModel3(int& Outcome)
 {
+    // More red balls than balls could never all be seen.
+    if (!BoxFits() || RedCount < 0 || RedCount > BallCount) {
+        Outcome = 0;
+        return;
+    }
     // Two flag tables for the duration of the experiment: balls taken out of
     // the box (only without replacement) and balls seen at least once.
     std::unique_ptr<uint8_t[]> drawn(new uint8_t[MaxBalls + 1]);

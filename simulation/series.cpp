@@ -67,6 +67,16 @@ void FinishBatch(int recorded, SeriesViews& views)
 
 namespace {
 
+// A batch under parameters that could never finish runs nothing and leaves
+// the series as it was before the batch.
+bool RefuseUnrunnableBatch()
+{
+    if (SeriesParametersRunnable())
+        return false;
+    RunsDone = BatchStart;
+    return true;
+}
+
 template <typename Experiment>
 void BatchLoop(ProgressHost& progress, SeriesViews& views, Experiment experiment)
 {
@@ -89,6 +99,8 @@ void BatchLoop(ProgressHost& progress, SeriesViews& views, Experiment experiment
 
 void RunBatchModel1(ProgressHost& progress, SeriesViews& views)
 {
+    if (RefuseUnrunnableBatch())
+        return;
     TrialShown = false;
     if (RequestedRuns <= 0)
         return;
@@ -103,6 +115,8 @@ void RunBatchModel1(ProgressHost& progress, SeriesViews& views)
 
 void RunBatchModel2(ProgressHost& progress, SeriesViews& views)
 {
+    if (RefuseUnrunnableBatch())
+        return;
     TrialShown = false;
     if (RequestedRuns <= 0)
         return;
@@ -111,10 +125,23 @@ void RunBatchModel2(ProgressHost& progress, SeriesViews& views)
 
 void RunBatchModel3(ProgressHost& progress, SeriesViews& views)
 {
+    if (RefuseUnrunnableBatch())
+        return;
     TrialShown = false;
     if (RequestedRuns <= 0)
         return;
     BatchLoop(progress, views, [](int& x) { ExperimentModel3(x); });
+}
+
+bool SeriesParametersRunnable()
+{
+    if (ModelNo < 1 || ModelNo > 3)
+        return false;
+    if (BallCount < 1 || BallCount > MaxBalls || RedCount < 1 || RedCount > BallCount)
+        return false;
+    if (ModelNo == 1)
+        return DrawCount >= 1 && DrawCount <= MaxDrawCount && !(NoReplacement && DrawCount > BallCount);
+    return true;
 }
 
 void RunBatch(ProgressHost& progress, SeriesViews& views)

@@ -30,6 +30,14 @@ void RecordOutcome(int i, int x);
 // keeps exactly what it did, so RunsDone follows the outcomes recorded.
 void FinishBatch(int recorded, SeriesViews& views);
 
+// Whether every experiment of the model in the shared state comes to an end:
+// a box of 1..10000 balls with 1..N red ones, and for model 1 a number drawn
+// of 1..2000 that a box without replacement can give.
+bool SeriesParametersRunnable();
+
+// Runs RequestedRuns experiments into the slots after BatchStart. Parameters
+// under which an experiment could never end run nothing: the series keeps
+// what it had before the batch (RunsDone = BatchStart) and no view changes.
 void RunBatch(ProgressHost& progress, SeriesViews& views);
 void RunBatchModel1(ProgressHost& progress, SeriesViews& views);
 void RunBatchModel2(ProgressHost& progress, SeriesViews& views);

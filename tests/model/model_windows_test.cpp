@@ -368,6 +368,29 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
+    // Alt+A after "12" used to insert "a": the field was refused and the
+    // number lost. A mnemonic with Alt still reaches its button.
+    void altWithACharacterIsFilteredButMnemonicsWork()
+    {
+        open(2);
+        dlg()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg()));
+        type(dlg()->Edit1, "12");
+        QTest::keyClick(dlg()->Edit1, 'a', Qt::AltModifier);
+        QTest::keyClick(dlg()->Edit1, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        settle();
+        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
+        QVERIFY(BoxInput.Ok);
+        QVERIFY(m_messages.isEmpty());
+        type(dlg()->Edit2, "3");
+        QVERIFY(dlg()->OKBtn->isEnabled());
+        QTest::keyClick(dlg()->Edit2, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(dlg()->Edit2->text(), QStringLiteral("3"));
+        // A mnemonic presses its button as a click that shows.
+        QTRY_COMPARE(dlg()->result(), int(QDialog::Accepted));
+        QCOMPARE(BallCount, 12);
+    }
+
     void pastedNonNumberIsRefused()
     {
         open(2);

@@ -1,6 +1,7 @@
 // The results window as the user meets it: its tool buttons, the text page,
 // the overview modes, the drawing page with the reading line, and the trial
 // pictures.
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -221,19 +222,57 @@ private slots:
         QCOMPARE(Overskrif->HeadingText, std::string("7.b"));
     }
 
-    void statisticsButtonSwitchesTheOtherCommandsOff()
+    // Until the statistics window exists nothing would switch the commands
+    // on again, so its button must not switch them off.
+    void statisticsButtonLeavesTheUserEveryCommand()
     {
         Series(2, "10", "1", "", 20, true);
+        QList<bool> before;
+        const QList<QToolButton*> buttons = Form1->findChildren<QToolButton*>();
+        for (QToolButton* b : buttons)
+            before << b->isEnabled();
         ProgramUnderTest::Click(Form1->SpeedButton1);
-        for (QToolButton* b : {Form1->SpeedButton2, Form1->SpeedButton6, Form1->SpeedButton7, Form1->SpeedButton8,
-                               Form1->SpeedButton10, Form1->SpeedButton11, Form1->SpeedButton12, Form1->SpeedButton13})
-            QVERIFY2(!b->isEnabled(), qPrintable(b->toolTip()));
+        for (int i = 0; i < buttons.size(); ++i)
+            QVERIFY2(buttons[i]->isEnabled() == before[i], qPrintable(buttons[i]->toolTip()));
         for (QMenu* m : {Zorvel_main->Filer1, Zorvel_main->Rediger1, Zorvel_main->NyModel1, Zorvel_main->Krsel1})
-            QVERIFY(!m->menuAction()->isEnabled());
-        QVERIFY(!Zorvel_main->Prvekrsel1->isEnabled());
-        // Continue and repeat stay usable as buttons.
-        QVERIFY(Form1->SpeedButton4->isEnabled());
-        QVERIFY(Form1->SpeedButton3->isEnabled());
+            QVERIFY2(m->menuAction()->isEnabled(), qPrintable(m->title()));
+        QVERIFY(Zorvel_main->Prvekrsel1->isEnabled());
+    }
+
+    // A click gives the text page the focus (it stays out of the tab order),
+    // so the whole page can be selected, copied and scrolled by keys; on the
+    // drawing page the keys go back to the reading line.
+    void textPageTakesTheFocusOnAClick()
+    {
+        Series(2, "10", "1", "", 2000, true);
+        ProgramUnderTest::Click(Form1->SpeedButton8);
+        Zorvel_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Zorvel_main));
+        QVERIFY(!(Form1->Memo2->focusPolicy() & Qt::TabFocus));
+        QTest::mouseClick(Form1->Memo2->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(Form1->Memo2->hasFocus());
+
+        QTest::keyClick(Form1->Memo2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Form1->Memo2, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied, Form1->Memo2->toPlainText());
+        QCOMPARE(copied.split('\n').size(), PageLines().size());
+        QVERIFY(copied.contains(QStringLiteral("2000 eksperimenter")));
+
+        QScrollBar* bar = Form1->Memo2->verticalScrollBar();
+        QTest::keyClick(Form1->Memo2, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(Form1->Memo2, Qt::Key_PageDown);
+        QTest::keyClick(Form1->Memo2, Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+
+        ProgramUnderTest::Click(Form1->SpeedButton10);
+        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
+        QVERIFY(!Form1->Memo2->hasFocus());
+        // Keys typed now, wherever the keyboard sends them, move the line.
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Zorvel_main;
+        QTest::keyClick(target, Qt::Key_Up);
+        QCOMPARE(BarMarkerY, BarAxisY - 1);
     }
 };
 

@@ -150,6 +150,41 @@ private slots:
         QCOMPARE(program.helpRequests, 1);
     }
 
+    // A key pressed in another window and released after this one became
+    // active (Esc closing help, Enter closing a box) was not typed here.
+    void keysOfOtherWindowsLeaveTheReadingLine()
+    {
+        Zorvel_main->Timer1Timer();
+        ModelNo = 2;
+        ChartShown = true;
+        RunsDone = 3;
+        DistinctCount = 2;
+        FreqValues[1] = 1;
+        FreqValues[2] = 4;
+        FreqCounts[1].Count = 2;
+        FreqCounts[2].Count = 1;
+        Form1->BuildBarChart();
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCoreApplication::processEvents(); // a resize of the main window redraws the chart
+        Form1->MoveBarMarker(VkPageUp);
+        const int markerY = BarAxisY - 10;
+        QCOMPARE(BarMarkerY, markerY);
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Up}) {
+            QTest::keyPress(&other, key);
+            QTest::keyRelease(Zorvel_main, key);
+            QCOMPARE(BarMarkerY, markerY);
+        }
+        other.close();
+
+        // Keys typed here still move it.
+        QTest::keyClick(Zorvel_main, Qt::Key_Down);
+        QCOMPARE(BarMarkerY, markerY + 1);
+    }
+
     void f1OnTheDialogButtonsOpensHelp()
     {
         BtnBottomDlg1->show();

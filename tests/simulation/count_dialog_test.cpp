@@ -171,6 +171,28 @@ private slots:
         QVERIFY(m_texts.isEmpty());
     }
 
+    // A character typed with a modifier held is no more a digit than
+    // without; Alt+Q used to reach the field and cost the number.
+    void charactersWithModifiersAreFilteredToo_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+Alt (AltGr)") << int(Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("Shift+Alt") << int(Qt::ShiftModifier | Qt::AltModifier);
+    }
+    void charactersWithModifiersAreFilteredToo()
+    {
+        QFETCH(int, modifiers);
+        open(0, 0);
+        QTest::keyClicks(dlg()->Edit1, "12");
+        QTest::keyClick(dlg()->Edit1, Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(dlg()->Edit1, 'q', Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(RequestedRuns, 12);
+        QVERIFY(dlg()->OKBtn->isEnabled());
+        QVERIFY(m_texts.isEmpty());
+    }
+
     void pastedNonNumberIsRefused()
     {
         open(0, 0);

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "program_fixture.h"
+#include "simulation/commands.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ QMap<QString, bool> Commands()
         {"&Rediger (menu)", m->Rediger1->menuAction()->isEnabled()},
         {"&Prøvekørsel (menu)", m->Prvekrsel1->isEnabled()},
         {"&Kørsel (menu)", m->Krsel1->menuAction()->isEnabled()},
+        {"&Filer (menu)", m->Filer1->menuAction()->isEnabled()},
+        {"&Vælg Model (menu)", m->NyModel1->menuAction()->isEnabled()},
+        {"Inddata i modellen (button)", f->SpeedButton11->isEnabled()},
     };
 }
 
@@ -60,14 +64,17 @@ const Row StartRow = Set({{{"Ny kørsel (button)", "Fortsæt (button)", "Fortsæ
                             "&Prøvekørsel (menu)", "&Kørsel (menu)"},
                            false},
                           // the menu items start on, under the disabled "&Kørsel"
-                          {{"Oversigt (menu)", "Resultater (menu)", "Søjlediagram (menu)"}, true}});
+                          {{"Oversigt (menu)", "Resultater (menu)", "Søjlediagram (menu)"}, true},
+                          {{"&Filer (menu)", "&Vælg Model (menu)"}, true},
+                          {{"Inddata i modellen (button)"}, false}});
 
 const Row ValidModelRow = [] {
     Row row = Set({{{"Fortsæt (button)", "Fortsæt (menu)", "Gentag (button)", "Gentag (menu)", "Print (button)",
                      "Udskriv (menu)", "Statistik (button)", "Statistik (menu)", "Mindst/Højst x (button)",
                      "Kopier til Klippebordet (button)", "&Rediger (menu)"},
                     false},
-                   {{"Ny kørsel (button)", "&Prøvekørsel (menu)", "&Kørsel (menu)"}, true}});
+                   {{"Ny kørsel (button)", "&Prøvekørsel (menu)", "&Kørsel (menu)", "Inddata i modellen (button)"},
+                    true}});
     for (const QString& v : ViewCommands)
         row[v] = false;
     return row;
@@ -105,6 +112,21 @@ const Row TrialRow = [] {
         row[v] = false;
     return row;
 }();
+
+// The statistics window's opening step: "Fortsæt" and "Gentag" stay usable
+// as tool buttons, everything that leaves the statistics is off.
+const Row StatisticsOpenedRow = Set({{{"Ny kørsel (button)", "Print (button)", "Oversigter (button)",
+                                       "Resultater (button)", "Søjlediagram (button)", "Mindst/Højst x (button)",
+                                       "Kopier til Klippebordet (button)", "&Rediger (menu)", "&Prøvekørsel (menu)",
+                                       "&Kørsel (menu)", "&Filer (menu)", "&Vælg Model (menu)",
+                                       "Inddata i modellen (button)"},
+                                      false}});
+
+const Row StatisticsClosedRow = Set({{{"Ny kørsel (button)", "Print (button)", "Oversigter (button)",
+                                       "Resultater (button)", "Søjlediagram (button)", "Kopier til Klippebordet (button)",
+                                       "&Rediger (menu)", "&Prøvekørsel (menu)", "&Kørsel (menu)", "&Filer (menu)",
+                                       "&Vælg Model (menu)", "Inddata i modellen (button)"},
+                                      true}});
 
 QString Diff(const QMap<QString, bool>& expected, const QMap<QString, bool>& actual)
 {
@@ -215,6 +237,41 @@ private slots:
         ProgramUnderTest::Trigger(Zorvel_main->Zorvel2);
         ExpectRow(ValidModelRow, "model 2 chosen");
         QCOMPARE(Form1->Label1->text(), QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle? Zorvel2(10,3,nej)"));
+    }
+
+    // A batch switches every window off and on again; switching the main
+    // window on used to switch its menus back on. Here the statistics
+    // window's opening step is applied as that window will apply it, and the
+    // two batches its tool buttons may start leave the table as it was.
+    void batchLeavesEveryCommandAsItFoundIt()
+    {
+        ExpectRow(StartRow, "start");
+        ChooseModel1("100", "10", "20");
+        ExpectRow(ValidModelRow, "valid model");
+        program.AnswerCount(50);
+        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ExpectRow(NewRunWithCountRow, "new run with a count");
+
+        Form1->Commands.Apply(CommandRow::StatisticsOpened);
+        ExpectRow(StatisticsOpenedRow, "statistics opened");
+
+        ProgramUnderTest::Click(Form1->SpeedButton3);
+        QCOMPARE(RunsDone, 50);
+        ExpectRow({}, "statistics, then Gentag");
+
+        program.AnswerCount(30);
+        ProgramUnderTest::Click(Form1->SpeedButton4);
+        QCOMPARE(RunsDone, 80);
+        ExpectRow({}, "statistics, then Fortsæt");
+
+        // A trial run's row survives a batch just the same.
+        Form1->Commands.Apply(CommandRow::StatisticsClosed);
+        ExpectRow(StatisticsClosedRow, "statistics closed");
+        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        ExpectRow(TrialRow, "trial run");
+        program.AnswerCount(10);
+        ProgramUnderTest::Trigger(Zorvel_main->Nykrsel1);
+        ExpectRow(NewRunWithCountRow, "new run after the trial");
     }
 
     void cancelledModelChoiceKeepsTheConfirmedModel()
