@@ -17,6 +17,7 @@
 #include "platform/Help.h"
 #include "platform/Keys.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/keycodes.h"
 
 TBtnBottomDlg* BtnBottomDlg = nullptr;
 

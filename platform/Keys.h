@@ -5,6 +5,7 @@
 #include <Qt>
 
 #include "shell/Zorvel_erkl.h"
+#include "shell/keycodes.h"
 
 namespace Platform {
 
@@ -15,8 +16,12 @@ inline int VirtualKeyOf(int qtKey)
         return VkPageUp;
     case Qt::Key_PageDown:
         return VkPageDown;
+    case Qt::Key_Left:
+        return VkLeft;
     case Qt::Key_Up:
         return VkUp;
+    case Qt::Key_Right:
+        return VkRight;
     case Qt::Key_Down:
         return VkDown;
     case Qt::Key_F1:

@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/keycodes.h"
 #include "shell/numtext.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, on Debian 12 as root.
+# Installs what building, running and testing need, on Debian 12 (as root).
+# On another system, or without root, it names what is missing and stops.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -7,13 +8,30 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation
   poppler-utils
+  xvfb xauth
 )
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "install-deps: this is not a Debian-based system (no dpkg/apt-get)." >&2
+  echo "Install these packages or their equivalents by hand, then run the build again:" >&2
+  echo "  a C++17 compiler, CMake >= 3.25, Ninja, Qt 6 Widgets/PrintSupport/Test (development files)," >&2
+  echo "  libjpeg (development files), GoogleTest, Google Benchmark, the Liberation fonts, poppler-utils." >&2
+  exit 1
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
+((${#missing[@]})) || exit 0
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "install-deps: these packages are missing: ${missing[*]}" >&2
+  echo "Install them as root, for example:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
 fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq "${missing[@]}"

@@ -21,6 +21,7 @@
 #include "shell/About.h"
 #include "simulation/Unit3.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/keycodes.h"
 #include "simulation/drawing.h"
 
 TZorvel_main* Zorvel_main = nullptr;

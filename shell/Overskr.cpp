@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 TOverskrif* Overskrif = nullptr;
-std::string SavedHeading;
 
 TOverskrif::TOverskrif(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

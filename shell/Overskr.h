@@ -21,6 +21,9 @@ public:
 
     // The heading that printouts and copies read; empty until one is accepted.
     std::string HeadingText;
+    // The field's text when the dialog last became active: what "&Fortryd"
+    // goes back to.
+    std::string SavedHeading;
 
     void FormActivate();
     // Key is the typed character; setting it to 0 drops it.
@@ -36,9 +39,5 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-// The field's text when the dialog last became active: what "&Fortryd" goes
-// back to.
-extern std::string SavedHeading;
 
 extern TOverskrif* Overskrif;

@@ -43,6 +43,9 @@ std::string LimitInputText;
 
 int TrialRedCount;
 
+uint32_t RandomSeed;
+bool UseNormalApproximation;
+
 int BarClassCount;
 int BarMaxCount;
 int BarMarkerY;
@@ -111,6 +114,8 @@ void InitSharedState()
     ChartScale = 0;
     LimitInputText.clear();
     TrialRedCount = 0;
+    RandomSeed = 0;
+    UseNormalApproximation = false;
 
     BarClassCount = BarMaxCount = BarMarkerY = BarPlotLeft = BarAxisY = 0;
     BarPlotRight = BarPlotTop = BarClassWidth = 0;

@@ -83,6 +83,12 @@ extern std::string LimitInputText;
 // Trial run.
 extern int TrialRedCount;
 
+// The random source: the generator's state, shared by every experiment while
+// the program runs, and whether the running model-1 batch draws by the
+// normal approximation.
+extern uint32_t RandomSeed;
+extern bool UseNormalApproximation;
+
 // Bar chart layout; BarLows/BarCounts are used from index 1.
 extern int BarClassCount;
 extern int BarMaxCount;
@@ -130,10 +136,3 @@ bool IsFilled(const std::string& s);
 
 // Puts every variable above back to its initial value and empties the lists.
 void InitSharedState();
-
-// Virtual key codes the windows pass on to the chart markers and help.
-constexpr int VkPageUp = 33;
-constexpr int VkPageDown = 34;
-constexpr int VkUp = 38;
-constexpr int VkDown = 40;
-constexpr int VkF1 = 112;

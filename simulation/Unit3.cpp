@@ -13,6 +13,7 @@
 #include "platform/Help.h"
 #include "platform/Keys.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/keycodes.h"
 #include "simulation/runcontrol.h"
 
 TBtnBottomDlg1* BtnBottomDlg1 = nullptr;

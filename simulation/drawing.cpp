@@ -8,9 +8,6 @@
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 
-uint32_t RandomSeed = 0;
-bool UseNormalApproximation = false;
-
 namespace {
 
 constexpr uint32_t Multiplier = 134775813u; // 0x08088405

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-// Generator state, shared by every experiment while the program runs.
-extern uint32_t RandomSeed;
-// Decided once per model-1 batch: draw by the normal approximation.
-extern bool UseNormalApproximation;
+// The generator's state, RandomSeed, and UseNormalApproximation live with
+// the shared state.
+#include "shell/Zorvel_erkl.h"
 
 // Milliseconds since midnight UTC, the seed of a program start.
 uint32_t MillisecondsSinceMidnightUtc();

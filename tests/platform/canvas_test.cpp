@@ -8,7 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/QtCanvas.h"
-#include "platform/RecordingCanvas.h"
+#include "RecordingCanvas.h"
 
 class CanvasTest : public QObject {
     Q_OBJECT

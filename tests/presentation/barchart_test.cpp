@@ -7,11 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/RecordingCanvas.h"
+#include "RecordingCanvas.h"
 #include "presentation/barchart.h"
 #include "shell/Zorvel_erkl.h"
 #include "no_views.h"
 #include "simulation/series.h"
+#include "shell/keycodes.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "presentation/barchart.h"
 #include "program_fixture.h"
 #include "shell/About.h"
+#include "shell/keycodes.h"
 #include "model/Unit2.h"
 #include "simulation/Unit3.h"
 
@@ -216,3 +217,4 @@ private slots:
 
 QTEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"
+

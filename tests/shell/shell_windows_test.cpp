@@ -46,7 +46,6 @@ private slots:
     // Every case starts with the dialog as the program creates it.
     void init()
     {
-        SavedHeading.clear();
         Overskrif = new TOverskrif;
         AboutBox = new TAboutBox;
     }
@@ -129,7 +128,7 @@ private slots:
         // Reopened and cancelled at once: the field held B at activation.
         OpenHeadingDialog([](TOverskrif* dialog) { QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton); });
         QCOMPARE(Overskrif->HeadingText, std::string("B"));
-        QCOMPARE(SavedHeading, std::string("B"));
+        QCOMPARE(Overskrif->SavedHeading, std::string("B"));
     }
 
     void escapeIsCancelTheCloseBoxIsNot()
@@ -143,7 +142,7 @@ private slots:
         // text at activation.
         OpenHeadingDialog([](TOverskrif* dialog) {
             ReplaceText(dialog->Edit1, QStringLiteral("C"));
-            SavedHeading = "something else";
+            Overskrif->SavedHeading = "something else";
             dialog->close();
         });
         QVERIFY(!Overskrif->isVisible());
