@@ -1,0 +1,233 @@
+#include "statistics/statquery.h"
+
+#include <charconv>
+
+#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
+#include "statistics/stattable.h"
+
+namespace {
+
+constexpr char EnterKey = '\r';
+const char* const ErrorCaption = "Fejl";
+const char* const QueryBlockGap = "   "; // before every 5th query line, from the 1st
+
+std::string Blanks(int k, int most)
+{
+    if (k > most)
+        k = most;
+    return k > 0 ? std::string(static_cast<size_t>(k), ' ') : std::string();
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number of the range field, with the model-1 share rule applied.
+bool ReadLimit(const std::string& text, double& value)
+{
+    if (!ReadQueryNumber(text, value))
+        return false;
+    if (ModelNo == 1 && value < 1.0)
+        value = ShareToCount(value);
+    return true;
+}
+
+// The heading once after a build, whichever kind of query comes first, and a
+// blank line before each block of five query lines.
+void StartQueryLine(const char* heading)
+{
+    if (StatQueryCount == 0)
+        StatLines.push_back(heading);
+    if (StatQueryCount % 5 == 0)
+        StatLines.push_back(QueryBlockGap);
+    ++StatQueryCount;
+}
+
+} // namespace
+
+bool StatQueryKeyPress(char& key, const std::string& fieldText)
+{
+    if (key == EnterKey && IsFilled(fieldText)) {
+        key = '\0';
+        return true;
+    }
+    if (!KeyInSet(NumberKeys, key))
+        key = '\0';
+    else if (key == ',')
+        key = '.';
+    return false;
+}
+
+bool ReadQueryNumber(const std::string& text, double& value)
+{
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos)
+        return false;
+    const size_t n = text.size();
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    const size_t start = i;
+    size_t digits = 0;
+    while (i < n && IsDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    bool point = false;
+    if (i < n && text[i] == '.') {
+        point = true;
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0 && !point)
+        return false;
+    if (digits > 0 && i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        size_t expDigits = 0;
+        while (i < n && IsDigit(text[i])) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    if (digits == 0) {
+        value = 0; // a point alone
+        return true;
+    }
+    // The point is the separator whatever the process locale says.
+    double v = 0;
+    const auto result = std::from_chars(text.data() + start, text.data() + n, v);
+    if (result.ec != std::errc() || result.ptr != text.data() + n)
+        return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+std::string RemoveBlanks(const std::string& s)
+{
+    std::string out;
+    for (char c : s)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+int ShareToCount(double v)
+{
+    return static_cast<int>(RoundHalfEven(DrawCount * v));
+}
+
+RangeInput ParseRangeInput(const std::string& text)
+{
+    RangeInput r;
+    const int L = static_cast<int>(text.size());
+    const size_t found = text.find("..");
+    const int pos = found == std::string::npos ? 0 : static_cast<int>(found) + 1;
+    const double lowest = FreqValues[1];
+    const double highest = FreqValues[DistinctCount];
+    const std::string before = pos > 0 ? text.substr(0, static_cast<size_t>(pos - 1)) : std::string();
+    const std::string after = pos > 0 ? text.substr(static_cast<size_t>(pos + 1)) : std::string();
+
+    bool ok = false;
+    if (pos == 0) {
+        ok = ReadLimit(text, r.Lo);
+        r.P1 = 8 - L;
+        r.P2 = 13;
+        if (ok) {
+            if (r.Lo < lowest || r.Lo > highest)
+                ok = false;
+            else
+                r.Hi = r.Lo;
+        }
+    } else if (pos == 1) {
+        r.Lo = lowest;
+        ok = ReadLimit(after, r.Hi);
+        r.P1 = 8;
+        r.P2 = 13 - L;
+    } else if (pos == L - 1) {
+        ok = ReadLimit(before, r.Lo);
+        r.Hi = highest;
+        r.P1 = 10 - L;
+        r.P2 = 11;
+    } else {
+        ok = ReadLimit(before, r.Lo) && ReadLimit(after, r.Hi);
+        r.P1 = 9 - pos;
+        r.P2 = pos + 12 - L;
+    }
+
+    r.Valid = ok;
+    if (r.Valid) {
+        // An empty range (Lo > Hi) is allowed and simply counts nothing.
+        if (r.Lo < lowest)
+            r.Lo = lowest;
+        if (r.Hi > highest)
+            r.Hi = highest;
+    }
+    return r;
+}
+
+StatMessage RangeQuery(const std::string& text)
+{
+    const RangeInput r = ParseRangeInput(text);
+    if (!r.Valid) {
+        if (ModelNo == 1)
+            return {"Angiv et talområde indenfor tabellen eller en andel (fx 0.3)", ErrorCaption};
+        return {"Angiv et talområde indenfor tabellen ", ErrorCaption};
+    }
+
+    StartQueryLine(
+        ModelNo == 1 ? "     Talområde/andel            Frekvens" : "     Talområde                  Frekvens");
+
+    int count = 0;
+    for (int j = 1; j <= DistinctCount; ++j)
+        if (FreqValues[j] >= r.Lo && FreqValues[j] <= r.Hi)
+            count += FreqCounts[j].Count;
+    const std::string pct = FixedInWidth(count * 100.0 / RunsDone, 10, 1);
+
+    StatLines.push_back("*" + Blanks(r.P1, 11) + text + Blanks(r.P2 + 5, 22) + pct + " %");
+    return {};
+}
+
+StatMessage PercentQuery(const std::string& text)
+{
+    const std::string T = RemoveBlanks(text);
+    const size_t point = T.find('.');
+    const int D = static_cast<int>(point == std::string::npos ? T.size() : point);
+
+    double f = 0;
+    bool ok = ReadQueryNumber(T, f);
+    if (ok && f > 1)
+        f /= 100;
+    if (!ok || f <= 0 || f > 1)
+        return {"Angiv en % (fx 45) ", ErrorCaption};
+
+    StartQueryLine(
+        ModelNo == 1 ? "    Talområde (andel)           Frekvens" : "    Talområde                   Frekvens");
+
+    // The rank rule of the table's fractile rows, with f as a fraction.
+    const long double rank = static_cast<long double>(RunsDone) * f + 0.499999L;
+    const int k = static_cast<int>(RoundHalfEven(static_cast<double>(rank)));
+    const int j = T == "100" ? DistinctCount : FractileSlot(k);
+
+    const std::string lowText = IntText(FreqValues[1]);
+    const std::string valText = IntText(FreqValues[j]);
+    std::string range = lowText + ".." + valText;
+    if (ModelNo == 1)
+        range += " (" + FixedInWidth(static_cast<double>(FreqValues[j]) / DrawCount, 5, 3) + ")";
+    else
+        range += "        ";
+
+    StatLines.push_back(
+        Blanks(9 - Utf8Length(lowText), 11) + range + Blanks(16 - Utf8Length(valText) - D, 26) + T + " % *");
+    return {};
+}

@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RecordingCanvas.h"
+#include "shell/Zorvel_erkl.h"
+#include "stat_series.h"
+#include "statistics/statchart.h"
+#include "statistics/statquery.h"
+#include "statistics/stattable.h"
+#include "shell/keycodes.h"
+
+namespace {
+
+// The paint box of the examples: 854 x 218, so the plot is 654 wide and the
+// axis lies at y 168.
+constexpr int W = 854;
+constexpr int H = 218;
+constexpr int Y = 168;
+
+constexpr int KeyLeft = 37;
+constexpr int KeyRight = 39;
+constexpr int KeyA = 65;
+
+// 10 outcomes whose 10 % fractile is 0 and whose 75 % and 90 % fractiles are
+// both hi: a value axis from 0 to hi. The box runs from 2 to hi, median 3.
+std::vector<int> AxisUpTo(int hi)
+{
+    return {0, 0, 2, 3, 3, 4, 4, hi, hi, hi};
+}
+
+class StatChart : public ::testing::Test {
+protected:
+    RecordingCanvas screen;
+
+    void SetUp() override
+    {
+        InitSharedState();
+        ModelNo = 2;
+        ModelCode = "Zorvel2(100,3,ja)";
+        StatBitmapCanvas = &screen;
+        PrepareStatChart(W, H);
+    }
+    void TearDown() override { StatCanvas = StatBitmapCanvas = nullptr; }
+
+    // The window's build: table, then chart on the screen bitmap.
+    StatMessage Show(const std::vector<int>& outcomes)
+    {
+        MakeSeries(outcomes);
+        return RebuildStatistics();
+    }
+
+    static std::vector<CanvasCall> LinesWith(const RecordingCanvas& c, PenMode mode)
+    {
+        std::vector<CanvasCall> out;
+        for (const auto& l : c.Of(CanvasCall::Line))
+            if (l.pen.Mode == mode)
+                out.push_back(l);
+        return out;
+    }
+    // Ticks: the short vertical lines through the axis.
+    static std::vector<int> TickXs(const RecordingCanvas& c, int axisY)
+    {
+        std::vector<int> xs;
+        for (const auto& l : LinesWith(c, PenMode::Copy))
+            if (l.x1 == l.x2 && l.y1 == axisY - 5 && l.y2 == axisY + 15)
+                xs.push_back(l.x1);
+        return xs;
+    }
+    // Inverted lines cancel in pairs: the x of every marker line left showing.
+    static std::set<int> VisibleMarkers(const RecordingCanvas& c)
+    {
+        std::map<int, int> times;
+        for (const auto& l : LinesWith(c, PenMode::Not))
+            ++times[l.x1];
+        std::set<int> out;
+        for (const auto& [x, n] : times)
+            if (n % 2 == 1)
+                out.insert(x);
+        return out;
+    }
+    static bool HasLine(const RecordingCanvas& c, int x1, int y1, int x2, int y2)
+    {
+        for (const auto& l : c.Of(CanvasCall::Line))
+            if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2)
+                return true;
+        return false;
+    }
+    static void ExpectTextAt(const RecordingCanvas& c, const std::string& text, int x, int y)
+    {
+        const CanvasCall* t = c.FindText(text);
+        ASSERT_NE(t, nullptr) << "no text '" << text << "'";
+        EXPECT_EQ(t->x1, x) << text;
+        EXPECT_EQ(t->y1, y) << text;
+    }
+    // The same for a text above the tick labels, which may repeat it.
+    static void ExpectBoxTextAt(const RecordingCanvas& c, const std::string& text, int x, int y)
+    {
+        for (const auto& t : c.Of(CanvasCall::Text)) {
+            if (t.text == text && t.y1 != Y + 20) {
+                EXPECT_EQ(t.x1, x) << text;
+                EXPECT_EQ(t.y1, y) << text;
+                return;
+            }
+        }
+        ADD_FAILURE() << "no text '" << text << "' at the box";
+    }
+};
+
+// ------------------------------------------------------------ the example
+
+TEST_F(StatChart, ExampleScaleTicksAndBox)
+{
+    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+
+    EXPECT_EQ(StatPlotWidth, 654);
+    EXPECT_EQ(StatAxisY, Y);
+    EXPECT_EQ(StatAxisMin, 1);
+    EXPECT_EQ(StatAxisMax, 4); // e = 4.5 goes to the even 4
+    EXPECT_DOUBLE_EQ(ChartScale, 454 / 3.5);
+    EXPECT_EQ(StatTickStep(), 1);
+    EXPECT_TRUE(ChartShown);
+
+    // The bitmap is cleared first.
+    ASSERT_FALSE(screen.Calls.empty());
+    const CanvasCall& first = screen.Calls.front();
+    EXPECT_EQ(first.kind, CanvasCall::FillRect);
+    EXPECT_EQ(std::vector<int>({first.x1, first.y1, first.x2, first.y2}), std::vector<int>({0, 0, W, H}));
+
+    EXPECT_EQ(TickXs(screen, Y), (std::vector<int> {100, 230, 359, 489, 619}));
+    const int tickX[] = {100, 230, 359, 489, 619};
+    for (int v = 1; v <= 5; ++v) {
+        ExpectTextAt(screen, std::to_string(v), tickX[v - 1] - 10, Y + 20);
+        EXPECT_EQ(StatTicks[v].X, tickX[v - 1]);
+        EXPECT_EQ(StatTicks[v].Label, std::to_string(v));
+    }
+
+    EXPECT_TRUE(HasLine(screen, 60, Y, 619, Y)) << "axis";
+    bool dashed = false;
+    for (const auto& l : screen.Of(CanvasCall::Line)) {
+        if (l.y1 == Y - 100 && l.y2 == Y - 100) {
+            EXPECT_EQ(l.pen.Style, PenStyle::Dash);
+            EXPECT_EQ(std::vector<int>({l.x1, l.x2}), std::vector<int>({60, 619}));
+            dashed = true;
+        } else {
+            EXPECT_EQ(l.pen.Style, PenStyle::Solid) << "line at y " << l.y1;
+        }
+    }
+    EXPECT_TRUE(dashed) << "reference line";
+    EXPECT_EQ(screen.Pen.Style, PenStyle::Solid);
+
+    // Box from the 25 % to the 75 % fractile, median line at 359.
+    for (int x : {230, 359, 489})
+        EXPECT_TRUE(HasLine(screen, x, Y - 120, x, Y - 80)) << x;
+    EXPECT_TRUE(HasLine(screen, 230, Y - 120, 489, Y - 120));
+    EXPECT_TRUE(HasLine(screen, 230, Y - 80, 489, Y - 80));
+
+    // The box is wide enough: no label moves.
+    ExpectTextAt(screen, "K1", 220, Y - 80);
+    ExpectTextAt(screen, "Md", 349, Y - 80);
+    ExpectTextAt(screen, "K3", 479, Y - 80);
+    int labelsAbove = 0;
+    for (const auto& t : screen.Of(CanvasCall::Text))
+        if (t.y1 == Y - 135)
+            ++labelsAbove;
+    EXPECT_EQ(labelsAbove, 3);
+
+    EXPECT_EQ(StatPlotLeft, 90);
+    EXPECT_EQ(StatPlotRight, 654);
+    EXPECT_EQ(StatMarkerTop, Y - 100);
+    EXPECT_EQ(StatMarkerBottom, Y);
+    EXPECT_EQ(StatTickCount, 8);
+    EXPECT_EQ(StatTicks[6].X, 230);
+    EXPECT_EQ(StatTicks[7].X, 359);
+    EXPECT_EQ(StatTicks[8].X, 489);
+    EXPECT_EQ(StatTicks[8].Label, "4");
+    EXPECT_TRUE(LinesWith(screen, PenMode::Not).empty()) << "no marker yet";
+}
+
+// ----------------------------------------------------- ticks of other ranges
+
+struct TickCase {
+    const char* name;
+    int hi; // the axis runs from 0 to hi
+    int step;
+    int ticks;
+};
+
+class TickRange : public StatChart, public ::testing::WithParamInterface<TickCase> { };
+
+TEST_P(TickRange, TicksRunOneStepPastTheAxisEnd)
+{
+    const TickCase& c = GetParam();
+    ASSERT_FALSE(Show(AxisUpTo(c.hi)).Present());
+    EXPECT_EQ(StatAxisMin, 0);
+    EXPECT_EQ(StatAxisMax, c.hi);
+    EXPECT_EQ(StatTickStep(), c.step);
+    ASSERT_EQ(static_cast<int>(TickXs(screen, Y).size()), c.ticks);
+    for (int i = 1; i <= c.ticks; ++i)
+        EXPECT_EQ(StatTicks[i].Label, std::to_string((i - 1) * c.step)) << "tick " << i;
+    // The fractile labels follow the ticks, none lost.
+    EXPECT_EQ(StatTickCount, c.ticks + 3);
+    EXPECT_EQ(StatTicks[c.ticks + 1].Label, "2");
+    EXPECT_EQ(StatTicks[c.ticks + 2].Label, "3");
+    EXPECT_EQ(StatTicks[c.ticks + 3].Label, std::to_string(c.hi));
+    EXPECT_EQ(StatTicks[c.ticks + 3].X, 100 + 454) << "the 75 % fractile ends the plot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TickRange,
+    ::testing::Values(TickCase {"Range5", 5, 1, 7}, TickCase {"Range14", 14, 1, 16}, TickCase {"Range15", 15, 2, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ zero range
+
+TEST_F(StatChart, NoValueRangeGivesTheMessageAndAnEmptyChart)
+{
+    const std::vector<std::vector<int>> series = {{4}, {3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 9}};
+    for (const auto& outcomes : series) {
+        screen.Calls.clear();
+        const StatMessage m = Show(outcomes);
+        EXPECT_EQ(m.Text, " Fejl i inddata ");
+        EXPECT_EQ(m.Caption, "Ups");
+        EXPECT_TRUE(StatInputError);
+        ASSERT_EQ(screen.Calls.size(), 1u) << "only the clearing of the bitmap";
+        EXPECT_EQ(screen.Calls[0].kind, CanvasCall::FillRect);
+    }
+
+    // Nothing to point at, and nothing to copy.
+    ChartShown = true; // e.g. left from a chart drawn earlier
+    screen.Calls.clear();
+    StatMarkerMouseUp(true, 300);
+    EXPECT_EQ(StatMarkerX, -1);
+    RecordingCanvas picture;
+    EXPECT_FALSE(DrawStatPicture(picture, W, "Klasse 2b"));
+    EXPECT_TRUE(picture.Calls.empty());
+    EXPECT_TRUE(screen.Calls.empty());
+}
+
+// ------------------------------------------------------- fractile labels
+
+struct LabelCase {
+    const char* name;
+    std::vector<int> outcomes;
+    int x2, x3, x4;
+    // y of K1, Md, K3 and of the three values above
+    int k1, md, k3, v2, v3, v4;
+};
+
+class FractileLabels : public StatChart, public ::testing::WithParamInterface<LabelCase> { };
+
+TEST_P(FractileLabels, MoveOutOfEachOthersWayInANarrowBox)
+{
+    const LabelCase& c = GetParam();
+    ASSERT_FALSE(Show(c.outcomes).Present());
+    const std::string q2 = std::to_string(static_cast<int>(StatQuantiles[2]));
+    const std::string q3 = std::to_string(static_cast<int>(StatQuantiles[3]));
+    const std::string q4 = std::to_string(static_cast<int>(StatQuantiles[4]));
+    ExpectBoxTextAt(screen, "K1", c.x2 - 10, c.k1);
+    ExpectBoxTextAt(screen, "Md", c.x3 - 10, c.md);
+    ExpectBoxTextAt(screen, "K3", c.x4 - 10, c.k3);
+    ExpectBoxTextAt(screen, q2, c.x2 - 10, c.v2);
+    ExpectBoxTextAt(screen, q3, c.x3 - 10, c.v3);
+    ExpectBoxTextAt(screen, q4, c.x4 - 10, c.v4);
+}
+
+// Fractiles 0, 20, 21, 22, 58 (n = 20): 11.35 pixels per unit, so 20 px wide
+// texts collide on both sides of the median. 0, 20, 21, 30, 58: only the
+// left pair collides, and K3 and its value keep the offsets they had.
+INSTANTIATE_TEST_SUITE_P(Cases, FractileLabels,
+    ::testing::Values(
+        LabelCase {"BothSidesNarrow", {0, 0, 20, 20, 20, 21, 21, 21, 21, 21, 22, 22, 22, 22, 22, 58, 58, 58, 60, 60},
+            327, 338, 350, Y - 80, Y - 65, Y - 50, Y - 135, Y - 150, Y - 135},
+        LabelCase {"LeftSideNarrow", {0, 0, 20, 20, 20, 21, 21, 21, 21, 21, 30, 30, 30, 30, 30, 58, 58, 58, 60, 60},
+            306, 317, 410, Y - 80, Y - 65, Y - 65, Y - 135, Y - 150, Y - 150}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ the marker
+
+TEST_F(StatChart, MouseMarkerShowsTheValueOrTheTickLabel)
+{
+    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    struct Case {
+        int x;
+        const char* label; // nullptr: the click is ignored
+    };
+    const Case cases[]
+        = {{300, "2.5"}, {230, "2"}, {359, "3"}, {654, "5.3"}, {90, "0.9"}, {80, nullptr}, {655, nullptr}};
+    for (const Case& c : cases) {
+        StatMarkerX = -1;
+        screen.Calls.clear();
+        StatMarkerMouseUp(true, c.x);
+        if (c.label == nullptr) {
+            EXPECT_TRUE(screen.Calls.empty()) << c.x;
+            EXPECT_EQ(StatMarkerX, -1) << c.x;
+            continue;
+        }
+        EXPECT_EQ(StatMarkerX, c.x);
+        const auto lines = LinesWith(screen, PenMode::Not);
+        ASSERT_EQ(lines.size(), 1u) << c.x;
+        EXPECT_EQ(std::vector<int>({lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2}),
+            std::vector<int>({c.x, Y - 100, c.x, Y}));
+        ASSERT_EQ(screen.Texts(), std::vector<std::string> {c.label}) << c.x;
+        ExpectTextAt(screen, c.label, c.x + 5, Y - 50);
+        EXPECT_EQ(screen.Pen.Mode, PenMode::Copy) << "pen mode given back";
+    }
+}
+
+TEST_F(StatChart, RightClickRemovesLineAndLabel)
+{
+    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    StatMarkerMouseUp(true, 300);
+    StatMarkerMouseUp(false, 400);
+
+    EXPECT_EQ(StatMarkerX, -1);
+    EXPECT_TRUE(VisibleMarkers(screen).empty());
+    // "2.5" is 30 wide: the erased strip is twice that, over the label's place.
+    const auto fills = screen.Of(CanvasCall::FillRect);
+    ASSERT_FALSE(fills.empty());
+    const CanvasCall& erase = fills.back();
+    EXPECT_EQ(std::vector<int>({erase.x1, erase.y1, erase.x2, erase.y2}), std::vector<int>({300, Y - 50, 360, Y - 30}));
+}
+
+struct KeyCase {
+    const char* name;
+    int from;
+    int key;
+    int to;
+};
+
+class MarkerKeys : public StatChart, public ::testing::WithParamInterface<KeyCase> { };
+
+TEST_P(MarkerKeys, MoveWithinTheLimits)
+{
+    const KeyCase& c = GetParam();
+    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    StatMarkerMouseUp(true, c.from);
+
+    StatMarkerKeyUp(c.key);
+
+    EXPECT_EQ(StatMarkerX, c.to);
+    EXPECT_EQ(VisibleMarkers(screen), c.to == -1 ? std::set<int> {} : std::set<int> {c.to});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkerKeys,
+    ::testing::Values(KeyCase {"PageUp", 300, VkPageUp, 310},
+        KeyCase {"PageUpStopsAtTheRightLimit", 650, VkPageUp, 654}, KeyCase {"PageDown", 300, VkPageDown, 290},
+        KeyCase {"PageDownPastTheLeftLimitRemoves", 95, VkPageDown, -1}, KeyCase {"LeftArrow", 300, KeyLeft, 299},
+        KeyCase {"RightArrow", 300, KeyRight, 301}, KeyCase {"RightArrowAtTheLimit", 654, KeyRight, 654},
+        KeyCase {"AnyOtherKeyRemoves", 300, KeyA, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatChart, KeysDoNothingWithoutAMarker)
+{
+    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    screen.Calls.clear();
+    StatMarkerKeyUp(VkPageUp);
+    EXPECT_EQ(StatMarkerX, -1);
+    EXPECT_TRUE(screen.Calls.empty());
+}
+
+TEST_F(StatChart, MarkerSurvivesARebuild)
+{
+    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    StatMarkerMouseUp(true, 300);
+    screen.Calls.clear();
+
+    ASSERT_FALSE(RebuildStatistics().Present());
+
+    EXPECT_EQ(StatMarkerX, 300);
+    EXPECT_EQ(VisibleMarkers(screen), std::set<int> {300});
+}
+
+// A wider axis leaves ticks behind in StatTicks; the marker must not take a
+// label from them.
+TEST_F(StatChart, LabelSearchIgnoresEntriesOfAnEarlierDrawing)
+{
+    ASSERT_FALSE(Show(AxisUpTo(14)).Present());
+    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    ASSERT_EQ(StatTicks[10].X, 392); // tick 9 of the earlier axis
+    ASSERT_EQ(StatTicks[10].Label, "9");
+
+    screen.Calls.clear();
+    StatMarkerMouseUp(true, 392);
+    EXPECT_EQ(screen.Texts(), std::vector<std::string> {"3.3"});
+}
+
+// ----------------------------------------------------------- the picture
+
+struct PictureCase {
+    const char* name;
+    int marker; // -1: none
+    bool markerInPicture;
+};
+
+class StatPicture : public StatChart, public ::testing::WithParamInterface<PictureCase> { };
+
+TEST_P(StatPicture, HoldsTextAndChartAndGivesTheScreenBack)
+{
+    const PictureCase& c = GetParam();
+    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    ASSERT_FALSE(RangeQuery("2..4").Present()); // query lines are part of the text
+    if (c.marker != -1)
+        StatMarkerMouseUp(true, c.marker);
+    const StringList lines = StatLines;
+    ASSERT_EQ(lines.size(), 19u);
+    screen.Calls.clear();
+
+    RecordingCanvas picture;
+    picture.Font.Style = fsBold;
+    ASSERT_TRUE(DrawStatPicture(picture, W, "Klasse 2b"));
+
+    const CanvasCall& first = picture.Calls.front();
+    EXPECT_EQ(first.kind, CanvasCall::FillRect);
+    EXPECT_EQ(std::vector<int>({first.x1, first.y1, first.x2, first.y2}), std::vector<int>({0, 0, W, 1000}));
+    ExpectTextAt(picture, "Klasse 2b", 30, 30);
+    // Line i at h * (i + 2) + 40 with h = 18, the canvas's text height.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        bool found = false;
+        for (const auto& t : picture.Of(CanvasCall::Text))
+            if (t.text == lines[i] && t.x1 == 30 && t.y1 == 18 * static_cast<int>(i + 2) + 40)
+                found = true;
+        EXPECT_TRUE(found) << "line " << i << ": '" << lines[i] << "'";
+    }
+    for (const auto& t : picture.Of(CanvasCall::Text)) {
+        EXPECT_EQ(t.font.Style, fsNone) << "regular font: " << t.text;
+        EXPECT_EQ(t.font.Name, "Courier New");
+        EXPECT_EQ(t.font.Size, 12);
+    }
+
+    // The chart below the text: axis at 18 * (19 + 2) + 200.
+    const int axis = 578;
+    EXPECT_TRUE(HasLine(picture, 60, axis, 619, axis));
+    EXPECT_EQ(TickXs(picture, axis), (std::vector<int> {100, 230, 359, 489, 619}));
+    if (c.markerInPicture) {
+        EXPECT_EQ(VisibleMarkers(picture), std::set<int> {c.marker});
+        EXPECT_TRUE(HasLine(picture, c.marker, axis - 100, c.marker, axis));
+        EXPECT_NE(picture.FindText("2.5"), nullptr);
+    } else {
+        EXPECT_TRUE(LinesWith(picture, PenMode::Not).empty());
+    }
+
+    EXPECT_EQ(StatCanvas, &screen);
+    EXPECT_EQ(StatAxisY, Y);
+    EXPECT_EQ(StatMarkerX, c.marker);
+    EXPECT_TRUE(screen.Calls.empty()) << "the window's bitmap is not drawn on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatPicture,
+    ::testing::Values(PictureCase {"WithMarker", 300, true}, PictureCase {"WithoutMarker", -1, false},
+        // The picture takes markers left of the right limit only.
+        PictureCase {"MarkerAtTheRightLimit", 654, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
