@@ -1,0 +1,216 @@
+#include "presentation/printing.h"
+
+#include <algorithm>
+
+#include "presentation/barchart.h"
+#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
+
+namespace {
+
+constexpr int PictureUnitsAcross = 800;
+constexpr int PictureUnitsDown = 400;
+constexpr int PictureFontHeight = 16; // the text page's font height on the screen
+constexpr int PictureTextX = 30;
+constexpr int PictureCountY = 250;
+
+constexpr int ListedBalls = 100; // a trial keeps the first 100 balls
+constexpr int BallsPerRow = 10;
+
+// The numbers of the balls a trial of model 1 or 2 drew, ten to a line, and
+// in model 1 the red balls among them.
+void AddTrialBalls()
+{
+    const int m = std::min(ListedBalls, DrawCount);
+    int red = 0;
+    std::string line;
+    for (int i = 1; i <= m; ++i) {
+        const int ball = Outcomes[i];
+        if (ball <= RedCount)
+            ++red;
+        line += IntInWidth(ball, 5);
+        if (i < DrawCount && i % BallsPerRow != 0)
+            line += " -";
+        if (i % BallsPerRow == 0) {
+            PrintLines.push_back(line);
+            line.clear();
+        }
+    }
+    if (!line.empty())
+        PrintLines.push_back(line);
+    PrintLines.push_back(" ");
+    // Only the listed balls are counted, unlike the trial picture's count.
+    if (ModelNo == 1)
+        PrintLines.push_back(" Antal røde kugler der blev udtaget: " + IntText(red));
+}
+
+} // namespace
+
+CanvasFont TextPagePrintFont()
+{
+    CanvasFont f;
+    f.Name = "Courier New";
+    f.Size = 12;
+    f.Style = fsBold;
+    f.Color = clBlack;
+    return f;
+}
+
+TextPrintLayout PrintLayout(PrintTarget& target, const CanvasFont& font)
+{
+    Canvas& c = target.PageCanvas();
+    c.Font = font;
+    TextPrintLayout l;
+    l.LineHeight = IntMax(1, c.TextHeight("Wg"));
+    const int ppi = target.PixelsPerInch();
+    l.LeftMargin = ppi / 2;
+    l.TopMargin = ppi;
+    l.BottomMargin = ppi;
+    l.LinesPerPage = IntMax(1, (target.PageHeight() - l.TopMargin - l.BottomMargin) / l.LineHeight);
+    l.LineCount = static_cast<int>(PrintLines.size());
+    l.PageCount = (l.LineCount + l.LinesPerPage - 1) / l.LinesPerPage;
+    return l;
+}
+
+int ProposedToPage(const TextPrintLayout& layout)
+{
+    return (layout.LineCount - 1 + layout.LinesPerPage - 1) / layout.LinesPerPage;
+}
+
+PageRange ChosenPages(const TextPrintLayout& layout, const PrintDialogPages& choice)
+{
+    if (choice.WholeDocument)
+        return {1, layout.PageCount};
+    return {choice.FromPage, IntMin(layout.PageCount, choice.ToPage)};
+}
+
+void PrintPages(PrintTarget& target, const TextPrintLayout& layout, PageRange range)
+{
+    Canvas& c = target.PageCanvas();
+    target.BeginDoc();
+    int index = (range.From - 1) * layout.LinesPerPage;
+    for (int page = range.From; page <= range.To; ++page) {
+        int y = layout.TopMargin;
+        // Every slot moves down a line, so a short last page keeps the
+        // spacing of the full ones.
+        for (int slot = 0; slot < layout.LinesPerPage; ++slot, ++index, y += layout.LineHeight)
+            if (index >= 0 && index < layout.LineCount)
+                c.TextOut(layout.LeftMargin, y, PrintLines[static_cast<size_t>(index)]);
+        if (page < range.To)
+            target.NewPage();
+    }
+    target.EndDoc();
+}
+
+void BuildPrintLines(const std::string& heading, const StringList& description)
+{
+    PrintLines.clear();
+    if (IsFilled(heading)) {
+        PrintLines.push_back(heading);
+        PrintLines.push_back(" ");
+    }
+    // A trial text carries the model description itself.
+    if (!TrialShown) {
+        PrintLines.insert(PrintLines.end(), description.begin(), description.end());
+        PrintLines.insert(PrintLines.end(), {" ", " ", " Tabel:", " "});
+    }
+    if (StatOpen) {
+        PrintLines.insert(PrintLines.end(), StatLines.begin(), StatLines.end());
+        PrintLines.push_back(" ");
+    } else {
+        PrintLines.insert(PrintLines.end(), OutputLines.begin(), OutputLines.end());
+    }
+    // The trial text of models 1 and 2 holds no ball numbers; model 3's
+    // reports its number of draws.
+    if (TrialShown && ModelNo < 3)
+        AddTrialBalls();
+}
+
+bool PrintTextPage(PrintTarget& target, const std::string& heading, const StringList& description,
+                   const AskPrintPages& ask)
+{
+    BuildPrintLines(heading, description);
+    TextPrintLayout layout = PrintLayout(target, TextPagePrintFont());
+    PrintDialogPages pages;
+    pages.FromPage = 1;
+    pages.MaxPage = layout.PageCount;
+    pages.ToPage = ProposedToPage(layout);
+    if (!ask(pages))
+        return false;
+    // Another printer may have been chosen in the dialog.
+    layout = PrintLayout(target, TextPagePrintFont());
+    PrintPages(target, layout, ChosenPages(layout, pages));
+    return true;
+}
+
+PictureMapping IsotropicPictureMapping(int pageWidth, int pageHeight)
+{
+    PictureMapping m;
+    m.FontHeight = PictureFontHeight;
+    if (pageWidth <= 0 || pageHeight <= 0) {
+        m.Width = PictureUnitsAcross;
+        m.Height = PictureUnitsDown;
+        return m;
+    }
+    // The 800 x 400 window fits the sheet in the direction that fills first;
+    // the other direction gets what the square units leave of the sheet.
+    const long long across = static_cast<long long>(pageWidth) * PictureUnitsDown;
+    const long long down = static_cast<long long>(pageHeight) * PictureUnitsAcross;
+    if (across <= down) {
+        m.Scale = static_cast<double>(pageWidth) / PictureUnitsAcross;
+        m.Width = PictureUnitsAcross;
+        m.Height = static_cast<int>(down / pageWidth);
+    } else {
+        m.Scale = static_cast<double>(pageHeight) / PictureUnitsDown;
+        m.Width = static_cast<int>(across / pageHeight);
+        m.Height = PictureUnitsDown;
+    }
+    return m;
+}
+
+void DrawPictureHead(Canvas& c, const std::string& heading, const StringList& description)
+{
+    const int h = c.TextHeight("H");
+    c.TextOut(PictureTextX, PictureTextX, heading);
+    for (size_t i = 0; i < description.size(); ++i)
+        c.TextOut(PictureTextX, (static_cast<int>(i) + 2) * h + 40, description[i]);
+}
+
+void DrawBarChartPicturePage(const std::string& heading, const StringList& description, int windowWidth,
+                             int windowHeight)
+{
+    if (PictureCanvas == nullptr)
+        return;
+    Canvas& c = *PictureCanvas;
+    DrawPictureHead(c, heading, description);
+    c.TextOut(PictureTextX, PictureCountY, " Antal eksperimenter udført: " + IntText(RunsDone));
+    // Not the bitmap's canvas, so the chart takes its printer layout.
+    DrawBarChart(windowWidth, windowHeight);
+}
+
+bool PrintPictureDocument(PrintTarget& target, const AskPrinter& ask, const std::function<void()>& drawPage)
+{
+    if (!ask())
+        return false;
+    const PictureMapping mapping = IsotropicPictureMapping(target.PageWidth(), target.PageHeight());
+    target.BeginDoc();
+    target.BeginPicturePage(mapping);
+    Canvas& c = target.PageCanvas();
+    const CanvasFont previous = c.Font;
+    c.Font = TextPagePrintFont();
+    drawPage();
+    c.Font = previous;
+    target.EndPicturePage();
+    target.EndDoc();
+    return true;
+}
+
+bool PrintPicture(PrintTarget& target, const std::string& heading, const StringList& description, int windowWidth,
+                  int windowHeight, const AskPrinter& ask)
+{
+    // The screen's drawing goes on in the bitmap after the printout.
+    PictureCanvas = PictureBitmapCanvas;
+    ScopedCanvas printer(PictureCanvas, &target.PageCanvas());
+    return PrintPictureDocument(target, ask,
+                                [&] { DrawBarChartPicturePage(heading, description, windowWidth, windowHeight); });
+}
