@@ -15,7 +15,10 @@ QFont QtCanvas::CurrentFont() const
 {
     QFont f(QString::fromStdString(Font.Name));
     f.setStyleHint(Font.Name.rfind("Courier", 0) == 0 ? QFont::TypeWriter : QFont::SansSerif);
-    f.setPointSize(Font.Size);
+    if (m_fontPixelHeight > 0)
+        f.setPixelSize(m_fontPixelHeight);
+    else
+        f.setPointSize(Font.Size);
     f.setBold(Font.Style & fsBold);
     f.setItalic(Font.Style & fsItalic);
     f.setUnderline(Font.Style & fsUnderline);
@@ -26,6 +29,9 @@ template <typename Paint>
 void QtCanvas::WithPainter(Paint paint)
 {
     if (m_painter) {
+        // Outside a document nothing is drawn.
+        if (!m_painter->isActive())
+            return;
         m_painter->save();
         paint(*m_painter);
         m_painter->restore();
@@ -35,6 +41,20 @@ void QtCanvas::WithPainter(Paint paint)
         return;
     QPainter p(m_image);
     paint(p);
+}
+
+template <typename Measure>
+void QtCanvas::WithMetrics(Measure measure)
+{
+    if (m_painter && !m_painter->isActive()) {
+        if (m_metricsDevice)
+            measure(QFontMetrics(CurrentFont(), m_metricsDevice));
+        return;
+    }
+    WithPainter([&](QPainter& p) {
+        p.setFont(CurrentFont());
+        measure(p.fontMetrics());
+    });
 }
 
 void QtCanvas::ApplyPen(QPainter& p) const
@@ -134,19 +154,13 @@ int QtCanvas::TextWidth(const std::string& text)
 {
     int w = 0;
     const QString s = QString::fromStdString(text);
-    WithPainter([&](QPainter& p) {
-        p.setFont(CurrentFont());
-        w = p.fontMetrics().horizontalAdvance(s);
-    });
+    WithMetrics([&](const QFontMetrics& fm) { w = fm.horizontalAdvance(s); });
     return w;
 }
 
 int QtCanvas::TextHeight(const std::string&)
 {
     int h = 0;
-    WithPainter([&](QPainter& p) {
-        p.setFont(CurrentFont());
-        h = p.fontMetrics().height();
-    });
+    WithMetrics([&](const QFontMetrics& fm) { h = fm.height(); });
     return h;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Canvas.h"
 
+class QPaintDevice;
 class QPainter;
 
 class QtCanvas : public Canvas {
@@ -18,6 +19,12 @@ public:
     explicit QtCanvas(QPainter* painter);
 
     void SetImage(QImage* image) { m_image = image; }
+    // Where text is measured while the painter is not drawing yet (a printer
+    // before its document begins).
+    void SetMetricsDevice(QPaintDevice* device) { m_metricsDevice = device; }
+    // Text of this many units high instead of the font's point size; 0 goes
+    // back to points. A picture printout draws its text 16 units high.
+    void SetFontPixelHeight(int height) { m_fontPixelHeight = height; }
     QImage* Image() const { return m_image; }
 
     void MoveTo(int x, int y) override;
@@ -34,10 +41,15 @@ public:
 private:
     template <typename Paint>
     void WithPainter(Paint paint);
+    // Measures with the painter, or with the metrics device before it draws.
+    template <typename Measure>
+    void WithMetrics(Measure measure);
     void ApplyPen(QPainter& p) const;
 
     QImage* m_image = nullptr;
     QPainter* m_painter = nullptr;
+    QPaintDevice* m_metricsDevice = nullptr;
+    int m_fontPixelHeight = 0;
     int m_x = 0;
     int m_y = 0;
 };

@@ -160,6 +160,25 @@ void Draw(QPainter& p, Glyph glyph)
         p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QString::fromUtf8("≤≥"));
         break;
     }
+    case Glyph::Ok: {
+        // A green tick.
+        p.setPen(QPen(Green, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath tick;
+        tick.moveTo(5, 13);
+        tick.lineTo(10, 18);
+        tick.lineTo(19, 6);
+        p.drawPath(tick);
+        break;
+    }
+    case Glyph::Close:
+        // An open door.
+        p.setPen(QPen(Ink, 1.2));
+        p.setBrush(QColor(235, 220, 190));
+        p.drawRect(QRectF(6, 3, 12, 18));
+        p.setBrush(QColor(160, 110, 60));
+        p.drawPolygon(QPolygonF({QPointF(6, 3), QPointF(13, 6), QPointF(13, 23), QPointF(6, 21)}));
+        break;
     }
 }
 

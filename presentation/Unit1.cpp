@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -19,6 +20,10 @@
 #include "platform/Dialogs.h"
 #include "platform/QtCanvas.h"
 #include "presentation/Glyphs.h"
+#include "presentation/PrintSupport.h"
+#include "presentation/Unit6.h"
+#include "presentation/atmost.h"
+#include "presentation/clipboard.h"
 #include "presentation/barchart.h"
 #include "presentation/textviews.h"
 #include "shell/Mainunit.h"
@@ -193,6 +198,7 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
     if (parentWidget())
         resize(parentWidget()->size());
     BindCommands();
+    PrintDialog1 = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_bitmapCanvas = std::make_unique<QtCanvas>(&PictureBitmap);
     PictureBitmapCanvas = m_bitmapCanvas.get();
     SizePictureBitmap();
@@ -437,17 +443,43 @@ void TForm1::SpeedButton1Click()
     // the user is never left without commands.
 }
 
-void TForm1::SpeedButton12Click()
+void TForm1::SpeedButton12Click() { Platform::ExecModal(Form6); }
+
+void TForm1::ComputeAtMostAtLeast()
 {
-    // The at-most/at-least window arrives with its own unit.
+    const AtMostMessage message = ComputeAtMostAtLeastLines();
+    if (!message.Text.empty()) {
+        Platform::MessageBox(Form6, QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
+        return;
+    }
+    RefreshView();
 }
 
-void TForm1::SpeedButton6Click()
+void TForm1::Print()
 {
-    // Printing arrives with the printout unit.
+    if (ChartShown)
+        PrintPicture();
+    else
+        PrintTextPage();
 }
+
+void TForm1::PrintTextPage()
+{
+    TPrinterTarget printer(*PrintDialog1);
+    ::PrintTextPage(printer, Overskrif->HeadingText, Model->Lines(), AskPagesOf(this, *PrintDialog1));
+}
+
+void TForm1::PrintPicture()
+{
+    TPrinterTarget printer(*PrintDialog1);
+    ::PrintPicture(printer, Overskrif->HeadingText, Model->Lines(), width(), height(),
+                   AskPrinterOf(this, *PrintDialog1));
+}
+
+void TForm1::SpeedButton6Click() { Print(); }
 
 void TForm1::SpeedButton13Click()
 {
-    // Clipboard copies arrive with the clipboard unit.
+    TClipboardTarget clipboard(Zorvel_main->Memo1, &PictureBitmap);
+    CopyCurrentView(Model->Lines(), clipboard);
 }

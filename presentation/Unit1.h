@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
+class QPrinter;
 class QScrollArea;
 class QStackedWidget;
 class QToolButton;
@@ -66,6 +67,17 @@ public:
     void FitToMainWindow();
     void ToggleBarMarker();
     void MoveBarMarker(int key);
+
+    // At most / at least x: the estimate for LimitInputText, then the view.
+    void ComputeAtMostAtLeast();
+
+    // Printing: the picture of the chart shown, or the text page.
+    void Print();
+    void PrintTextPage();
+    void PrintPicture();
+    // The print dialog's printer: it keeps the user's choices between
+    // printouts (also those of the interval dialog).
+    std::unique_ptr<QPrinter> PrintDialog1;
 
     // Model choice.
     void SelectModel();

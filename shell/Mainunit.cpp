@@ -16,7 +16,10 @@
 #include "platform/Help.h"
 #include "platform/Jpeg.h"
 #include "platform/Keys.h"
+#include "model/Unit5.h"
+#include "presentation/PrintSupport.h"
 #include "presentation/Unit1.h"
+#include "presentation/clipboard.h"
 #include "model/Unit2.h"
 #include "shell/About.h"
 #include "simulation/Unit3.h"
@@ -237,10 +240,7 @@ void TZorvel_main::Timer1Timer()
     Form1->show();
 }
 
-void TZorvel_main::Udskriv1Click()
-{
-    // Printing arrives with the printout unit.
-}
+void TZorvel_main::Udskriv1Click() { Form1->Print(); }
 
 void TZorvel_main::Afslut() { close(); }
 
@@ -255,12 +255,23 @@ void TZorvel_main::closeEvent(QCloseEvent* event)
 
 void TZorvel_main::KopiafOversigtClick()
 {
-    // Clipboard copies arrive with the clipboard unit.
+    TClipboardTarget clipboard(Memo1, &Form1->PictureBitmap);
+    CopyOverview(*Form1, Model->Lines(), clipboard);
 }
 
-void TZorvel_main::KopiafResultaterClick() {}
+void TZorvel_main::KopiafResultaterClick()
+{
+    TClipboardTarget clipboard(Memo1, &Form1->PictureBitmap);
+    CopyResultsList(*Form1, Model->Lines(), clipboard);
+}
 
-void TZorvel_main::KopiafDiagramClick() {}
+void TZorvel_main::KopiafDiagramClick()
+{
+    TClipboardTarget clipboard(Memo1, &Form1->PictureBitmap);
+    CopyBarChart(*Form1, clipboard);
+}
+
+void TZorvel_main::RestoreView() { ::RestoreView(*Form1); }
 
 void TZorvel_main::ChooseModel(int modelNo, const char* prefix)
 {

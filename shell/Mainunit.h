@@ -53,6 +53,8 @@ public:
     QSize ClientSize() const;
     // Places the title picture for the window's outer size.
     void PlaceTitlePicture();
+    // Rebuilds the view the flags name, after a copy of another view.
+    void RestoreView();
     // Handles a released key the way the window's key preview does.
     void FormKeyUp(int key);
 

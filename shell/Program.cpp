@@ -5,6 +5,7 @@
 #include "platform/Help.h"
 #include "platform/Resources.h"
 #include "presentation/Unit1.h"
+#include "presentation/Unit6.h"
 #include "shell/About.h"
 #include "shell/Mainunit.h"
 #include "shell/Overskr.h"
@@ -33,10 +34,12 @@ void CreateProgramWindows()
     Model = new TModel;
     Ventetid = new TVentetid;
     Overskrif = new TOverskrif;
+    Form6 = new TForm6;
 }
 
 void DestroyProgramWindows()
 {
+    Release(Form6);
     Release(Overskrif);
     Release(Ventetid);
     Release(Model);
