@@ -2,6 +2,7 @@
 // fixed order, and runs the message loop until the main window closes.
 #include <QApplication>
 
+#include "platform/Resources.h"
 #include "shell/Mainunit.h"
 #include "shell/Program.h"
 #include "shell/Zorvel_erkl.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     InitSharedState();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    InstallDanishToolkitTexts();
     CreateProgramWindows();
     Zorvel_main->show();
     const int result = app.exec();

@@ -1,5 +1,10 @@
 #include "platform/Resources.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <QFont>
 #include <QStringList>
 #include <QtGlobal>
@@ -24,4 +29,15 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Courier"),
                                QStringList{QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), QStringList{QStringLiteral("Liberation Mono")});
+}
+
+void InstallDanishToolkitTexts()
+{
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return;
+    translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }

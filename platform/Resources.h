@@ -10,3 +10,8 @@ void InitZorvelResources();
 // places ("MS Sans Serif" as a narrow sans face, "Courier" as the fixed-pitch
 // face that "Courier New" resolves to).
 void InstallFontSubstitutes();
+
+// The toolkit's own texts (the print dialog, a field's context menu) in
+// Danish, like every text of the program. Without the translation files they
+// stay as the toolkit has them.
+void InstallDanishToolkitTexts();

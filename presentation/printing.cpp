@@ -11,6 +11,7 @@ namespace {
 constexpr int PictureUnitsAcross = 800;
 constexpr int PictureUnitsDown = 400;
 constexpr int PictureFontHeight = 16; // the text page's font height on the screen
+constexpr int MinChartPageHeight = 100;
 constexpr int PictureTextX = 30;
 constexpr int PictureCountY = 250;
 
@@ -176,6 +177,16 @@ void DrawPictureHead(Canvas& c, const std::string& heading, const StringList& de
         c.TextOut(PictureTextX, (static_cast<int>(i) + 2) * h + 40, description[i]);
 }
 
+ChartPageSize FitBarChartToPage(int windowWidth, int windowHeight, const PictureMapping& page)
+{
+    // The printer layout puts the axis at the window's height + 300 with the
+    // labels 100 below it, and the plot from 50 to the width - 50.
+    ChartPageSize size;
+    size.Width = std::min(windowWidth, page.Width + 50);
+    size.Height = std::max(std::min(windowHeight, page.Height - 400), MinChartPageHeight);
+    return size;
+}
+
 void DrawBarChartPicturePage(const std::string& heading, const StringList& description, int windowWidth,
                              int windowHeight)
 {
@@ -211,6 +222,9 @@ bool PrintPicture(PrintTarget& target, const std::string& heading, const StringL
     // The screen's drawing goes on in the bitmap after the printout.
     PictureCanvas = PictureBitmapCanvas;
     ScopedCanvas printer(PictureCanvas, &target.PageCanvas());
-    return PrintPictureDocument(target, ask,
-                                [&] { DrawBarChartPicturePage(heading, description, windowWidth, windowHeight); });
+    return PrintPictureDocument(target, ask, [&] {
+        const PictureMapping page = IsotropicPictureMapping(target.PageWidth(), target.PageHeight());
+        const ChartPageSize size = FitBarChartToPage(windowWidth, windowHeight, page);
+        DrawBarChartPicturePage(heading, description, size.Width, size.Height);
+    });
 }

@@ -104,6 +104,14 @@ PictureMapping IsotropicPictureMapping(int pageWidth, int pageHeight);
 // i at (30, (i + 2) h + 40), h the height of "H".
 void DrawPictureHead(Canvas& c, const std::string& heading, const StringList& description);
 
+// The results window's size as the printed bar chart is laid out for it: as
+// on the screen, but never so large that the chart falls off the page.
+struct ChartPageSize {
+    int Width = 0;
+    int Height = 0;
+};
+ChartPageSize FitBarChartToPage(int windowWidth, int windowHeight, const PictureMapping& page);
+
 // The bar-chart page on PictureCanvas: head, experiment count and the chart
 // of a results window of windowWidth x windowHeight in its printer layout.
 void DrawBarChartPicturePage(const std::string& heading, const StringList& description, int windowWidth,

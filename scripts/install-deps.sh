@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl1-mesa-dev libjpeg-dev
   libgtest-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation qt6-translations-l10n
   poppler-utils
   xvfb xauth
 )

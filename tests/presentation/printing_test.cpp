@@ -495,17 +495,31 @@ TEST_F(PicturePrintout, TextsStandWhereThePageLayoutPutsThem)
     EXPECT_EQ(printer.DrawnOutsideDocument, 0);
 }
 
-TEST_F(PicturePrintout, ChartLiesInsideThePage)
+struct ChartOnPage {
+    const char* name;
+    int windowWidth, windowHeight;
+    int pageWidth, pageHeight; // device pixels
+    int axisY, axisRight;      // where the x axis lies on the logical page
+};
+
+class ChartPage : public PicturePrintout, public ::testing::WithParamInterface<ChartOnPage> {};
+
+// A window up to 850 x (page - 400) is printed as laid out on the screen;
+// a larger one (a big screen, landscape paper) is fitted so the chart with
+// its labels stays on the page.
+TEST_P(ChartPage, ChartLiesInsideThePage)
 {
+    const ChartOnPage& p = GetParam();
+    printer.Width = p.pageWidth;
+    printer.Height = p.pageHeight;
     Series({{1, 4}, {2, 6}, {3, 5}, {4, 3}, {6, 2}, {9, 1}});
 
-    Print("Hold 2");
+    PrintPicture(printer, "Hold 2", Description, p.windowWidth, p.windowHeight, [] { return true; });
 
     const RecordingCanvas& c = printer.Recorded();
-    // The x axis at the window's height + 300, from 50 to the width - 50.
     bool axis = false;
     for (const CanvasCall& l : c.Of(CanvasCall::Line))
-        axis = axis || (l.y1 == 1000 && l.y2 == 1000 && l.x1 == 50 && l.x2 == 750);
+        axis = axis || (l.y1 == p.axisY && l.y2 == p.axisY && l.x1 == 50 && l.x2 == p.axisRight);
     EXPECT_TRUE(axis);
     EXPECT_FALSE(c.Of(CanvasCall::Rectangle).empty());
     const int pageWidth = printer.Mappings.at(0).Width;
@@ -523,6 +537,15 @@ TEST_F(PicturePrintout, ChartLiesInsideThePage)
         EXPECT_LE(std::max(call.y1, bottom), pageHeight) << call.text;
     }
 }
+
+// A4 at 600 dpi: the logical page is 800 x 1131 upright and 800 x 565 lying.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ChartPage,
+    ::testing::Values(ChartOnPage{"AsOnTheScreen", 800, 700, 4960, 7016, 1000, 750},
+                      ChartOnPage{"WideAndTallWindow", 1280, 937, 4960, 7016, 1031, 800},
+                      ChartOnPage{"FullHdWindow", 1920, 1000, 4960, 7016, 1031, 800},
+                      ChartOnPage{"Landscape", 800, 700, 7016, 4960, 465, 750}),
+    [](const ::testing::TestParamInfo<ChartOnPage>& info) { return std::string(info.param.name); });
 
 TEST_F(PicturePrintout, EmptyHeadingIsDrawnEmptyAndTheRestStays)
 {
