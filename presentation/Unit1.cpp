@@ -30,6 +30,8 @@
 #include "shell/Overskr.h"
 #include "shell/Zorvel_erkl.h"
 #include "simulation/trial.h"
+#include "statistics/Statunit.h"
+#include "statistics/statprint.h"
 
 TForm1* Form1 = nullptr;
 
@@ -438,9 +440,13 @@ void TForm1::SpeedButton10Click()
 
 void TForm1::SpeedButton1Click()
 {
-    // The statistics window switches the other commands off while it is open
-    // and on again when it closes; until it exists nothing is switched, so
-    // the user is never left without commands.
+    TrialShown = false;
+    // The statistics window switches these on again when it closes.
+    Commands.Apply(CommandRow::StatisticsOpened);
+    StatForm->CommandsOffWhileOpen = true;
+    StatForm->show();
+    StatForm->raise();
+    StatForm->activateWindow();
 }
 
 void TForm1::SpeedButton12Click() { Platform::ExecModal(Form6); }
@@ -472,6 +478,12 @@ void TForm1::PrintTextPage()
 void TForm1::PrintPicture()
 {
     TPrinterTarget printer(*PrintDialog1);
+    if (StatOpen) {
+        // The statistics window stays on top: the dialog belongs to it.
+        QWidget* owner = StatForm && StatForm->isVisible() ? static_cast<QWidget*>(StatForm) : this;
+        PrintStatPicture(printer, Overskrif->HeadingText, Model->Lines(), AskPrinterOf(owner, *PrintDialog1));
+        return;
+    }
     ::PrintPicture(printer, Overskrif->HeadingText, Model->Lines(), width(), height(),
                    AskPrinterOf(this, *PrintDialog1));
 }

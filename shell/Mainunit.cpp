@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "interval/Unit4.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Jpeg.h"
@@ -26,6 +27,7 @@
 #include "shell/Zorvel_erkl.h"
 #include "shell/keycodes.h"
 #include "simulation/drawing.h"
+#include "statistics/Statunit.h"
 
 TZorvel_main* Zorvel_main = nullptr;
 
@@ -217,7 +219,8 @@ bool TZorvel_main::eventFilter(QObject* watched, QEvent* event)
         if (m_keysPressedHere.remove(key->key()))
             FormKeyUp(Platform::VirtualKeyOf(key->key()));
     } else if (key->key() == Qt::Key_F1 && qobject_cast<QAbstractButton*>(widget) &&
-               (widget->window() == BtnBottomDlg || widget->window() == BtnBottomDlg1)) {
+               (widget->window() == BtnBottomDlg || widget->window() == BtnBottomDlg1 ||
+                widget->window() == BtnBottomDlg2)) {
         // The dialogs' fields ask for help themselves; their buttons do it here.
         Platform::ShowHelp(0);
     }
@@ -326,13 +329,16 @@ void TZorvel_main::Sjlediagram1Click()
 
 void TZorvel_main::Statistik1Click()
 {
-    // The statistics window arrives with the statistics unit.
+    // Unlike the tool button, the menu item switches no command off.
+    StatForm->show();
+    StatForm->raise();
+    StatForm->activateWindow();
 }
 
 void TZorvel_main::Usikkerhedsinterval1Click()
 {
     Form1->show();
-    // The interval dialog arrives with the interval unit.
+    Platform::ExecModal(BtnBottomDlg2);
 }
 
 void TZorvel_main::Vejledning1Click()

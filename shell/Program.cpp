@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "interval/Unit4.h"
 #include "model/Unit2.h"
 #include "model/Unit5.h"
 #include "platform/Help.h"
@@ -11,6 +12,7 @@
 #include "shell/Overskr.h"
 #include "simulation/Unit3.h"
 #include "simulation/Vent.h"
+#include "statistics/Statunit.h"
 
 namespace {
 template <typename T>
@@ -31,8 +33,10 @@ void CreateProgramWindows()
     AboutBox = new TAboutBox;
     BtnBottomDlg = new TBtnBottomDlg;
     BtnBottomDlg1 = new TBtnBottomDlg1;
+    BtnBottomDlg2 = new TBtnBottomDlg2;
     Model = new TModel;
     Ventetid = new TVentetid;
+    StatForm = new TStatForm;
     Overskrif = new TOverskrif;
     Form6 = new TForm6;
 }
@@ -41,8 +45,10 @@ void DestroyProgramWindows()
 {
     Release(Form6);
     Release(Overskrif);
+    Release(StatForm);
     Release(Ventetid);
     Release(Model);
+    Release(BtnBottomDlg2);
     Release(BtnBottomDlg1);
     Release(BtnBottomDlg);
     Release(AboutBox);

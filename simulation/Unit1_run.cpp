@@ -17,6 +17,7 @@
 #include "simulation/runcontrol.h"
 #include "simulation/series.h"
 #include "simulation/trial.h"
+#include "statistics/Statunit.h"
 
 void TForm1::RunBatch()
 {
@@ -142,12 +143,15 @@ void TForm1::SpeedButton4Click()
 {
     ChartShown = false;
     ContinueRun();
-    // With the statistics window open its table is rebuilt here once that
-    // window exists.
+    // The tool button stays usable while the statistics window is open.
+    if (StatOpen)
+        StatForm->BuildStatistics();
 }
 
 void TForm1::SpeedButton3Click()
 {
     ChartShown = false;
     RepeatRun();
+    if (StatOpen)
+        StatForm->BuildStatistics();
 }

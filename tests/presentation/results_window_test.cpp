@@ -222,23 +222,6 @@ private slots:
         QCOMPARE(Overskrif->HeadingText, std::string("7.b"));
     }
 
-    // Until the statistics window exists nothing would switch the commands
-    // on again, so its button must not switch them off.
-    void statisticsButtonLeavesTheUserEveryCommand()
-    {
-        Series(2, "10", "1", "", 20, true);
-        QList<bool> before;
-        const QList<QToolButton*> buttons = Form1->findChildren<QToolButton*>();
-        for (QToolButton* b : buttons)
-            before << b->isEnabled();
-        ProgramUnderTest::Click(Form1->SpeedButton1);
-        for (int i = 0; i < buttons.size(); ++i)
-            QVERIFY2(buttons[i]->isEnabled() == before[i], qPrintable(buttons[i]->toolTip()));
-        for (QMenu* m : {Zorvel_main->Filer1, Zorvel_main->Rediger1, Zorvel_main->NyModel1, Zorvel_main->Krsel1})
-            QVERIFY2(m->menuAction()->isEnabled(), qPrintable(m->title()));
-        QVERIFY(Zorvel_main->Prvekrsel1->isEnabled());
-    }
-
     // A click gives the text page the focus (it stays out of the tab order),
     // so the whole page can be selected, copied and scrolled by keys; on the
     // drawing page the keys go back to the reading line.

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 
 #include "program_fixture.h"
-#include "simulation/commands.h"
+#include "statistics/Statunit.h"
 
 namespace {
 
@@ -240,9 +240,9 @@ private slots:
     }
 
     // A batch switches every window off and on again; switching the main
-    // window on used to switch its menus back on. Here the statistics
-    // window's opening step is applied as that window will apply it, and the
-    // two batches its tool buttons may start leave the table as it was.
+    // window on used to switch its menus back on. The statistics window's
+    // tool button leaves "Fortsæt" and "Gentag" usable as buttons, and the two
+    // batches they start leave the table as the open window set it.
     void batchLeavesEveryCommandAsItFoundIt()
     {
         ExpectRow(StartRow, "start");
@@ -252,7 +252,8 @@ private slots:
         ProgramUnderTest::Click(Form1->SpeedButton2);
         ExpectRow(NewRunWithCountRow, "new run with a count");
 
-        Form1->Commands.Apply(CommandRow::StatisticsOpened);
+        ProgramUnderTest::Click(Form1->SpeedButton1);
+        QVERIFY(StatForm->isVisible());
         ExpectRow(StatisticsOpenedRow, "statistics opened");
 
         ProgramUnderTest::Click(Form1->SpeedButton3);
@@ -264,9 +265,10 @@ private slots:
         QCOMPARE(RunsDone, 80);
         ExpectRow({}, "statistics, then Fortsæt");
 
-        // A trial run's row survives a batch just the same.
-        Form1->Commands.Apply(CommandRow::StatisticsClosed);
+        StatForm->close();
         ExpectRow(StatisticsClosedRow, "statistics closed");
+
+        // A trial run's row survives a batch just the same.
         ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
         ExpectRow(TrialRow, "trial run");
         program.AnswerCount(10);

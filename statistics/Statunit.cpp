@@ -1,0 +1,474 @@
+#include "statistics/Statunit.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QToolButton>
+#include <algorithm>
+
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/Keys.h"
+#include "platform/Printer.h"
+#include "platform/QtCanvas.h"
+#include "presentation/Glyphs.h"
+#include "presentation/PrintSupport.h"
+#include "presentation/Unit1.h"
+#include "shell/Mainunit.h"
+#include "shell/Overskr.h"
+#include "shell/Zorvel_erkl.h"
+#include "shell/keycodes.h"
+#include "statistics/statchart.h"
+#include "statistics/statquery.h"
+#include "statistics/stattable.h"
+
+TStatForm* StatForm = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 860;
+constexpr int ClientHeight = 638;
+constexpr int TopPanelHeight = 89;
+constexpr int ChartPanelHeight = 224;
+constexpr int ScreenDotsPerMeter = 3780; // 96 dots per inch: 12 points are 16 pixels
+constexpr int RangeFieldLength = 10;
+constexpr int PercentFieldLength = 5;
+
+// Copy statistics and chart: the copy glyph with a small box chart on it.
+QIcon PictureCopyIcon()
+{
+    QPixmap pixmap = GlyphIcon(Glyph::Copy).pixmap(24, 24);
+    QPainter p(&pixmap);
+    p.drawPixmap(10, 10, GlyphIcon(Glyph::Statistics).pixmap(14, 14));
+    return QIcon(pixmap);
+}
+
+QImage BitmapOf(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(ScreenDotsPerMeter);
+    image.setDotsPerMeterY(ScreenDotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+TStatPaintBox::TStatPaintBox(TStatForm* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
+{
+    setObjectName("PaintBox1");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TStatPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, m_owner->StatBitmap);
+}
+
+void TStatPaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit mouseReleased(event->button(), pos.x(), pos.y());
+}
+
+TStatForm::TStatForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("StatForm");
+    setWindowTitle(QStringLiteral("Statistik"));
+    // Every control takes the window's fixed-pitch font, so the table's
+    // columns line up.
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(16);
+    font.setBold(true);
+    setFont(font);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    auto label = [this](const char* name, const QString& text, int x, int y) {
+        auto* l = new QLabel(text, Panel1);
+        l->setObjectName(name);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto edit = [this](const char* name, int maxLength, QRect geometry) {
+        auto* e = new QLineEdit(Panel1);
+        e->setObjectName(name);
+        e->setMaxLength(maxLength);
+        e->setGeometry(geometry);
+        e->installEventFilter(this);
+        return e;
+    };
+    auto okButton = [this](const char* name, QRect geometry) {
+        auto* b = new QPushButton(QStringLiteral("OK"), Panel1);
+        b->setObjectName(name);
+        b->setGeometry(geometry);
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+        return b;
+    };
+    auto speedButton = [this](const char* name, const QString& hint, const QIcon& icon, int x) {
+        auto* b = new QToolButton(Panel1);
+        b->setObjectName(name);
+        b->setToolTip(hint);
+        b->setIcon(icon);
+        b->setIconSize(QSize(24, 24));
+        b->setGeometry(x, 28, 33, 33);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+
+    Label1 = label("Label1", QStringLiteral("Talområde: "), 16, 16);
+    Edit1 = edit("Edit1", RangeFieldLength, QRect(136, 12, 121, 26));
+    Button1 = okButton("Button1", QRect(265, 12, 49, 26));
+    Label2 = label("Label2", QStringLiteral("Procent:"), 16, 52);
+    Edit2 = edit("Edit2", PercentFieldLength, QRect(136, 48, 73, 26));
+    Button2 = okButton("Button2", QRect(265, 48, 49, 26));
+
+    SpeedButton5 = speedButton("SpeedButton5", QStringLiteral("Udskriv statistik og tegning på printer"),
+                               GlyphIcon(Glyph::Print), 480);
+    SpeedButton2 = speedButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
+                               GlyphIcon(Glyph::Heading), 520);
+    SpeedButton3 = speedButton("SpeedButton3", QStringLiteral("Kopier statistikken til Klippebordet"),
+                               GlyphIcon(Glyph::Copy), 576);
+    SpeedButton4 = speedButton("SpeedButton4", QStringLiteral("Kopier statistik og tegning til Klippebordet"),
+                               PictureCopyIcon(), 616);
+
+    BitBtn1 = new QPushButton(Panel1);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setIcon(GlyphIcon(Glyph::Close));
+    BitBtn1->setIconSize(QSize(24, 24));
+    BitBtn1->setGeometry(776, 24, 57, 41);
+    BitBtn1->setAutoDefault(false);
+    BitBtn1->installEventFilter(this);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Out of the tab order; a click still lets the user select and copy.
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName("Panel2");
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setLineWidth(1);
+    ScrollBox1 = new QScrollArea(Panel2);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ScrollBox1->setLineWidth(2);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setWidgetResizable(true);
+    QPalette white = ScrollBox1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ScrollBox1->setPalette(white);
+    ScrollBox1->viewport()->setAutoFillBackground(true);
+    ScrollBox1->viewport()->setPalette(white);
+    PaintBox1 = new TStatPaintBox(this, ScrollBox1);
+    ScrollBox1->setWidget(PaintBox1);
+
+    connect(Button1, &QPushButton::clicked, this, &TStatForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TStatForm::Button2Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TStatForm::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TStatForm::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TStatForm::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TStatForm::SpeedButton5Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TStatForm::BitBtn1Click);
+    connect(PaintBox1, &TStatPaintBox::mouseReleased, this, &TStatForm::PaintBox1MouseUp);
+
+    resize(ClientWidth, ClientHeight);
+
+    // FormCreate: the chart's bitmap, drawn in bold 12-point "Courier New".
+    m_bitmapCanvas = std::make_unique<QtCanvas>(&StatBitmap);
+    m_bitmapCanvas->Font.Name = "Courier New";
+    m_bitmapCanvas->Font.Size = 12;
+    m_bitmapCanvas->Font.Style = fsBold;
+    StatBitmapCanvas = m_bitmapCanvas.get();
+}
+
+TStatForm::~TStatForm()
+{
+    // FormDestroy: the bitmap goes with the window.
+    if (StatCanvas == m_bitmapCanvas.get())
+        StatCanvas = nullptr;
+    if (StatBitmapCanvas == m_bitmapCanvas.get())
+        StatBitmapCanvas = nullptr;
+}
+
+void TStatForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Panel1 on top, Panel2 at the bottom, the table between them.
+    const int chartTop = std::max(TopPanelHeight, height() - ChartPanelHeight);
+    Panel1->setGeometry(0, 0, width(), TopPanelHeight);
+    Panel2->setGeometry(0, chartTop, width(), height() - chartTop);
+    Memo1->setGeometry(0, TopPanelHeight, width(), chartTop - TopPanelHeight);
+    const int inset = Panel2->frameWidth();
+    ScrollBox1->setGeometry(inset, inset, Panel2->width() - 2 * inset, Panel2->height() - 2 * inset);
+    // The paint box fills the scroll box; its size counts at once, before
+    // the window is shown, since the bitmap is sized from it.
+    const int border = ScrollBox1->frameWidth();
+    PaintBox1->resize(std::max(1, ScrollBox1->width() - 2 * border), std::max(1, ScrollBox1->height() - 2 * border));
+}
+
+void TStatForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only a hidden window being shown, not one the window system restores.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TStatForm::FormShow()
+{
+    m_chartShownAtOpen = ChartShown;
+    StatBitmap = BitmapOf(PaintBox1->size());
+    m_bitmapCanvas->SetImage(&StatBitmap);
+    StatBitmapCanvas = m_bitmapCanvas.get();
+    PrepareStatChart(StatBitmap.width(), StatBitmap.height());
+    BuildStatistics();
+}
+
+void TStatForm::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        FormClose();
+    event->accept(); // hidden, not destroyed
+}
+
+void TStatForm::FormClose()
+{
+    // "Mindst/Højst x" stays off: only the detailed overview enables it.
+    if (Form1 && CommandsOffWhileOpen)
+        Form1->Commands.Apply(CommandRow::StatisticsClosed);
+    CommandsOffWhileOpen = false;
+    // This window's chart set ChartShown; the results window's print and
+    // copy commands act on what that window shows again.
+    ChartShown = m_chartShownAtOpen;
+    StatOpen = false;
+}
+
+void TStatForm::BitBtn1Click() { close(); }
+
+bool TStatForm::HasSeries() { return RunsDone >= 1 && DistinctCount >= 1; }
+
+void TStatForm::ShowMessage(const std::string& text, const std::string& caption)
+{
+    Platform::MessageBox(this, QString::fromStdString(text), QString::fromStdString(caption));
+}
+
+void TStatForm::BuildStatistics()
+{
+    Edit1->clear();
+    Edit2->clear();
+    StatCanvas = m_bitmapCanvas.get();
+    if (!HasSeries()) {
+        // Nothing to describe: an empty table and no chart, so no marker,
+        // copy or printout shows values of a series that is gone.
+        StatOpen = true;
+        StatQueryCount = 0;
+        StatLines.clear();
+        StatInputError = true;
+        StatBitmap.fill(Qt::white);
+        ShowStatLines();
+        PaintBox1->update();
+        return;
+    }
+    const StatMessage message = RebuildStatistics();
+    ShowStatLines();
+    PaintBox1->update();
+    // After the lines and the picture are there.
+    if (message.Present())
+        ShowMessage(message.Text, message.Caption);
+}
+
+void TStatForm::ShowStatLines()
+{
+    QStringList lines;
+    for (const std::string& line : StatMemoLines())
+        lines << QString::fromStdString(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TStatForm::ToggleStatMarker()
+{
+    StatCanvas = m_bitmapCanvas.get();
+    ::ToggleStatMarker();
+    PaintBox1->update();
+}
+
+void TStatForm::MoveStatMarker(int key)
+{
+    StatCanvas = m_bitmapCanvas.get();
+    ::MoveStatMarker(key);
+    PaintBox1->update();
+}
+
+void TStatForm::PaintBox1MouseUp(Qt::MouseButton button, int x, int)
+{
+    StatCanvas = m_bitmapCanvas.get();
+    StatMarkerMouseUp(button == Qt::LeftButton, x);
+    PaintBox1->update();
+}
+
+// ------------------------------------------------------------- queries
+
+void TStatForm::RangeQuery()
+{
+    if (!HasSeries())
+        return;
+    const StatMessage message = ::RangeQuery(Edit1->text().toStdString());
+    if (message.Present()) {
+        ShowMessage(message.Text, message.Caption);
+        return;
+    }
+    ShowStatLines();
+}
+
+void TStatForm::PercentQuery()
+{
+    if (!HasSeries())
+        return;
+    const StatMessage message = ::PercentQuery(Edit2->text().toStdString());
+    if (message.Present()) {
+        ShowMessage(message.Text, message.Caption);
+        return;
+    }
+    ShowStatLines();
+}
+
+void TStatForm::Edit1KeyPress(char& Key)
+{
+    if (StatQueryKeyPress(Key, Edit1->text().toStdString()))
+        RangeQuery();
+}
+
+void TStatForm::Edit2KeyPress(char& Key)
+{
+    if (StatQueryKeyPress(Key, Edit2->text().toStdString()))
+        PercentQuery();
+}
+
+void TStatForm::Button1Click()
+{
+    if (IsFilled(Edit1->text().toStdString()))
+        RangeQuery();
+}
+
+void TStatForm::Button2Click()
+{
+    if (IsFilled(Edit2->text().toStdString()))
+        PercentQuery();
+}
+
+void TStatForm::QueryKeyUp(int key)
+{
+    if (key == VkF1) {
+        Platform::ShowHelp(0);
+        return;
+    }
+    StatCanvas = m_bitmapCanvas.get();
+    StatMarkerKeyUp(key);
+    PaintBox1->update();
+}
+
+void TStatForm::Edit1KeyUp(int key) { QueryKeyUp(key); }
+void TStatForm::Edit2KeyUp(int key) { QueryKeyUp(key); }
+
+bool TStatForm::eventFilter(QObject* watched, QEvent* event)
+{
+    QLineEdit* const edit = watched == Edit1 ? Edit1 : watched == Edit2 ? Edit2 : nullptr;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        char key = '\0';
+        if (edit == nullptr || !Platform::TypedCharacter(*static_cast<QKeyEvent*>(event), key))
+            break;
+        const char typed = key;
+        if (edit == Edit1)
+            Edit1KeyPress(key);
+        else
+            Edit2KeyPress(key);
+        if (key == '\0')
+            return true;
+        if (key != typed) {
+            // The comma goes in as a point.
+            edit->insert(QString(QLatin1Char(key)));
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->isAutoRepeat())
+            break;
+        const int key = Platform::VirtualKeyOf(e->key());
+        if (watched == Edit1)
+            Edit1KeyUp(key);
+        else if (watched == Edit2)
+            Edit2KeyUp(key);
+        else if (key == VkF1 && (watched == Button1 || watched == Button2 || watched == BitBtn1))
+            Platform::ShowHelp(0);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (edit == nullptr)
+            break;
+        // The field places the caret first; then the whole text is selected,
+        // so the next key replaces it.
+        static_cast<QObject*>(edit)->event(event);
+        edit->selectAll();
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------ print and copy
+
+void TStatForm::SpeedButton2Click() { Platform::ExecModal(Overskrif); }
+
+void TStatForm::SpeedButton3Click()
+{
+    TClipboardTarget clipboard(Zorvel_main->Memo1, nullptr);
+    clipboard.PutText(StatCopyLines(Overskrif->HeadingText));
+}
+
+void TStatForm::CopyStatPicture()
+{
+    if (StatInputError)
+        return;
+    QImage picture = BitmapOf(QSize(PaintBox1->width(), StatPictureHeight));
+    QtCanvas canvas(&picture);
+    StatCanvas = m_bitmapCanvas.get();
+    if (DrawStatPicture(canvas, picture.width(), Overskrif->HeadingText))
+        Platform::CopyImageToClipboard(picture);
+}
+
+void TStatForm::SpeedButton4Click()
+{
+    CopyStatPicture();
+    BuildStatistics();
+}
+
+void TStatForm::SpeedButton5Click()
+{
+    Form1->PrintPicture();
+    BuildStatistics();
+}

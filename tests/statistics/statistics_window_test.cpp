@@ -1,0 +1,681 @@
+// The statistics window driven through the real program: opened from the
+// results window over a series, queried by typing into its fields, its
+// marker set by mouse and keys, its copies read back from the in-process
+// clipboard and its printout from a PDF file (pdftotext).
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Printer.h"
+#include "platform/QtCanvas.h"
+#include "program_fixture.h"
+#include "shell/Overskr.h"
+#include "simulation/series.h"
+#include "statistics/Statunit.h"
+#include "statistics/statchart.h"
+
+namespace {
+
+const QList<int> Example = {1, 2, 2, 3, 3, 3, 4, 4, 5, 7}; // n = 10, mean 3.4
+
+// Lines 7 to 15 of the table of the example, memo lines 8 to 16.
+// clang-format off
+const QStringList ExampleRows = {
+    "        1..1                 1 %",
+    "        1..1                 5 %",
+    "        1..1                10 %           Gennemsnit:   3.40",
+    "        1..2                25 %    Standardafvigelse:   1.62",
+    "        1..3                50 %              Maximum:   7",
+    "        1..4                75 %              Minimum:   1",
+    "        1..5                90 %",
+    "        1..7                95 %",
+    "        1..7                99 %",
+};
+// clang-format on
+
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+int DarkPixels(const QImage& image, QRect r)
+{
+    int dark = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += Dark(image, x, y);
+    return dark;
+}
+
+// The enabled state of every command control the statistics window touches.
+QMap<QString, bool> CommandStates()
+{
+    QMap<QString, bool> s;
+    for (QToolButton* b :
+         {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton4, Form1->SpeedButton5,
+          Form1->SpeedButton6, Form1->SpeedButton7, Form1->SpeedButton8, Form1->SpeedButton9, Form1->SpeedButton10,
+          Form1->SpeedButton11, Form1->SpeedButton12, Form1->SpeedButton13})
+        s[b->toolTip()] = b->isEnabled();
+    TZorvel_main* m = Zorvel_main;
+    for (QAction* a : {m->Filer1->menuAction(), m->Rediger1->menuAction(), m->NyModel1->menuAction(), m->Prvekrsel1,
+                       m->Krsel1->menuAction(), m->Udskriv1, m->Fortst1, m->Gentag1, m->Statistik1})
+        s["menu " + a->text()] = a->isEnabled();
+    return s;
+}
+
+} // namespace
+
+class StatisticsWindowTest : public QObject {
+    Q_OBJECT
+    ProgramUnderTest program;
+    QTemporaryDir dir;
+    QString pdf;
+    int dialogs = 0;
+    bool lastWithPageNumbers = false;
+
+    // The print dialog: print to the PDF file, or cancel.
+    void AnswerPrintDialog(bool print)
+    {
+        Platform::SetPrintDialogHook([=](QPrinter& printer, Platform::PrintPages& pages, bool pageNumbers) {
+            ++dialogs;
+            lastWithPageNumbers = pageNumbers;
+            if (!print)
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            pages.WholeDocument = true;
+            return true;
+        });
+    }
+
+    void Model(int model, const QString& N, const QString& R, const QString& n, bool withReplacement = true)
+    {
+        program.AnswerModel(N, R, n, withReplacement);
+        (model == 1 ? Zorvel_main->Zorvel1 : model == 2 ? Zorvel_main->Zorvel2 : Zorvel_main->Zorvel3)->trigger();
+        QVERIFY(InputValid);
+    }
+    void Run(int runs)
+    {
+        program.AnswerCount(runs);
+        ProgramUnderTest::Click(Form1->SpeedButton2);
+        QCOMPARE(RunsDone, runs);
+    }
+    // Replaces the series by the given outcomes, as a batch would leave them.
+    static void KnownSeries(const QList<int>& outcomes)
+    {
+        ResetSeries(*Form1);
+        for (int i = 0; i < outcomes.size(); ++i)
+            RecordOutcome(i + 1, outcomes[i]);
+        FinishBatch(outcomes.size(), *Form1);
+    }
+    // Model 2 with the ten outcomes of the example, window open.
+    void OpenOverTheExample()
+    {
+        Model(2, "20", "4", "");
+        Run(10);
+        KnownSeries(Example);
+        Open();
+    }
+    static void Open()
+    {
+        ProgramUnderTest::Click(Form1->SpeedButton1);
+        QVERIFY(StatForm->isVisible());
+        QVERIFY(StatOpen);
+    }
+    static QStringList Memo() { return StatForm->Memo1->toPlainText().split('\n'); }
+    static int QueryLines()
+    {
+        int n = 0;
+        for (const QString& line : Memo())
+            n += line.startsWith('*') || line.endsWith(" % *");
+        return n;
+    }
+    // Types into a query field the way a user replaces its text: a click
+    // selects it all, the keys overwrite it, Enter asks.
+    static void Ask(QLineEdit* edit, const QString& keys)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, keys);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // The table of the current series, worked out from the outcomes alone:
+    // the value at rank ceil(n p / 100) of the sorted outcomes.
+    static void VerifyTableOfTheSeries()
+    {
+        const int n = RunsDone;
+        std::vector<int> sorted(Outcomes + 1, Outcomes + 1 + n);
+        std::sort(sorted.begin(), sorted.end());
+        double sum = 0;
+        for (int x : sorted)
+            sum += x;
+        const double mean = sum / n;
+        double squares = 0;
+        for (int x : sorted)
+            squares += (x - mean) * (x - mean);
+        const double sd = std::sqrt(squares / n);
+        const int lo = sorted.front();
+        const int hi = sorted.back();
+        const int L = QString::number(hi).size();
+
+        const QStringList memo = Memo();
+        QCOMPARE(memo.size(), 17);
+        QCOMPARE(memo[0], QStringLiteral(" "));
+        QCOMPARE(memo[1], QString::fromStdString(" Zorvel-Model " + ModelCode));
+        QCOMPARE(memo[3], QStringLiteral("   Statistik over %1 eksperimenter ").arg(n));
+        QCOMPARE(memo[5], QStringLiteral("      Talområde            Fraktil"));
+        const int percents[] = {1, 5, 10, 25, 50, 75, 90, 95, 99};
+        for (int r = 0; r < 9; ++r) {
+            const int p = percents[r];
+            const int value = sorted[static_cast<size_t>((n * p + 99) / 100 - 1)];
+            const QString row = memo[7 + r];
+            const QString start = QStringLiteral("%1..%2%3 %").arg(lo, 9).arg(value, -8).arg(p, 11);
+            QVERIFY2(row.startsWith(start), qPrintable(row + " | expected " + start));
+        }
+        // Mean and deviation with two decimals in width L + 6.
+        const QString meanField = memo[9].section("Gennemsnit:", 1);
+        const QString sdField = memo[10].section("Standardafvigelse:", 1);
+        QCOMPARE(meanField.size(), L + 6);
+        QCOMPARE(sdField.size(), L + 6);
+        QVERIFY(meanField.contains(QRegularExpression("^ *\\d+\\.\\d\\d$")));
+        QVERIFY(sdField.contains(QRegularExpression("^ *\\d+\\.\\d\\d$")));
+        QVERIFY(qAbs(meanField.toDouble() - mean) <= 0.005 + 1e-9);
+        QVERIFY(qAbs(sdField.toDouble() - sd) <= 0.005 + 1e-9);
+        QVERIFY(memo[11].endsWith(QStringLiteral("Maximum:%1").arg(hi, L + 3)));
+        QVERIFY(memo[12].endsWith(QStringLiteral("Minimum:%1").arg(lo, L + 3)));
+        QCOMPARE(memo[16], QStringLiteral(" "));
+    }
+
+private slots:
+    void init()
+    {
+        program.Start();
+        pdf = dir.filePath("statistik.pdf");
+        QFile::remove(pdf);
+        dialogs = 0;
+        QApplication::clipboard()->clear();
+    }
+    void cleanup()
+    {
+        Platform::SetPrintDialogHook(nullptr);
+        QVERIFY2(program.unexpected.isEmpty(), qPrintable(program.unexpected.join(",")));
+        program.Stop();
+    }
+
+    void tableOfARealSeries_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("N");
+        QTest::addColumn<QString>("R");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("runs");
+        // clang-format off
+        QTest::newRow("model 1") << 1 << "100" << "10" << "20" << 500;
+        QTest::newRow("model 2") << 2 << "20" << "4" << "" << 300;
+        // clang-format on
+    }
+    void tableOfARealSeries()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, N);
+        QFETCH(QString, R);
+        QFETCH(QString, n);
+        QFETCH(int, runs);
+        Model(model, N, R, n);
+        Run(runs);
+        Open();
+        QCOMPARE(StatForm->windowTitle(), QStringLiteral("Statistik"));
+        VerifyTableOfTheSeries();
+        QVERIFY(program.messages.isEmpty());
+        QVERIFY(ChartShown);
+        // The chart is on the bitmap, at the size of the paint box.
+        QCOMPARE(StatForm->StatBitmap.size(), StatForm->PaintBox1->size());
+        QVERIFY(DarkPixels(StatForm->StatBitmap, StatForm->StatBitmap.rect()) > 100);
+        QCOMPARE(StatCanvas, StatBitmapCanvas);
+    }
+
+    void windowFrameAndControls()
+    {
+        OpenOverTheExample();
+        QVERIFY(StatForm->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(StatForm->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(StatForm->size(), QSize(860, 638));
+        QCOMPARE(StatForm->Panel1->height(), 89);
+        QCOMPARE(StatForm->Panel2->height(), 224);
+        // The paint box of the chart examples.
+        QCOMPARE(StatForm->PaintBox1->size(), QSize(854, 218));
+        QCOMPARE(StatForm->Memo1->font().pixelSize(), 16);
+        QVERIFY(StatForm->Memo1->font().bold());
+        QCOMPARE(StatForm->Memo1->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(StatForm->Memo1->isReadOnly());
+        QCOMPARE(StatForm->Label1->text(), QStringLiteral("Talområde: "));
+        QCOMPARE(StatForm->Label2->text(), QStringLiteral("Procent:"));
+        QCOMPARE(StatForm->SpeedButton5->toolTip(), QStringLiteral("Udskriv statistik og tegning på printer"));
+        QCOMPARE(StatForm->SpeedButton2->toolTip(), QStringLiteral("Navn eller overskrift til udskrifter"));
+        QCOMPARE(StatForm->SpeedButton3->toolTip(), QStringLiteral("Kopier statistikken til Klippebordet"));
+        QCOMPARE(StatForm->SpeedButton4->toolTip(), QStringLiteral("Kopier statistik og tegning til Klippebordet"));
+
+        // The heading button asks for the heading, modally.
+        program.answers.push_back([](QDialog* d) { d->reject(); });
+        StatForm->SpeedButton2->click();
+        QCOMPARE(program.dialogsSeen.last(), QStringLiteral("Overskrif"));
+
+        StatForm->BitBtn1->click();
+        QVERIFY(!StatForm->isVisible());
+        QVERIFY(!StatOpen);
+    }
+
+    void exampleTableAndTypedQueries()
+    {
+        OpenOverTheExample();
+        QCOMPARE(Memo().mid(7, 9), ExampleRows);
+        QCOMPARE(Memo()[1], QStringLiteral(" Zorvel-Model Zorvel2(20,4,ja)"));
+
+        // Range queries; the comma comes in as a point, letters not at all.
+        Ask(StatForm->Edit1, "3");
+        Ask(StatForm->Edit1, "2..4");
+        QTest::mouseClick(StatForm->Edit1, Qt::LeftButton);
+        QTest::keyClicks(StatForm->Edit1, "..x3");
+        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("..3"));
+        StatForm->Button1->click();
+        Ask(StatForm->Edit1, "4..");
+        QTest::mouseClick(StatForm->Edit1, Qt::LeftButton);
+        QTest::keyClicks(StatForm->Edit1, "3,5");
+        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("3.5"));
+        QTest::keyClick(StatForm->Edit1, Qt::Key_Enter);
+        // clang-format off
+        const QStringList ranges = {
+            "     Talområde                  Frekvens",
+            "   ",
+            "*       3                        30.0 %",
+            "*       2..4                     70.0 %",
+            "*        ..3                     60.0 %",
+            "*       4..                      40.0 %",
+            "*     3.5                         0.0 %",
+        };
+        // clang-format on
+        QCOMPARE(Memo().mid(17), ranges);
+
+        // Percent queries: the sixth query line opens a new block.
+        Ask(StatForm->Edit2, "45");
+        Ask(StatForm->Edit2, "0,5");
+        Ask(StatForm->Edit2, "1");
+        QTest::mouseClick(StatForm->Edit2, Qt::LeftButton);
+        QTest::keyClicks(StatForm->Edit2, "100");
+        StatForm->Button2->click();
+        // clang-format off
+        const QStringList percents = {
+            "   ",
+            "        1..3                     45 % *",
+            "        1..3                      0.5 % *",
+            "        1..7                      1 % *",
+            "        1..7                    100 % *",
+        };
+        // clang-format on
+        QCOMPARE(Memo().mid(24), percents);
+        QVERIFY(program.messages.isEmpty());
+        const QStringList before = Memo();
+
+        // Refused input: the box, nothing appended, the text stays.
+        Ask(StatForm->Edit1, "9");
+        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("9"));
+        Ask(StatForm->Edit2, "150");
+        QTest::mouseClick(StatForm->Edit2, Qt::LeftButton);
+        QTest::keyClicks(StatForm->Edit2, "0");
+        StatForm->Button2->click();
+        QCOMPARE(program.messages, QStringList({"Fejl|Angiv et talområde indenfor tabellen ",
+                                                "Fejl|Angiv en % (fx 45) ", "Fejl|Angiv en % (fx 45) "}));
+        // An empty field does nothing, on Enter or on OK.
+        StatForm->Edit1->clear();
+        QTest::keyClick(StatForm->Edit1, Qt::Key_Return);
+        StatForm->Button1->click();
+        QCOMPARE(program.messages.size(), 3);
+        QCOMPARE(Memo(), before);
+
+        // The fields take 10 and 5 characters.
+        QTest::mouseClick(StatForm->Edit1, Qt::LeftButton);
+        QTest::keyClicks(StatForm->Edit1, "1234567..89");
+        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("1234567..8"));
+        QTest::mouseClick(StatForm->Edit2, Qt::LeftButton);
+        QTest::keyClicks(StatForm->Edit2, "12,3456");
+        QCOMPARE(StatForm->Edit2->text(), QStringLiteral("12.34"));
+    }
+
+    void model1QueriesReadSharesOfTheBallsDrawn()
+    {
+        Model(1, "100", "10", "10");
+        Run(10);
+        KnownSeries(Example);
+        Open();
+        Ask(StatForm->Edit1, "0,3");
+        Ask(StatForm->Edit1, "2..0.4");
+        Ask(StatForm->Edit2, "45");
+        const QStringList memo = Memo();
+        QCOMPARE(memo.value(17), QStringLiteral("     Talområde/andel            Frekvens"));
+        QCOMPARE(memo.value(18), QStringLiteral("   "));
+        QVERIFY2(memo.value(19).startsWith("*     0.3 ") && memo.value(19).endsWith(" 30.0 %"),
+                 qPrintable(memo.value(19)));
+        QVERIFY2(memo.value(20).startsWith("*       2..0.4 ") && memo.value(20).endsWith(" 70.0 %"),
+                 qPrintable(memo.value(20)));
+        QCOMPARE(memo.value(21), QStringLiteral("        1..3 (0.300)             45 % *"));
+    }
+
+    void helpAndSelectAllInTheQueryFields()
+    {
+        OpenOverTheExample();
+        QTest::keyClick(StatForm->Edit1, Qt::Key_F1);
+        QTest::keyClick(StatForm->Edit2, Qt::Key_F1);
+        for (QPushButton* b : {StatForm->Button1, StatForm->Button2, StatForm->BitBtn1}) {
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_F1);
+        }
+        QCOMPARE(program.helpRequests, 5);
+        QVERIFY(StatForm->isVisible()); // F1 on the close button does not close
+
+        StatForm->Edit1->setText("2..4");
+        QTest::mouseClick(StatForm->Edit1, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(StatForm->Edit1->selectedText(), QStringLiteral("2..4"));
+        QTest::keyClicks(StatForm->Edit1, "5");
+        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("5"));
+    }
+
+    void commandsWhileOpenAndAfterClose()
+    {
+        Model(2, "20", "4", "");
+        Run(20);
+        Form1->Detaljeretoversigt1->trigger(); // "Mindst/Højst x" on
+        const QMap<QString, bool> before = CommandStates();
+        QVERIFY(before["Mindst/Højst x"]);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            QVERIFY2(it.value(), qPrintable(it.key() + " is off before"));
+
+        Open();
+        QMap<QString, bool> open = before;
+        for (const char* off : {"Ny kørsel", "Print", "Oversigter", "Resultater", "Søjlediagram", "Inddata i modellen",
+                                "Mindst/Højst x", "Kopier til Klippebordet", "menu &Filer", "menu &Rediger",
+                                "menu &Vælg Model", "menu &Prøvekørsel", "menu &Kørsel"})
+            open[QString::fromUtf8(off)] = false;
+        QCOMPARE(CommandStates(), open);
+
+        QVERIFY(StatForm->close());
+        QVERIFY(!StatOpen);
+        QMap<QString, bool> closed = before;
+        closed["Mindst/Højst x"] = false; // only the detailed overview gives it back
+        QCOMPARE(CommandStates(), closed);
+    }
+
+    void menuItemOnlyShowsTheWindow()
+    {
+        Model(2, "20", "4", "");
+        Run(20);
+        const QMap<QString, bool> before = CommandStates();
+        ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
+        QVERIFY(StatForm->isVisible());
+        VerifyTableOfTheSeries();
+        QCOMPARE(CommandStates(), before);
+    }
+
+    // Opened from the menu nothing was switched off, so closing switches
+    // nothing on: a trial run made meanwhile keeps the series views off
+    // (its balls overwrote the first outcomes).
+    void closingAMenuOpenedWindowKeepsATrialsCommands()
+    {
+        Model(2, "20", "4", "");
+        Run(20);
+        ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
+        QVERIFY(StatForm->isVisible());
+        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        QVERIFY(TrialShown);
+        const QMap<QString, bool> trial = CommandStates();
+        QVERIFY(!trial.value("Resultater"));
+        StatForm->close();
+        QCOMPARE(CommandStates(), trial);
+    }
+
+    void repeatOrContinueWhileOpen_data()
+    {
+        QTest::addColumn<bool>("repeat");
+        QTest::newRow("Gentag") << true;
+        QTest::newRow("Fortsæt") << false;
+    }
+    void repeatOrContinueWhileOpen()
+    {
+        QFETCH(bool, repeat);
+        Model(2, "20", "4", "");
+        Run(50);
+        Open();
+        const QMap<QString, bool> open = CommandStates();
+        const QStringList table = Memo();
+        Ask(StatForm->Edit1, "1..3");
+        StatForm->Edit2->setText("45");
+        QCOMPARE(QueryLines(), 1);
+
+        if (repeat) {
+            ProgramUnderTest::Click(Form1->SpeedButton3);
+            QCOMPARE(RunsDone, 50);
+        } else {
+            program.AnswerCount(30);
+            ProgramUnderTest::Click(Form1->SpeedButton4);
+            QCOMPARE(RunsDone, 80);
+        }
+        QVERIFY(StatForm->isVisible());
+        QVERIFY(StatOpen);
+        QCOMPARE(CommandStates(), open);
+        // Rebuilt for the new series: no query lines, empty fields.
+        VerifyTableOfTheSeries();
+        QCOMPARE(QueryLines(), 0);
+        QVERIFY(StatForm->Edit1->text().isEmpty());
+        QVERIFY(StatForm->Edit2->text().isEmpty());
+        if (!repeat)
+            QVERIFY(Memo() != table);
+    }
+
+    void markerByMouseAndKeys()
+    {
+        OpenOverTheExample();
+        const QImage& chart = StatForm->StatBitmap;
+        QCOMPARE(StatAxisY, 168);
+        QVERIFY(!Dark(chart, 300, 110) && !Dark(chart, 300, 150));
+
+        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
+        QCOMPARE(StatMarkerX, 300);
+        QVERIFY(Dark(chart, 300, 110) && Dark(chart, 300, 150));
+        // Left of the chart: nothing happens.
+        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(80, 120));
+        QCOMPARE(StatMarkerX, 300);
+
+        // Page Up and the arrows in a query field move it.
+        QTest::keyClick(StatForm->Edit1, Qt::Key_PageUp);
+        QCOMPARE(StatMarkerX, 310);
+        QVERIFY(!Dark(chart, 300, 110) && !Dark(chart, 300, 150));
+        QVERIFY(Dark(chart, 310, 110) && Dark(chart, 310, 150));
+        QTest::keyClick(StatForm->Edit2, Qt::Key_Left);
+        QCOMPARE(StatMarkerX, 309);
+        QVERIFY(Dark(chart, 309, 110) && !Dark(chart, 310, 110));
+
+        // Page Up stops at the right limit.
+        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(650, 120));
+        QTest::keyClick(StatForm->Edit1, Qt::Key_PageUp);
+        QCOMPARE(StatMarkerX, 654);
+        QVERIFY(Dark(chart, 654, 110) && !Dark(chart, 650, 110));
+
+        // Typing removes it, and so does the right button.
+        QTest::keyClick(StatForm->Edit1, Qt::Key_3);
+        QCOMPARE(StatMarkerX, -1);
+        QVERIFY(!Dark(chart, 654, 110));
+        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(400, 120));
+        QVERIFY(Dark(chart, 400, 110));
+        QTest::mouseClick(StatForm->PaintBox1, Qt::RightButton, {}, QPoint(400, 120));
+        QCOMPARE(StatMarkerX, -1);
+        QVERIFY(!Dark(chart, 400, 110) && !Dark(chart, 400, 150));
+    }
+
+    void chartShownComesBackOnClose_data()
+    {
+        QTest::addColumn<bool>("barChart");
+        QTest::newRow("results list") << false;
+        QTest::newRow("bar chart") << true;
+    }
+    void chartShownComesBackOnClose()
+    {
+        QFETCH(bool, barChart);
+        Model(2, "20", "4", "");
+        Run(100);
+        if (barChart)
+            ProgramUnderTest::Click(Form1->SpeedButton10);
+        QCOMPARE(ChartShown, barChart);
+        Open();
+        QVERIFY(ChartShown); // the box chart is drawn
+        StatForm->BitBtn1->click();
+        QCOMPARE(ChartShown, barChart);
+
+        // "Print" prints what the results window shows: the text page, or
+        // the bar chart without statistics.
+        AnswerPrintDialog(true);
+        ProgramUnderTest::Click(Form1->SpeedButton6);
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(lastWithPageNumbers, !barChart);
+        const QString text = PdfText(pdf);
+        QVERIFY(!text.contains("Statistik over"));
+        QCOMPARE(text.contains("Antal eksperimenter udført: 100"), barChart);
+    }
+
+    void copyStatisticsAsText()
+    {
+        Overskrif->HeadingText = "Hold 7.b";
+        OpenOverTheExample();
+        Ask(StatForm->Edit1, "2..4");
+        const QStringList memo = Memo();
+        StatForm->SpeedButton3->click();
+        const QStringList copied = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(copied, QStringList({" ", "Hold 7.b", " "}) + memo);
+        QCOMPARE(Zorvel_main->Memo1->toPlainText(), QApplication::clipboard()->text());
+        QCOMPARE(Memo(), memo); // nothing rebuilt: the query line stays
+    }
+
+    void copyStatisticsAndChartAsOnePicture()
+    {
+        Overskrif->HeadingText = "Hold 7.b";
+        OpenOverTheExample();
+        Ask(StatForm->Edit1, "2..4");
+        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
+        const int lines = static_cast<int>(StatLines.size());
+        QCOMPARE(lines, 19);
+
+        StatForm->SpeedButton4->click();
+        const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(StatForm->PaintBox1->width(), 1000));
+
+        // The picture's text height: regular 12-point "Courier New".
+        QImage probe(8, 8, QImage::Format_RGB32);
+        probe.setDotsPerMeterX(3780);
+        probe.setDotsPerMeterY(3780);
+        QtCanvas measure(&probe);
+        measure.Font.Name = "Courier New";
+        measure.Font.Size = 12;
+        measure.Font.Style = fsNone;
+        const int h = measure.TextHeight("H");
+        QVERIFY(h > 10);
+        QVERIFY(DarkPixels(picture, QRect(30, 30, 80, h)) > 20);                    // the heading
+        QVERIFY(DarkPixels(picture, QRect(30, 2 * h + 40, 400, lines * h)) > 1000); // the text
+        QCOMPARE(DarkPixels(picture, QRect(0, 0, 29, 2 * h + 40)), 0);
+        // The chart below the text, with the marker at x 300.
+        const int axis = h * (lines + 2) + 200;
+        QVERIFY(Dark(picture, 80, axis));
+        QVERIFY(Dark(picture, 300, axis - 90) && Dark(picture, 300, axis - 10));
+        QVERIFY(!Dark(picture, 296, axis - 90));
+
+        // Then the window is built again: the screen chart keeps its marker,
+        // the query lines are gone.
+        QCOMPARE(StatCanvas, StatBitmapCanvas);
+        QCOMPARE(StatAxisY, 168);
+        QCOMPARE(StatMarkerX, 300);
+        QVERIFY(Dark(StatForm->StatBitmap, 300, 110));
+        QCOMPARE(QueryLines(), 0);
+        QVERIFY(StatForm->Edit1->text().isEmpty());
+    }
+
+    void printoutOfStatisticsAndChart()
+    {
+        Overskrif->HeadingText = "Hold 7.b";
+        OpenOverTheExample();
+        Ask(StatForm->Edit1, "2..4");
+        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
+        const StringList lines = StatLines;
+
+        AnswerPrintDialog(true);
+        StatForm->SpeedButton5->click();
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!lastWithPageNumbers);
+        QCOMPARE(PdfPages(pdf), 1);
+        const QString text = PdfText(pdf);
+        const QString flat = text.simplified();
+        QVERIFY(text.contains("Hold 7.b"));
+        QVERIFY(text.contains("Antal eksperimenter udført: 10"));
+        QVERIFY(text.contains("Zorvel-Model Zorvel2(20,4,ja)"));
+        for (const std::string& line : lines)
+            QVERIFY2(flat.contains(QString::fromStdString(line).simplified()),
+                     qPrintable(QString::fromStdString(line)));
+        QVERIFY(text.contains("K1") && text.contains("Md") && text.contains("K3"));
+        QVERIFY(text.contains("2.5")); // the marker's value
+
+        QCOMPARE(StatCanvas, StatBitmapCanvas);
+        QCOMPARE(StatAxisY, 168);
+        QCOMPARE(StatMarkerX, 300);
+        QCOMPARE(QueryLines(), 0); // built again after printing
+
+        // Cancelled: nothing printed, the canvas is back, the table rebuilt.
+        QFile::remove(pdf);
+        AnswerPrintDialog(false);
+        Ask(StatForm->Edit1, "3");
+        StatForm->SpeedButton5->click();
+        QCOMPARE(dialogs, 2);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(StatCanvas, StatBitmapCanvas);
+        QCOMPARE(QueryLines(), 0);
+    }
+
+    void noValueRangeGivesTheMessageAndNoPicture()
+    {
+        Model(2, "20", "4", "");
+        Run(10);
+        KnownSeries({4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
+        Open();
+        QCOMPARE(program.messages, QStringList{"Ups| Fejl i inddata "});
+        QCOMPARE(DarkPixels(StatForm->StatBitmap, StatForm->StatBitmap.rect()), 0);
+        QCOMPARE(Memo()[11], QStringLiteral("        4..4                50 %              Maximum:   4"));
+        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
+        QCOMPARE(StatMarkerX, -1);
+        QVERIFY(QApplication::clipboard()->image().isNull());
+        StatForm->SpeedButton4->click();
+        QVERIFY(QApplication::clipboard()->image().isNull());
+    }
+};
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "statistics_window_test.moc"

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RecordingCanvas.h"
+#include "recording_print_target.h"
+#include "shell/Zorvel_erkl.h"
+#include "stat_series.h"
+#include "statistics/statchart.h"
+#include "statistics/statprint.h"
+#include "statistics/statquery.h"
+#include "statistics/stattable.h"
+
+namespace {
+
+// The window of the chart examples: a paint box of 854 x 218, so the axis
+// lies at y 168 and the marker runs from 68 down to it.
+constexpr int W = 854;
+constexpr int H = 218;
+constexpr int ScreenAxis = 168;
+// The text of a picture page is 16 units high.
+constexpr int h = 16;
+
+const StringList Description = {" Zorvel-Model:", " Zorvel2(100,3,ja)", " Kasse med 100 kugler"};
+
+class StatPrint : public ::testing::Test {
+protected:
+    RecordingCanvas screen;
+    RecordingPrintTarget printer;
+    int asked = 0;
+
+    void SetUp() override
+    {
+        InitSharedState();
+        ModelNo = 2;
+        ModelCode = "Zorvel2(100,3,ja)";
+        StatBitmapCanvas = &screen;
+        PrepareStatChart(W, H);
+    }
+    void TearDown() override { StatCanvas = StatBitmapCanvas = nullptr; }
+
+    void Show(const std::vector<int>& outcomes)
+    {
+        MakeSeries(outcomes);
+        RebuildStatistics();
+    }
+    bool Print(bool answer = true)
+    {
+        screen.Calls.clear();
+        return PrintStatPicture(printer, "Hold 7.b", Description, [&] {
+            ++asked;
+            return answer;
+        });
+    }
+    RecordingCanvas& Paper() { return printer.Recorded(); }
+
+    void ExpectTextAt(const std::string& text, int x, int y)
+    {
+        const CanvasCall* t = Paper().FindText(text);
+        ASSERT_NE(t, nullptr) << "no text '" << text << "'";
+        EXPECT_EQ(t->x1, x) << text;
+        EXPECT_EQ(t->y1, y) << text;
+    }
+    bool HasLine(const RecordingCanvas& c, int x1, int y1, int x2, int y2, PenMode mode = PenMode::Copy)
+    {
+        for (const auto& l : c.Of(CanvasCall::Line))
+            if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2 && l.pen.Mode == mode)
+                return true;
+        return false;
+    }
+    // Inverted lines cancel in pairs: the x of every marker line left showing.
+    static std::set<int> VisibleMarkers(const RecordingCanvas& c)
+    {
+        std::map<int, int> times;
+        for (const auto& l : c.Of(CanvasCall::Line))
+            if (l.pen.Mode == PenMode::Not)
+                ++times[l.x1];
+        std::set<int> out;
+        for (const auto& [x, n] : times)
+            if (n % 2 == 1)
+                out.insert(x);
+        return out;
+    }
+};
+
+TEST_F(StatPrint, PageHoldsHeadCountTextAndTheChartBelowIt)
+{
+    Show(ExampleOutcomes);
+    ASSERT_FALSE(RangeQuery("2..4").Present()); // query lines are printed too
+    const StringList lines = StatLines;
+    ASSERT_EQ(lines.size(), 19u);
+
+    ASSERT_TRUE(Print());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(printer.Steps, (std::vector<std::string> {"BeginDoc", "BeginPicturePage", "EndPicturePage", "EndDoc"}));
+    EXPECT_EQ(printer.DrawnOutsideDocument, 0);
+
+    ExpectTextAt("Hold 7.b", 30, 30);
+    for (size_t i = 0; i < Description.size(); ++i)
+        ExpectTextAt(Description[i], 30, (static_cast<int>(i) + 2) * h + 40);
+    ExpectTextAt(" Antal eksperimenter udført: 10", 30, 240);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        bool found = false;
+        for (const auto& t : Paper().Of(CanvasCall::Text))
+            found = found || (t.text == lines[i] && t.x1 == 30 && t.y1 == (static_cast<int>(i) + 2) * h + 240);
+        EXPECT_TRUE(found) << "line " << i << ": '" << lines[i] << "'";
+    }
+    // Every text of the page in the text page's font.
+    for (const auto& t : Paper().Of(CanvasCall::Text)) {
+        EXPECT_EQ(t.font.Name, "Courier New") << t.text;
+        EXPECT_EQ(t.font.Style, fsBold) << t.text;
+    }
+
+    // The chart with the window's scale (fractiles 1 to 5 on a plot of 654),
+    // its axis at (19 + 2) * 16 + 400.
+    const int axis = 736;
+    EXPECT_TRUE(HasLine(Paper(), 60, axis, 619, axis));
+    EXPECT_TRUE(HasLine(Paper(), 60, axis - 100, 619, axis - 100)); // the dashed line
+    for (int x : {100, 230, 359, 489, 619})
+        EXPECT_TRUE(HasLine(Paper(), x, axis - 5, x, axis + 15)) << "tick at " << x;
+    EXPECT_TRUE(HasLine(Paper(), 230, axis - 120, 489, axis - 120)); // the box
+    EXPECT_TRUE(VisibleMarkers(Paper()).empty());
+
+    EXPECT_TRUE(screen.Calls.empty()) << "the window's bitmap is not drawn on";
+    EXPECT_EQ(StatCanvas, &screen);
+    EXPECT_EQ(StatAxisY, ScreenAxis);
+}
+
+struct MarkerCase {
+    const char* name;
+    int marker; // -1: none
+    bool onPaper;
+};
+
+class StatPrintMarker : public StatPrint, public ::testing::WithParamInterface<MarkerCase> { };
+
+TEST_P(StatPrintMarker, OnPaperWhenShownLeftOfTheRightLimitAndTheWindowKeepsItsOwn)
+{
+    const MarkerCase& c = GetParam();
+    Show(ExampleOutcomes);
+    if (c.marker != -1)
+        StatMarkerMouseUp(true, c.marker);
+    ASSERT_EQ(StatMarkerX, c.marker);
+
+    ASSERT_TRUE(Print());
+    const int axis = (16 + 2) * h + 400;
+    if (c.onPaper) {
+        EXPECT_EQ(VisibleMarkers(Paper()), std::set<int> {c.marker});
+        EXPECT_TRUE(HasLine(Paper(), c.marker, axis - 100, c.marker, axis, PenMode::Not));
+        EXPECT_NE(Paper().FindText("2.5"), nullptr); // the value under x = 300
+    } else {
+        EXPECT_TRUE(VisibleMarkers(Paper()).empty());
+    }
+    EXPECT_EQ(StatMarkerX, c.marker);
+    EXPECT_EQ(StatAxisY, ScreenAxis);
+
+    // The marker keeps to the window's chart afterwards: a click draws it
+    // between the window's limits, on the window's bitmap.
+    screen.Calls.clear();
+    StatMarkerMouseUp(true, 400);
+    EXPECT_TRUE(HasLine(screen, 400, ScreenAxis - 100, 400, ScreenAxis, PenMode::Not));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatPrintMarker,
+    ::testing::Values(
+        MarkerCase {"Shown", 300, true}, MarkerCase {"None", -1, false}, MarkerCase {"AtTheRightLimit", 654, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatPrint, CancelledDialogPrintsNothingAndGivesTheCanvasBack)
+{
+    Show(ExampleOutcomes);
+    StatMarkerMouseUp(true, 300);
+    EXPECT_FALSE(Print(false));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(printer.Steps.empty());
+    EXPECT_TRUE(Paper().Calls.empty());
+    EXPECT_TRUE(screen.Calls.empty());
+    EXPECT_EQ(StatCanvas, &screen);
+    EXPECT_EQ(StatMarkerX, 300);
+    EXPECT_EQ(StatAxisY, ScreenAxis);
+}
+
+TEST_F(StatPrint, WithoutAValueRangeThePageHoldsTheTextOnly)
+{
+    Show({4, 4, 4, 4, 4});
+    ASSERT_TRUE(StatInputError);
+    ASSERT_TRUE(Print());
+    ExpectTextAt(" Antal eksperimenter udført: 5", 30, 240);
+    ExpectTextAt(StatLines[2], 30, 4 * h + 240);
+    EXPECT_TRUE(Paper().Of(CanvasCall::Line).empty());
+    EXPECT_EQ(StatCanvas, &screen);
+}
+
+} // namespace
