@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -304,6 +305,9 @@ void TStatForm::ShowStatLines()
     for (const std::string& line : StatMemoLines())
         lines << QString::fromStdString(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    // The answer to a query is the last line: bring it into view.
+    if (StatQueryCount > 0)
+        Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 
 void TStatForm::ToggleStatMarker()

@@ -1,3 +1,4 @@
+#include <QScrollBar>
 // The statistics window driven through the real program: opened from the
 // results window over a series, queried by typing into its fields, its
 // marker set by mouse and keys, its copies read back from the in-process
@@ -320,6 +321,10 @@ private slots:
         };
         // clang-format on
         QCOMPARE(Memo().mid(17), ranges);
+        // The latest answer is in view, at the bottom of the table.
+        QScrollBar* bar = StatForm->Memo1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
 
         // Percent queries: the sixth query line opens a new block.
         Ask(StatForm->Edit2, "45");
