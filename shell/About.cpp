@@ -1,5 +1,7 @@
 #include "shell/About.h"
 
+#include "shell/version.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -56,7 +58,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     LOD->setFont(SansSerif(24, true));
     LOD->setGeometry(72, 14, 280, 32);
 
-    Version = new QLabel(QStringLiteral("Version 270708"), Panel1);
+    Version = new QLabel(QString::fromLatin1(ProgramVersionText), Panel1);
     Version->setObjectName("Version");
     Version->setFont(SansSerif(11, true));
     Version->setGeometry(72, 54, 280, 16);
