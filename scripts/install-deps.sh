@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation qt6-translations-l10n
   poppler-utils
+  dpkg-dev desktop-file-utils appstream file
   xvfb xauth
 )
 
