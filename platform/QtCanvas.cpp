@@ -9,6 +9,20 @@ QtCanvas::QtCanvas(QImage* image) : m_image(image) {}
 
 QtCanvas::QtCanvas(QPainter* painter) : m_painter(painter) {}
 
+QImage QtCanvas::ScreenImage(QSize logicalSize, qreal ratio)
+{
+    constexpr int DotsPerMeterAt96Dpi = 3780;
+    if (ratio <= 0)
+        ratio = 1;
+    const QSize logical(std::max(logicalSize.width(), 1), std::max(logicalSize.height(), 1));
+    QImage image(logical * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+    image.fill(Qt::white);
+    return image;
+}
+
 QColor QtCanvas::ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QFont QtCanvas::CurrentFont() const
@@ -64,7 +78,14 @@ void QtCanvas::ApplyPen(QPainter& p) const
         return;
     }
     QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(Pen.Width <= 1 ? 0 : Pen.Width);
+    // A thin line is one pixel of the screen it was designed for: on a
+    // picture with more device pixels per logical pixel it widens with them.
+    if (Pen.Width > 1)
+        pen.setWidth(Pen.Width);
+    else if (p.device() && p.device()->devicePixelRatioF() > 1)
+        pen.setWidthF(1.0);
+    else
+        pen.setWidth(0);
     // A flat cap leaves the end point out, as a line to a point should.
     pen.setCapStyle(Qt::FlatCap);
     pen.setStyle(Pen.Style == PenStyle::Dash  ? Qt::DashLine

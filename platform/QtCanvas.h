@@ -18,6 +18,12 @@ public:
     // Draws through a painter that stays active, as a printed page needs.
     explicit QtCanvas(QPainter* painter);
 
+    // A white off-screen picture for a window of the given size in logical
+    // pixels, at the screen's device pixel ratio: the charts draw in logical
+    // pixels, and on a high-resolution screen the picture has the pixels to
+    // stay sharp. Text sizes in points are those of a 96-dpi screen.
+    static QImage ScreenImage(QSize logicalSize, qreal ratio);
+
     void SetImage(QImage* image) { m_image = image; }
     // Where text is measured while the painter is not drawing yet (a printer
     // before its document begins).

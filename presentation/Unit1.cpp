@@ -40,7 +40,6 @@ namespace {
 constexpr int PanelHeight = 73;
 constexpr int ScrollRangeX = 638;
 constexpr int ScrollRangeY = 450;
-constexpr int ScreenDotsPerMeter = 3780; // 96 dots per inch: 12 points are 16 pixels
 
 QFrame* GroupFrame(QWidget* parent, int left, int right)
 {
@@ -221,12 +220,10 @@ void TForm1::SizePictureBitmap()
 {
     // The bitmap follows the window's size, so no chart is cut at an old edge.
     const QSize size(std::max(width(), 1), std::max(height(), 1));
-    if (PictureBitmap.size() == size)
+    const qreal ratio = devicePixelRatioF();
+    if (PictureBitmap.deviceIndependentSize().toSize() == size && PictureBitmap.devicePixelRatio() == ratio)
         return;
-    PictureBitmap = QImage(size, QImage::Format_RGB32);
-    PictureBitmap.setDotsPerMeterX(ScreenDotsPerMeter);
-    PictureBitmap.setDotsPerMeterY(ScreenDotsPerMeter);
-    PictureBitmap.fill(Qt::white);
+    PictureBitmap = QtCanvas::ScreenImage(size, ratio);
     m_bitmapCanvas->SetImage(&PictureBitmap);
     m_bitmapCanvas->Font.Name = "Courier New";
     m_bitmapCanvas->Font.Size = 12;

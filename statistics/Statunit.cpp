@@ -39,7 +39,6 @@ constexpr int ClientWidth = 860;
 constexpr int ClientHeight = 638;
 constexpr int TopPanelHeight = 89;
 constexpr int ChartPanelHeight = 224;
-constexpr int ScreenDotsPerMeter = 3780; // 96 dots per inch: 12 points are 16 pixels
 constexpr int RangeFieldLength = 10;
 constexpr int PercentFieldLength = 5;
 
@@ -52,14 +51,7 @@ QIcon PictureCopyIcon()
     return QIcon(pixmap);
 }
 
-QImage BitmapOf(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(ScreenDotsPerMeter);
-    image.setDotsPerMeterY(ScreenDotsPerMeter);
-    image.fill(Qt::white);
-    return image;
-}
+QImage BitmapOf(QSize size, qreal ratio = 1) { return QtCanvas::ScreenImage(size, ratio); }
 
 } // namespace
 
@@ -239,10 +231,10 @@ void TStatForm::showEvent(QShowEvent* event)
 void TStatForm::FormShow()
 {
     m_chartShownAtOpen = ChartShown;
-    StatBitmap = BitmapOf(PaintBox1->size());
+    StatBitmap = BitmapOf(PaintBox1->size(), PaintBox1->devicePixelRatioF());
     m_bitmapCanvas->SetImage(&StatBitmap);
     StatBitmapCanvas = m_bitmapCanvas.get();
-    PrepareStatChart(StatBitmap.width(), StatBitmap.height());
+    PrepareStatChart(PaintBox1->width(), PaintBox1->height());
     BuildStatistics();
 }
 
