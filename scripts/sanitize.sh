@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the program and every test with AddressSanitizer (leaks included)
+# and UndefinedBehaviorSanitizer into build-san/ and runs the tests there.
+# Any report ends the test that made it, and so fails this script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+flags="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZORVEL_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build build-san -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# The package test needs a normal build; everything else runs sanitized.
+ctest --test-dir build-san --output-on-failure -j"$(nproc)" -LE package
