@@ -179,6 +179,22 @@ void Draw(QPainter& p, Glyph glyph)
         p.setBrush(QColor(160, 110, 60));
         p.drawPolygon(QPolygonF({QPointF(6, 3), QPointF(13, 6), QPointF(13, 23), QPointF(6, 21)}));
         break;
+    case Glyph::Theory:
+        // Bars of a series with the exact chances over them as red points.
+        p.setPen(QPen(Ink, 1));
+        p.drawLine(3, 3, 3, 21);
+        p.drawLine(3, 21, 21, 21);
+        p.setBrush(QBrush(Blue, Qt::DiagCrossPattern));
+        p.drawRect(QRectF(5, 12, 4, 9));
+        p.drawRect(QRectF(10, 7, 4, 14));
+        p.drawRect(QRectF(15, 13, 4, 8));
+        p.setPen(QPen(Red, 1.5));
+        p.drawPolyline(QPolygonF({QPointF(7, 10), QPointF(12, 5), QPointF(17, 11)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Red);
+        for (const QPointF& c : {QPointF(7, 10), QPointF(12, 5), QPointF(17, 11)})
+            p.drawEllipse(c, 2, 2);
+        break;
     }
 }
 

@@ -4,6 +4,6 @@
 #include <QIcon>
 
 enum class Glyph { Print, Heading, Copy, NewRun, Continue, Repeat, SeeModel, ModelInput,
-                   Overviews, Results, BarChart, Statistics, AtMostAtLeast, Ok, Close };
+                   Overviews, Results, BarChart, Statistics, AtMostAtLeast, Ok, Close, Theory };
 
 QIcon GlyphIcon(Glyph glyph);

@@ -32,6 +32,7 @@
 #include "simulation/trial.h"
 #include "statistics/Statunit.h"
 #include "statistics/statprint.h"
+#include "theory/Teori.h"
 
 TForm1* Form1 = nullptr;
 
@@ -109,7 +110,7 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
 
     Bevel1 = GroupFrame(Panel1, 16, 96);
     Bevel2 = GroupFrame(Panel1, 152, 312);
-    Bevel3 = GroupFrame(Panel1, 368, 528);
+    Bevel3 = GroupFrame(Panel1, 368, 568);
 
     SpeedButton6 = MakeButton(QStringLiteral("Print"), 16, true);
     SpeedButton9 = MakeButton(QStringLiteral("Navn eller overskrift til udskrifter"), 56, true);
@@ -124,6 +125,7 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
     SpeedButton10 = MakeButton(QStringLiteral("Søjlediagram"), 448, false);
     SpeedButton1 = MakeButton(QStringLiteral("Statistik"), 488, false);
     SpeedButton12 = MakeButton(QStringLiteral("Mindst/Højst x"), 528, false);
+    SpeedButton14 = MakeButton(QStringLiteral("Teori"), 568, false);
 
     const struct {
         QToolButton* button;
@@ -144,6 +146,7 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
         {SpeedButton11, "SpeedButton11", Glyph::ModelInput, &TForm1::SpeedButton11Click},
         {SpeedButton12, "SpeedButton12", Glyph::AtMostAtLeast, &TForm1::SpeedButton12Click},
         {SpeedButton13, "SpeedButton13", Glyph::Copy, &TForm1::SpeedButton13Click},
+        {SpeedButton14, "SpeedButton14", Glyph::Theory, &TForm1::SpeedButton14Click},
     };
     for (const auto& b : buttons) {
         b.button->setObjectName(b.name);
@@ -492,3 +495,5 @@ void TForm1::SpeedButton13Click()
     TClipboardTarget clipboard(Zorvel_main->Memo1, &PictureBitmap);
     CopyCurrentView(Model->Lines(), clipboard);
 }
+
+void TForm1::SpeedButton14Click() { TeoriForm->Open(); }

@@ -46,6 +46,7 @@ public:
     QToolButton* SpeedButton11; // Inddata i modellen
     QToolButton* SpeedButton12; // Mindst/Højst x
     QToolButton* SpeedButton13; // Kopier til Klippebordet
+    QToolButton* SpeedButton14; // Teori
     QLabel* Label1;
     QStackedWidget* Notebook1;
     QWidget* Tekstside;
@@ -114,6 +115,7 @@ public slots:
     void SpeedButton11Click();
     void SpeedButton12Click();
     void SpeedButton13Click();
+    void SpeedButton14Click();
     void Oversigt1Click();
     void Detaljeretoversigt1Click();
     void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);

@@ -28,6 +28,7 @@
 #include "shell/keycodes.h"
 #include "simulation/drawing.h"
 #include "statistics/Statunit.h"
+#include "theory/Teori.h"
 
 TZorvel_main* Zorvel_main = nullptr;
 
@@ -122,6 +123,7 @@ TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
     Sjlediagram1 = Krsel1->addAction(QStringLiteral("&Søjlediagram"), this, &TZorvel_main::Sjlediagram1Click);
     Statistik1 = Krsel1->addAction(QStringLiteral("Statistik"), this, &TZorvel_main::Statistik1Click);
     Statistik1->setEnabled(false);
+    Teori1 = Krsel1->addAction(QStringLiteral("&Teori"), this, &TZorvel_main::Teori1Click);
     Krsel1->menuAction()->setEnabled(false);
 
     Usikkerhedsinterval1 = MainMenu1->addAction(QStringLiteral("&Usikkerhedsinterval"));
@@ -334,6 +336,8 @@ void TZorvel_main::Statistik1Click()
     StatForm->raise();
     StatForm->activateWindow();
 }
+
+void TZorvel_main::Teori1Click() { TeoriForm->Open(); }
 
 void TZorvel_main::Usikkerhedsinterval1Click()
 {

@@ -43,6 +43,7 @@ public:
     QAction* Oversigt1;
     QAction* Sjlediagram1;
     QAction* Statistik1;
+    QAction* Teori1;
     QAction* Usikkerhedsinterval1;
     QMenu* Hjlp1;
     QAction* Vejledning1;
@@ -75,6 +76,7 @@ public slots:
     void Oversigt1Click();
     void Sjlediagram1Click();
     void Statistik1Click();
+    void Teori1Click();
     void Usikkerhedsinterval1Click();
     void Vejledning1Click();
     void Omprogrammet1Click();

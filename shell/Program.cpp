@@ -13,6 +13,7 @@
 #include "simulation/Unit3.h"
 #include "simulation/Vent.h"
 #include "statistics/Statunit.h"
+#include "theory/Teori.h"
 
 namespace {
 template <typename T>
@@ -39,10 +40,12 @@ void CreateProgramWindows()
     StatForm = new TStatForm;
     Overskrif = new TOverskrif;
     Form6 = new TForm6;
+    TeoriForm = new TTeoriForm;
 }
 
 void DestroyProgramWindows()
 {
+    Release(TeoriForm);
     Release(Form6);
     Release(Overskrif);
     Release(StatForm);

@@ -18,6 +18,7 @@
 #include "simulation/series.h"
 #include "simulation/trial.h"
 #include "statistics/Statunit.h"
+#include "theory/Teori.h"
 
 void TForm1::RunBatch()
 {
@@ -48,8 +49,8 @@ void TForm1::BindCommands()
     Commands.Bind(Command::Continue, {SpeedButton4}, {m->Fortst1});
     Commands.Bind(Command::Repeat, {SpeedButton3}, {m->Gentag1});
     Commands.Bind(Command::Print, {SpeedButton6}, {m->Udskriv1});
-    Commands.Bind(Command::Views, {SpeedButton7, SpeedButton8, SpeedButton10},
-                  {m->Oversigt1, m->Resultater1, m->Sjlediagram1});
+    Commands.Bind(Command::Views, {SpeedButton7, SpeedButton8, SpeedButton10, SpeedButton14},
+                  {m->Oversigt1, m->Resultater1, m->Sjlediagram1, m->Teori1});
     Commands.Bind(Command::Statistics, {SpeedButton1}, {m->Statistik1});
     Commands.Bind(Command::AtMostAtLeast, {SpeedButton12}, {});
     Commands.Bind(Command::Copy, {SpeedButton13}, {});
@@ -146,6 +147,8 @@ void TForm1::SpeedButton4Click()
     // The tool button stays usable while the statistics window is open.
     if (StatOpen)
         StatForm->BuildStatistics();
+    if (TeoriForm)
+        TeoriForm->FollowSeries();
 }
 
 void TForm1::SpeedButton3Click()
@@ -154,4 +157,6 @@ void TForm1::SpeedButton3Click()
     RepeatRun();
     if (StatOpen)
         StatForm->BuildStatistics();
+    if (TeoriForm)
+        TeoriForm->FollowSeries();
 }

@@ -1,0 +1,22 @@
+// A completed series of given outcomes, built the way a batch builds it, for
+// the theory tests.
+#pragma once
+
+#include <vector>
+
+#include "no_views.h"
+#include "shell/Zorvel_erkl.h"
+#include "simulation/series.h"
+
+inline void MakeTheorySeries(const std::vector<int>& outcomes)
+{
+    NoViews views;
+    RunsDone = static_cast<int>(outcomes.size());
+    ResetSeries(views);
+    CurrentView = 0; // no view to rebuild
+    BatchStart = 0;
+    int i = 0;
+    for (int x : outcomes)
+        RecordOutcome(++i, x);
+    FinishBatch(i, views);
+}

@@ -1,0 +1,404 @@
+// The "Teori" window driven through the real program: its menu item and
+// tool button switch with "Søjlediagram", it shows the text of a known series
+// to the character, follows every batch, prints two pages to a PDF file
+// (read back with pdftotext), copies its text and its picture to the
+// in-process clipboard, and changes nothing in the other views.
+#include <QClipboard>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "platform/Printer.h"
+#include "platform/QtCanvas.h"
+#include "program_fixture.h"
+#include "shell/Overskr.h"
+#include "simulation/series.h"
+#include "statistics/Statunit.h"
+#include "theory/Teori.h"
+#include "theory/theorychart.h"
+#include "theory/theorytext.h"
+
+namespace {
+
+// The first red ball of 1 in 2, with replacement: twelve 2s and eight 3s.
+const QList<int> FirstRed = {2, 3, 2, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 3, 2, 3};
+
+// clang-format off
+const QStringList FirstRedText = {
+    " ",
+    " Zorvel-Model Zorvel2(2,1,ja)",
+    " ",
+    "   Teori og eksperiment: 20 eksperimenter",
+    " ",
+    "Antal udtagne          Antal   Observeret    Teoretisk",
+    "       kugler  eksperimenter          i %          i %",
+    " ",
+    "      under 2              0         0.00        50.00",
+    "            2             12        60.00        25.00",
+    "            3              8        40.00        12.50",
+    "       over 3              0         0.00        12.50",
+    " ",
+    "        I alt             20       100.00       100.00",
+    " ",
+    "                        Observeret    Teoretisk",
+    "   Gennemsnit:                2.40         2.00",
+    "   Standardafvigelse:         0.49         1.41",
+    " ",
+    " Passer eksperimenterne med teorien?",
+    "   Chi-i-anden-test: testværdi 21.60, 2 frihedsgrader, p-værdi under 0.0001.",
+    "   Udfaldene er samlet i 3 grupper, så hver gruppe ventes mindst 5 gange.",
+    "   p-værdien er chancen for mindst så store afvigelser, hvis teorien holder.",
+    "   Her er p-værdien meget lille: under 0.1 % af alle serier afviger så",
+    "   meget, hvis teorien holder. Eksperimenterne passer ikke med teorien.",
+    " ",
+};
+// clang-format on
+
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Pixels of about this colour in the rectangle.
+int PixelsLike(const QImage& image, QRect r, QColor colour)
+{
+    int n = 0;
+    r = r.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40 &&
+                qAbs(c.blue() - colour.blue()) < 40;
+        }
+    return n;
+}
+
+QStringList MemoOf(QPlainTextEdit* memo) { return memo->toPlainText().split('\n'); }
+
+} // namespace
+
+class TheoryWindowTest : public QObject {
+    Q_OBJECT
+    ProgramUnderTest program;
+    QTemporaryDir dir;
+    QString pdf;
+    int dialogs = 0;
+
+    void AnswerPrintDialog(bool print)
+    {
+        Platform::SetPrintDialogHook([=](QPrinter& printer, Platform::PrintPages&, bool) {
+            ++dialogs;
+            if (!print)
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        });
+    }
+
+    void Model(int model, const QString& N, const QString& R, const QString& n, bool withReplacement = true)
+    {
+        program.AnswerModel(N, R, n, withReplacement);
+        (model == 1 ? Zorvel_main->Zorvel1 : model == 2 ? Zorvel_main->Zorvel2 : Zorvel_main->Zorvel3)->trigger();
+        QVERIFY(InputValid);
+    }
+    void Run(int runs)
+    {
+        program.AnswerCount(runs);
+        ProgramUnderTest::Click(Form1->SpeedButton2);
+        QCOMPARE(RunsDone, runs);
+    }
+    static void KnownSeries(const QList<int>& outcomes)
+    {
+        ResetSeries(*Form1);
+        for (int i = 0; i < outcomes.size(); ++i)
+            RecordOutcome(i + 1, outcomes[i]);
+        FinishBatch(outcomes.size(), *Form1);
+    }
+    static void Open()
+    {
+        ProgramUnderTest::Click(Form1->SpeedButton14);
+        QVERIFY(TeoriForm->isVisible());
+    }
+    static QStringList Memo() { return MemoOf(TeoriForm->Memo1); }
+    // The window shows the series of the shared state.
+    static void VerifyShowsTheCurrentSeries()
+    {
+        QVERIFY(ReportShowsCurrentSeries(TeoriForm->Report));
+        QCOMPARE(TeoriForm->Report.Runs, RunsDone);
+        QCOMPARE(Memo().value(3), QStringLiteral("   Teori og eksperiment: %1 eksperimenter").arg(RunsDone));
+        QStringList expected;
+        for (const std::string& line : TheoryMemoLines(TheoryLines(BuildTheoryReport())))
+            expected << QString::fromStdString(line);
+        QCOMPARE(Memo(), expected);
+    }
+
+private slots:
+    void init()
+    {
+        program.Start();
+        pdf = dir.filePath("teori.pdf");
+        QFile::remove(pdf);
+        dialogs = 0;
+        QApplication::clipboard()->clear();
+    }
+    void cleanup()
+    {
+        Platform::SetPrintDialogHook(nullptr);
+        QVERIFY2(program.unexpected.isEmpty(), qPrintable(program.unexpected.join(",")));
+        program.Stop();
+    }
+
+    void buttonAndMenuItemBesideTheOtherViews()
+    {
+        QToolButton* b = Form1->SpeedButton14;
+        QCOMPARE(b->toolTip(), QStringLiteral("Teori"));
+        QCOMPARE(b->geometry(), QRect(568, 8, 33, 33));
+        QVERIFY(!b->icon().isNull());
+        // The view group's frame takes the new button in.
+        QCOMPARE(Form1->Bevel3->geometry(), QRect(362, 3, 568 + 33 + 6 - 362, 43));
+        QAction* item = Zorvel_main->Teori1;
+        QCOMPARE(item->text(), QStringLiteral("&Teori"));
+        const QList<QAction*> run = Zorvel_main->Krsel1->actions();
+        QCOMPARE(run.indexOf(item), run.indexOf(Zorvel_main->Statistik1) + 1);
+    }
+
+    void onAndOffExactlyWithTheBarChart()
+    {
+        auto same = [](const char* step) {
+            QVERIFY2(Form1->SpeedButton14->isEnabled() == Form1->SpeedButton10->isEnabled(), step);
+            QVERIFY2(Zorvel_main->Teori1->isEnabled() == Zorvel_main->Sjlediagram1->isEnabled(), step);
+        };
+        same("start");
+        QVERIFY(!Form1->SpeedButton14->isEnabled());
+        Model(1, "100", "10", "20");
+        same("model chosen");
+        Run(30);
+        same("new run with a count");
+        QVERIFY(Form1->SpeedButton14->isEnabled());
+        QVERIFY(Zorvel_main->Teori1->isEnabled());
+        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        same("trial run");
+        QVERIFY(!Form1->SpeedButton14->isEnabled());
+        Run(30);
+        ProgramUnderTest::Click(Form1->SpeedButton1); // statistics: view buttons off
+        same("statistics opened");
+        QVERIFY(!Form1->SpeedButton14->isEnabled());
+        StatForm->close();
+        same("statistics closed");
+        QVERIFY(Form1->SpeedButton14->isEnabled());
+        program.AnswerCancel();
+        ProgramUnderTest::Click(Form1->SpeedButton2);
+        same("new run without a count");
+        QVERIFY(!Zorvel_main->Teori1->isEnabled());
+    }
+
+    void knownSeriesToTheCharacter()
+    {
+        Model(2, "2", "1", "");
+        Run(20);
+        KnownSeries(FirstRed);
+        Open();
+        QCOMPARE(TeoriForm->windowTitle(), QStringLiteral("Teori"));
+        QVERIFY(TeoriForm->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(Memo(), FirstRedText);
+        QCOMPARE(TeoriForm->Memo1->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(TeoriForm->Memo1->isReadOnly());
+        // Both pictures are in the bitmap: hatched blue bars and red points
+        // above, the blue running mean, red exact mean and green band below.
+        const QImage& bitmap = TeoriForm->TeoriBitmap;
+        QCOMPARE(bitmap.height(), 2 * TheoryChartHeight);
+        QCOMPARE(TeoriForm->PaintBox1->size(), bitmap.size());
+        const QRect upper(0, 40, bitmap.width(), TheoryChartHeight - 40);
+        const QRect lower(0, TheoryChartHeight + 60, bitmap.width(), TheoryChartHeight - 60);
+        QVERIFY(PixelsLike(bitmap, upper, Qt::blue) > 200);
+        QVERIFY(PixelsLike(bitmap, upper, Qt::red) > 50);
+        QVERIFY(PixelsLike(bitmap, lower, Qt::blue) > 200);
+        QVERIFY(PixelsLike(bitmap, lower, Qt::red) > 200);
+        QVERIFY(PixelsLike(bitmap, lower, QColor(0, 128, 0)) > 100);
+        QVERIFY(program.messages.isEmpty());
+    }
+
+    void followsEveryBatch_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Fortsæt button") << "continue button";
+        QTest::newRow("Gentag button") << "repeat button";
+        QTest::newRow("Fortsæt menu") << "continue menu";
+        QTest::newRow("Gentag menu") << "repeat menu";
+        QTest::newRow("Ny kørsel menu") << "new menu";
+    }
+    void followsEveryBatch()
+    {
+        QFETCH(QString, command);
+        Model(3, "30", "6", "", false);
+        Run(40);
+        Open();
+        VerifyShowsTheCurrentSeries();
+        const std::vector<int> before = TeoriForm->Report.Outcomes;
+        if (command == "continue button") {
+            program.AnswerCount(25);
+            ProgramUnderTest::Click(Form1->SpeedButton4);
+            QCOMPARE(RunsDone, 65);
+        } else if (command == "repeat button") {
+            ProgramUnderTest::Click(Form1->SpeedButton3);
+        } else if (command == "continue menu") {
+            program.AnswerCount(25);
+            ProgramUnderTest::Trigger(Zorvel_main->Fortst1);
+            QCOMPARE(RunsDone, 65);
+        } else if (command == "repeat menu") {
+            ProgramUnderTest::Trigger(Zorvel_main->Gentag1);
+        } else {
+            program.AnswerCount(33);
+            ProgramUnderTest::Trigger(Zorvel_main->Nykrsel1);
+        }
+        QVERIFY(TeoriForm->isVisible());
+        QVERIFY(TeoriForm->Report.Outcomes != before);
+        VerifyShowsTheCurrentSeries();
+    }
+
+    void aClosedWindowIsBuiltWhenOpenedAgain()
+    {
+        Model(2, "20", "4", "");
+        Run(40);
+        Open();
+        TeoriForm->BitBtn1->click();
+        QVERIFY(!TeoriForm->isVisible());
+        ProgramUnderTest::Click(Form1->SpeedButton3); // Gentag while closed
+        QVERIFY(!ReportShowsCurrentSeries(TeoriForm->Report));
+        ProgramUnderTest::Trigger(Zorvel_main->Teori1);
+        QVERIFY(TeoriForm->isVisible());
+        VerifyShowsTheCurrentSeries();
+        // Opened again while open: built again only for another series.
+        const QStringList shown = Memo();
+        ProgramUnderTest::Click(Form1->SpeedButton14);
+        QCOMPARE(Memo(), shown);
+    }
+
+    void printsTextAndChartsOnTwoPages()
+    {
+        Model(2, "2", "1", "");
+        Run(20);
+        KnownSeries(FirstRed);
+        Open();
+        Overskrif->HeadingText = "Klasse 2b";
+        AnswerPrintDialog(true);
+        TeoriForm->SpeedButton1->click();
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(PdfPages(pdf), 2);
+        const QString text = PdfText(pdf);
+        QVERIFY(text.contains("Klasse 2b"));
+        QVERIFY(text.contains("Zorvel-Model Zorvel2(2,1,ja)"));
+        QVERIFY(text.contains("Samme kugle kan udtages flere gange."));
+        QVERIFY(text.contains("Teori og eksperiment: 20 eksperimenter"));
+        QVERIFY(text.contains("p-værdi under 0.0001"));
+        QVERIFY(text.contains("Gennemsnittet efter 1, 2, 3, ... eksperimenter"));
+
+        // Cancelled: no file.
+        QFile::remove(pdf);
+        AnswerPrintDialog(false);
+        TeoriForm->SpeedButton1->click();
+        QCOMPARE(dialogs, 2);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void copiesTextAndPicture()
+    {
+        Model(2, "2", "1", "");
+        Run(20);
+        KnownSeries(FirstRed);
+        Open();
+        Overskrif->HeadingText = "Klasse 2b";
+        TeoriForm->SpeedButton3->click();
+        QStringList expected = {" ", "Klasse 2b", " "};
+        expected += FirstRedText.mid(1);
+        QCOMPARE(QApplication::clipboard()->text().split('\n'), expected);
+        QCOMPARE(Zorvel_main->Memo1->toPlainText(), QApplication::clipboard()->text());
+
+        TeoriForm->SpeedButton4->click();
+        const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), TeoriForm->TheoryPicture().size());
+        QCOMPARE(picture, TeoriForm->TheoryPicture().convertToFormat(QImage::Format_RGB32));
+        // Text on top, then the two charts with their colours.
+        const int chartsTop = picture.height() - 2 * TheoryChartHeight;
+        QVERIFY(PixelsLike(picture, QRect(0, 0, picture.width(), chartsTop), Qt::black) > 1000);
+        QVERIFY(PixelsLike(picture, QRect(0, chartsTop, picture.width(), TheoryChartHeight), Qt::red) > 50);
+        QVERIFY(PixelsLike(picture, QRect(0, chartsTop + TheoryChartHeight, picture.width(), TheoryChartHeight),
+                           QColor(0, 128, 0)) > 100);
+    }
+
+    void otherViewsStayAsTheyWere()
+    {
+        Model(1, "100", "10", "20");
+        Run(200);
+        ProgramUnderTest::Click(Form1->SpeedButton10); // the bar chart
+        const QImage chart = Form1->PictureBitmap.copy();
+        const int view = CurrentView, classes = BarClassCount, axis = BarAxisY, width = BarClassWidth;
+        const bool chartShown = ChartShown;
+        const StringList output = OutputLines;
+        QMap<QString, bool> states;
+        for (QToolButton* b : Form1->findChildren<QToolButton*>())
+            states[b->objectName()] = b->isEnabled();
+
+        Open();
+        AnswerPrintDialog(true);
+        TeoriForm->SpeedButton1->click();
+        TeoriForm->SpeedButton3->click();
+        TeoriForm->SpeedButton4->click();
+        TeoriForm->close();
+
+        QCOMPARE(CurrentView, view);
+        QCOMPARE(ChartShown, chartShown);
+        QCOMPARE(BarClassCount, classes);
+        QCOMPARE(BarAxisY, axis);
+        QCOMPARE(BarClassWidth, width);
+        QVERIFY(OutputLines == output);
+        QCOMPARE(Form1->PictureBitmap, chart);
+        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
+        for (QToolButton* b : Form1->findChildren<QToolButton*>())
+            QVERIFY2(states[b->objectName()] == b->isEnabled(), qPrintable(b->toolTip()));
+        QVERIFY(!StatOpen);
+    }
+
+    void helpAndClose()
+    {
+        Model(2, "20", "4", "");
+        Run(20);
+        Open();
+        TeoriForm->BitBtn1->setFocus();
+        QTest::keyClick(TeoriForm->BitBtn1, Qt::Key_F1);
+        QCOMPARE(program.helpRequests, 1);
+        QVERIFY(TeoriForm->isVisible());
+        // The heading button asks for the heading, modally.
+        program.answers.push_back([](QDialog* d) { d->reject(); });
+        TeoriForm->SpeedButton2->click();
+        QCOMPARE(program.dialogsSeen.last(), QStringLiteral("Overskrif"));
+        TeoriForm->BitBtn1->click();
+        QVERIFY(!TeoriForm->isVisible());
+    }
+};
+
+QTEST_MAIN(TheoryWindowTest)
+#include "theory_window_test.moc"

@@ -1,0 +1,304 @@
+#include "theory/Teori.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QToolButton>
+#include <algorithm>
+
+#include "model/Unit5.h"
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/Printer.h"
+#include "platform/QtCanvas.h"
+#include "presentation/Glyphs.h"
+#include "presentation/PrintSupport.h"
+#include "presentation/Unit1.h"
+#include "shell/Mainunit.h"
+#include "shell/Overskr.h"
+#include "theory/theorychart.h"
+#include "theory/theoryprint.h"
+#include "theory/theorytext.h"
+
+TTeoriForm* TeoriForm = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 880;
+constexpr int TopPanelHeight = 56;
+constexpr int TextHeight = 300;
+// Tall enough for the text and both pictures, where the screen allows it.
+constexpr int ClientHeight = TopPanelHeight + TextHeight + 2 * TheoryChartHeight + 10;
+constexpr int ScreenMargin = 40;
+constexpr int MinPictureWidth = 760;
+constexpr int ScreenDotsPerMeter = 3780; // 96 dots per inch: 12 points are 16 pixels
+
+QImage BitmapOf(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(ScreenDotsPerMeter);
+    image.setDotsPerMeterY(ScreenDotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Copy text and pictures: the copy glyph with the theory chart on it.
+QIcon PictureCopyIcon()
+{
+    QPixmap pixmap = GlyphIcon(Glyph::Copy).pixmap(24, 24);
+    QPainter p(&pixmap);
+    p.drawPixmap(10, 10, GlyphIcon(Glyph::Theory).pixmap(14, 14));
+    return QIcon(pixmap);
+}
+
+void SetChartFont(Canvas& c, int style)
+{
+    c.Font.Name = "Courier New";
+    c.Font.Size = 12;
+    c.Font.Style = style;
+    c.Font.Color = clBlack;
+}
+
+} // namespace
+
+TTeoriPaintBox::TTeoriPaintBox(TTeoriForm* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
+{
+    setObjectName("PaintBox1");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TTeoriPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, m_owner->TeoriBitmap);
+}
+
+TTeoriForm::TTeoriForm(QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("TeoriForm");
+    setWindowTitle(QStringLiteral("Teori"));
+    // The table's columns line up in the fixed-pitch font.
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(16);
+    font.setBold(true);
+    setFont(font);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    auto speedButton = [this](const char* name, const QString& hint, const QIcon& icon, int x) {
+        auto* b = new QToolButton(Panel1);
+        b->setObjectName(name);
+        b->setToolTip(hint);
+        b->setIcon(icon);
+        b->setIconSize(QSize(24, 24));
+        b->setGeometry(x, 12, 33, 33);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    SpeedButton1 = speedButton("SpeedButton1", QStringLiteral("Udskriv teori og tegninger på printer"),
+                               GlyphIcon(Glyph::Print), 16);
+    SpeedButton2 = speedButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
+                               GlyphIcon(Glyph::Heading), 56);
+    SpeedButton3 =
+        speedButton("SpeedButton3", QStringLiteral("Kopier teksten til Klippebordet"), GlyphIcon(Glyph::Copy), 112);
+    SpeedButton4 = speedButton("SpeedButton4", QStringLiteral("Kopier tekst og tegninger til Klippebordet"),
+                               PictureCopyIcon(), 152);
+
+    BitBtn1 = new QPushButton(Panel1);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setToolTip(QStringLiteral("Luk"));
+    BitBtn1->setIcon(GlyphIcon(Glyph::Close));
+    BitBtn1->setIconSize(QSize(24, 24));
+    BitBtn1->setAutoDefault(false);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Out of the tab order; a click still lets the user select and copy.
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setWidgetResizable(false);
+    QPalette white = ScrollBox1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ScrollBox1->setPalette(white);
+    ScrollBox1->viewport()->setAutoFillBackground(true);
+    ScrollBox1->viewport()->setPalette(white);
+    PaintBox1 = new TTeoriPaintBox(this, ScrollBox1);
+    ScrollBox1->setWidget(PaintBox1);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TTeoriForm::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TTeoriForm::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TTeoriForm::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TTeoriForm::SpeedButton4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TTeoriForm::BitBtn1Click);
+
+    m_bitmapCanvas = std::make_unique<QtCanvas>(&TeoriBitmap);
+    resize(ClientWidth, ClientHeight);
+}
+
+TTeoriForm::~TTeoriForm() = default;
+
+void TTeoriForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Panel1->setGeometry(0, 0, width(), TopPanelHeight);
+    BitBtn1->setGeometry(width() - 80, 8, 57, 41);
+    // The text takes at most 40 % of a low window; the pictures scroll.
+    const int textHeight = std::min(TextHeight, (height() - TopPanelHeight) * 2 / 5);
+    const int textBottom = std::min(height(), TopPanelHeight + std::max(0, textHeight));
+    Memo1->setGeometry(0, TopPanelHeight, width(), textBottom - TopPanelHeight);
+    ScrollBox1->setGeometry(0, textBottom, width(), std::max(0, height() - textBottom));
+    if (isVisible())
+        DrawCharts();
+}
+
+void TTeoriForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only a hidden window being shown, not one the window system restores.
+    if (event->spontaneous())
+        return;
+    if (!m_placed) {
+        // The first time in the middle of the screen, as tall as it allows.
+        m_placed = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            resize(std::min(ClientWidth, area.width()), std::min(ClientHeight, area.height() - ScreenMargin));
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    BuildTheory();
+}
+
+void TTeoriForm::closeEvent(QCloseEvent* event)
+{
+    event->accept(); // hidden, not destroyed
+}
+
+void TTeoriForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A batch switches every window off while it runs and on again when it
+    // has finished: then the series may be another, whichever command ran it.
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        FollowSeries();
+}
+
+void TTeoriForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && !event->isAutoRepeat()) {
+        Platform::ShowHelp(0);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TTeoriForm::BitBtn1Click() { close(); }
+
+void TTeoriForm::Open()
+{
+    if (isVisible())
+        FollowSeries();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TTeoriForm::BuildTheory()
+{
+    Report = BuildTheoryReport();
+    Lines = TheoryLines(Report);
+    Description = Model ? Model->Lines() : StringList{};
+    ShowLines();
+    DrawCharts();
+}
+
+void TTeoriForm::FollowSeries()
+{
+    if (!isVisible() || (Form1 && Form1->BatchRunning()))
+        return;
+    if (!ReportShowsCurrentSeries(Report))
+        BuildTheory();
+}
+
+void TTeoriForm::ShowLines()
+{
+    QStringList lines;
+    for (const std::string& line : TheoryMemoLines(Lines))
+        lines << QString::fromStdString(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TTeoriForm::DrawCharts()
+{
+    const int border = 2 * ScrollBox1->frameWidth();
+    const int width = std::max(MinPictureWidth, ScrollBox1->width() - border - 20);
+    const QSize size(width, 2 * TheoryChartHeight);
+    if (TeoriBitmap.size() != size)
+        TeoriBitmap = BitmapOf(size);
+    else
+        TeoriBitmap.fill(Qt::white);
+    m_bitmapCanvas->SetImage(&TeoriBitmap);
+    SetChartFont(*m_bitmapCanvas, fsBold);
+    DrawDistributionChart(*m_bitmapCanvas, Report, {0, 0, width, TheoryChartHeight});
+    DrawRunningMeanChart(*m_bitmapCanvas, Report, {0, TheoryChartHeight, width, TheoryChartHeight});
+    PaintBox1->resize(size);
+    PaintBox1->update();
+}
+
+// ------------------------------------------------------ print and copy
+
+void TTeoriForm::SpeedButton1Click()
+{
+    TPrinterTarget printer(*Form1->PrintDialog1);
+    ::PrintTheory(printer, Overskrif->HeadingText, Description, Lines, Report,
+                  AskPrinterOf(this, *Form1->PrintDialog1));
+}
+
+void TTeoriForm::SpeedButton2Click() { Platform::ExecModal(Overskrif); }
+
+void TTeoriForm::SpeedButton3Click()
+{
+    TClipboardTarget clipboard(Zorvel_main->Memo1, nullptr);
+    clipboard.PutText(TheoryCopyLines(Overskrif->HeadingText, Lines));
+}
+
+QImage TTeoriForm::TheoryPicture() const
+{
+    // Measured first on a scrap of the same resolution, then drawn.
+    QImage scrap = BitmapOf(QSize(1, 1));
+    QtCanvas measure(&scrap);
+    SetChartFont(measure, fsNone);
+    const int width = std::max(MinPictureWidth, TeoriBitmap.width());
+    QImage picture = BitmapOf(QSize(width, TheoryPictureHeight(measure, static_cast<int>(Lines.size()))));
+    QtCanvas canvas(&picture);
+    SetChartFont(canvas, fsNone);
+    DrawTheoryPicture(canvas, width, Overskrif ? Overskrif->HeadingText : std::string(), Lines, Report);
+    return picture;
+}
+
+void TTeoriForm::CopyTheoryPicture() { Platform::CopyImageToClipboard(TheoryPicture()); }
+
+void TTeoriForm::SpeedButton4Click() { CopyTheoryPicture(); }

@@ -1,0 +1,98 @@
+// The "Teori" window: the current series beside the exact distribution of
+// its model. On top the table of observed and exact per cents, the moments
+// and the chi-square test; below it two pictures, the bars with the exact
+// chances over them, and the running mean with the exact mean and its band.
+// It is not modal, follows the batches of "Fortsæt" and "Gentag", and has its
+// own print and copy commands. It is only hidden when closed.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "shell/Zorvel_erkl.h"
+#include "theory/theoryreport.h"
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QtCanvas;
+class TTeoriForm;
+
+// The pictures' paint box: paints by copying the window's bitmap.
+class TTeoriPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTeoriPaintBox(TTeoriForm* owner, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TTeoriForm* m_owner;
+};
+
+class TTeoriForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTeoriForm(QWidget* parent = nullptr);
+    ~TTeoriForm() override;
+
+    QFrame* Panel1;
+    QToolButton* SpeedButton1; // print text and pictures
+    QToolButton* SpeedButton2; // heading for printouts
+    QToolButton* SpeedButton3; // copy the text
+    QToolButton* SpeedButton4; // copy text and pictures as one picture
+    QPushButton* BitBtn1;      // close
+    QPlainTextEdit* Memo1;
+    QScrollArea* ScrollBox1;
+    TTeoriPaintBox* PaintBox1;
+
+    // Both pictures, one above the other, as drawn; the paint box shows it.
+    QImage TeoriBitmap;
+
+    // What the window shows: the report of the series it was built from, its
+    // lines and the model description of that time.
+    TheoryReport Report;
+    StringList Lines;
+    StringList Description;
+
+    // Shows the window in front, built for the current series; an open
+    // window is built again only when the series has changed.
+    void Open();
+    // The report of the current series, shown as text and drawn.
+    void BuildTheory();
+    // Built again when the series or the model is no longer the one shown;
+    // a window that is not open does nothing.
+    void FollowSeries();
+    // Text and pictures as one picture on the clipboard.
+    void CopyTheoryPicture();
+    // The picture of text and charts that the copy puts on the clipboard.
+    QImage TheoryPicture() const;
+
+public slots:
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // The charts into the bitmap, for the paint box's width.
+    void DrawCharts();
+    void ShowLines();
+
+    std::unique_ptr<QtCanvas> m_bitmapCanvas;
+    bool m_placed = false;
+};
+
+extern TTeoriForm* TeoriForm;
