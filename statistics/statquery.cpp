@@ -1,6 +1,7 @@
 #include "statistics/statquery.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
@@ -124,7 +125,15 @@ std::string RemoveBlanks(const std::string& s)
 
 int ShareToCount(double v)
 {
-    return static_cast<int>(RoundHalfEven(DrawCount * v));
+    // A pasted number far below zero (say -3000000000) would overflow the
+    // conversion or wrap round to a large positive count; a count beyond the
+    // integers lies outside every series anyway, so it stops at their bounds.
+    const double count = DrawCount * v;
+    if (count <= static_cast<double>(INT32_MIN))
+        return INT32_MIN;
+    if (count >= static_cast<double>(INT32_MAX))
+        return INT32_MAX;
+    return static_cast<int>(RoundHalfEven(count));
 }
 
 RangeInput ParseRangeInput(const std::string& text)

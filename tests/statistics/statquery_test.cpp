@@ -121,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueryLine,
             {Model23RangeHeading, Gap, "*       0..100                  100.0 %"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pasted share far below zero used to wrap round to a large count (or
+// overflow): the range from it covers the whole table, not none of it.
+TEST_F(StatQuery, Model1ShareFarBelowZeroReachesDownToTheTable)
+{
+    Use(1);
+    for (const char* text : {"-3000000000..4", "-377777777777777777..4"}) {
+        Use(1);
+        Range(text);
+        const StringList lines = Appended();
+        ASSERT_EQ(lines.size(), 3u) << text;
+        Use(1);
+        Range("0..4");
+        const std::string expected = Appended().back();
+        EXPECT_EQ(lines.back().substr(lines.back().size() - 8), expected.substr(expected.size() - 8)) << text;
+    }
+}
+
 // The first query decides the heading; the other kind adds none of its own.
 TEST_F(StatQuery, OnlyTheFirstQueryWritesAHeading)
 {
