@@ -15,6 +15,8 @@
 #include "shell/Zorvel_erkl.h"
 #include "simulation/series.h"
 
+#include "../tests/support/series_builder.h"
+
 [[noreturn]] inline void PropertyFailed(const char* file, int line, const char* property, const std::string& detail)
 {
     std::fprintf(stderr, "\n*** property failed (%s:%d): %s\n    %s\n", file, line, property, detail.c_str());
@@ -137,14 +139,6 @@ inline RefDecimal RefReadDecimal(const std::string& text, double& value)
     return RefDecimal::Number;
 }
 
-class FuzzNoViews : public SeriesViews {
-public:
-    void RefreshView() override {}
-    void BuildResultsList() override {}
-    void BuildOverview() override {}
-    void BuildBarChart() override {}
-};
-
 // Whole numbers of a line (blanks or commas between them) as the outcomes of a
 // series: at most MaxRuns of them, each 0..1000000; none gives the series {1}.
 inline std::vector<int> OutcomesFromLine(const std::string& line)
@@ -169,19 +163,6 @@ inline std::vector<int> OutcomesFromLine(const std::string& line)
     return outcomes;
 }
 
-// A completed series of these outcomes, recorded the way a batch records them.
-inline void MakeSeries(const std::vector<int>& outcomes)
-{
-    FuzzNoViews views;
-    RunsDone = static_cast<int>(outcomes.size());
-    ResetSeries(views);
-    CurrentView = 0; // no view to rebuild
-    BatchStart = 0;
-    int i = 0;
-    for (int x : outcomes)
-        RecordOutcome(++i, x);
-    FinishBatch(i, views);
-}
 
 // The model from the first character of a line: '1'..'3', anything else
 // taken modulo 3.

@@ -202,13 +202,19 @@ void Draw(QPainter& p, Glyph glyph)
 
 QIcon GlyphIcon(Glyph glyph)
 {
-    QPixmap pix(24, 24);
-    pix.fill(Qt::transparent);
-    {
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        Draw(p, glyph);
+    // Drawn once for ordinary screens and once with twice the pixels, so the
+    // buttons stay sharp on a high-resolution screen.
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pix(QSize(24, 24) * ratio);
+        pix.setDevicePixelRatio(ratio);
+        pix.fill(Qt::transparent);
+        {
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            Draw(p, glyph);
+        }
+        icon.addPixmap(pix);
     }
-    QIcon icon(pix);
     return icon;
 }

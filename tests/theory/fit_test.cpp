@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "theory_series.h"
+#include "series_builder.h"
 #include "shell/Zorvel_erkl.h"
 #include "simulation/drawing.h"
 #include "theory/fit.h"
@@ -205,7 +205,7 @@ TEST_P(FitOfDrawnSeries, RejectedAtOneInAThousandOnlyForAnotherModel)
     std::vector<int> outcomes;
     for (int i = 0; i < MaxRuns; ++i)
         outcomes.push_back(Experiment(c.drawn.ModelNo));
-    MakeTheorySeries(outcomes);
+    MakeSeries(outcomes);
     SetModel(c.tested);
     const TheoryReport report = BuildTheoryReport();
     ASSERT_TRUE(report.Valid);

@@ -6,6 +6,8 @@
 // scale; the exact chances as red points joined by a red line.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,7 +19,7 @@
 #include "theory/theorychart.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
-#include "theory_series.h"
+#include "series_builder.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ TheoryReport ReportOf(int model, int N, int R, int n, bool noReplacement, const 
     DrawCount = n;
     NoReplacement = noReplacement;
     ModelCode = "code";
-    MakeTheorySeries(outcomes);
+    MakeSeries(outcomes);
     return BuildTheoryReport();
 }
 
@@ -281,11 +283,12 @@ TEST(RunningMeanChart, MeansBandAndExactMean)
     const CanvasCall* six = c.FindText("6");
     ASSERT_NE(six, nullptr);
     EXPECT_EQ(six->y1, 79 - 9);
-    const CanvasCall* four = nullptr;
+    // The texts are a copy: keep the one wanted, not a pointer into it.
+    std::optional<CanvasCall> four;
     for (const CanvasCall& t : c.Of(CanvasCall::Text))
         if (t.text == "4" && t.y1 == 337)
-            four = &t;
-    ASSERT_NE(four, nullptr);
+            four = t;
+    ASSERT_TRUE(four.has_value());
     EXPECT_EQ(four->x1, 770 - 5);
     const CanvasCall* unit = c.FindText("eksperimenter");
     ASSERT_NE(unit, nullptr);

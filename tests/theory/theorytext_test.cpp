@@ -11,7 +11,7 @@
 #include "presentation/barchart.h"
 #include "shell/Zorvel_erkl.h"
 #include "theory/theorytext.h"
-#include "theory_series.h"
+#include "series_builder.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
 TEST_F(TheoryText, TwoDrawsToTheCharacter)
 {
     SetModel(1, 2, 1, 2, false, "Zorvel1(2,1,2,ja)");
-    MakeTheorySeries(TwoDraws);
+    MakeSeries(TwoDraws);
     const TheoryReport report = BuildTheoryReport();
     ASSERT_TRUE(report.Valid);
     // clang-format off
@@ -79,7 +79,7 @@ TEST_F(TheoryText, TwoDrawsToTheCharacter)
 TEST_F(TheoryText, OutcomesBelowAndAboveTheSeriesGetRowsOfTheirOwn)
 {
     SetModel(2, 2, 1, 0, false, "Zorvel2(2,1,ja)");
-    MakeTheorySeries(FirstRed);
+    MakeSeries(FirstRed);
     const TheoryReport report = BuildTheoryReport();
     ASSERT_TRUE(report.Valid);
     // clang-format off
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Theory, FitInWords, ::testing::ValuesIn(FitWordCases),
 TEST_F(TheoryText, TooFewExperimentsForATest)
 {
     SetModel(1, 2, 1, 2, false, "Zorvel1(2,1,2,ja)");
-    MakeTheorySeries({0, 1, 2, 1, 1, 1});
+    MakeSeries({0, 1, 2, 1, 1, 1});
     const TheoryReport report = BuildTheoryReport();
     const StringList lines = TheoryLines(report);
     const StringList tail(lines.end() - 4, lines.end());
@@ -198,7 +198,7 @@ TEST_F(TheoryText, TheNormalApproximationIsPointedOut)
     // normal approximation; the same without replacement ball by ball.
     for (bool noReplacement : {false, true}) {
         SetModel(1, 1000, 300, 200, noReplacement, "code");
-        MakeTheorySeries({60, 55, 61, 70, 58, 62});
+        MakeSeries({60, 55, 61, 70, 58, 62});
         const StringList lines = TheoryLines(BuildTheoryReport());
         const bool noted =
             lines[lines.size() - 4] == " Bemærk: Ved så mange udtrækninger med tilbagelægning finder programmet";
@@ -246,7 +246,7 @@ TEST_P(ClassesOfTheBarChart, SameWidthLowsAndCounts)
 {
     InitSharedState();
     SetModel(3, 10000, 5, 0, true, "code");
-    MakeTheorySeries(GetParam().outcomes);
+    MakeSeries(GetParam().outcomes);
     const TheoryReport report = BuildTheoryReport();
     ASSERT_TRUE(report.Valid);
     GroupBarClasses();
@@ -271,7 +271,7 @@ TEST(TheoryReport, FollowsTheSeriesAndTheModel)
 {
     InitSharedState();
     SetModel(2, 20, 4, 0, true, "Zorvel2(20,4,nej)");
-    MakeTheorySeries({1, 3, 2, 7, 1});
+    MakeSeries({1, 3, 2, 7, 1});
     const TheoryReport report = BuildTheoryReport();
     EXPECT_TRUE(ReportShowsCurrentSeries(report));
     // A trial of model 2 leaves its draws in DrawCount: still the same series.
@@ -286,12 +286,12 @@ TEST(TheoryReport, FollowsTheSeriesAndTheModel)
     EXPECT_FALSE(ReportShowsCurrentSeries(report));
     NoReplacement = true;
     // More experiments.
-    MakeTheorySeries({1, 3, 2, 7, 1, 2});
+    MakeSeries({1, 3, 2, 7, 1, 2});
     EXPECT_FALSE(ReportShowsCurrentSeries(report));
 
     // In model 1 the number drawn belongs to the model.
     SetModel(1, 20, 4, 5, true, "Zorvel1(20,4,5,nej)");
-    MakeTheorySeries({1, 0, 2});
+    MakeSeries({1, 0, 2});
     const TheoryReport model1 = BuildTheoryReport();
     DrawCount = 6;
     EXPECT_FALSE(ReportShowsCurrentSeries(model1));
@@ -301,7 +301,7 @@ TEST(TheoryReport, RunningMeansAndObservedMoments)
 {
     InitSharedState();
     SetModel(2, 20, 4, 0, true, "code");
-    MakeTheorySeries({4, 2, 6, 4});
+    MakeSeries({4, 2, 6, 4});
     const TheoryReport report = BuildTheoryReport();
     EXPECT_EQ(RunningMeans(report), (std::vector<double>{4, 3, 4, 4}));
     EXPECT_DOUBLE_EQ(report.ObservedMean, 4);
@@ -312,7 +312,7 @@ TEST(TheoryReport, AnUnfinishedSeriesIsNoSeries)
 {
     InitSharedState();
     SetModel(2, 20, 4, 0, true, "code");
-    MakeTheorySeries({4, 2, 6, 4});
+    MakeSeries({4, 2, 6, 4});
     // A batch cancelled before its counts were made: counts short of RunsDone.
     RunsDone = 6;
     EXPECT_FALSE(BuildTheoryReport().Valid);

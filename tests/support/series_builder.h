@@ -1,5 +1,5 @@
-// A completed series of given outcomes, built the way a batch builds it, for
-// the theory tests.
+// A completed series of given outcomes, recorded the way a batch records
+// them, with no window behind it.
 #pragma once
 
 #include <vector>
@@ -8,7 +8,7 @@
 #include "shell/Zorvel_erkl.h"
 #include "simulation/series.h"
 
-inline void MakeTheorySeries(const std::vector<int>& outcomes)
+inline void MakeSeries(const std::vector<int>& outcomes)
 {
     NoViews views;
     RunsDone = static_cast<int>(outcomes.size());
