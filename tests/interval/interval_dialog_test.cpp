@@ -31,11 +31,8 @@ const QStringList Copied20And5 = {
 // The printed lines that hold text, with runs of blanks made one.
 QStringList PdfLines(const QString& pdf)
 {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
     QStringList lines;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    for (const QString& line : PdfText(pdf).split('\n'))
         if (!line.simplified().isEmpty())
             lines << line.simplified();
     return lines;

@@ -15,34 +15,6 @@
 #include "shell/Overskr.h"
 #include "simulation/series.h"
 
-namespace {
-
-QString PdfText(const QString& pdf, int first = 0, int last = 0)
-{
-    QStringList args;
-    if (first > 0)
-        args << "-f" << QString::number(first) << "-l" << QString::number(last);
-    args << "-layout" << pdf << "-";
-    QProcess p;
-    p.start("pdftotext", args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(30000);
-    const QString info = QString::fromUtf8(p.readAllStandardOutput());
-    for (const QString& line : info.split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-} // namespace
-
 class OutputWindowTest : public QObject {
     Q_OBJECT
     ProgramUnderTest program;
@@ -75,26 +47,6 @@ class OutputWindowTest : public QObject {
         });
     }
 
-    void Model(int model, const QString& N, const QString& R, const QString& n, bool withReplacement = true)
-    {
-        program.AnswerModel(N, R, n, withReplacement);
-        (model == 1 ? Zorvel_main->Zorvel1 : model == 2 ? Zorvel_main->Zorvel2 : Zorvel_main->Zorvel3)->trigger();
-        QVERIFY(InputValid);
-    }
-    void Run(int runs)
-    {
-        program.AnswerCount(runs);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
-        QCOMPARE(RunsDone, runs);
-    }
-    // Replaces the series by the given outcomes, as a batch would leave them.
-    static void KnownSeries(const QList<int>& outcomes)
-    {
-        ResetSeries(*Form1);
-        for (int i = 0; i < outcomes.size(); ++i)
-            RecordOutcome(i + 1, outcomes[i]);
-        FinishBatch(outcomes.size(), *Form1);
-    }
     QStringList PageLines() const { return Form1->Memo2->toPlainText().split('\n'); }
     static QString Clipboard() { return QApplication::clipboard()->text(); }
 
@@ -116,9 +68,9 @@ private slots:
 
     void atMostAtLeastWindow()
     {
-        Model(2, "10", "3", "");
-        Run(10);
-        KnownSeries({0, 0, 0, 0, 0, 1, 1, 1, 2, 2});
+        program.ChooseModel(2, "10", "3", "");
+        program.RunSeries(10);
+        ProgramUnderTest::KnownSeries({0, 0, 0, 0, 0, 1, 1, 1, 2, 2});
         QVERIFY(!Form1->SpeedButton12->isEnabled());
         Form1->Detaljeretoversigt1->trigger();
         QVERIFY(Form1->SpeedButton12->isEnabled());
@@ -167,12 +119,12 @@ private slots:
     // entry per value; the estimate still reads the current series per value.
     void atMostAtLeastAfterAGroupedOverviewAndAContinuedSeries()
     {
-        Model(2, "10", "3", "");
-        Run(10);
-        KnownSeries({2, 2, 2, 5, 5});
+        program.ChooseModel(2, "10", "3", "");
+        program.RunSeries(10);
+        ProgramUnderTest::KnownSeries({2, 2, 2, 5, 5});
         Form1->Detaljeretoversigt1->trigger();
         Form1->Oversigt1->trigger();
-        KnownSeries({2, 2, 2, 5, 5, 5, 5, 5, 5, 5});
+        ProgramUnderTest::KnownSeries({2, 2, 2, 5, 5, 5, 5, 5, 5, 5});
         LimitInputText = "3";
         Form1->ComputeAtMostAtLeast();
         QCOMPARE(AtMostText, std::string("Chance for højst    3 kugler:  30.000%"));
@@ -183,8 +135,8 @@ private slots:
     void textPrintoutOfAWholeResultsList()
     {
         Overskrif->HeadingText = "Hold 7.b";
-        Model(1, "100", "10", "20");
-        Run(2000);
+        program.ChooseModel(1, "100", "10", "20");
+        program.RunSeries(2000);
         AnswerPrintDialog(0, 0);
         ProgramUnderTest::Trigger(Zorvel_main->Udskriv1);
         QCOMPARE(dialogs, 1);
@@ -203,8 +155,8 @@ private slots:
 
     void textPrintoutOfPagesTwoToThreeAndACancel()
     {
-        Model(2, "10", "1", "");
-        Run(2000);
+        program.ChooseModel(2, "10", "1", "");
+        program.RunSeries(2000);
         AnswerPrintDialog(2, 3);
         ProgramUnderTest::Click(Form1->SpeedButton6);
         QCOMPARE(PdfPages(pdf), 2);
@@ -219,7 +171,7 @@ private slots:
 
     void trialPrintoutListsTheBalls()
     {
-        Model(1, "200", "50", "120");
+        program.ChooseModel(1, "200", "50", "120");
         ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
         QVERIFY(TrialShown);
         AnswerPrintDialog(0, 0);
@@ -240,8 +192,8 @@ private slots:
     void picturePrintoutOfTheBarChart()
     {
         Overskrif->HeadingText = "Hold 7.b";
-        Model(2, "20", "4", "");
-        Run(300);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(300);
         ProgramUnderTest::Click(Form1->SpeedButton10);
         QVERIFY(ChartShown);
         Canvas* const screen = PictureCanvas;
@@ -269,8 +221,8 @@ private slots:
 
     void copyButtonGivesTheTextInBothForms()
     {
-        Model(2, "10", "1", "");
-        Run(30);
+        program.ChooseModel(2, "10", "1", "");
+        program.RunSeries(30);
         ProgramUnderTest::Click(Form1->SpeedButton13);
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml());
@@ -285,8 +237,8 @@ private slots:
 
     void copyButtonGivesTheChartWithItsMarker()
     {
-        Model(2, "20", "4", "");
-        Run(300);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(300);
         ProgramUnderTest::Click(Form1->SpeedButton10);
         const QImage plain = Form1->PictureBitmap.copy();
         QTest::mouseClick(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(300, (BarPlotTop + BarAxisY) / 2));
@@ -299,8 +251,8 @@ private slots:
 
     void menuCopiesRebuildCopyAndRestore()
     {
-        Model(2, "10", "1", "");
-        Run(40);
+        program.ChooseModel(2, "10", "1", "");
+        program.RunSeries(40);
         QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tekstside);
         const QStringList results = PageLines();
 

@@ -41,25 +41,6 @@ const QStringList ExampleRows = {
 };
 // clang-format on
 
-QString PdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
 bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
 int DarkPixels(const QImage& image, QRect r)
@@ -114,32 +95,12 @@ class StatisticsWindowTest : public QObject {
         });
     }
 
-    void Model(int model, const QString& N, const QString& R, const QString& n, bool withReplacement = true)
-    {
-        program.AnswerModel(N, R, n, withReplacement);
-        (model == 1 ? Zorvel_main->Zorvel1 : model == 2 ? Zorvel_main->Zorvel2 : Zorvel_main->Zorvel3)->trigger();
-        QVERIFY(InputValid);
-    }
-    void Run(int runs)
-    {
-        program.AnswerCount(runs);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
-        QCOMPARE(RunsDone, runs);
-    }
-    // Replaces the series by the given outcomes, as a batch would leave them.
-    static void KnownSeries(const QList<int>& outcomes)
-    {
-        ResetSeries(*Form1);
-        for (int i = 0; i < outcomes.size(); ++i)
-            RecordOutcome(i + 1, outcomes[i]);
-        FinishBatch(outcomes.size(), *Form1);
-    }
     // Model 2 with the ten outcomes of the example, window open.
     void OpenOverTheExample()
     {
-        Model(2, "20", "4", "");
-        Run(10);
-        KnownSeries(Example);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(10);
+        ProgramUnderTest::KnownSeries(Example);
         Open();
     }
     static void Open()
@@ -247,8 +208,8 @@ private slots:
         QFETCH(QString, R);
         QFETCH(QString, n);
         QFETCH(int, runs);
-        Model(model, N, R, n);
-        Run(runs);
+        program.ChooseModel(model, N, R, n);
+        program.RunSeries(runs);
         Open();
         QCOMPARE(StatForm->windowTitle(), QStringLiteral("Statistik"));
         VerifyTableOfTheSeries();
@@ -373,9 +334,9 @@ private slots:
 
     void model1QueriesReadSharesOfTheBallsDrawn()
     {
-        Model(1, "100", "10", "10");
-        Run(10);
-        KnownSeries(Example);
+        program.ChooseModel(1, "100", "10", "10");
+        program.RunSeries(10);
+        ProgramUnderTest::KnownSeries(Example);
         Open();
         Ask(StatForm->Edit1, "0,3");
         Ask(StatForm->Edit1, "2..0.4");
@@ -411,8 +372,8 @@ private slots:
 
     void commandsWhileOpenAndAfterClose()
     {
-        Model(2, "20", "4", "");
-        Run(20);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(20);
         Form1->Detaljeretoversigt1->trigger(); // "Mindst/Højst x" on
         const QMap<QString, bool> before = CommandStates();
         QVERIFY(before["Mindst/Højst x"]);
@@ -436,8 +397,8 @@ private slots:
 
     void menuItemOnlyShowsTheWindow()
     {
-        Model(2, "20", "4", "");
-        Run(20);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(20);
         const QMap<QString, bool> before = CommandStates();
         ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
         QVERIFY(StatForm->isVisible());
@@ -450,8 +411,8 @@ private slots:
     // (its balls overwrote the first outcomes).
     void closingAMenuOpenedWindowKeepsATrialsCommands()
     {
-        Model(2, "20", "4", "");
-        Run(20);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(20);
         ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
         QVERIFY(StatForm->isVisible());
         ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
@@ -471,8 +432,8 @@ private slots:
     void repeatOrContinueWhileOpen()
     {
         QFETCH(bool, repeat);
-        Model(2, "20", "4", "");
-        Run(50);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(50);
         Open();
         const QMap<QString, bool> open = CommandStates();
         const QStringList table = Memo();
@@ -549,8 +510,8 @@ private slots:
     void chartShownComesBackOnClose()
     {
         QFETCH(bool, barChart);
-        Model(2, "20", "4", "");
-        Run(100);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(100);
         if (barChart)
             ProgramUnderTest::Click(Form1->SpeedButton10);
         QCOMPARE(ChartShown, barChart);
@@ -667,9 +628,9 @@ private slots:
 
     void noValueRangeGivesTheMessageAndNoPicture()
     {
-        Model(2, "20", "4", "");
-        Run(10);
-        KnownSeries({4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(10);
+        ProgramUnderTest::KnownSeries({4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
         Open();
         QCOMPARE(program.messages, QStringList{"Ups| Fejl i inddata "});
         QCOMPARE(DarkPixels(StatForm->StatBitmap, StatForm->StatBitmap.rect()), 0);

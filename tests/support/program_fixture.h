@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +30,7 @@
 #include "simulation/Unit3.h"
 #include "simulation/Vent.h"
 #include "simulation/drawing.h"
+#include "simulation/series.h"
 
 struct ProgramUnderTest {
     using Answer = std::function<void(QDialog*)>;
@@ -104,6 +106,29 @@ struct ProgramUnderTest {
         });
     }
 
+    // A model chosen from the menu and confirmed in its dialog.
+    void ChooseModel(int model, const QString& N, const QString& R, const QString& n, bool withReplacement = true)
+    {
+        AnswerModel(N, R, n, withReplacement);
+        (model == 1 ? Zorvel_main->Zorvel1 : model == 2 ? Zorvel_main->Zorvel2 : Zorvel_main->Zorvel3)->trigger();
+        QVERIFY(InputValid);
+    }
+    // A new run of this many experiments from the tool button.
+    void RunSeries(int runs)
+    {
+        AnswerCount(runs);
+        Click(Form1->SpeedButton2);
+        QCOMPARE(RunsDone, runs);
+    }
+    // Replaces the series by the given outcomes, as a batch would leave them.
+    static void KnownSeries(const QList<int>& outcomes)
+    {
+        ResetSeries(*Form1);
+        for (int i = 0; i < outcomes.size(); ++i)
+            RecordOutcome(i + 1, outcomes[i]);
+        FinishBatch(outcomes.size(), *Form1);
+    }
+
     // Commands from the menu, as a user reaches them.
     static void Trigger(QAction* action)
     {
@@ -116,3 +141,28 @@ struct ProgramUnderTest {
         button->click();
     }
 };
+
+// A printout read back from its PDF file: the text (of pages first..last,
+// all when 0), laid out as on the page, and the number of pages.
+inline QString PdfText(const QString& pdf, int first = 0, int last = 0)
+{
+    QStringList args;
+    if (first > 0)
+        args << "-f" << QString::number(first) << "-l" << QString::number(last);
+    args << "-layout" << pdf << "-";
+    QProcess p;
+    p.start("pdftotext", args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline int PdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}

@@ -59,25 +59,6 @@ const QStringList FirstRedText = {
 };
 // clang-format on
 
-QString PdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
 // Pixels of about this colour in the rectangle.
 int PixelsLike(const QImage& image, QRect r, QColor colour)
 {
@@ -117,25 +98,6 @@ class TheoryWindowTest : public QObject {
         });
     }
 
-    void Model(int model, const QString& N, const QString& R, const QString& n, bool withReplacement = true)
-    {
-        program.AnswerModel(N, R, n, withReplacement);
-        (model == 1 ? Zorvel_main->Zorvel1 : model == 2 ? Zorvel_main->Zorvel2 : Zorvel_main->Zorvel3)->trigger();
-        QVERIFY(InputValid);
-    }
-    void Run(int runs)
-    {
-        program.AnswerCount(runs);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
-        QCOMPARE(RunsDone, runs);
-    }
-    static void KnownSeries(const QList<int>& outcomes)
-    {
-        ResetSeries(*Form1);
-        for (int i = 0; i < outcomes.size(); ++i)
-            RecordOutcome(i + 1, outcomes[i]);
-        FinishBatch(outcomes.size(), *Form1);
-    }
     static void Open()
     {
         ProgramUnderTest::Click(Form1->SpeedButton14);
@@ -192,16 +154,16 @@ private slots:
         };
         same("start");
         QVERIFY(!Form1->SpeedButton14->isEnabled());
-        Model(1, "100", "10", "20");
+        program.ChooseModel(1, "100", "10", "20");
         same("model chosen");
-        Run(30);
+        program.RunSeries(30);
         same("new run with a count");
         QVERIFY(Form1->SpeedButton14->isEnabled());
         QVERIFY(Zorvel_main->Teori1->isEnabled());
         ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
         same("trial run");
         QVERIFY(!Form1->SpeedButton14->isEnabled());
-        Run(30);
+        program.RunSeries(30);
         ProgramUnderTest::Click(Form1->SpeedButton1); // statistics: view buttons off
         same("statistics opened");
         QVERIFY(!Form1->SpeedButton14->isEnabled());
@@ -216,9 +178,9 @@ private slots:
 
     void knownSeriesToTheCharacter()
     {
-        Model(2, "2", "1", "");
-        Run(20);
-        KnownSeries(FirstRed);
+        program.ChooseModel(2, "2", "1", "");
+        program.RunSeries(20);
+        ProgramUnderTest::KnownSeries(FirstRed);
         Open();
         QCOMPARE(TeoriForm->windowTitle(), QStringLiteral("Teori"));
         QVERIFY(TeoriForm->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -252,8 +214,8 @@ private slots:
     void followsEveryBatch()
     {
         QFETCH(QString, command);
-        Model(3, "30", "6", "", false);
-        Run(40);
+        program.ChooseModel(3, "30", "6", "", false);
+        program.RunSeries(40);
         Open();
         VerifyShowsTheCurrentSeries();
         const std::vector<int> before = TeoriForm->Report.Outcomes;
@@ -280,8 +242,8 @@ private slots:
 
     void aClosedWindowIsBuiltWhenOpenedAgain()
     {
-        Model(2, "20", "4", "");
-        Run(40);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(40);
         Open();
         TeoriForm->BitBtn1->click();
         QVERIFY(!TeoriForm->isVisible());
@@ -298,9 +260,9 @@ private slots:
 
     void printsTextAndChartsOnTwoPages()
     {
-        Model(2, "2", "1", "");
-        Run(20);
-        KnownSeries(FirstRed);
+        program.ChooseModel(2, "2", "1", "");
+        program.RunSeries(20);
+        ProgramUnderTest::KnownSeries(FirstRed);
         Open();
         Overskrif->HeadingText = "Klasse 2b";
         AnswerPrintDialog(true);
@@ -325,9 +287,9 @@ private slots:
 
     void copiesTextAndPicture()
     {
-        Model(2, "2", "1", "");
-        Run(20);
-        KnownSeries(FirstRed);
+        program.ChooseModel(2, "2", "1", "");
+        program.RunSeries(20);
+        ProgramUnderTest::KnownSeries(FirstRed);
         Open();
         Overskrif->HeadingText = "Klasse 2b";
         TeoriForm->SpeedButton3->click();
@@ -351,8 +313,8 @@ private slots:
 
     void otherViewsStayAsTheyWere()
     {
-        Model(1, "100", "10", "20");
-        Run(200);
+        program.ChooseModel(1, "100", "10", "20");
+        program.RunSeries(200);
         ProgramUnderTest::Click(Form1->SpeedButton10); // the bar chart
         const QImage chart = Form1->PictureBitmap.copy();
         const int view = CurrentView, classes = BarClassCount, axis = BarAxisY, width = BarClassWidth;
@@ -384,8 +346,8 @@ private slots:
 
     void helpAndClose()
     {
-        Model(2, "20", "4", "");
-        Run(20);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(20);
         Open();
         TeoriForm->BitBtn1->setFocus();
         QTest::keyClick(TeoriForm->BitBtn1, Qt::Key_F1);
