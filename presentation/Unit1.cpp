@@ -29,6 +29,8 @@
 #include "shell/Mainunit.h"
 #include "shell/Overskr.h"
 #include "shell/Zorvel_erkl.h"
+#include "simulation/runcontrol.h"
+#include "simulation/seriesnotice.h"
 #include "simulation/trial.h"
 #include "statistics/Statunit.h"
 #include "statistics/statprint.h"
@@ -358,6 +360,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton button, int, int y)
 
 void TForm1::SelectModel()
 {
+    SeriesNoticeHold hold;
     TrialShown = false;
     ChartShown = false;
     OutputLines.clear();
@@ -371,6 +374,7 @@ void TForm1::SelectModel()
         m_confirmedModelNo = ModelNo;
         m_confirmedPrefix = ModelCodePrefix;
         Commands.Set(Command::SeeModel, true);
+        ConfirmModel();
         ShowModelDescription();
         Commands.Apply(CommandRow::ValidModel);
     } else {

@@ -94,9 +94,6 @@ public:
     void TrialRunModel3();
     void RunBatch();
     bool BatchRunning() const { return m_batchRunning; }
-    // A trial run overwrites the first outcomes: the series may not be shown,
-    // continued or repeated until the next new run.
-    bool TrialOverwroteSeries = false;
 
     // The switches of every command whose state the program changes.
     CommandSwitches Commands;

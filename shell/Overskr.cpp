@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "simulation/seriesnotice.h"
+
 TOverskrif* Overskrif = nullptr;
 
 TOverskrif::TOverskrif(QWidget* parent)
@@ -63,8 +65,12 @@ void TOverskrif::Edit1KeyPress(QChar& Key)
 
 void TOverskrif::BitBtn1Click()
 {
-    HeadingText = Edit1->text().toStdString();
+    const std::string heading = Edit1->text().toStdString();
+    const bool changed = heading != HeadingText;
+    HeadingText = heading;
     accept();
+    if (changed)
+        AnnounceSeriesChange(SeriesChange::Heading);
 }
 
 void TOverskrif::BitBtn2Click()

@@ -25,6 +25,7 @@ FreqEntry FreqCounts[MaxRuns + 1];
 int DistinctCount;
 double OutcomeSum;
 double OutcomeMean;
+bool SeriesPresent;
 
 int CurrentView;
 bool ResultsShown;
@@ -105,6 +106,7 @@ void InitSharedState()
     std::fill(std::begin(FreqCounts), std::end(FreqCounts), FreqEntry{});
     DistinctCount = 0;
     OutcomeSum = OutcomeMean = 0;
+    SeriesPresent = false;
 
     CurrentView = 0;
     ResultsShown = DetailedOverview = ChartShown = TrialShown = StatOpen = false;

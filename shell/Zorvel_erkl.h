@@ -60,6 +60,9 @@ extern FreqEntry FreqCounts[MaxRuns + 1];
 extern int DistinctCount;
 extern double OutcomeSum;
 extern double OutcomeMean;
+// Whether the tables hold a series of the current model: a batch recorded
+// one; a model choice, a new run's reset and a trial run take it away.
+extern bool SeriesPresent;
 
 // View state.
 extern int CurrentView; // 1 results list, 2 overview, 3 bar chart

@@ -16,9 +16,8 @@
 #include "simulation/Vent.h"
 #include "simulation/runcontrol.h"
 #include "simulation/series.h"
+#include "simulation/seriesnotice.h"
 #include "simulation/trial.h"
-#include "statistics/Statunit.h"
-#include "theory/Teori.h"
 
 void TForm1::RunBatch()
 {
@@ -61,9 +60,13 @@ void TForm1::BindCommands()
     Commands.Bind(Command::FileAndModelMenus, {}, {m->Filer1->menuAction(), m->NyModel1->menuAction()});
 }
 
+// Each command holds the series notice until it has switched its commands,
+// so the windows that follow the series see the end state, with every
+// window switched on again after the batch.
+
 void TForm1::NewRun()
 {
-    TrialOverwroteSeries = false;
+    SeriesNoticeHold hold;
     BeginNewRun(*this);
     Platform::ExecModal(BtnBottomDlg1);
     if (!AcceptNewRunCount()) {
@@ -76,6 +79,7 @@ void TForm1::NewRun()
 
 void TForm1::ContinueRun()
 {
+    SeriesNoticeHold hold;
     BeginContinueRun();
     Platform::ExecModal(BtnBottomDlg1);
     AcceptContinueCount();
@@ -88,12 +92,14 @@ void TForm1::ContinueRun()
 
 void TForm1::RepeatRun()
 {
+    SeriesNoticeHold hold;
     BeginRepeatRun(*this);
     RunBatch();
 }
 
 void TForm1::TrialRun()
 {
+    SeriesNoticeHold hold;
     Commands.Set(Command::EditMenu, false);
     switch (ModelNo) {
     case 1:
@@ -113,7 +119,6 @@ void TForm1::TrialRun()
 void TForm1::TrialRunModel1()
 {
     Commands.Apply(CommandRow::TrialRun);
-    TrialOverwroteSeries = true;
     MakeTrialModel1(Model->Lines());
     RefreshView();
 }
@@ -121,7 +126,6 @@ void TForm1::TrialRunModel1()
 void TForm1::TrialRunModel2()
 {
     Commands.Apply(CommandRow::TrialRun);
-    TrialOverwroteSeries = true;
     MakeTrialModel2(Model->Lines());
     RefreshView();
 }
@@ -129,7 +133,6 @@ void TForm1::TrialRunModel2()
 void TForm1::TrialRunModel3()
 {
     Commands.Apply(CommandRow::TrialRun);
-    TrialOverwroteSeries = true;
     MakeTrialModel3(Model->Lines());
     RefreshView();
 }
@@ -144,19 +147,10 @@ void TForm1::SpeedButton4Click()
 {
     ChartShown = false;
     ContinueRun();
-    // The tool button stays usable while the statistics window is open.
-    if (StatOpen)
-        StatForm->BuildStatistics();
-    if (TeoriForm)
-        TeoriForm->FollowSeries();
 }
 
 void TForm1::SpeedButton3Click()
 {
     ChartShown = false;
     RepeatRun();
-    if (StatOpen)
-        StatForm->BuildStatistics();
-    if (TeoriForm)
-        TeoriForm->FollowSeries();
 }

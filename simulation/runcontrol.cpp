@@ -5,6 +5,7 @@
 
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
+#include "simulation/seriesnotice.h"
 
 void BeginNewRun(SeriesViews& views)
 {
@@ -15,10 +16,18 @@ void BeginNewRun(SeriesViews& views)
 
 bool AcceptNewRunCount()
 {
-    if (RequestedRuns <= 0)
+    if (RequestedRuns <= 0) {
+        AnnounceSeriesChange(SeriesChange::SeriesEmptied);
         return false;
+    }
     RunsDone = RequestedRuns;
     return true;
+}
+
+void ConfirmModel()
+{
+    SeriesPresent = false;
+    AnnounceSeriesChange(SeriesChange::ModelChosen);
 }
 
 void BeginContinueRun()

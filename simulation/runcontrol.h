@@ -10,9 +10,14 @@
 // New run: no trial on show, a completed first batch shows the results list,
 // and the series is emptied. The count dialog then opens in new mode.
 void BeginNewRun(SeriesViews& views);
-// After the new run's count dialog: false when no count was given; else
-// RunsDone is the count and the batch can run.
+// After the new run's count dialog: false when no count was given (the
+// series stays empty, and that is announced); else RunsDone is the count and
+// the batch can run.
 bool AcceptNewRunCount();
+
+// A model confirmed in the model dialog: the series of the model before is
+// no longer one to show.
+void ConfirmModel();
 
 // Continue: the count dialog opens in continue mode.
 void BeginContinueRun();

@@ -2,6 +2,7 @@
 
 #include "shell/Zorvel_erkl.h"
 #include "simulation/drawing.h"
+#include "simulation/seriesnotice.h"
 
 void ResetSeries(SeriesViews& views)
 {
@@ -13,6 +14,7 @@ void ResetSeries(SeriesViews& views)
     BatchStart = 0;
     DistinctCount = 1;
     OutcomeSum = 0;
+    SeriesPresent = false;
     OutputLines.clear();
     views.RefreshView();
 }
@@ -48,6 +50,7 @@ void FinishBatch(int recorded, SeriesViews& views)
     for (int j = 1; j <= DistinctCount; ++j)
         FreqCounts[j].CumCount = FreqCounts[j - 1].CumCount + FreqCounts[j].Count;
     OutcomeMean = RunsDone > 0 ? OutcomeSum / RunsDone : 0.0;
+    SeriesPresent = RunsDone > 0;
     ChartShown = false;
     switch (CurrentView) {
     case 1:
@@ -146,6 +149,9 @@ bool SeriesParametersRunnable()
 
 void RunBatch(ProgressHost& progress, SeriesViews& views)
 {
+    // Announced once the batch has returned, also when it was cancelled or
+    // refused; a batch that was given no count changes nothing.
+    const bool asked = RequestedRuns > 0;
     switch (ModelNo) {
     case 1:
         RunBatchModel1(progress, views);
@@ -159,4 +165,6 @@ void RunBatch(ProgressHost& progress, SeriesViews& views)
     default:
         break;
     }
+    if (asked)
+        AnnounceSeriesChange(SeriesChange::BatchEnded);
 }

@@ -38,6 +38,7 @@ bool SeriesParametersRunnable();
 // Runs RequestedRuns experiments into the slots after BatchStart. Parameters
 // under which an experiment could never end run nothing: the series keeps
 // what it had before the batch (RunsDone = BatchStart) and no view changes.
+// A batch that was asked for announces BatchEnded when it has returned.
 void RunBatch(ProgressHost& progress, SeriesViews& views);
 void RunBatchModel1(ProgressHost& progress, SeriesViews& views);
 void RunBatchModel2(ProgressHost& progress, SeriesViews& views);

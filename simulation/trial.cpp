@@ -7,6 +7,7 @@
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 #include "simulation/drawing.h"
+#include "simulation/seriesnotice.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void StartTrial()
 {
     ChartShown = false;
     TrialShown = true;
+    // The trial's balls go into the first outcomes: the series is gone.
+    SeriesPresent = false;
     OutputLines.clear();
 }
 
@@ -49,6 +52,7 @@ void MakeTrialModel1(const StringList& description)
     OutputLines.push_back(" ");
     AddBallHeading(DrawCount);
     ExperimentModel1(true, TrialRedCount);
+    AnnounceSeriesChange(SeriesChange::TrialRun);
 }
 
 void MakeTrialModel2(const StringList& description)
@@ -62,6 +66,7 @@ void MakeTrialModel2(const StringList& description)
     // The heading depends on how many draws this very trial needed.
     ExperimentModel2(true, DrawCount);
     AddBallHeading(DrawCount);
+    AnnounceSeriesChange(SeriesChange::TrialRun);
 }
 
 void MakeTrialModel3(const StringList& description)
@@ -80,6 +85,7 @@ void MakeTrialModel3(const StringList& description)
     OutputLines.push_back(" udtagelser før alle røde kugler var udtaget");
     OutputLines.push_back(" ");
     OutputLines.push_back(" ");
+    AnnounceSeriesChange(SeriesChange::TrialRun);
 }
 
 void DrawTrialPicture(const StringList& description)

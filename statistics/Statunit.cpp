@@ -76,7 +76,8 @@ void TStatPaintBox::mouseReleaseEvent(QMouseEvent* event)
 
 TStatForm::TStatForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
     setObjectName("StatForm");
     setWindowTitle(QStringLiteral("Statistik"));
@@ -259,7 +260,19 @@ void TStatForm::FormClose()
 
 void TStatForm::BitBtn1Click() { close(); }
 
-bool TStatForm::HasSeries() { return RunsDone >= 1 && DistinctCount >= 1; }
+void TStatForm::SeriesChanged(SeriesChange change)
+{
+    if (!isVisible() || change == SeriesChange::Heading)
+        return;
+    // The command that changed the series set the results window's view.
+    m_chartShownAtOpen = ChartShown;
+    if (change == SeriesChange::BatchEnded && HasSeries())
+        BuildStatistics();
+    else
+        close();
+}
+
+bool TStatForm::HasSeries() { return SeriesPresent && RunsDone >= 1 && DistinctCount >= 1; }
 
 void TStatForm::ShowMessage(const std::string& text, const std::string& caption)
 {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "simulation/seriesnotice.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -108,14 +110,18 @@ private:
     void RangeQuery();
     void PercentQuery();
     void QueryKeyUp(int key);
-    // A series to describe: the window may stay open over a new run that
-    // was given no count.
+    // A series to describe.
     static bool HasSeries();
     void ShowMessage(const std::string& text, const std::string& caption);
+    // An open window follows the series: rebuilt after a batch, closed as by
+    // its close button when the series is gone or overwritten.
+    void SeriesChanged(SeriesChange change);
 
     std::unique_ptr<QtCanvas> m_bitmapCanvas;
-    // What ChartShown was when the window opened: the results window's own
-    // chart flag, which this window's drawing overwrites.
+    SeriesSubscription m_subscription;
+    // The results window's own chart flag, which this window's drawing
+    // overwrites: taken when the window opens and whenever the results
+    // window's view changes under it.
     bool m_chartShownAtOpen = false;
 };
 

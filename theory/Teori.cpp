@@ -85,7 +85,8 @@ void TTeoriPaintBox::paintEvent(QPaintEvent*)
 TTeoriForm::TTeoriForm(QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
     setObjectName("TeoriForm");
     setWindowTitle(QStringLiteral("Teori"));
@@ -196,15 +197,6 @@ void TTeoriForm::closeEvent(QCloseEvent* event)
     event->accept(); // hidden, not destroyed
 }
 
-void TTeoriForm::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    // A batch switches every window off while it runs and on again when it
-    // has finished: then the series may be another, whichever command ran it.
-    if (event->type() == QEvent::EnabledChange && isEnabled())
-        FollowSeries();
-}
-
 void TTeoriForm::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && !event->isAutoRepeat()) {
@@ -218,9 +210,7 @@ void TTeoriForm::BitBtn1Click() { close(); }
 
 void TTeoriForm::Open()
 {
-    if (isVisible())
-        FollowSeries();
-    else
+    if (!isVisible())
         show();
     raise();
     activateWindow();
@@ -235,12 +225,12 @@ void TTeoriForm::BuildTheory()
     DrawCharts();
 }
 
-void TTeoriForm::FollowSeries()
+void TTeoriForm::SeriesChanged(SeriesChange change)
 {
-    if (!isVisible() || (Form1 && Form1->BatchRunning()))
+    // The heading appears only on printouts and copies, which read it then.
+    if (!isVisible() || change == SeriesChange::Heading)
         return;
-    if (!ReportShowsCurrentSeries(Report))
-        BuildTheory();
+    BuildTheory();
 }
 
 void TTeoriForm::ShowLines()

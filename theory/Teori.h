@@ -2,8 +2,9 @@
 // its model. On top the table of observed and exact per cents, the moments
 // and the chi-square test; below it two pictures, the bars with the exact
 // chances over them, and the running mean with the exact mean and its band.
-// It is not modal, follows the batches of "Fortsæt" and "Gentag", and has its
-// own print and copy commands. It is only hidden when closed.
+// It is not modal, follows every change of the model and the series while it
+// is open, and has its own print and copy commands. It is only hidden when
+// closed.
 #pragma once
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "shell/Zorvel_erkl.h"
+#include "simulation/seriesnotice.h"
 #include "theory/theoryreport.h"
 
 class QFrame;
@@ -60,13 +62,10 @@ public:
     StringList Description;
 
     // Shows the window in front, built for the current series; an open
-    // window is built again only when the series has changed.
+    // window already shows it.
     void Open();
-    // The report of the current series, shown as text and drawn.
+    // The report of the current model and series, shown as text and drawn.
     void BuildTheory();
-    // Built again when the series or the model is no longer the one shown;
-    // a window that is not open does nothing.
-    void FollowSeries();
     // Text and pictures as one picture on the clipboard.
     void CopyTheoryPicture();
     // The picture of text and charts that the copy puts on the clipboard.
@@ -83,7 +82,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
@@ -91,7 +89,11 @@ private:
     void DrawCharts();
     void ShowLines();
 
+    // An open window follows each change of the model and the series.
+    void SeriesChanged(SeriesChange change);
+
     std::unique_ptr<QtCanvas> m_bitmapCanvas;
+    SeriesSubscription m_subscription;
     bool m_placed = false;
 };
 

@@ -87,7 +87,7 @@ std::vector<double> Shares(const TheoryReport& r)
 {
     std::vector<double> s;
     for (const TheoryClass& c : r.Classes)
-        s.push_back(static_cast<double>(c.Count) / r.Runs);
+        s.push_back(static_cast<double>(c.Count) / std::max(1, r.Runs));
     return s;
 }
 
@@ -142,7 +142,7 @@ int BarCentre(const DistributionChartGeometry& g, int i) { return g.PlotLeft + 1
 void DrawDistributionChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
 {
     ResetTools(c);
-    if (!r.Valid)
+    if (!r.HasTheory)
         return;
     const DistributionChartGeometry g = DistributionChartLayout(c, r, box);
     const int th = c.TextHeight("H");
@@ -153,13 +153,15 @@ void DrawDistributionChart(Canvas& c, const TheoryReport& r, const ChartBox& box
     // Legend: the hatched bar is the series, the red points are the theory.
     const int legendY = box.Top + 5;
     int x = g.PlotLeft + 40;
-    c.Brush.Style = BrushStyle::DiagCross;
-    c.Brush.Color = ObservedColour;
-    c.Rectangle(x, legendY + 2, x + LegendSymbol, legendY + th - 2);
-    ResetTools(c);
-    const std::string observed = " Eksperimenterne";
-    TextClear(c, x + LegendSymbol + 4, legendY, observed);
-    x += LegendSymbol + 4 + c.TextWidth(observed) + 30;
+    if (r.Valid) {
+        c.Brush.Style = BrushStyle::DiagCross;
+        c.Brush.Color = ObservedColour;
+        c.Rectangle(x, legendY + 2, x + LegendSymbol, legendY + th - 2);
+        ResetTools(c);
+        const std::string observed = " Eksperimenterne";
+        TextClear(c, x + LegendSymbol + 4, legendY, observed);
+        x += LegendSymbol + 4 + c.TextWidth(observed) + 30;
+    }
     LegendLine(c, x, legendY + th / 2, ExactColour, 2);
     Point(c, x + LegendSymbol / 2, legendY + th / 2);
     ResetTools(c);
@@ -182,7 +184,7 @@ void DrawDistributionChart(Canvas& c, const TheoryReport& r, const ChartBox& box
     const std::vector<double> shares = Shares(r);
     c.Brush.Style = BrushStyle::DiagCross;
     c.Brush.Color = ObservedColour;
-    for (int i = 0; i < K; ++i) {
+    for (int i = 0; r.Valid && i < K; ++i) {
         const int h = ShareHeight(g, shares[static_cast<size_t>(i)]);
         c.Rectangle(g.PlotLeft + 20 + i * g.Slot, g.AxisY - h, g.PlotLeft + (i + 1) * g.Slot, g.AxisY);
     }
@@ -279,8 +281,15 @@ int ValueY(const RunningMeanGeometry& g, double v)
 void DrawRunningMeanChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
 {
     ResetTools(c);
-    if (!r.Valid)
+    if (!r.HasTheory)
         return;
+    if (!r.Valid) {
+        TextClear(c, box.Left + 20, box.Top + 5, "Gennemsnittet efter 1, 2, 3, ... eksperimenter");
+        TextClear(c, box.Left + 40, box.Top + 10 + c.TextHeight("H"),
+                  "tegnes, når der er kørt eksperimenter. Den teoretiske middelværdi er " +
+                      FixedText(r.Exact.Mean, 2) + ".");
+        return;
+    }
     const RunningMeanGeometry g = RunningMeanLayout(c, r, box);
     const int th = c.TextHeight("H");
     if (g.AxisY <= g.PlotTop || g.PlotRight <= g.PlotLeft)

@@ -11,6 +11,9 @@ namespace {
 constexpr int MaxClasses = 14;
 constexpr int MaxClassesForLargeValues = 10; // outcomes above 10000 need wider labels
 constexpr int LargeValue = 10000;
+// Without a series the table shows the outcomes that hold all but this much
+// of the distribution, half of it at each end.
+constexpr double LeftOutOfTheory = 0.001;
 
 // A series whose counts add up to its experiments, as a completed batch
 // leaves it.
@@ -24,10 +27,20 @@ bool SeriesComplete()
     return total == RunsDone;
 }
 
-void GroupClasses(TheoryReport& r)
+// The smallest outcome k with P(X <= k) >= q.
+int Fractile(const ExactDistribution& d, double q)
 {
-    const int lowest = r.Frequencies.front().first;
-    const int highest = r.Frequencies.back().first;
+    double sum = d.MassBelow;
+    for (size_t i = 0; i < d.Probabilities.size(); ++i) {
+        sum += d.Probabilities[i];
+        if (sum >= q)
+            return d.First + static_cast<int>(i);
+    }
+    return d.Last();
+}
+
+void GroupClasses(TheoryReport& r, int lowest, int highest)
+{
     const int maxClasses = highest > LargeValue ? MaxClassesForLargeValues : MaxClasses;
     const int range = highest - lowest + 1;
     const int w = (range + maxClasses - 1) / maxClasses;
@@ -57,16 +70,21 @@ TheoryReport BuildTheoryReport()
     TheoryReport r;
     r.Model = CurrentDistributionModel();
     r.ModelCode = ModelCode;
-    if (!DistributionDefined(r.Model) || !SeriesComplete())
+    if (!DistributionDefined(r.Model))
         return r;
+    r.HasTheory = true;
+    r.Exact = ExactDistributionOf(r.Model);
+    if (!SeriesPresent || !SeriesComplete()) {
+        GroupClasses(r, Fractile(r.Exact, LeftOutOfTheory / 2), Fractile(r.Exact, 1 - LeftOutOfTheory / 2));
+        return r;
+    }
     r.Valid = true;
     r.Runs = RunsDone;
     r.Outcomes.assign(Outcomes + 1, Outcomes + 1 + RunsDone);
     for (int j = 1; j <= DistinctCount; ++j)
         if (FreqCounts[j].Count > 0)
             r.Frequencies.emplace_back(FreqValues[j], FreqCounts[j].Count);
-    r.Exact = ExactDistributionOf(r.Model);
-    GroupClasses(r);
+    GroupClasses(r, r.Frequencies.front().first, r.Frequencies.back().first);
 
     long double sum = 0;
     for (int x : r.Outcomes)
@@ -81,25 +99,6 @@ TheoryReport BuildTheoryReport()
     r.Fit = ChiSquareTest(r.Exact, r.Frequencies, r.Runs);
     r.Approximated = r.Model.ModelNo == 1 && NormalApproximationApplies();
     return r;
-}
-
-bool ReportShowsCurrentSeries(const TheoryReport& report)
-{
-    const DistributionModel m = CurrentDistributionModel();
-    // A trial of model 2 or 3 leaves its number of draws in DrawCount; only
-    // model 1 has an n.
-    if (m.ModelNo != report.Model.ModelNo || m.N != report.Model.N || m.R != report.Model.R ||
-        (m.ModelNo == 1 && m.n != report.Model.n) || m.NoReplacement != report.Model.NoReplacement ||
-        ModelCode != report.ModelCode)
-        return false;
-    if (!report.Valid)
-        return !SeriesComplete();
-    if (RunsDone != report.Runs)
-        return false;
-    for (int i = 0; i < report.Runs; ++i)
-        if (Outcomes[i + 1] != report.Outcomes[static_cast<size_t>(i)])
-            return false;
-    return true;
 }
 
 std::vector<double> RunningMeans(const TheoryReport& report)

@@ -21,8 +21,10 @@ struct TheoryClass {
 };
 
 struct TheoryReport {
-    // A series of at least one experiment of a model with a defined
-    // distribution; nothing else is filled otherwise.
+    // The model's distribution is defined: Exact and the classes are filled.
+    bool HasTheory = false;
+    // Beside it a series of at least one experiment of that model; without
+    // one the classes cover the bulk of the distribution and count nothing.
     bool Valid = false;
     DistributionModel Model;
     std::string ModelCode;
@@ -48,12 +50,8 @@ struct TheoryReport {
     bool Approximated = false;
 };
 
-// The report of the current series and model.
+// The report of the current model, and of its series when there is one.
 TheoryReport BuildTheoryReport();
-
-// Whether the shared state still holds the series and the model that the
-// report was made of.
-bool ReportShowsCurrentSeries(const TheoryReport& report);
 
 // The running mean after 1, 2, ..., Runs experiments (index 0 is after one).
 std::vector<double> RunningMeans(const TheoryReport& report);

@@ -55,6 +55,40 @@ void AddTable(const TheoryReport& r, StringList& lines)
     lines.push_back(Row("I alt", r.Runs, 1.0, exactTotal));
 }
 
+// The distribution before any experiment: its chances and moments alone.
+void AddTheoryAlone(const TheoryReport& r, StringList& lines)
+{
+    lines.push_back("   Der er ikke kørt nogen eksperimenter i serien endnu.");
+    lines.push_back("   Her er teorien alene: modellens eksakte sandsynligheder.");
+    lines.push_back(" ");
+    lines.push_back(r.Model.ModelNo == 1 ? "   Antal røde    Teoretisk" : "Antal udtagne    Teoretisk");
+    lines.push_back("       kugler          i %");
+    lines.push_back(" ");
+    int rows = 0;
+    auto add = [&](const std::string& label, double exact) {
+        lines.push_back(PadLeft(label, LabelWidth) + FixedInWidth(exact * 100, PercentWidth, 2));
+        if (++rows % RowsPerBlock == 0)
+            lines.push_back(" ");
+    };
+    if (r.HasBelow)
+        add("under " + IntText(r.Classes.front().Low), r.ExactBelow);
+    double exactTotal = r.ExactBelow + r.ExactAbove;
+    for (const TheoryClass& c : r.Classes) {
+        add(ClassLabel(c), c.Exact);
+        exactTotal += c.Exact;
+    }
+    if (r.HasAbove)
+        add("over " + IntText(r.Classes.back().High), r.ExactAbove);
+    if (rows % RowsPerBlock != 0)
+        lines.push_back(" ");
+    lines.push_back(PadLeft("I alt", LabelWidth) + FixedInWidth(exactTotal * 100, PercentWidth, 2));
+    lines.push_back(" ");
+    lines.push_back(std::string(MomentLabelWidth, ' ') + "    Teoretisk");
+    lines.push_back(PadRight("   Middelværdi:", MomentLabelWidth) + FixedInWidth(r.Exact.Mean, PercentWidth, 2));
+    lines.push_back(PadRight("   Standardafvigelse:", MomentLabelWidth) +
+                    FixedInWidth(r.Exact.StandardDeviation, PercentWidth, 2));
+}
+
 void AddMoments(const TheoryReport& r, StringList& lines)
 {
     lines.push_back(std::string(MomentLabelWidth, ' ') + "   Observeret    Teoretisk");
@@ -107,8 +141,13 @@ StringList TheoryLines(const TheoryReport& r)
     StringList lines;
     lines.push_back(" Zorvel-Model " + r.ModelCode);
     lines.push_back(" ");
-    if (!r.Valid) {
+    if (!r.HasTheory) {
         lines.push_back("   Der er ingen serie at sammenligne med teorien.");
+        lines.push_back(" ");
+        return lines;
+    }
+    if (!r.Valid) {
+        AddTheoryAlone(r, lines);
         lines.push_back(" ");
         return lines;
     }

@@ -9,7 +9,8 @@
 #include "theory/theoryreport.h"
 
 // The lines of the report, fixed-pitch; " " is an empty line. A report
-// without a series gives the model line and one line that says so.
+// without a series says so and gives the model's distribution alone; one
+// without a defined distribution gives the model line and one line.
 StringList TheoryLines(const TheoryReport& report);
 
 // The test told in words: its value, degrees of freedom and p-value, what

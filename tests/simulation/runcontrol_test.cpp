@@ -10,8 +10,33 @@
 #include "simulation/drawing.h"
 #include "simulation/runcontrol.h"
 #include "simulation/series.h"
+#include "simulation/seriesnotice.h"
+#include "simulation/trial.h"
 
 namespace {
+
+const char* NameOf(SeriesChange change)
+{
+    switch (change) {
+    case SeriesChange::ModelChosen:
+        return "model";
+    case SeriesChange::SeriesEmptied:
+        return "emptied";
+    case SeriesChange::BatchEnded:
+        return "batch";
+    case SeriesChange::TrialRun:
+        return "trial";
+    case SeriesChange::Heading:
+        return "heading";
+    }
+    return "?";
+}
+
+// Every notice, by name, in the order it came.
+struct NoticeLog {
+    std::vector<std::string> names;
+    SeriesSubscription subscription{[this](SeriesChange c) { names.push_back(NameOf(c)); }};
+};
 
 class CancellingProgress : public ProgressHost {
 public:
@@ -19,9 +44,15 @@ public:
     int experiments = 0;
     bool visible = false;
     bool shown = false;
+    // Notices that came while the batch ran; there must be none.
+    const NoticeLog* log = nullptr;
+    size_t noticesBefore = 0;
+    int noticesDuringBatch = 0;
     void ShowProgress() override { visible = shown = true; }
     void DispatchPendingEvents() override
     {
+        if (log && log->names.size() != noticesBefore)
+            ++noticesDuringBatch;
         if (cancelAfter > 0 && experiments == cancelAfter)
             visible = false;
         ++experiments;
@@ -34,13 +65,14 @@ public:
 // One command as the user gives it: the count typed in its dialog (0: the
 // dialog is closed without a count), and cancelling after some experiments.
 struct Step {
-    const char* command; // "new", "continue", "repeat"
+    const char* command; // "new", "continue", "repeat", "model", "trial"
     int count;
     int cancelAfter;
     int runsDone;
     int batchStart;
     int requestedAfter;
-    int limitShown; // the dialog's "max"; -1 when no dialog opens
+    int limitShown;     // the dialog's "max"; -1 when no dialog opens
+    const char* notice; // the one notice the step gives; "" for none
 };
 
 struct Session {
@@ -77,13 +109,20 @@ protected:
 
 TEST_P(RunControl, CommandsKeepRunsDoneRequestedRunsAndBatchStart)
 {
+    NoticeLog log;
     for (const Step& step : GetParam().steps) {
         SCOPED_TRACE(std::string(step.command) + " " + std::to_string(step.count));
         CancellingProgress progress;
         progress.cancelAfter = step.cancelAfter;
+        progress.log = &log;
+        log.names.clear();
         int limit = -1;
         const std::string command = step.command;
-        if (command == "new") {
+        if (command == "model") {
+            ConfirmModel();
+        } else if (command == "trial") {
+            MakeTrialModel2({});
+        } else if (command == "new") {
             BeginNewRun(views);
             limit = CountDialog(step.count);
             if (AcceptNewRunCount())
@@ -97,6 +136,13 @@ TEST_P(RunControl, CommandsKeepRunsDoneRequestedRunsAndBatchStart)
             BeginRepeatRun(views);
             RunBatch(progress, views);
         }
+        EXPECT_EQ(progress.noticesDuringBatch, 0);
+        const std::vector<std::string> expected =
+            *step.notice ? std::vector<std::string>{step.notice} : std::vector<std::string>{};
+        EXPECT_EQ(log.names, expected);
+        EXPECT_EQ(SeriesPresent, RunsDone > 0 && command != "model" && command != "trial");
+        if (command == "model" || command == "trial")
+            continue; // the series' numbers are not theirs to keep
         EXPECT_EQ(limit, step.limitShown);
         EXPECT_EQ(RunsDone, step.runsDone);
         EXPECT_EQ(BatchStart, step.batchStart);
@@ -111,23 +157,58 @@ INSTANTIATE_TEST_SUITE_P(
     Sessions, RunControl,
     ::testing::Values(
         Session{"NewContinueRepeat",
-                {{"new", 50, 0, 50, 0, 50, 2000},
-                 {"continue", 30, 0, 80, 50, 30, 1950},
+                {{"new", 50, 0, 50, 0, 50, 2000, "batch"},
+                 {"continue", 30, 0, 80, 50, 30, 1950, "batch"},
                  // The whole series again, from slot 1.
-                 {"repeat", 0, 0, 80, 0, 80, -1}}},
+                 {"repeat", 0, 0, 80, 0, 80, -1, "batch"}}},
         Session{"ContinueToTheFull2000",
-                {{"new", 1990, 0, 1990, 0, 1990, 2000},
-                 {"continue", 10, 0, 2000, 1990, 10, 10},
+                {{"new", 1990, 0, 1990, 0, 1990, 2000, "batch"},
+                 {"continue", 10, 0, 2000, 1990, 10, 10, "batch"},
                  // A full series: the dialog offers nothing, closing it changes nothing.
-                 {"continue", 0, 0, 2000, 2000, 0, 0}}},
+                 {"continue", 0, 0, 2000, 2000, 0, 0, ""}}},
         Session{"NewRunWithoutCountEmptiesTheSeries",
-                {{"new", 40, 0, 40, 0, 40, 2000}, {"new", 0, 0, 0, 0, 0, 2000}}},
+                {{"new", 40, 0, 40, 0, 40, 2000, "batch"}, {"new", 0, 0, 0, 0, 0, 2000, "emptied"}}},
         Session{"CancelledBatchesKeepWhatWasRecorded",
-                {{"new", 100, 25, 26, 0, 100, 2000},
-                 {"continue", 100, 9, 36, 26, 100, 1974},
+                {{"new", 100, 25, 26, 0, 100, 2000, "batch"},
+                 {"continue", 100, 9, 36, 26, 100, 1974, "batch"},
                  // A repeat runs as many as the series holds.
-                 {"repeat", 0, 0, 36, 0, 36, -1}}}),
+                 {"repeat", 0, 0, 36, 0, 36, -1, "batch"}}},
+        Session{"ModelAndTrialTakeTheSeriesAway",
+                {{"new", 20, 0, 20, 0, 20, 2000, "batch"},
+                 {"trial", 0, 0, 0, 0, 0, -1, "trial"},
+                 {"new", 30, 0, 30, 0, 30, 2000, "batch"},
+                 {"model", 0, 0, 0, 0, 0, -1, "model"},
+                 {"new", 10, 0, 10, 0, 10, 2000, "batch"}}}),
     [](const ::testing::TestParamInfo<Session>& info) { return std::string(info.param.name); });
+
+// A command holds the notice while it runs: what waits is announced once,
+// when the outermost hold ends, and it is the command's last change.
+TEST(SeriesNotice, HeldUntilTheCommandEnds)
+{
+    NoticeLog log;
+    {
+        SeriesNoticeHold command;
+        {
+            SeriesNoticeHold inner;
+            AnnounceSeriesChange(SeriesChange::SeriesEmptied);
+        }
+        EXPECT_TRUE(log.names.empty());
+        AnnounceSeriesChange(SeriesChange::BatchEnded);
+        EXPECT_TRUE(log.names.empty());
+    }
+    EXPECT_EQ(log.names, (std::vector<std::string>{"batch"}));
+    // A hold with nothing to say says nothing.
+    { SeriesNoticeHold quiet; }
+    EXPECT_EQ(log.names.size(), 1u);
+    // Without a hold a change is told at once, to every observer while it lives.
+    {
+        NoticeLog second;
+        AnnounceSeriesChange(SeriesChange::Heading);
+        EXPECT_EQ(second.names, (std::vector<std::string>{"heading"}));
+    }
+    AnnounceSeriesChange(SeriesChange::ModelChosen);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"batch", "heading", "model"}));
+}
 
 TEST(CountDialog, NumbersAreCheckedAgainstTheRoomLeft)
 {

@@ -104,10 +104,17 @@ class TheoryWindowTest : public QObject {
         QVERIFY(TeoriForm->isVisible());
     }
     static QStringList Memo() { return MemoOf(TeoriForm->Memo1); }
+    // Whether the report was made of the series the tables hold now.
+    static bool ReportOutcomesAreCurrent()
+    {
+        const TheoryReport& r = TeoriForm->Report;
+        return r.Valid && r.ModelCode == ModelCode && r.Runs == RunsDone &&
+            std::equal(r.Outcomes.begin(), r.Outcomes.end(), Outcomes + 1);
+    }
     // The window shows the series of the shared state.
     static void VerifyShowsTheCurrentSeries()
     {
-        QVERIFY(ReportShowsCurrentSeries(TeoriForm->Report));
+        QVERIFY(ReportOutcomesAreCurrent());
         QCOMPARE(TeoriForm->Report.Runs, RunsDone);
         QCOMPARE(Memo().value(3), QStringLiteral("   Teori og eksperiment: %1 eksperimenter").arg(RunsDone));
         QStringList expected;
@@ -248,11 +255,11 @@ private slots:
         TeoriForm->BitBtn1->click();
         QVERIFY(!TeoriForm->isVisible());
         ProgramUnderTest::Click(Form1->SpeedButton3); // Gentag while closed
-        QVERIFY(!ReportShowsCurrentSeries(TeoriForm->Report));
+        QVERIFY(!ReportOutcomesAreCurrent());
         ProgramUnderTest::Trigger(Zorvel_main->Teori1);
         QVERIFY(TeoriForm->isVisible());
         VerifyShowsTheCurrentSeries();
-        // Opened again while open: built again only for another series.
+        // Opened again while open: it already shows the series.
         const QStringList shown = Memo();
         ProgramUnderTest::Click(Form1->SpeedButton14);
         QCOMPARE(Memo(), shown);

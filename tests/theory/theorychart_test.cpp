@@ -199,17 +199,35 @@ TEST(DistributionChart, RangesOnThreeLines)
     EXPECT_EQ(hi->y1, 316 + 36);
 }
 
-TEST(DistributionChart, NothingWithoutASeries)
+// Before any experiment: the theory's points alone, no bars and no legend
+// entry for them; the running mean says it comes with the experiments.
+TEST(DistributionChart, TheTheoryAloneWithoutASeries)
 {
     InitSharedState();
     ModelNo = 2;
     BallCount = 10;
     RedCount = 2;
     const TheoryReport r = BuildTheoryReport();
+    ASSERT_TRUE(r.HasTheory);
+    ASSERT_FALSE(r.Valid);
     RecordingCanvas c;
     DrawDistributionChart(c, r, {0, 0, W, H});
-    DrawRunningMeanChart(c, r, {0, 0, W, H});
-    EXPECT_TRUE(c.Calls.empty());
+    EXPECT_TRUE(Coloured(c, CanvasCall::Rectangle, clBlue).empty());
+    EXPECT_EQ(c.FindText(" Eksperimenterne"), nullptr);
+    EXPECT_EQ(Coloured(c, CanvasCall::FillRect, clRed).size(), r.Classes.size() + 1);
+
+    RecordingCanvas mean;
+    DrawRunningMeanChart(mean, r, {0, 0, W, H});
+    EXPECT_TRUE(mean.Of(CanvasCall::Line).empty());
+    EXPECT_NE(mean.FindText("tegnes, når der er kørt eksperimenter. Den teoretiske middelværdi er 5.00."), nullptr);
+
+    // A box that gives no distribution draws nothing at all.
+    RedCount = 20;
+    RecordingCanvas none;
+    const TheoryReport undefined = BuildTheoryReport();
+    DrawDistributionChart(none, undefined, {0, 0, W, H});
+    DrawRunningMeanChart(none, undefined, {0, 0, W, H});
+    EXPECT_TRUE(none.Calls.empty());
 }
 
 // ------------------------------------------------------ running mean

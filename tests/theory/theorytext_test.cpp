@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "presentation/barchart.h"
 #include "shell/Zorvel_erkl.h"
+#include "simulation/runcontrol.h"
+#include "simulation/trial.h"
 #include "theory/theorytext.h"
 #include "series_builder.h"
 
@@ -182,14 +185,52 @@ TEST_F(TheoryText, TooFewExperimentsForATest)
     EXPECT_EQ(PValueText(0.0001), "0.0001");
 }
 
-TEST_F(TheoryText, NoSeriesNoTable)
+// Before any experiment the window teaches the theory alone. Model 3 on ten
+// balls with two red ones: the last red ball comes at draw k with chance
+// (k - 1) / 45, mean 330 / 45 and variance 2640 / 45 - (330 / 45)^2.
+TEST_F(TheoryText, WithoutASeriesTheDistributionAlone)
 {
     SetModel(3, 10, 2, 0, true, "Zorvel3(10,2,nej)");
     const TheoryReport report = BuildTheoryReport();
     EXPECT_FALSE(report.Valid);
+    EXPECT_TRUE(report.HasTheory);
+    EXPECT_EQ(TheoryLines(report),
+              (StringList{" Zorvel-Model Zorvel3(10,2,nej)",
+                          " ",
+                          "   Der er ikke kørt nogen eksperimenter i serien endnu.",
+                          "   Her er teorien alene: modellens eksakte sandsynligheder.",
+                          " ",
+                          "Antal udtagne    Teoretisk",
+                          "       kugler          i %",
+                          " ",
+                          "            2         2.22",
+                          "            3         4.44",
+                          "            4         6.67",
+                          "            5         8.89",
+                          "            6        11.11",
+                          " ",
+                          "            7        13.33",
+                          "            8        15.56",
+                          "            9        17.78",
+                          "           10        20.00",
+                          " ",
+                          "        I alt       100.00",
+                          " ",
+                          "                         Teoretisk",
+                          "   Middelværdi:               7.33",
+                          "   Standardafvigelse:         2.21",
+                          " "}));
+}
+
+// A model whose distribution is not defined has nothing to show.
+TEST_F(TheoryText, NoModelNoTable)
+{
+    SetModel(3, 10, 20, 0, true, "Zorvel3(10,20,nej)");
+    const TheoryReport report = BuildTheoryReport();
+    EXPECT_FALSE(report.HasTheory);
     EXPECT_EQ(
         TheoryLines(report),
-        (StringList{" Zorvel-Model Zorvel3(10,2,nej)", " ", "   Der er ingen serie at sammenligne med teorien.", " "}));
+        (StringList{" Zorvel-Model Zorvel3(10,20,nej)", " ", "   Der er ingen serie at sammenligne med teorien.", " "}));
 }
 
 TEST_F(TheoryText, TheNormalApproximationIsPointedOut)
@@ -267,34 +308,32 @@ TEST_P(ClassesOfTheBarChart, SameWidthLowsAndCounts)
 INSTANTIATE_TEST_SUITE_P(Theory, ClassesOfTheBarChart, ::testing::ValuesIn(GroupingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TheoryReport, FollowsTheSeriesAndTheModel)
+// The series belongs to the report only while the tables hold one of the
+// current model: a model choice, a new run's reset and a trial take it away.
+TEST(TheoryReport, HoldsTheSeriesOnlyWhileThereIsOne)
 {
-    InitSharedState();
-    SetModel(2, 20, 4, 0, true, "Zorvel2(20,4,nej)");
-    MakeSeries({1, 3, 2, 7, 1});
-    const TheoryReport report = BuildTheoryReport();
-    EXPECT_TRUE(ReportShowsCurrentSeries(report));
-    // A trial of model 2 leaves its draws in DrawCount: still the same series.
-    DrawCount = 9;
-    EXPECT_TRUE(ReportShowsCurrentSeries(report));
-    // Another outcome in the same place.
-    Outcomes[4] = 6;
-    EXPECT_FALSE(ReportShowsCurrentSeries(report));
-    Outcomes[4] = 7;
-    // Another model with the same series.
-    NoReplacement = false;
-    EXPECT_FALSE(ReportShowsCurrentSeries(report));
-    NoReplacement = true;
-    // More experiments.
-    MakeSeries({1, 3, 2, 7, 1, 2});
-    EXPECT_FALSE(ReportShowsCurrentSeries(report));
-
-    // In model 1 the number drawn belongs to the model.
-    SetModel(1, 20, 4, 5, true, "Zorvel1(20,4,5,nej)");
-    MakeSeries({1, 0, 2});
-    const TheoryReport model1 = BuildTheoryReport();
-    DrawCount = 6;
-    EXPECT_FALSE(ReportShowsCurrentSeries(model1));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"model confirmed", [] { ConfirmModel(); }},
+        {"new run emptied", [] { NoViews views; ResetSeries(views); }},
+        {"trial run", [] { MakeTrialModel2({}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitSharedState();
+        SetModel(2, 20, 4, 0, true, "Zorvel2(20,4,nej)");
+        MakeSeries({1, 3, 2, 7, 1});
+        ASSERT_TRUE(BuildTheoryReport().Valid);
+        c.change();
+        const TheoryReport report = BuildTheoryReport();
+        EXPECT_FALSE(report.Valid);
+        EXPECT_TRUE(report.HasTheory);
+        EXPECT_EQ(report.Runs, 0);
+        for (const TheoryClass& cl : report.Classes)
+            EXPECT_EQ(cl.Count, 0);
+    }
 }
 
 TEST(TheoryReport, RunningMeansAndObservedMoments)
