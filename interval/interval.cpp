@@ -168,6 +168,21 @@ void SearchLimit(bool Lower)
     }
 }
 
+double FindLimit(bool Lower)
+{
+    const int n = IntervalTrials;
+    const int x = IntervalHits;
+    if (x == 0)
+        return Lower ? 0 : 1 - ClosedFormLimit(n);
+    if (x == n)
+        return Lower ? ClosedFormLimit(n) : 1;
+    const double z = Lower ? -NormalQuantile : NormalQuantile;
+    IntervalP = RoundToGrid(WilsonStart(Lower ? x - 0.5 : x + 0.5, z));
+    FillBinomialTable();
+    SearchLimit(Lower);
+    return IntervalP;
+}
+
 IntervalResult ComputeInterval()
 {
     const int n = IntervalTrials;
@@ -175,26 +190,12 @@ IntervalResult ComputeInterval()
     IntervalResult result;
     if (n < 1 || x < 0 || x > n)
         return result;
+    if (x > 0 && x < n && n > MaxIntervalTrials)
+        return result;
 
-    double lower = 0;
-    double upper = 1;
-    if (x == 0) {
-        upper = 1 - ClosedFormLimit(n);
-    } else if (x == n) {
-        lower = ClosedFormLimit(n);
-    } else {
-        if (n > MaxIntervalTrials)
-            return result;
-        IntervalP = RoundToGrid(WilsonStart(x + 0.5, +NormalQuantile));
-        FillBinomialTable();
-        SearchLimit(false);
-        upper = IntervalP;
-
-        IntervalP = RoundToGrid(WilsonStart(x - 0.5, -NormalQuantile));
-        FillBinomialTable();
-        SearchLimit(true);
-        lower = IntervalP;
-    }
+    // The upper limit first, so that IntervalP ends on the lower one.
+    const double upper = FindLimit(false);
+    const double lower = FindLimit(true);
 
     IntervalLowerText = FixedInWidth(lower, 6, 4);
     IntervalUpperText = FixedInWidth(upper, 6, 4);

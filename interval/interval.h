@@ -32,6 +32,12 @@ void InitIntervalState();
 // texts. Handles 0 <= x <= n with 1 <= n; for 0 < x < n also n <= 10000.
 IntervalResult ComputeInterval();
 
+// One limit of ComputeInterval as a number, before it becomes text: the
+// closed form when x = 0 or x = n, else the search from the Wilson start,
+// which leaves IntervalP on the limit and the table filled near it. Expects
+// 1 <= n, 0 <= x <= n and, for 0 < x < n, n <= 10000.
+double FindLimit(bool Lower);
+
 // The Wilson score limit for c occurrences in n = IntervalTrials experiments;
 // z > 0 gives the upper limit, z < 0 the lower.
 double WilsonStart(double c, double z);

@@ -1,0 +1,270 @@
+#include "coverage/coverage.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "interval/interval.h"
+#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
+#include "simulation/drawing.h"
+
+namespace {
+
+// Events are dispatched once every hundred experiments: rarely enough to
+// cost nothing beside light experiments, often enough that heavy ones
+// (thousands of draws each) still let the window repaint and its cancel be
+// pressed.
+constexpr int ExperimentsPerDispatch = 100;
+
+// Everything of the interval dialog that the interval computation writes,
+// put back when the computation is over.
+class IntervalStateKeeper {
+public:
+    IntervalStateKeeper()
+        : trials_(IntervalTrials)
+        , hits_(IntervalHits)
+        , p_(IntervalP)
+        , lowerText_(IntervalLowerText)
+        , upperText_(IntervalUpperText)
+        , table_(new double[MaxIntervalTrials + 2])
+    {
+        std::memcpy(table_.get(), BinomialTable, sizeof BinomialTable);
+    }
+    ~IntervalStateKeeper()
+    {
+        IntervalTrials = trials_;
+        IntervalHits = hits_;
+        IntervalP = p_;
+        IntervalLowerText = lowerText_;
+        IntervalUpperText = upperText_;
+        std::memcpy(BinomialTable, table_.get(), sizeof BinomialTable);
+    }
+    IntervalStateKeeper(const IntervalStateKeeper&) = delete;
+    IntervalStateKeeper& operator=(const IntervalStateKeeper&) = delete;
+
+private:
+    int trials_;
+    int hits_;
+    double p_;
+    std::string lowerText_;
+    std::string upperText_;
+    std::unique_ptr<double[]> table_;
+};
+
+// A limit as the interval shows it, in ten-thousandths: the digits of its
+// 4-decimal text, so the value judged is the one on the screen.
+int ShownTenThousandths(const std::string& text)
+{
+    int v = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            v = v * 10 + (c - '0');
+    return v;
+}
+
+int ShownLimit(int n, int x, bool lower)
+{
+    IntervalTrials = n;
+    IntervalHits = x;
+    return ShownTenThousandths(FixedText(FindLimit(lower), 4));
+}
+
+// p against the shown limit t / 10000: -1 below it, 0 on it, +1 above it.
+// The chance p comes out of sums with a rounding error near 1e-15, and a
+// chance that really is a grid value (7 red of 10000: 0.0007) may be held
+// as a double just below or above it. Within 1e-12 of the limit, far inside
+// one grid step, p counts as on the limit.
+int CompareWithShown(double p, int t)
+{
+    constexpr double Slack = 1e-8; // in ten-thousandths: 1e-12 of a chance
+    const double scaled = p * 10000.0;
+    if (scaled < t - Slack)
+        return -1;
+    if (scaled > t + Slack)
+        return 1;
+    return 0;
+}
+
+// P(lo <= X <= hi) for X ~ Bin(n, p) with 0 < p < 1, each term from its
+// logarithm so that neither the binomial coefficients nor the powers
+// overflow or underflow on the way.
+double BinomialBetween(int n, double p, int lo, int hi)
+{
+    const long double lp = std::log(static_cast<long double>(p));
+    const long double lq = std::log1p(-static_cast<long double>(p));
+    const long double lnFact = std::lgamma(static_cast<long double>(n) + 1);
+    long double sum = 0;
+    for (int k = lo; k <= hi; ++k) {
+        const long double logTerm = lnFact - std::lgamma(static_cast<long double>(k) + 1)
+            - std::lgamma(static_cast<long double>(n - k) + 1) + k * lp + (n - k) * lq;
+        sum += std::exp(logTerm);
+    }
+    return static_cast<double>(std::min(sum, 1.0L));
+}
+
+// The first count in lo..hi for which holds() is true, or hi + 1; holds()
+// must be false and then true along the counts.
+template <typename Holds> int FirstHolding(int lo, int hi, Holds holds)
+{
+    ++hi;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (holds(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+} // namespace
+
+double EventChance(const CoverageEvent& event, const DistributionModel& model)
+{
+    const ExactDistribution d = ExactDistributionOf(model);
+    const int x = event.X;
+    double p;
+    if (event.Kind == CoverageEventKind::AtMost) {
+        if (x < d.SupportLow)
+            return 0;
+        if (!d.Unbounded && x >= d.SupportHigh)
+            return 1;
+        p = d.AtMost(x);
+    } else {
+        if (x <= d.SupportLow)
+            return 1;
+        if (!d.Unbounded && x > d.SupportHigh)
+            return 0;
+        // The upper tail summed on its own keeps a small chance exact.
+        p = d.Between(x, INT_MAX);
+    }
+    return std::clamp(p, 0.0, 1.0);
+}
+
+CoverageGenerator::CoverageGenerator()
+    : state_(MillisecondsSinceMidnightUtc())
+{
+}
+
+CoverageGenerator::CoverageGenerator(uint32_t seed)
+    : state_(seed)
+{
+}
+
+void CoverageGenerator::SeedFromClock() { state_ = MillisecondsSinceMidnightUtc(); }
+
+int CoverageGenerator::Experiment()
+{
+    const uint32_t mainSeed = RandomSeed;
+    RandomSeed = state_;
+    int x = 0;
+    switch (ModelNo) {
+    case 1:
+        ExperimentModel1(false, x);
+        break;
+    case 2:
+        ExperimentModel2(false, x);
+        break;
+    case 3:
+        ExperimentModel3(x);
+        break;
+    default:
+        break;
+    }
+    state_ = RandomSeed;
+    RandomSeed = mainSeed;
+    return x;
+}
+
+ShownInterval IntervalOf(int n, int x)
+{
+    IntervalStateKeeper keep;
+    IntervalTrials = n;
+    IntervalHits = x;
+    const IntervalResult r = ComputeInterval();
+    ShownInterval shown;
+    if (r.Computed) {
+        shown.Lower = ShownTenThousandths(r.LowerText);
+        shown.Upper = ShownTenThousandths(r.UpperText);
+    }
+    return shown;
+}
+
+bool IntervalHolds(const ShownInterval& interval, double p)
+{
+    return CompareWithShown(p, interval.Lower) >= 0 && CompareWithShown(p, interval.Upper) <= 0;
+}
+
+double ExactCoverage(int n, double p)
+{
+    if (n < 1 || n > MaxIntervalTrials)
+        return 0;
+    IntervalStateKeeper keep;
+    // Both limits grow with the count, so the counts whose interval holds p
+    // run from the first whose upper limit reaches p to the last whose lower
+    // limit has not passed it. Each bisection needs one of the two limits only.
+    // The upper limit at x = n is 1 and the lower one at x = 0 is 0.
+    const int first = FirstHolding(0, n, [&](int x) { return CompareWithShown(p, ShownLimit(n, x, false)) <= 0; });
+    const int last = FirstHolding(0, n, [&](int x) { return CompareWithShown(p, ShownLimit(n, x, true)) < 0; }) - 1;
+    if (first > last)
+        return 0;
+    // At p = 0 or 1 the count is 0 or n for certain.
+    if (!(p > 0))
+        return first == 0 ? 1 : 0;
+    if (!(p < 1))
+        return last == n ? 1 : 0;
+    return BinomialBetween(n, p, first, last);
+}
+
+bool CoverageRunnable(int experiments, int series)
+{
+    return experiments >= 1 && experiments <= MaxCoverageExperiments && series >= 1 && series <= MaxCoverageSeries
+        && SeriesParametersRunnable() && DistributionDefined(CurrentDistributionModel());
+}
+
+CoverageRun RunCoverage(
+    const CoverageEvent& event, int experiments, int series, CoverageGenerator& generator, ProgressHost& progress)
+{
+    CoverageRun run;
+    run.Event = event;
+    run.Model = CurrentDistributionModel();
+    run.ModelCode = ModelCode;
+    run.Experiments = experiments;
+    run.SeriesRequested = series;
+    if (!CoverageRunnable(experiments, series))
+        return run;
+    run.P = EventChance(event, run.Model);
+    run.Coverage = ExactCoverage(experiments, run.P);
+    if (run.P <= 0 || run.P >= 1) {
+        run.Outcome = CoverageOutcome::Degenerate;
+        return run;
+    }
+
+    run.Series.reserve(static_cast<size_t>(series));
+    run.Outcome = CoverageOutcome::Drawn;
+    progress.SetGauge(0);
+    progress.ShowProgress();
+    for (int s = 1; s <= series; ++s) {
+        CoverageSeries done;
+        for (int e = 0; e < experiments; ++e) {
+            if (e % ExperimentsPerDispatch == 0)
+                progress.DispatchPendingEvents();
+            done.Count += event.Holds(generator.Experiment());
+        }
+        done.Share = static_cast<double>(done.Count) / experiments;
+        done.Interval = IntervalOf(experiments, done.Count);
+        done.HoldsP = IntervalHolds(done.Interval, run.P);
+        run.Holding += done.HoldsP;
+        run.Series.push_back(done);
+        progress.SetGauge(s * 100 / series);
+        if (s < series && !progress.ProgressVisible()) {
+            run.Outcome = CoverageOutcome::Cancelled;
+            break;
+        }
+    }
+    progress.HideProgress();
+    return run;
+}

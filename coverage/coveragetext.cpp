@@ -1,0 +1,80 @@
+#include "coverage/coveragetext.h"
+
+#include "shell/numtext.h"
+
+namespace {
+
+constexpr int SeriesWidth = 8;
+constexpr int CountWidth = 13;
+constexpr int ShareWidth = 9;
+
+std::string PText(double p) { return FixedText(p, 4); }
+
+} // namespace
+
+std::string CoverageEventText(const CoverageEvent& event)
+{
+    return (event.Kind == CoverageEventKind::AtMost ? "højst " : "mindst ") + IntText(event.X);
+}
+
+std::string ShownLimitText(int tenThousandths) { return FixedText(tenThousandths / 10000.0, 4); }
+
+std::string CoverageSentence(const CoverageRun& run)
+{
+    switch (run.Outcome) {
+    case CoverageOutcome::Refused:
+        return "";
+    case CoverageOutcome::Degenerate: {
+        const std::string event = "Hændelsen \"" + CoverageEventText(run.Event) + "\"";
+        if (run.P <= 0)
+            return event + " har sandsynligheden 0: den indtræffer aldrig, så der er ingen intervaller at tegne.";
+        return event + " har sandsynligheden 1: den indtræffer altid, så der er ingen intervaller at tegne.";
+    }
+    case CoverageOutcome::Drawn:
+    case CoverageOutcome::Cancelled:
+        break;
+    }
+    const long long drawn = static_cast<long long>(run.Series.size());
+    return IntText(run.Holding) + " af " + IntText(drawn) + (drawn == 1 ? " interval" : " intervaller")
+        + " indeholder den sande sandsynlighed " + PText(run.P);
+}
+
+std::string ExactCoverageText(double coverage)
+{
+    return "Den eksakte dækningsgrad er " + FixedText(coverage * 100, 2) + " %";
+}
+
+StringList CoverageLines(const CoverageRun& run)
+{
+    StringList lines { " Zorvel-Model " + run.ModelCode, " " };
+    if (run.Outcome == CoverageOutcome::Refused) {
+        lines.push_back("   Der er ingen intervaller at vise.");
+        lines.push_back(" ");
+        return lines;
+    }
+    lines.push_back("   Hændelse: " + CoverageEventText(run.Event));
+    lines.push_back("   Sand sandsynlighed: " + PText(run.P));
+    lines.push_back("   Eksperimenter i hver serie: " + IntText(run.Experiments));
+    lines.push_back("   Antal serier: " + IntText(run.SeriesRequested));
+    lines.push_back(" ");
+    lines.push_back("   " + CoverageSentence(run));
+    if (run.Outcome == CoverageOutcome::Degenerate) {
+        lines.push_back(" ");
+        return lines;
+    }
+    lines.push_back("   " + ExactCoverageText(run.Coverage));
+    lines.push_back("   (chancen for at et 95 %-interval indeholder den sande sandsynlighed)");
+    if (run.Outcome == CoverageOutcome::Cancelled)
+        lines.push_back("   Afbrudt efter " + IntText(static_cast<long long>(run.Series.size())) + " af "
+            + IntText(run.SeriesRequested) + " serier.");
+    lines.push_back(" ");
+    lines.push_back("   Serie  Forekomster    Andel   95 %-interval       Indeholder p");
+    int s = 0;
+    for (const CoverageSeries& c : run.Series) {
+        lines.push_back(IntInWidth(++s, SeriesWidth) + IntInWidth(c.Count, CountWidth)
+            + FixedInWidth(c.Share, ShareWidth, 4) + "   " + ShownLimitText(c.Interval.Lower) + " .. "
+            + ShownLimitText(c.Interval.Upper) + "    " + (c.HoldsP ? "ja" : "nej"));
+    }
+    lines.push_back(" ");
+    return lines;
+}

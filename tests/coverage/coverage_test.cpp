@@ -1,0 +1,694 @@
+// The coverage run and the exact coverage. The exact coverage is checked
+// against a sum over every count, with every interval computed by the
+// interval dialog's own routine and the binomial chances built here on their
+// own; a run against the same experiments drawn again one ball at a time
+// through the main generator.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "coverage/coverage.h"
+#include "interval/interval.h"
+#include "series_builder.h"
+#include "shell/Zorvel_erkl.h"
+#include "simulation/drawing.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Independent pieces
+
+// A limit text of the interval in ten-thousandths: "0.0865" is 865.
+int TenThousandths(const std::string& text)
+{
+    const size_t point = text.find('.');
+    return std::stoi(text.substr(0, point)) * 10000 + std::stoi(text.substr(point + 1));
+}
+
+// The interval of every count 0..n as the interval dialog computes and shows it.
+struct AllIntervals {
+    std::vector<int> lower, upper;
+};
+
+const AllIntervals& IntervalsOfEveryCount(int n)
+{
+    static std::map<int, AllIntervals> cache;
+    auto found = cache.find(n);
+    if (found != cache.end())
+        return found->second;
+    AllIntervals all;
+    for (int x = 0; x <= n; ++x) {
+        IntervalTrials = n;
+        IntervalHits = x;
+        const IntervalResult r = ComputeInterval();
+        EXPECT_TRUE(r.Computed) << n << " / " << x;
+        all.lower.push_back(TenThousandths(r.LowerText));
+        all.upper.push_back(TenThousandths(r.UpperText));
+    }
+    return cache.emplace(n, all).first->second;
+}
+
+// Bin(n, p) from the ratios of neighbouring chances, out from the mode, in
+// long double and scaled to sum 1.
+std::vector<long double> BinomialChances(int n, long double p)
+{
+    std::vector<long double> w(static_cast<size_t>(n) + 1, 0);
+    const int mode = std::clamp(static_cast<int>(std::floor((n + 1) * p)), 0, n);
+    w[mode] = 1;
+    for (int k = mode + 1; k <= n; ++k)
+        w[k] = w[k - 1] * (n - k + 1) / k * p / (1 - p);
+    for (int k = mode - 1; k >= 0; --k)
+        w[k] = w[k + 1] * (k + 1) / (n - k) * (1 - p) / p;
+    long double sum = 0;
+    for (long double v : w)
+        sum += v;
+    for (long double& v : w)
+        v /= sum;
+    return w;
+}
+
+// The coverage summed over every count whose interval holds p.
+long double BruteForceCoverage(int n, double p)
+{
+    const AllIntervals& all = IntervalsOfEveryCount(n);
+    const std::vector<long double> chance = BinomialChances(n, p);
+    const long double scaled = static_cast<long double>(p) * 10000;
+    long double sum = 0;
+    for (int x = 0; x <= n; ++x)
+        if (all.lower[x] <= scaled && scaled <= all.upper[x])
+            sum += chance[x];
+    return sum;
+}
+
+// The experiments written out with DrawBall on the main generator.
+int PlainExperiment()
+{
+    std::vector<bool> drawn(BallCount + 1), seen(BallCount + 1);
+    auto next = [&] {
+        int ball;
+        do
+            ball = DrawBall();
+        while (drawn[ball]);
+        if (NoReplacement)
+            drawn[ball] = true;
+        return ball;
+    };
+    int result = 0;
+    if (ModelNo == 1) {
+        for (int i = 0; i < DrawCount; ++i)
+            result += next() <= RedCount;
+    } else if (ModelNo == 2) {
+        do
+            ++result;
+        while (next() > RedCount);
+    } else {
+        int redSeen = 0;
+        while (redSeen < RedCount) {
+            const int ball = next();
+            if (!seen[ball] && ball <= RedCount)
+                ++redSeen;
+            seen[ball] = true;
+            ++result;
+        }
+    }
+    return result;
+}
+
+void SetModel(int model, int N, int R, int n, bool noReplacement)
+{
+    InitSharedState();
+    ModelNo = model;
+    BallCount = N;
+    RedCount = R;
+    DrawCount = n;
+    NoReplacement = noReplacement;
+    ModelCode = "Zorvel" + std::to_string(model);
+}
+
+// A progress window that records what the run asked of it and is closed
+// (cancelled) once `closeAfterGauges` gauge settings after the first have
+// come.
+class RecordingProgress : public ProgressHost {
+public:
+    explicit RecordingProgress(int closeAfterGauges = -1)
+        : closeAfter_(closeAfterGauges)
+    {
+    }
+    void ShowProgress() override
+    {
+        ++shows;
+        visible = true;
+    }
+    void DispatchPendingEvents() override { ++dispatches; }
+    void SetGauge(int percent) override
+    {
+        gauges.push_back(percent);
+        if (closeAfter_ >= 0 && static_cast<int>(gauges.size()) > closeAfter_)
+            visible = false;
+    }
+    bool ProgressVisible() const override { return visible; }
+    void HideProgress() override
+    {
+        ++hides;
+        visible = false;
+    }
+
+    int shows = 0, hides = 0, dispatches = 0;
+    bool visible = false;
+    std::vector<int> gauges;
+
+private:
+    int closeAfter_;
+};
+
+std::vector<int> Counts(const CoverageRun& run)
+{
+    std::vector<int> counts;
+    for (const CoverageSeries& s : run.Series)
+        counts.push_back(s.Count);
+    return counts;
+}
+
+// ---------------------------------------------------------------------------
+// The exact coverage
+
+struct CoverageCase {
+    const char* name;
+    int n;
+    double p;
+};
+
+// Small n, where the discreteness shows most; p near 0 and 1, where the
+// closed forms decide; the largest n of a run.
+const CoverageCase kCoverage[] = {
+    { "n1_p05", 1, 0.50003 },
+    { "n1_p_above_closed_form", 1, 0.97517 },
+    { "n2_p02", 2, 0.20011 },
+    { "n5_p001", 5, 0.010037 },
+    { "n10_p03", 10, 0.30013 },
+    { "n10_p097", 10, 0.97003 },
+    { "n37_p061", 37, 0.61007 },
+    { "n100_p00013", 100, 0.000137 },
+    { "n100_p03412", 100, 0.341217 },
+    { "n100_p09997", 100, 0.999713 },
+    { "n250_p012", 250, 0.123457 },
+    { "n1000_p00071", 1000, 0.000713 },
+    { "n2000_p000001", 2000, 0.0000107 },
+    { "n2000_p00017", 2000, 0.0017137 },
+    { "n2000_p03412", 2000, 0.341217 },
+    { "n2000_p05", 2000, 0.500037 },
+    { "n2000_p0999", 2000, 0.999037 },
+    { "n2000_p099999", 2000, 0.9999893 },
+};
+
+void PrintTo(const CoverageCase& c, std::ostream* os) { *os << c.name; }
+
+class ExactCoverageRow : public ::testing::TestWithParam<CoverageCase> { };
+
+TEST_P(ExactCoverageRow, MatchesTheSumOverEveryCountAndIsAtLeast95)
+{
+    const CoverageCase& c = GetParam();
+    // The sum here reads the limits as plain decimals; a p on a grid value
+    // would test the rule for the ends instead of the sum.
+    const double scaled = c.p * 10000;
+    ASSERT_GT(std::fabs(scaled - std::round(scaled)), 1e-6) << "p lies on the grid";
+
+    const long double brute = BruteForceCoverage(c.n, c.p);
+    const double exact = ExactCoverage(c.n, c.p);
+    EXPECT_NEAR(exact, static_cast<double>(brute), 1e-12);
+    EXPECT_GE(exact, 0.95);
+    EXPECT_LE(exact, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExactCoverageRow, ::testing::ValuesIn(kCoverage),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bisection assumes that both limits grow with the count, so that the
+// counts whose interval holds p form one run. Every count of every n up to
+// 150, and of the larger n of the table, around the table's bounds at 1045
+// and the largest n of a run.
+TEST(ExactCoverageAssumption, LimitsGrowWithTheCount)
+{
+    std::vector<int> ns;
+    for (int n = 1; n <= 150; ++n)
+        ns.push_back(n);
+    for (int n : { 250, 1000, 1044, 1045, 1999, 2000 })
+        ns.push_back(n);
+    for (int n : ns) {
+        const AllIntervals& all = IntervalsOfEveryCount(n);
+        EXPECT_EQ(all.lower[0], 0) << n;
+        EXPECT_EQ(all.upper[n], 10000) << n;
+        for (int x = 1; x <= n; ++x) {
+            ASSERT_LE(all.lower[x - 1], all.lower[x]) << "lower limit falls at n = " << n << ", x = " << x;
+            ASSERT_LE(all.upper[x - 1], all.upper[x]) << "upper limit falls at n = " << n << ", x = " << x;
+        }
+    }
+}
+
+// A sweep of p for small n against the sum over every count: the ends of
+// the held counts move with p, and a bisection that is off by one count
+// shows up as a whole binomial chance.
+TEST(ExactCoverageSweep, SmallNAgainstTheSumOverEveryCount)
+{
+    for (int n : { 1, 2, 3, 7, 20, 64 }) {
+        for (int i = 0; i < 400; ++i) {
+            const double p = (i + 0.4321) / 400;
+            ASSERT_NEAR(ExactCoverage(n, p), static_cast<double>(BruteForceCoverage(n, p)), 1e-12)
+                << "n = " << n << ", p = " << p;
+        }
+    }
+}
+
+// The ends belong to the interval, read as the decimals shown; p within
+// 1e-12 of a limit is on it.
+struct HoldsCase {
+    const char* name;
+    ShownInterval interval;
+    double p;
+    bool holds;
+};
+
+const HoldsCase kHolds[] = {
+    { "inside", { 865, 4911 }, 0.3, true },
+    { "on_lower", { 5000, 6000 }, 0.5, true },
+    { "just_below_lower", { 5000, 6000 }, 0.5 - 1e-9, false },
+    { "on_upper", { 4000, 5000 }, 0.5, true },
+    { "just_above_upper", { 4000, 5000 }, 0.5 + 1e-9, false },
+    // The double nearest 0.0007 lies below 7 / 10000 and the one nearest
+    // 0.0001 above 1 / 10000; a chance summed from parts, as p is, is a few
+    // units of the last place off its decimal. All count as on the limit.
+    { "grid_chance_below_its_decimal", { 7, 100 }, 7 / 10000.0, true },
+    { "grid_chance_above_its_decimal", { 0, 1 }, 1 / 10000.0, true },
+    { "summed_chance_above_its_decimal", { 2000, 3000 }, 0.1 + 0.2, true },
+    { "summed_chance_below_its_decimal", { 1000, 2000 }, 1 - 0.9, true },
+    { "zero_from_zero", { 0, 18 }, 0.0, true },
+    { "zero_past_lower", { 1, 18 }, 0.0, false },
+    { "one_to_one", { 9982, 10000 }, 1.0, true },
+    { "one_past_upper", { 9982, 9999 }, 1.0, false },
+};
+
+void PrintTo(const HoldsCase& c, std::ostream* os) { *os << c.name; }
+
+class IntervalHoldsRule : public ::testing::TestWithParam<HoldsCase> { };
+
+TEST_P(IntervalHoldsRule, EndsIncluded)
+{
+    const HoldsCase& c = GetParam();
+    EXPECT_EQ(IntervalHolds(c.interval, c.p), c.holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, IntervalHoldsRule, ::testing::ValuesIn(kHolds),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At p = 0 every count is 0 and its interval starts at 0; at p = 1 every
+// count is n and its interval ends at 1.
+TEST(ExactCoverageAtTheBounds, CertainCounts)
+{
+    for (int n : { 1, 10, 2000 }) {
+        EXPECT_EQ(ExactCoverage(n, 0.0), 1.0) << n;
+        EXPECT_EQ(ExactCoverage(n, 1.0), 1.0) << n;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The event's chance
+
+struct ChanceCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    CoverageEventKind kind;
+    int x;
+    double p;
+};
+
+// Worked by hand: Bin(5, 0.3): 0.7^5 + 5 * 0.3 * 0.7^4; Hyp(10, 3, 5):
+// C(7, 5) / C(10, 5) = 21 / 252; the first red one of 3 in 10 with
+// replacement comes at the 4th draw or later with 0.7^3; without
+// replacement P(X >= 4) = (7 * 6 * 5) / (10 * 9 * 8). Then the bounds: an
+// outcome that cannot happen and one that always does, bounded or not.
+const ChanceCase kChances[] = {
+    { "binomial_at_most_1", 1, 10, 3, 5, false, CoverageEventKind::AtMost, 1, 0.52822 },
+    { "binomial_at_least_2", 1, 10, 3, 5, false, CoverageEventKind::AtLeast, 2, 0.47178 },
+    { "hypergeometric_at_most_0", 1, 10, 3, 5, true, CoverageEventKind::AtMost, 0, 21.0 / 252 },
+    { "geometric_at_least_4", 2, 10, 3, 0, false, CoverageEventKind::AtLeast, 4, 0.343 },
+    { "first_red_without_at_least_4", 2, 10, 3, 0, true, CoverageEventKind::AtLeast, 4, 210.0 / 720 },
+    { "at_most_below_support", 1, 100, 30, 20, true, CoverageEventKind::AtMost, -1, 0.0 },
+    { "at_most_top_of_support", 1, 100, 30, 20, true, CoverageEventKind::AtMost, 20, 1.0 },
+    { "at_least_bottom_of_support", 1, 100, 30, 20, true, CoverageEventKind::AtLeast, 0, 1.0 },
+    { "at_least_above_support", 1, 100, 30, 20, true, CoverageEventKind::AtLeast, 21, 0.0 },
+    { "all_red_at_most_below_n", 1, 10, 10, 5, false, CoverageEventKind::AtMost, 4, 0.0 },
+    { "unbounded_at_least_first", 2, 100, 3, 0, false, CoverageEventKind::AtLeast, 1, 1.0 },
+    { "unbounded_at_most_zero", 3, 100, 3, 0, false, CoverageEventKind::AtMost, 2, 0.0 },
+};
+
+void PrintTo(const ChanceCase& c, std::ostream* os) { *os << c.name; }
+
+class EventChanceRow : public ::testing::TestWithParam<ChanceCase> { };
+
+TEST_P(EventChanceRow, FromTheExactDistribution)
+{
+    const ChanceCase& c = GetParam();
+    const DistributionModel m { c.model, c.N, c.R, c.n, c.noReplacement };
+    const double p = EventChance({ c.kind, c.x }, m);
+    if (c.p == 0 || c.p == 1)
+        EXPECT_EQ(p, c.p); // exactly: nothing is drawn then
+    else
+        EXPECT_NEAR(p, c.p, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EventChanceRow, ::testing::ValuesIn(kChances),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "højst x" and "mindst x + 1" split every distribution, and a small upper
+// tail of an unbounded one keeps its own digits.
+TEST(EventChanceComplement, AtMostAndAtLeastNextSumToOne)
+{
+    const DistributionModel models[] = {
+        { 1, 100, 30, 20, true },
+        { 2, 100, 3, 0, false },
+        { 3, 20, 4, 0, false },
+    };
+    for (const DistributionModel& m : models) {
+        for (int x = 0; x <= 120; x += 3) {
+            const double atMost = EventChance({ CoverageEventKind::AtMost, x }, m);
+            const double atLeast = EventChance({ CoverageEventKind::AtLeast, x + 1 }, m);
+            EXPECT_NEAR(atMost + atLeast, 1.0, 1e-12) << "model " << m.ModelNo << ", x = " << x;
+        }
+    }
+    // The first red one of 3 in 100 with replacement comes after draw 1000
+    // with 0.97^1000 = 6.0e-14.
+    const double tail = EventChance({ CoverageEventKind::AtLeast, 1001 }, { 2, 100, 3, 0, false });
+    EXPECT_NEAR(tail / std::pow(0.97, 1000), 1.0, 1e-6);
+}
+
+// ---------------------------------------------------------------------------
+// The run
+
+struct RunCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    CoverageEvent event;
+};
+
+// Each model, with and without replacement, and a model-1 box where a batch
+// would take the normal approximation (n > 150, both colours well
+// represented, with replacement): here it is drawn ball by ball all the same.
+const RunCase kRuns[] = {
+    { "model1_without", 1, 100, 30, 20, true, { CoverageEventKind::AtMost, 6 } },
+    { "model1_with_where_a_batch_approximates", 1, 100, 30, 200, false, { CoverageEventKind::AtLeast, 62 } },
+    { "model2_with", 2, 100, 3, 0, false, { CoverageEventKind::AtMost, 30 } },
+    { "model2_without", 2, 50, 5, 0, true, { CoverageEventKind::AtLeast, 8 } },
+    { "model3_with", 3, 12, 3, 0, false, { CoverageEventKind::AtMost, 14 } },
+    { "model3_without", 3, 12, 3, 0, true, { CoverageEventKind::AtLeast, 11 } },
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class CoverageRunRow : public ::testing::TestWithParam<RunCase> { };
+
+constexpr uint32_t kSeed = 424242u;
+constexpr int kExperiments = 60;
+constexpr int kSeries = 25;
+
+// The run's counts, intervals and end state against the same experiments
+// drawn again from the seed through the main generator, one ball at a time.
+TEST_P(CoverageRunRow, ReproducedByTheMainGeneratorFromTheSameSeed)
+{
+    const RunCase& c = GetParam();
+    SetModel(c.model, c.N, c.R, c.n, c.noReplacement);
+    if (c.model == 1 && !c.noReplacement) {
+        ASSERT_TRUE(NormalApproximationApplies()) << "a batch would approximate this box";
+    }
+    CoverageGenerator generator(kSeed);
+    RecordingProgress progress;
+    const CoverageRun run = RunCoverage(c.event, kExperiments, kSeries, generator, progress);
+    ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
+    ASSERT_EQ(run.Series.size(), static_cast<size_t>(kSeries));
+
+    RandomSeed = kSeed;
+    int holding = 0;
+    for (int s = 0; s < kSeries; ++s) {
+        int count = 0;
+        for (int e = 0; e < kExperiments; ++e)
+            count += c.event.Holds(PlainExperiment());
+        const CoverageSeries& got = run.Series[s];
+        EXPECT_EQ(got.Count, count) << "series " << s + 1;
+        EXPECT_DOUBLE_EQ(got.Share, static_cast<double>(count) / kExperiments);
+        const AllIntervals& all = IntervalsOfEveryCount(kExperiments);
+        EXPECT_EQ(got.Interval.Lower, all.lower[count]);
+        EXPECT_EQ(got.Interval.Upper, all.upper[count]);
+        const long double scaled = static_cast<long double>(run.P) * 10000;
+        const bool holds = all.lower[count] <= scaled && scaled <= all.upper[count];
+        EXPECT_EQ(got.HoldsP, holds) << "series " << s + 1;
+        holding += holds;
+    }
+    EXPECT_EQ(run.Holding, holding);
+    EXPECT_EQ(generator.State(), RandomSeed) << "the generator did not end where the draws did";
+
+    const DistributionModel m { c.model, c.N, c.R, c.n, c.noReplacement };
+    EXPECT_EQ(run.P, EventChance(c.event, m));
+    EXPECT_GT(run.P, 0.1) << "the event should be common enough to vary";
+    EXPECT_LT(run.P, 0.9);
+    EXPECT_DOUBLE_EQ(run.Coverage, ExactCoverage(kExperiments, run.P));
+    // Not every series gives the same count, or the check above proves little.
+    const std::vector<int> counts = Counts(run);
+    EXPECT_NE(*std::min_element(counts.begin(), counts.end()), *std::max_element(counts.begin(), counts.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, CoverageRunRow, ::testing::ValuesIn(kRuns), [](const auto& info) { return std::string(info.param.name); });
+
+// A run leaves the main generator, a series on screen, the normal
+// approximation's flag and the interval dialog's last interval as they were.
+TEST(CoverageRunState, NothingOfTheProgramChanges)
+{
+    SetModel(1, 100, 30, 200, false);
+    MakeSeries({ 61, 57, 63, 61, 70 });
+    RandomSeed = 987654321u;
+    UseNormalApproximation = true;
+    OutputLines = { " 5 eksperimenter" };
+    IntervalTrials = 20;
+    IntervalHits = 5;
+    ASSERT_TRUE(ComputeInterval().Computed);
+    BinomialTable[MaxIntervalTrials + 1] = 0.125; // beyond any table of a run
+
+    const int outcomes[] = { Outcomes[1], Outcomes[2], Outcomes[3], Outcomes[4], Outcomes[5] };
+    std::vector<int> freqValues(FreqValues, FreqValues + MaxRuns + 1);
+    std::vector<int> counts, cumCounts;
+    for (const FreqEntry& f : FreqCounts) {
+        counts.push_back(f.Count);
+        cumCounts.push_back(f.CumCount);
+    }
+    const int runsDone = RunsDone, requested = RequestedRuns, batchStart = BatchStart, distinct = DistinctCount;
+    const double sum = OutcomeSum, mean = OutcomeMean, intervalP = IntervalP;
+    std::vector<double> table(BinomialTable, BinomialTable + MaxIntervalTrials + 2);
+
+    CoverageGenerator generator(kSeed);
+    RecordingProgress progress;
+    const CoverageRun run = RunCoverage({ CoverageEventKind::AtMost, 60 }, 300, 20, generator, progress);
+    ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
+
+    EXPECT_EQ(RandomSeed, 987654321u);
+    EXPECT_TRUE(UseNormalApproximation);
+    EXPECT_EQ(RunsDone, runsDone);
+    EXPECT_EQ(RequestedRuns, requested);
+    EXPECT_EQ(BatchStart, batchStart);
+    EXPECT_EQ(DistinctCount, distinct);
+    EXPECT_EQ(OutcomeSum, sum);
+    EXPECT_EQ(OutcomeMean, mean);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(Outcomes[i], outcomes[i - 1]) << i;
+    EXPECT_EQ(std::vector<int>(FreqValues, FreqValues + MaxRuns + 1), freqValues);
+    for (int j = 0; j <= MaxRuns; ++j) {
+        ASSERT_EQ(FreqCounts[j].Count, counts[j]) << j;
+        ASSERT_EQ(FreqCounts[j].CumCount, cumCounts[j]) << j;
+    }
+    EXPECT_EQ(OutputLines, StringList { " 5 eksperimenter" });
+
+    EXPECT_EQ(IntervalTrials, 20);
+    EXPECT_EQ(IntervalHits, 5);
+    EXPECT_EQ(IntervalP, intervalP);
+    EXPECT_EQ(IntervalLowerText, "0.0865");
+    EXPECT_EQ(IntervalUpperText, "0.4911");
+    EXPECT_EQ(std::vector<double>(BinomialTable, BinomialTable + MaxIntervalTrials + 2), table);
+}
+
+// The generator is seeded from the clock as the main one is at a start.
+TEST(CoverageGeneratorSeed, FromTheClock)
+{
+    const uint32_t before = MillisecondsSinceMidnightUtc();
+    const CoverageGenerator generator;
+    const uint32_t after = MillisecondsSinceMidnightUtc();
+    if (after < before)
+        GTEST_SKIP() << "midnight passed";
+    EXPECT_GE(generator.State(), before);
+    EXPECT_LE(generator.State(), after);
+}
+
+// p = 0 or 1: a plain sentence and nothing drawn, so neither the generator
+// nor the progress window is touched.
+struct DegenerateCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    CoverageEvent event;
+    double p;
+};
+
+const DegenerateCase kDegenerate[] = {
+    { "model1_at_most_below_support", 1, 100, 30, 20, true, { CoverageEventKind::AtMost, -1 }, 0.0 },
+    { "model1_at_least_above_support", 1, 100, 30, 20, true, { CoverageEventKind::AtLeast, 21 }, 0.0 },
+    { "model1_at_most_all", 1, 100, 30, 20, true, { CoverageEventKind::AtMost, 20 }, 1.0 },
+    { "model1_all_red_at_least_n", 1, 10, 10, 5, false, { CoverageEventKind::AtLeast, 5 }, 1.0 },
+    { "model2_at_least_one_draw", 2, 100, 3, 0, false, { CoverageEventKind::AtLeast, 1 }, 1.0 },
+    { "model3_at_most_below_R", 3, 100, 3, 0, true, { CoverageEventKind::AtMost, 2 }, 0.0 },
+};
+
+void PrintTo(const DegenerateCase& c, std::ostream* os) { *os << c.name; }
+
+class DegenerateRun : public ::testing::TestWithParam<DegenerateCase> { };
+
+TEST_P(DegenerateRun, NothingDrawn)
+{
+    const DegenerateCase& c = GetParam();
+    SetModel(c.model, c.N, c.R, c.n, c.noReplacement);
+    CoverageGenerator generator(kSeed);
+    RecordingProgress progress;
+    const CoverageRun run = RunCoverage(c.event, 100, 100, generator, progress);
+    EXPECT_EQ(run.Outcome, CoverageOutcome::Degenerate);
+    EXPECT_EQ(run.P, c.p);
+    EXPECT_TRUE(run.Series.empty());
+    EXPECT_EQ(run.Holding, 0);
+    EXPECT_EQ(run.Coverage, 1.0);
+    EXPECT_EQ(generator.State(), kSeed);
+    EXPECT_EQ(progress.shows + progress.hides + progress.dispatches, 0);
+    EXPECT_TRUE(progress.gauges.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, DegenerateRun, ::testing::ValuesIn(kDegenerate),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers outside 1..2000 and 1..1000, and models that cannot run, draw
+// nothing.
+struct RefusedCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    int experiments, series;
+};
+
+const RefusedCase kRefused[] = {
+    { "no_experiments", 1, 100, 30, 20, true, 0, 100 },
+    { "too_many_experiments", 1, 100, 30, 20, true, 2001, 100 },
+    { "no_series", 1, 100, 30, 20, true, 100, 0 },
+    { "too_many_series", 1, 100, 30, 20, true, 100, 1001 },
+    { "no_model_chosen", 0, 100, 30, 20, true, 100, 100 },
+    { "more_drawn_than_the_box_holds", 1, 10, 3, 11, true, 100, 100 },
+    { "no_red_ball", 2, 10, 0, 0, false, 100, 100 },
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedRun : public ::testing::TestWithParam<RefusedCase> { };
+
+TEST_P(RefusedRun, NothingDone)
+{
+    const RefusedCase& c = GetParam();
+    SetModel(c.model, c.N, c.R, c.n, c.noReplacement);
+    CoverageGenerator generator(kSeed);
+    RecordingProgress progress;
+    const CoverageRun run = RunCoverage({ CoverageEventKind::AtMost, 3 }, c.experiments, c.series, generator, progress);
+    EXPECT_FALSE(CoverageRunnable(c.experiments, c.series));
+    EXPECT_EQ(run.Outcome, CoverageOutcome::Refused);
+    EXPECT_TRUE(run.Series.empty());
+    EXPECT_EQ(generator.State(), kSeed);
+    EXPECT_EQ(progress.shows + progress.dispatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedRun, ::testing::ValuesIn(kRefused), [](const auto& info) { return std::string(info.param.name); });
+
+// The bounds themselves run.
+TEST(CoverageRunnableBounds, SmallestAndLargestNumbers)
+{
+    SetModel(1, 100, 30, 20, true);
+    EXPECT_TRUE(CoverageRunnable(1, 1));
+    EXPECT_TRUE(CoverageRunnable(MaxCoverageExperiments, MaxCoverageSeries));
+}
+
+// Progress: the gauge after every series, events dispatched before every
+// hundredth experiment (250 experiments: at 0, 100 and 200), the window shown
+// once and hidden once.
+TEST(CoverageRunProgress, GaugeAndDispatchesPerSeries)
+{
+    SetModel(1, 100, 30, 20, true);
+    CoverageGenerator generator(kSeed);
+    RecordingProgress progress;
+    const CoverageRun run = RunCoverage({ CoverageEventKind::AtMost, 6 }, 250, 8, generator, progress);
+    ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
+    EXPECT_EQ(progress.shows, 1);
+    EXPECT_EQ(progress.hides, 1);
+    EXPECT_EQ(progress.dispatches, 8 * 3);
+    EXPECT_EQ(progress.gauges, (std::vector<int> { 0, 12, 25, 37, 50, 62, 75, 87, 100 }));
+}
+
+// Cancelling keeps the complete series drawn so far: the same as the first
+// series of a run that was not cancelled. A cancel during the last series
+// comes too late to stop anything.
+TEST(CoverageRunCancel, KeepsTheSeriesDrawnSoFar)
+{
+    SetModel(2, 100, 3, 0, false);
+    const CoverageEvent event { CoverageEventKind::AtMost, 30 };
+    CoverageGenerator whole(kSeed);
+    RecordingProgress open;
+    const CoverageRun full = RunCoverage(event, 50, 10, whole, open);
+    ASSERT_EQ(full.Outcome, CoverageOutcome::Drawn);
+
+    CoverageGenerator cut(kSeed);
+    RecordingProgress closedAfterThree(3); // closed when the gauge shows series 3
+    const CoverageRun cancelled = RunCoverage(event, 50, 10, cut, closedAfterThree);
+    EXPECT_EQ(cancelled.Outcome, CoverageOutcome::Cancelled);
+    const std::vector<int> all = Counts(full);
+    EXPECT_EQ(Counts(cancelled), std::vector<int>(all.begin(), all.begin() + 3));
+    int holding = 0;
+    for (const CoverageSeries& s : cancelled.Series)
+        holding += s.HoldsP;
+    EXPECT_EQ(cancelled.Holding, holding);
+    EXPECT_EQ(cancelled.SeriesRequested, 10);
+    EXPECT_EQ(cancelled.Coverage, full.Coverage);
+    EXPECT_EQ(closedAfterThree.hides, 1);
+
+    CoverageGenerator late(kSeed);
+    RecordingProgress closedInTheLast(10);
+    const CoverageRun lastSeries = RunCoverage(event, 50, 10, late, closedInTheLast);
+    EXPECT_EQ(lastSeries.Outcome, CoverageOutcome::Drawn);
+    EXPECT_EQ(Counts(lastSeries), all);
+}
+
+// A second run goes on where the first ended: "Igen" draws new series.
+TEST(CoverageRunAgain, ContinuesTheGenerator)
+{
+    SetModel(1, 100, 30, 20, true);
+    const CoverageEvent event { CoverageEventKind::AtMost, 6 };
+    CoverageGenerator generator(kSeed);
+    RecordingProgress progress;
+    const CoverageRun first = RunCoverage(event, 100, 5, generator, progress);
+    const CoverageRun second = RunCoverage(event, 100, 5, generator, progress);
+
+    CoverageGenerator oneGo(kSeed);
+    const CoverageRun both = RunCoverage(event, 100, 10, oneGo, progress);
+    std::vector<int> expected = Counts(first);
+    const std::vector<int> more = Counts(second);
+    expected.insert(expected.end(), more.begin(), more.end());
+    EXPECT_EQ(Counts(both), expected);
+    EXPECT_NE(Counts(first), Counts(second));
+}
+
+} // namespace
