@@ -14,15 +14,15 @@
 #include "interval/interval.h"
 #include "interval/intervaltext.h"
 #include "platform/Dialogs.h"
-#include "platform/Help.h"
 #include "platform/Keys.h"
+#include "platform/WindowKeys.h"
 #include "presentation/Glyphs.h"
 #include "presentation/PrintSupport.h"
 #include "presentation/Unit1.h"
 #include "shell/Mainunit.h"
 #include "shell/Overskr.h"
 #include "shell/Zorvel_erkl.h"
-#include "shell/keycodes.h"
+#include "shell/helpcontexts.h"
 
 TBtnBottomDlg2* BtnBottomDlg2 = nullptr;
 
@@ -66,8 +66,9 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent)
         button->setIcon(GlyphIcon(glyph));
         button->setIconSize(QSize(24, 24));
         button->setGeometry(x, 156, 33, 33);
-        // Speed buttons never take the focus from the fields.
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the focus in the field.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(hint);
         return button;
     };
 
@@ -98,7 +99,10 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent)
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, OK);
-    setTabOrder(OK, BitBtn1);
+    setTabOrder(OK, SpeedButton6);
+    setTabOrder(SpeedButton6, SpeedButton9);
+    setTabOrder(SpeedButton9, SpeedButton1);
+    setTabOrder(SpeedButton1, BitBtn1);
     Edit1->setFocus();
 
     connect(Edit1, &QLineEdit::textChanged, this, &TBtnBottomDlg2::Edit1Change);
@@ -108,6 +112,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent)
     connect(SpeedButton9, &QToolButton::clicked, this, &TBtnBottomDlg2::SpeedButton9Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TBtnBottomDlg2::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TBtnBottomDlg2::BitBtn1Click);
+    new Platform::WindowKeys(this, HelpInterval, [this] { PrintInterval(); });
 }
 
 void TBtnBottomDlg2::ShowMessage(const IntervalMessage& message)
@@ -162,14 +167,6 @@ void TBtnBottomDlg2::Edit1KeyPress(char& Key)
 
 void TBtnBottomDlg2::Edit2KeyPress(char& Key) { Edit1KeyPress(Key); }
 
-void TBtnBottomDlg2::Edit1KeyUp(int Key)
-{
-    if (Key == VkF1)
-        Platform::ShowHelp(0);
-}
-
-void TBtnBottomDlg2::Edit2KeyUp(int Key) { Edit1KeyUp(Key); }
-
 void TBtnBottomDlg2::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
@@ -183,27 +180,17 @@ void TBtnBottomDlg2::showEvent(QShowEvent* e)
 
 bool TBtnBottomDlg2::eventFilter(QObject* watched, QEvent* e)
 {
-    if ((watched != Edit1 && watched != Edit2) || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+    if ((watched != Edit1 && watched != Edit2) || e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, e);
-    auto* ke = static_cast<QKeyEvent*>(e);
-    if (e->type() == QEvent::KeyPress) {
-        // Navigation keys and shortcuts such as paste type nothing and pass
-        // on; Enter is a character like any other and is dropped.
-        char key = '\0';
-        if (!Platform::TypedCharacter(*ke, key))
-            return false;
-        if (watched == Edit1)
-            Edit1KeyPress(key);
-        else
-            Edit2KeyPress(key);
-        return key == '\0';
-    }
-    if (!ke->isAutoRepeat()) {
-        const int key = Platform::VirtualKeyOf(ke->key());
-        if (watched == Edit1)
-            Edit1KeyUp(key);
-        else
-            Edit2KeyUp(key);
-    }
-    return false;
+    // Navigation keys and shortcuts such as paste type nothing and pass on;
+    // Enter is a character like any other and is dropped. F1 is the
+    // window's own key.
+    char key = '\0';
+    if (!Platform::TypedCharacter(*static_cast<QKeyEvent*>(e), key))
+        return false;
+    if (watched == Edit1)
+        Edit1KeyPress(key);
+    else
+        Edit2KeyPress(key);
+    return key == '\0';
 }

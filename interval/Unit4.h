@@ -34,9 +34,6 @@ public:
     // dropped one comes back as 0.
     void Edit1KeyPress(char& Key);
     void Edit2KeyPress(char& Key);
-    // Key release in a field, with the virtual key code.
-    void Edit1KeyUp(int Key);
-    void Edit2KeyUp(int Key);
 
     // Prints the interval text on the results window's printer.
     void PrintInterval();

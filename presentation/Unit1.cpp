@@ -448,9 +448,7 @@ void TForm1::SpeedButton1Click()
     // The statistics window switches these on again when it closes.
     Commands.Apply(CommandRow::StatisticsOpened);
     StatForm->CommandsOffWhileOpen = true;
-    StatForm->show();
-    StatForm->raise();
-    StatForm->activateWindow();
+    StatForm->Open();
 }
 
 void TForm1::SpeedButton12Click() { Platform::ExecModal(Form6); }

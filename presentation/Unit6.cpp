@@ -8,10 +8,12 @@
 #include <QToolButton>
 
 #include "platform/Keys.h"
+#include "platform/WindowKeys.h"
 #include "presentation/Glyphs.h"
 #include "presentation/Unit1.h"
 #include "presentation/atmost.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/helpcontexts.h"
 
 TForm6* Form6 = nullptr;
 
@@ -59,18 +61,25 @@ TForm6::TForm6(QWidget* parent)
     SpeedButton2->setIcon(GlyphIcon(Glyph::Ok));
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton2->setGeometry(440, 28, 81, 26);
-    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the focus in the field.
+    SpeedButton2->setFocusPolicy(Qt::TabFocus);
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setIcon(GlyphIcon(Glyph::Close));
     SpeedButton1->setIconSize(QSize(24, 24));
     SpeedButton1->setToolTip(QStringLiteral("Luk"));
+    SpeedButton1->setAccessibleName(QStringLiteral("Luk"));
     SpeedButton1->setGeometry(584, 152, 33, 33);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setFocusPolicy(Qt::TabFocus);
 
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
+
+    setTabOrder(Edit1, SpeedButton2);
+    setTabOrder(SpeedButton2, SpeedButton1);
+    // The window prints nothing of its own: its results go to the text page.
+    new Platform::WindowKeys(this, HelpAtMostAtLeast);
 }
 
 void TForm6::changeEvent(QEvent* event)

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -89,6 +91,9 @@ TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
     Udskriv1 = Filer1->addAction(QStringLiteral("Udskriv"), this, &TZorvel_main::Udskriv1Click);
     Udskriv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Udskriv1->setEnabled(false);
+    Overskrift1 = Filer1->addAction(QStringLiteral("&Navn eller overskrift til udskrifter"), this,
+                                    &TZorvel_main::Overskrift1Click);
+    Overskrift1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     Afslut1 = Filer1->addAction(QStringLiteral("&Afslut"), this, &TZorvel_main::Afslut);
 
     Rediger1 = MainMenu1->addMenu(QStringLiteral("&Rediger"));
@@ -124,6 +129,9 @@ TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
     Statistik1 = Krsel1->addAction(QStringLiteral("Statistik"), this, &TZorvel_main::Statistik1Click);
     Statistik1->setEnabled(false);
     Teori1 = Krsel1->addAction(QStringLiteral("&Teori"), this, &TZorvel_main::Teori1Click);
+    MindstHjstx1 = Krsel1->addAction(QStringLiteral("&Mindst/Højst x"), this, &TZorvel_main::MindstHjstx1Click);
+    MindstHjstx1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    MindstHjstx1->setEnabled(false);
     Krsel1->menuAction()->setEnabled(false);
 
     Usikkerhedsinterval1 = MainMenu1->addAction(QStringLiteral("&Usikkerhedsinterval"));
@@ -133,6 +141,12 @@ TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
     Vejledning1 = Hjlp1->addAction(QStringLiteral("&Vejledning"), this, &TZorvel_main::Vejledning1Click);
     N1 = Hjlp1->addSeparator();
     Omprogrammet1 = Hjlp1->addAction(QStringLiteral("&Om programmet"), this, &TZorvel_main::Omprogrammet1Click);
+
+    // The popup menu of overviews opens by keyboard too, as context menus do.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &TZorvel_main::OverviewMenuKey);
+    }
 
     // Key preview: the window sees every key released in it, the results
     // window's controls included, before they do.
@@ -221,8 +235,7 @@ bool TZorvel_main::eventFilter(QObject* watched, QEvent* event)
         if (m_keysPressedHere.remove(key->key()))
             FormKeyUp(Platform::VirtualKeyOf(key->key()));
     } else if (key->key() == Qt::Key_F1 && qobject_cast<QAbstractButton*>(widget) &&
-               (widget->window() == BtnBottomDlg || widget->window() == BtnBottomDlg1 ||
-                widget->window() == BtnBottomDlg2)) {
+               (widget->window() == BtnBottomDlg || widget->window() == BtnBottomDlg1)) {
         // The dialogs' fields ask for help themselves; their buttons do it here.
         Platform::ShowHelp(0);
     }
@@ -332,12 +345,20 @@ void TZorvel_main::Sjlediagram1Click()
 void TZorvel_main::Statistik1Click()
 {
     // Unlike the tool button, the menu item switches no command off.
-    StatForm->show();
-    StatForm->raise();
-    StatForm->activateWindow();
+    StatForm->Open();
 }
 
 void TZorvel_main::Teori1Click() { TeoriForm->Open(); }
+
+void TZorvel_main::MindstHjstx1Click() { Form1->SpeedButton12Click(); }
+
+void TZorvel_main::Overskrift1Click() { Form1->SpeedButton9Click(); }
+
+void TZorvel_main::OverviewMenuKey()
+{
+    if (Form1 && Form1->isVisible() && Form1->SpeedButton7->isEnabled())
+        Form1->SpeedButton7Click();
+}
 
 void TZorvel_main::Usikkerhedsinterval1Click()
 {

@@ -25,6 +25,7 @@ public:
 
     QMenu* Filer1;
     QAction* Udskriv1;
+    QAction* Overskrift1; // the heading for printouts, as the tool button asks it
     QAction* Afslut1;
     QMenu* Rediger1;
     QAction* KopiafOversigt;
@@ -44,6 +45,7 @@ public:
     QAction* Sjlediagram1;
     QAction* Statistik1;
     QAction* Teori1;
+    QAction* MindstHjstx1; // "Mindst/Højst x", on and off with its tool button
     QAction* Usikkerhedsinterval1;
     QMenu* Hjlp1;
     QAction* Vejledning1;
@@ -77,6 +79,10 @@ public slots:
     void Sjlediagram1Click();
     void Statistik1Click();
     void Teori1Click();
+    void MindstHjstx1Click();
+    void Overskrift1Click();
+    // The results window's popup menu of overviews, from the keyboard.
+    void OverviewMenuKey();
     void Usikkerhedsinterval1Click();
     void Vejledning1Click();
     void Omprogrammet1Click();

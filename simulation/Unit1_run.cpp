@@ -51,7 +51,7 @@ void TForm1::BindCommands()
     Commands.Bind(Command::Views, {SpeedButton7, SpeedButton8, SpeedButton10, SpeedButton14},
                   {m->Oversigt1, m->Resultater1, m->Sjlediagram1, m->Teori1});
     Commands.Bind(Command::Statistics, {SpeedButton1}, {m->Statistik1});
-    Commands.Bind(Command::AtMostAtLeast, {SpeedButton12}, {});
+    Commands.Bind(Command::AtMostAtLeast, {SpeedButton12}, {m->MindstHjstx1});
     Commands.Bind(Command::Copy, {SpeedButton13}, {});
     Commands.Bind(Command::EditMenu, {}, {m->Rediger1->menuAction()});
     Commands.Bind(Command::TrialAndRunMenus, {}, {m->Prvekrsel1, m->Krsel1->menuAction()});

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "platform/Dialogs.h"
-#include "platform/Help.h"
 #include "platform/Keys.h"
 #include "platform/Printer.h"
 #include "platform/QtCanvas.h"
@@ -26,6 +25,7 @@
 #include "shell/Mainunit.h"
 #include "shell/Overskr.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/helpcontexts.h"
 #include "shell/keycodes.h"
 #include "statistics/statchart.h"
 #include "statistics/statquery.h"
@@ -74,25 +74,11 @@ void TStatPaintBox::mouseReleaseEvent(QMouseEvent* event)
     emit mouseReleased(event->button(), pos.x(), pos.y());
 }
 
-TStatForm::TStatForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+TStatForm::TStatForm(QWidget*)
+    : TAnalysisWindow("StatForm", QStringLiteral("Statistik"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
+                      HelpStatistics),
       m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
-    setObjectName("StatForm");
-    setWindowTitle(QStringLiteral("Statistik"));
-    // Every control takes the window's fixed-pitch font, so the table's
-    // columns line up.
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(16);
-    font.setBold(true);
-    setFont(font);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-
     auto label = [this](const char* name, const QString& text, int x, int y) {
         auto* l = new QLabel(text, Panel1);
         l->setObjectName(name);
@@ -113,17 +99,6 @@ TStatForm::TStatForm(QWidget* parent)
         b->setObjectName(name);
         b->setGeometry(geometry);
         b->setAutoDefault(false);
-        b->installEventFilter(this);
-        return b;
-    };
-    auto speedButton = [this](const char* name, const QString& hint, const QIcon& icon, int x) {
-        auto* b = new QToolButton(Panel1);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setIcon(icon);
-        b->setIconSize(QSize(24, 24));
-        b->setGeometry(x, 28, 33, 33);
-        b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
 
@@ -134,22 +109,14 @@ TStatForm::TStatForm(QWidget* parent)
     Edit2 = edit("Edit2", PercentFieldLength, QRect(136, 48, 73, 26));
     Button2 = okButton("Button2", QRect(265, 48, 49, 26));
 
-    SpeedButton5 = speedButton("SpeedButton5", QStringLiteral("Udskriv statistik og tegning på printer"),
-                               GlyphIcon(Glyph::Print), 480);
-    SpeedButton2 = speedButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
-                               GlyphIcon(Glyph::Heading), 520);
-    SpeedButton3 = speedButton("SpeedButton3", QStringLiteral("Kopier statistikken til Klippebordet"),
-                               GlyphIcon(Glyph::Copy), 576);
-    SpeedButton4 = speedButton("SpeedButton4", QStringLiteral("Kopier statistik og tegning til Klippebordet"),
-                               PictureCopyIcon(), 616);
-
-    BitBtn1 = new QPushButton(Panel1);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setIcon(GlyphIcon(Glyph::Close));
-    BitBtn1->setIconSize(QSize(24, 24));
-    BitBtn1->setGeometry(776, 24, 57, 41);
-    BitBtn1->setAutoDefault(false);
-    BitBtn1->installEventFilter(this);
+    SpeedButton5 = AddGlyphButton("SpeedButton5", QStringLiteral("Udskriv statistik og tegning på printer"),
+                                  GlyphIcon(Glyph::Print), QPoint(480, 28));
+    SpeedButton2 = AddGlyphButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
+                                  GlyphIcon(Glyph::Heading), QPoint(520, 28));
+    SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier statistikken til Klippebordet"),
+                                  GlyphIcon(Glyph::Copy), QPoint(576, 28));
+    SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier statistik og tegning til Klippebordet"),
+                                  PictureCopyIcon(), QPoint(616, 28));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
@@ -183,10 +150,18 @@ TStatForm::TStatForm(QWidget* parent)
     connect(SpeedButton3, &QToolButton::clicked, this, &TStatForm::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TStatForm::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TStatForm::SpeedButton5Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TStatForm::BitBtn1Click);
     connect(PaintBox1, &TStatPaintBox::mouseReleased, this, &TStatForm::PaintBox1MouseUp);
 
-    resize(ClientWidth, ClientHeight);
+    // Tab goes through the queries, then the panel's buttons, then closing.
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Edit2);
+    setTabOrder(Edit2, Button2);
+    setTabOrder(Button2, SpeedButton5);
+    setTabOrder(SpeedButton5, SpeedButton2);
+    setTabOrder(SpeedButton2, SpeedButton3);
+    setTabOrder(SpeedButton3, SpeedButton4);
+    setTabOrder(SpeedButton4, BitBtn1);
+    InstallKeys();
 
     // FormCreate: the chart's bitmap, drawn in bold 12-point "Courier New".
     m_bitmapCanvas = std::make_unique<QtCanvas>(&StatBitmap);
@@ -207,10 +182,9 @@ TStatForm::~TStatForm()
 
 void TStatForm::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    TAnalysisWindow::resizeEvent(event);
     // Panel1 on top, Panel2 at the bottom, the table between them.
     const int chartTop = std::max(TopPanelHeight, height() - ChartPanelHeight);
-    Panel1->setGeometry(0, 0, width(), TopPanelHeight);
     Panel2->setGeometry(0, chartTop, width(), height() - chartTop);
     Memo1->setGeometry(0, TopPanelHeight, width(), chartTop - TopPanelHeight);
     const int inset = Panel2->frameWidth();
@@ -223,7 +197,7 @@ void TStatForm::resizeEvent(QResizeEvent* event)
 
 void TStatForm::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    TAnalysisWindow::showEvent(event);
     // Only a hidden window being shown, not one the window system restores.
     if (!event->spontaneous())
         FormShow();
@@ -257,8 +231,6 @@ void TStatForm::FormClose()
     ChartShown = m_chartShownAtOpen;
     StatOpen = false;
 }
-
-void TStatForm::BitBtn1Click() { close(); }
 
 void TStatForm::SeriesChanged(SeriesChange change)
 {
@@ -388,10 +360,9 @@ void TStatForm::Button2Click()
 
 void TStatForm::QueryKeyUp(int key)
 {
-    if (key == VkF1) {
-        Platform::ShowHelp(0);
+    // F1 is the window's own key: it opens the help at "Statistik".
+    if (key == VkF1)
         return;
-    }
     StatCanvas = m_bitmapCanvas.get();
     StatMarkerKeyUp(key);
     PaintBox1->update();
@@ -431,8 +402,6 @@ bool TStatForm::eventFilter(QObject* watched, QEvent* event)
             Edit1KeyUp(key);
         else if (watched == Edit2)
             Edit2KeyUp(key);
-        else if (key == VkF1 && (watched == Button1 || watched == Button2 || watched == BitBtn1))
-            Platform::ShowHelp(0);
         break;
     }
     case QEvent::MouseButtonPress:

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "presentation/AnalysisWindow.h"
 #include "simulation/seriesnotice.h"
 
 class QFrame;
@@ -37,7 +38,7 @@ private:
     TStatForm* m_owner;
 };
 
-class TStatForm : public QWidget {
+class TStatForm : public TAnalysisWindow {
     Q_OBJECT
 public:
     explicit TStatForm(QWidget* parent = nullptr);
@@ -49,7 +50,6 @@ public:
     // made meanwhile keeps its series views off).
     bool CommandsOffWhileOpen = false;
 
-    QFrame* Panel1;
     QLabel* Label1; // "Talområde: "
     QLineEdit* Edit1;
     QPushButton* Button1;
@@ -60,7 +60,6 @@ public:
     QToolButton* SpeedButton2; // heading for printouts
     QToolButton* SpeedButton3; // copy the statistics (text)
     QToolButton* SpeedButton4; // copy statistics and chart (picture)
-    QPushButton* BitBtn1;      // close
     QPlainTextEdit* Memo1;
     QFrame* Panel2;
     QScrollArea* ScrollBox1;
@@ -95,7 +94,6 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
-    void BitBtn1Click();
     void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
 
 protected:
@@ -103,6 +101,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void PrintCommand() override { SpeedButton5Click(); }
 
 private:
     void FormShow();

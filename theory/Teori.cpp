@@ -16,7 +16,6 @@
 
 #include "model/Unit5.h"
 #include "platform/Dialogs.h"
-#include "platform/Help.h"
 #include "platform/Printer.h"
 #include "platform/QtCanvas.h"
 #include "presentation/Glyphs.h"
@@ -24,6 +23,7 @@
 #include "presentation/Unit1.h"
 #include "shell/Mainunit.h"
 #include "shell/Overskr.h"
+#include "shell/helpcontexts.h"
 #include "theory/theorychart.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
@@ -37,7 +37,6 @@ constexpr int TopPanelHeight = 56;
 constexpr int TextHeight = 300;
 // Tall enough for the text and both pictures, where the screen allows it.
 constexpr int ClientHeight = TopPanelHeight + TextHeight + 2 * TheoryChartHeight + 10;
-constexpr int ScreenMargin = 40;
 constexpr int MinPictureWidth = 760;
 constexpr int ScreenDotsPerMeter = 3780; // 96 dots per inch: 12 points are 16 pixels
 
@@ -82,58 +81,29 @@ void TTeoriPaintBox::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, m_owner->TeoriBitmap);
 }
 
-TTeoriForm::TTeoriForm(QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+TTeoriForm::TTeoriForm(QWidget*)
+    : TAnalysisWindow("TeoriForm", QStringLiteral("Teori"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
+                      HelpTheory),
       m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
-    setObjectName("TeoriForm");
-    setWindowTitle(QStringLiteral("Teori"));
-    // The table's columns line up in the fixed-pitch font.
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(16);
-    font.setBold(true);
-    setFont(font);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-
-    auto speedButton = [this](const char* name, const QString& hint, const QIcon& icon, int x) {
-        auto* b = new QToolButton(Panel1);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setIcon(icon);
-        b->setIconSize(QSize(24, 24));
-        b->setGeometry(x, 12, 33, 33);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    SpeedButton1 = speedButton("SpeedButton1", QStringLiteral("Udskriv teori og tegninger på printer"),
-                               GlyphIcon(Glyph::Print), 16);
-    SpeedButton2 = speedButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
-                               GlyphIcon(Glyph::Heading), 56);
-    SpeedButton3 =
-        speedButton("SpeedButton3", QStringLiteral("Kopier teksten til Klippebordet"), GlyphIcon(Glyph::Copy), 112);
-    SpeedButton4 = speedButton("SpeedButton4", QStringLiteral("Kopier tekst og tegninger til Klippebordet"),
-                               PictureCopyIcon(), 152);
-
-    BitBtn1 = new QPushButton(Panel1);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setToolTip(QStringLiteral("Luk"));
-    BitBtn1->setIcon(GlyphIcon(Glyph::Close));
-    BitBtn1->setIconSize(QSize(24, 24));
-    BitBtn1->setAutoDefault(false);
+    SpeedButton1 = AddGlyphButton("SpeedButton1", QStringLiteral("Udskriv teori og tegninger på printer"),
+                                  GlyphIcon(Glyph::Print), QPoint(16, 12));
+    SpeedButton2 = AddGlyphButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
+                                  GlyphIcon(Glyph::Heading), QPoint(56, 12));
+    SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier teksten til Klippebordet"),
+                                  GlyphIcon(Glyph::Copy), QPoint(112, 12));
+    SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier tekst og tegninger til Klippebordet"),
+                                  PictureCopyIcon(), QPoint(152, 12));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Out of the tab order; a click still lets the user select and copy.
+    // Out of the tab order; a click gives it the keys, so the user can
+    // select, copy and scroll by keyboard.
     Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -152,19 +122,21 @@ TTeoriForm::TTeoriForm(QWidget* parent)
     connect(SpeedButton2, &QToolButton::clicked, this, &TTeoriForm::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TTeoriForm::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TTeoriForm::SpeedButton4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TTeoriForm::BitBtn1Click);
+
+    setTabOrder(SpeedButton1, SpeedButton2);
+    setTabOrder(SpeedButton2, SpeedButton3);
+    setTabOrder(SpeedButton3, SpeedButton4);
+    setTabOrder(SpeedButton4, BitBtn1);
+    InstallKeys();
 
     m_bitmapCanvas = std::make_unique<QtCanvas>(&TeoriBitmap);
-    resize(ClientWidth, ClientHeight);
 }
 
 TTeoriForm::~TTeoriForm() = default;
 
 void TTeoriForm::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
-    Panel1->setGeometry(0, 0, width(), TopPanelHeight);
-    BitBtn1->setGeometry(width() - 80, 8, 57, 41);
+    TAnalysisWindow::resizeEvent(event);
     // The text takes at most 40 % of a low window; the pictures scroll.
     const int textHeight = std::min(TextHeight, (height() - TopPanelHeight) * 2 / 5);
     const int textBottom = std::min(height(), TopPanelHeight + std::max(0, textHeight));
@@ -176,44 +148,15 @@ void TTeoriForm::resizeEvent(QResizeEvent* event)
 
 void TTeoriForm::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    TAnalysisWindow::showEvent(event);
     // Only a hidden window being shown, not one the window system restores.
-    if (event->spontaneous())
-        return;
-    if (!m_placed) {
-        // The first time in the middle of the screen, as tall as it allows.
-        m_placed = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            resize(std::min(ClientWidth, area.width()), std::min(ClientHeight, area.height() - ScreenMargin));
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
-    }
-    BuildTheory();
+    if (!event->spontaneous())
+        BuildTheory();
 }
 
 void TTeoriForm::closeEvent(QCloseEvent* event)
 {
     event->accept(); // hidden, not destroyed
-}
-
-void TTeoriForm::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && !event->isAutoRepeat()) {
-        Platform::ShowHelp(0);
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
-}
-
-void TTeoriForm::BitBtn1Click() { close(); }
-
-void TTeoriForm::Open()
-{
-    if (!isVisible())
-        show();
-    raise();
-    activateWindow();
 }
 
 void TTeoriForm::BuildTheory()

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "presentation/AnalysisWindow.h"
+
 #include "shell/Zorvel_erkl.h"
 #include "simulation/seriesnotice.h"
 #include "theory/theoryreport.h"
@@ -36,18 +38,16 @@ private:
     TTeoriForm* m_owner;
 };
 
-class TTeoriForm : public QWidget {
+class TTeoriForm : public TAnalysisWindow {
     Q_OBJECT
 public:
     explicit TTeoriForm(QWidget* parent = nullptr);
     ~TTeoriForm() override;
 
-    QFrame* Panel1;
     QToolButton* SpeedButton1; // print text and pictures
     QToolButton* SpeedButton2; // heading for printouts
     QToolButton* SpeedButton3; // copy the text
     QToolButton* SpeedButton4; // copy text and pictures as one picture
-    QPushButton* BitBtn1;      // close
     QPlainTextEdit* Memo1;
     QScrollArea* ScrollBox1;
     TTeoriPaintBox* PaintBox1;
@@ -61,9 +61,6 @@ public:
     StringList Lines;
     StringList Description;
 
-    // Shows the window in front, built for the current series; an open
-    // window already shows it.
-    void Open();
     // The report of the current model and series, shown as text and drawn.
     void BuildTheory();
     // Text and pictures as one picture on the clipboard.
@@ -76,13 +73,12 @@ public slots:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
-    void BitBtn1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void PrintCommand() override { SpeedButton1Click(); }
 
 private:
     // The charts into the bitmap, for the paint box's width.
@@ -94,7 +90,6 @@ private:
 
     std::unique_ptr<QtCanvas> m_bitmapCanvas;
     SeriesSubscription m_subscription;
-    bool m_placed = false;
 };
 
 extern TTeoriForm* TeoriForm;

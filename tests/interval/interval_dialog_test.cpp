@@ -12,6 +12,7 @@
 #include "interval/interval.h"
 #include "platform/Printer.h"
 #include "program_fixture.h"
+#include "shell/helpcontexts.h"
 #include "shell/Overskr.h"
 
 namespace {
@@ -144,11 +145,12 @@ private slots:
         QVERIFY(dlg()->Label1->geometry().right() < dlg()->Edit1->x());
         QVERIFY(dlg()->Label3->geometry().right() < dlg()->Edit3->x());
         QVERIFY(dlg()->Edit1->geometry().right() < dlg()->OK->x());
-        // The tab order runs n, x, OK, "&Slut".
-        QCOMPARE(NextTabStop(dlg()->Edit1), static_cast<QWidget*>(dlg()->Edit2));
-        QCOMPARE(NextTabStop(dlg()->Edit2), static_cast<QWidget*>(dlg()->OK));
-        QCOMPARE(NextTabStop(dlg()->OK), static_cast<QWidget*>(dlg()->BitBtn1));
-        QCOMPARE(NextTabStop(dlg()->BitBtn1), static_cast<QWidget*>(dlg()->Edit1));
+        // The tab order runs n, x, OK, the print, heading and copy buttons,
+        // "&Slut".
+        const QList<QWidget*> order = {dlg()->Edit1,        dlg()->Edit2,        dlg()->OK,     dlg()->SpeedButton6,
+                                       dlg()->SpeedButton9, dlg()->SpeedButton1, dlg()->BitBtn1};
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(NextTabStop(order[i]), order[(i + 1) % order.size()]);
     }
 
     // n is 0 on the first opening; a typed 0 is refused the same way, and
@@ -361,7 +363,8 @@ private slots:
         QCOMPARE(PdfLines(pdf).size(), 5);
     }
 
-    // F1 released in a field or on a button asks for help context 0, once.
+    // F1 released in a field or on a button asks for help at the dialog's
+    // own section, once.
     void f1AsksForHelp()
     {
         QList<int> contexts;
@@ -370,11 +373,11 @@ private slots:
             contexts << context;
         });
         QTest::keyClick(dlg()->Edit1, Qt::Key_F1);
-        QCOMPARE(contexts, QList<int>{0});
+        QCOMPARE(contexts, QList<int>{HelpInterval});
         QTest::keyClick(dlg()->Edit2, Qt::Key_F1);
         QTest::keyClick(dlg()->OK, Qt::Key_F1);
         QTest::keyClick(dlg()->BitBtn1, Qt::Key_F1);
-        QCOMPARE(contexts, (QList<int>{0, 0, 0, 0}));
+        QCOMPARE(contexts, (QList<int>{HelpInterval, HelpInterval, HelpInterval, HelpInterval}));
         // Other keys ask for nothing.
         QTest::keyClick(dlg()->Edit1, Qt::Key_F2);
         QTest::keyClick(dlg()->OK, Qt::Key_F2);

@@ -1,0 +1,70 @@
+// The frame the analysis windows share ("Statistik", "Teori"): a window that
+// stays on top of the results window, with a panel of glyph buttons along its
+// top and a close button at the panel's right end, the keys of the program's
+// windows, and a place on the screen that leaves the main window's menu bar
+// and the results window's tool bar free.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QWidget>
+
+class QFrame;
+class QIcon;
+class QPushButton;
+class QToolButton;
+
+namespace Platform {
+class WindowKeys;
+}
+
+// Where a window of the preferred client size goes on a screen whose
+// available area is `available`, when nothing above `keepFreeBottom` (the
+// tool bar's bottom edge) may be covered: right-aligned below it, as large as
+// the room allows. `frame` is what the window manager adds around the client
+// area. The result is the client geometry.
+QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const QSize& preferred,
+                             const QMargins& frame);
+
+class TAnalysisWindow : public QWidget {
+    Q_OBJECT
+public:
+    TAnalysisWindow(const char* objectName, const QString& caption, QSize preferredSize, int panelHeight,
+                    int helpContext);
+    ~TAnalysisWindow() override;
+
+    QFrame* Panel1;
+    QPushButton* BitBtn1; // close
+
+    // Shows the window in front; a hidden window takes its place first.
+    void Open();
+    // The client geometry the window takes when it opens: where the user
+    // left it, or else below the tool bar to the right.
+    QRect PlaceOnScreen() const;
+
+public slots:
+    void BitBtn1Click();
+
+protected:
+    // A glyph button on the panel at `at`: reachable by Tab, pressed by
+    // Enter as by Space, and named by its hint for the screen reader.
+    QToolButton* AddGlyphButton(const char* name, const QString& hint, const QIcon& icon, QPoint at);
+    // Ctrl+P prints what the window's print button prints.
+    virtual void PrintCommand() = 0;
+    // The keys come after the controls: call once every control exists.
+    void InstallKeys();
+    int PanelHeight() const { return m_panelHeight; }
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSize m_preferredSize;
+    int m_panelHeight;
+    int m_helpContext;
+    Platform::WindowKeys* m_keys = nullptr;
+    // Where the window was when it was last hidden.
+    bool m_hasPlace = false;
+    QRect m_place;
+};
