@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "fuzz_support.h"
@@ -53,8 +54,12 @@ void CheckNumberReading(const std::string& text)
     } else if (kind == RefDecimal::NoNumber) {
         FUZZ_CHECK(!read && value == -12345.0, what);
     } else {
-        // Beyond what a double holds: refused, or read as a finite number.
-        FUZZ_CHECK(!read || std::isfinite(value), what);
+        // Beyond what a double holds: the largest value, or the smallest
+        // positive one, with its sign.
+        const double magnitude = std::fabs(value);
+        FUZZ_CHECK(read && (magnitude == std::numeric_limits<double>::max() ||
+                            magnitude == std::numeric_limits<double>::denorm_min()),
+                   what + " read as " + std::to_string(value));
     }
 }
 
@@ -190,6 +195,7 @@ void Percent(const std::string& text)
     // Beyond a double the program may refuse or read a finite number; follow it.
     if (kind == RefDecimal::OutOfRange)
         valid = ReadQueryNumber(typed, f);
+    const bool asFraction = valid && f <= 1;
     if (valid && f > 1)
         f /= 100;
     valid = valid && f > 0 && f <= 1;
@@ -210,11 +216,23 @@ void Percent(const std::string& text)
                                            : "    Talområde                   Frekvens"),
                   what);
 
-    // Blanks, lowest..value, the share in model 1, blanks, the typed text, " % *".
+    // Blanks, lowest..value, the share in model 1, blanks, the per cent, " % *":
+    // as typed above 1, else the per cent the fraction stands for, with no
+    // trailing zeros.
     const std::string& line = StatLines.back();
-    const std::string tail = typed + " % *";
-    FUZZ_CHECK(line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0,
+    const std::string suffix = " % *";
+    FUZZ_CHECK(line.size() > suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0,
                what + ": " + Quoted(line));
+    const size_t perCentStart = line.rfind(' ', line.size() - suffix.size() - 1) + 1;
+    const std::string perCent = line.substr(perCentStart, line.size() - suffix.size() - perCentStart);
+    if (!asFraction) {
+        FUZZ_CHECK(perCent == typed, what + ": " + Quoted(line));
+    } else {
+        FUZZ_CHECK(std::fabs(std::strtod(perCent.c_str(), nullptr) - f * 100) <= 1e-6 * std::max(1.0, f * 100),
+                   what + ": " + Quoted(line));
+        FUZZ_CHECK(perCent.back() != '.' && (perCent.find('.') == std::string::npos || perCent.back() != '0'),
+                   what + ": " + Quoted(line));
+    }
     const size_t start = line.find_first_not_of(' ');
     const size_t dots = line.find("..", start);
     FUZZ_CHECK(start != std::string::npos && dots != std::string::npos, what + ": " + Quoted(line));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "interval/interval.h"
@@ -121,9 +122,29 @@ void TBtnBottomDlg2::ShowMessage(const IntervalMessage& message)
         Platform::MessageBox(this, QString::fromUtf8(message.Text.c_str()), QString::fromUtf8(message.Caption.c_str()));
 }
 
-void TBtnBottomDlg2::Edit1Change() { ShowMessage(TrialsTextChanged(Edit1->text().toStdString())); }
+void TBtnBottomDlg2::Edit1Change()
+{
+    const IntervalMessage message = TrialsTextChanged(Edit1->text().toStdString());
+    ShowMessage(message);
+    if (message.ShowStoredNumber)
+        ShowStoredNumber(Edit1, IntervalTrials);
+}
 
-void TBtnBottomDlg2::Edit2Change() { ShowMessage(HitsTextChanged(Edit2->text().toStdString())); }
+void TBtnBottomDlg2::Edit2Change()
+{
+    const IntervalMessage message = HitsTextChanged(Edit2->text().toStdString());
+    ShowMessage(message);
+    if (message.ShowStoredNumber)
+        ShowStoredNumber(Edit2, IntervalHits);
+}
+
+void TBtnBottomDlg2::ShowStoredNumber(QLineEdit* field, int stored)
+{
+    // The number is the stored one already: reading it again would only
+    // repeat a message about it.
+    const QSignalBlocker quiet(field);
+    field->setText(QString::number(stored));
+}
 
 void TBtnBottomDlg2::OKClick()
 {

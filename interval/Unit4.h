@@ -53,6 +53,7 @@ protected:
 
 private:
     void ShowMessage(const IntervalMessage& message);
+    void ShowStoredNumber(QLineEdit* field, int stored);
 };
 
 extern TBtnBottomDlg2* BtnBottomDlg2;

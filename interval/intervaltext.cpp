@@ -21,7 +21,7 @@ bool ReadField(const std::string& text, int& stored, IntervalMessage& message)
         return true;
     int32_t value = 0;
     if (!ReadWholeNumber(text, value)) {
-        message = {MsgNotWholeNumber, PlainCaption};
+        message = {MsgNotWholeNumber, PlainCaption, true};
         return false;
     }
     stored = value;

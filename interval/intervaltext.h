@@ -14,6 +14,9 @@
 struct IntervalMessage {
     std::string Text;
     std::string Caption;
+    // The field's text was no whole number: it is to show the stored number
+    // again, so that OK computes with the numbers on screen.
+    bool ShowStoredNumber = false;
 };
 
 // A pasted text that is not a whole number in the 32-bit range.

@@ -91,6 +91,16 @@ void QtCanvas::ApplyPen(QPainter& p) const
     pen.setStyle(Pen.Style == PenStyle::Dash  ? Qt::DashLine
                  : Pen.Style == PenStyle::Dot ? Qt::DotLine
                                               : Qt::SolidLine);
+    // A thin pen's dashes are counted in device pixels, which on a printer
+    // page are so small that the line prints solid: there they are as long
+    // as the picture's units make them on the screen.
+    const qreal unit = p.transform().m11();
+    if (Pen.Style != PenStyle::Solid && pen.widthF() == 0 && unit > 1) {
+        QVector<qreal> dashes = pen.dashPattern();
+        for (qreal& d : dashes)
+            d *= unit;
+        pen.setDashPattern(dashes);
+    }
     p.setPen(pen);
     if (Pen.Mode == PenMode::Not)
         p.setCompositionMode(QPainter::RasterOp_NotDestination);

@@ -44,6 +44,10 @@ void TPrinterTarget::BeginPicturePage(const PictureMapping& mapping)
 {
     m_painter->save();
     m_painter->scale(mapping.Scale, mapping.Scale);
+    // The mapping's units span the printable area: what a chart draws beyond
+    // it (an axis running on, as it runs off the screen's bitmap) is cut off
+    // there, not printed into the margin where a printer cannot reach.
+    m_painter->setClipRect(QRect(0, 0, mapping.Width, mapping.Height));
     m_canvas->SetFontPixelHeight(mapping.FontHeight);
     m_canvas->SetMetricsDevice(nullptr);
 }

@@ -461,6 +461,8 @@ void TForm1::ComputeAtMostAtLeast()
         return;
     }
     RefreshView();
+    // The estimate is appended at the end of the page: bring it into view.
+    Memo2->verticalScrollBar()->setValue(Memo2->verticalScrollBar()->maximum());
 }
 
 void TForm1::Print()

@@ -13,6 +13,7 @@ constexpr int PictureUnitsDown = 400;
 constexpr int PictureFontHeight = 16; // the text page's font height on the screen
 constexpr int MinChartPageHeight = 100;
 constexpr int PictureTextX = 30;
+constexpr int MinPrintFontSize = 6; // points
 constexpr int PictureCountY = 250;
 
 constexpr int ListedBalls = 100; // a trial keeps the first 100 balls
@@ -62,9 +63,20 @@ TextPrintLayout PrintLayout(PrintTarget& target, const CanvasFont& font)
     Canvas& c = target.PageCanvas();
     c.Font = font;
     TextPrintLayout l;
-    l.LineHeight = IntMax(1, c.TextHeight("Wg"));
     const int ppi = target.PixelsPerInch();
     l.LeftMargin = ppi / 2;
+    // A line wider than the printable area would run into the margin the
+    // print dialog left, where a printer cannot reach: the whole printout
+    // takes a smaller size of the font, so its columns stay as they are.
+    auto widest = [&] {
+        int w = 0;
+        for (const std::string& line : PrintLines)
+            w = IntMax(w, c.TextWidth(line));
+        return w;
+    };
+    while (c.Font.Size > MinPrintFontSize && l.LeftMargin + widest() > target.PageWidth())
+        --c.Font.Size;
+    l.LineHeight = IntMax(1, c.TextHeight("Wg"));
     l.TopMargin = ppi;
     l.BottomMargin = ppi;
     l.LinesPerPage = IntMax(1, (target.PageHeight() - l.TopMargin - l.BottomMargin) / l.LineHeight);

@@ -67,7 +67,8 @@ struct TextPrintLayout {
     int PageCount = 0;
 };
 
-// Sets the canvas font of the target to `font` and lays PrintLines out on it.
+// Sets the canvas font of the target to `font`, a smaller size of it when a
+// line would not fit the page's width, and lays PrintLines out on it.
 TextPrintLayout PrintLayout(PrintTarget& target, const CanvasFont& font);
 
 // The last page the dialog proposes: every line but the last must be on it,

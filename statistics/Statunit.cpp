@@ -268,12 +268,9 @@ void TStatForm::BuildStatistics()
         PaintBox1->update();
         return;
     }
-    const StatMessage message = RebuildStatistics();
+    RebuildStatistics();
     ShowStatLines();
     PaintBox1->update();
-    // After the lines and the picture are there.
-    if (message.Present())
-        ShowMessage(message.Text, message.Caption);
 }
 
 void TStatForm::ShowStatLines()

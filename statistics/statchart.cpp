@@ -73,12 +73,12 @@ void ComputeStatScale()
 {
     const double* Q = StatQuantiles;
     StatAxisMin = Round(Q[1]);
-    const double e = (Q[5] + Q[4]) / 2;
+    double e = (Q[5] + Q[4]) / 2;
+    // A series without spread (the 10, 75 and 90 % fractiles equal) still
+    // has a chart: its box is a line at the value on an axis one unit long.
+    if (!(e - Q[1] > 0))
+        e = Q[1] + 1;
     StatAxisMax = Round(e);
-    if (e - Q[1] == 0) {
-        StatInputError = true;
-        return;
-    }
     // Q[1] lands at x = 100 and e at x = StatPlotWidth - 100.
     ChartScale = (StatPlotWidth - 200) / (e - Q[1]);
 }
@@ -94,18 +94,15 @@ int QuantileToPixel(int k)
     return Round((StatQuantiles[k] - StatAxisMin) * ChartScale);
 }
 
-StatMessage RedrawStatChart()
+void RedrawStatChart()
 {
     StatInputError = false;
     if (StatCanvas != nullptr)
         StatCanvas->FillRect(0, 0, BitmapWidth, BitmapHeight);
     ComputeStatScale();
-    if (StatInputError)
-        return {" Fejl i inddata ", "Ups"};
     DrawStatChart();
     if (StatMarkerX != -1)
         ToggleStatMarker();
-    return {};
 }
 
 void DrawStatChart()

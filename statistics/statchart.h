@@ -22,7 +22,7 @@ extern int StatMarkerTop; // the marker line runs from here ...
 extern int StatMarkerBottom; // ... down to the axis
 extern int StatMarkerLabelWidth; // width of the area erased under the marker's label
 extern int StatQuantileDecimals; // decimals of the fractile labels
-extern bool StatInputError; // no scale: the fractiles span no value range
+extern bool StatInputError; // no chart: the window has no series to draw
 // StatTicks entries written by the latest drawing: its ticks, then the labels
 // of the 25, 50 and 75 % fractiles.
 extern int StatTickCount;
@@ -32,8 +32,9 @@ extern int StatTickCount;
 // have no decimals and no marker is set.
 void PrepareStatChart(int width, int height);
 
-// Scale from StatQuantiles: StatAxisMin, StatAxisMax and ChartScale, or
-// StatInputError when the 10, 75 and 90 % fractiles are equal.
+// Scale from StatQuantiles: StatAxisMin, StatAxisMax and ChartScale. When the
+// 10, 75 and 90 % fractiles are equal the axis runs one unit from the 10 %
+// fractile.
 void ComputeStatScale();
 // Value step between two ticks, at least 1.
 int StatTickStep();
@@ -41,9 +42,8 @@ int StatTickStep();
 int QuantileToPixel(int k);
 
 // The screen drawing after a build: clears the bitmap, computes the scale and
-// draws the chart with the marker where it was. Returns the message " Fejl i
-// inddata " ("Ups") instead of a chart when there is no value range.
-StatMessage RedrawStatChart();
+// draws the chart with the marker where it was.
+void RedrawStatChart();
 // The whole chart on StatCanvas with its axis at StatAxisY, using the scale
 // of the last RedrawStatChart; sets the marker limits and StatTicks.
 void DrawStatChart();

@@ -1,7 +1,9 @@
 #include "statistics/statquery.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
@@ -44,6 +46,44 @@ void StartQueryLine(const char* heading)
     if (StatQueryCount % 5 == 0)
         StatLines.push_back(QueryBlockGap);
     ++StatQueryCount;
+}
+
+// A written number too large or too small for a double (say 1e400 or
+// 1e-400) stands for the largest or the smallest positive value there is.
+// Which one it is follows from the power of ten of its first nonzero digit.
+double OutOfRangeMagnitude(const std::string& number)
+{
+    long long power = 0; // the first nonzero digit is 10^power
+    bool found = false;
+    bool afterPoint = false;
+    size_t i = 0;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (!found) {
+            if (c != '0') {
+                found = true;
+                power = afterPoint ? power - 1 : 0;
+            } else if (afterPoint) {
+                --power;
+            }
+        } else if (!afterPoint) {
+            ++power;
+        }
+    }
+    long long exponent = 0;
+    if (i < number.size()) {
+        ++i;
+        const bool minus = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        for (; i < number.size(); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000LL);
+        if (minus)
+            exponent = -exponent;
+    }
+    return power + exponent >= 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::denorm_min();
 }
 
 } // namespace
@@ -108,7 +148,11 @@ bool ReadQueryNumber(const std::string& text, double& value)
     // The point is the separator whatever the process locale says.
     double v = 0;
     const auto result = std::from_chars(text.data() + start, text.data() + n, v);
-    if (result.ec != std::errc() || result.ptr != text.data() + n)
+    if (result.ptr != text.data() + n)
+        return false;
+    if (result.ec == std::errc::result_out_of_range)
+        v = OutOfRangeMagnitude(text.substr(start));
+    else if (result.ec != std::errc())
         return false;
     value = negative ? -v : v;
     return true;
@@ -210,15 +254,18 @@ StatMessage RangeQuery(const std::string& text)
 StatMessage PercentQuery(const std::string& text)
 {
     const std::string T = RemoveBlanks(text);
-    const size_t point = T.find('.');
-    const int D = static_cast<int>(point == std::string::npos ? T.size() : point);
 
     double f = 0;
     bool ok = ReadQueryNumber(T, f);
+    const bool typedAsFraction = ok && f <= 1;
     if (ok && f > 1)
         f /= 100;
     if (!ok || f <= 0 || f > 1)
         return {"Angiv en % (fx 45) ", ErrorCaption};
+    // The line names the per cent used: 0.5 and 1 mean 50 % and 100 %.
+    const std::string written = typedAsFraction ? PercentText(f) : T;
+    const size_t point = written.find('.');
+    const int D = static_cast<int>(point == std::string::npos ? written.size() : point);
 
     StartQueryLine(
         ModelNo == 1 ? "    Talområde (andel)           Frekvens" : "    Talområde                   Frekvens");
@@ -237,6 +284,17 @@ StatMessage PercentQuery(const std::string& text)
         range += "        ";
 
     StatLines.push_back(
-        Blanks(9 - Utf8Length(lowText), 11) + range + Blanks(16 - Utf8Length(valText) - D, 26) + T + " % *");
+        Blanks(9 - Utf8Length(lowText), 11) + range + Blanks(16 - Utf8Length(valText) - D, 26) + written + " % *");
     return {};
+}
+
+std::string PercentText(double fraction)
+{
+    // Enough decimals for any fraction the five-character field can hold.
+    std::string text = FixedText(fraction * 100, 6);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
 }

@@ -16,7 +16,9 @@ bool StatQueryKeyPress(char& key, const std::string& fieldText);
 
 // The number reader of the query fields: leading blanks, an optional sign,
 // digits with an optional point and decimals, an optional exponent, and
-// nothing after it. "." alone is 0; an empty text is no number.
+// nothing after it. "." alone is 0; an empty text is no number. A number too
+// large for a double reads as the largest one, a number too close to zero as
+// the smallest positive one.
 bool ReadQueryNumber(const std::string& text, double& value);
 
 std::string RemoveBlanks(const std::string& s);
@@ -40,5 +42,9 @@ RangeInput ParseRangeInput(const std::string& text);
 // Appends the answer for the range typed in the range field, or returns the
 // message (caption "Fejl") and leaves StatLines as it was.
 StatMessage RangeQuery(const std::string& text);
-// The same for the percentage field: 45 and 0.45 both mean 45 %.
+// The same for the percentage field: 45 and 0.45 both mean 45 %. The line
+// names the per cent used: "45 % *" for both, "100 % *" for 1.
 StatMessage PercentQuery(const std::string& text);
+// A fraction as the per cent it stands for, without trailing zeros:
+// 0.5 is "50", 0.455 is "45.5".
+std::string PercentText(double fraction);

@@ -91,10 +91,10 @@ void BuildStatisticsTable()
     StatLines.push_back(" ");
 }
 
-StatMessage RebuildStatistics()
+void RebuildStatistics()
 {
     BuildStatisticsTable();
-    return RedrawStatChart();
+    RedrawStatChart();
 }
 
 StringList StatMemoLines()

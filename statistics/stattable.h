@@ -23,10 +23,8 @@ int FractileSlot(int k);
 // 90 % fractiles. Needs a completed series with RunsDone >= 1.
 void BuildStatisticsTable();
 
-// The table and its chart: BuildStatisticsTable, then RedrawStatChart. The
-// returned message (none, or the chart's " Fejl i inddata ") is for the window
-// to show after it has shown the lines and the picture.
-StatMessage RebuildStatistics();
+// The table and its chart: BuildStatisticsTable, then RedrawStatChart.
+void RebuildStatistics();
 
 // What the statistics memo shows: one blank line, then every line of StatLines.
 StringList StatMemoLines();

@@ -219,26 +219,47 @@ private slots:
     }
 
     // Paste bypasses the key filter; a text that is no whole number, or one
-    // beyond the integer range, keeps the number stored before.
+    // beyond the integer range, keeps the number stored before, and after
+    // the message the field shows that number again.
     void pastedTextThatIsNoNumber()
     {
         QTest::keyClicks(dlg()->Edit1, "12");
         QApplication::clipboard()->setText("7x");
         QTest::keyClick(dlg()->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("127x"));
         QCOMPARE(program.messages, QStringList{NotWhole});
         QCOMPARE(IntervalTrials, 12);
+        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
 
         dlg()->Edit1->selectAll();
         QApplication::clipboard()->setText("99999999999");
         QTest::keyClick(dlg()->Edit1, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, (QStringList{NotWhole, NotWhole}));
         QCOMPARE(IntervalTrials, 12);
+        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
 
         QApplication::clipboard()->setText("3 ");
         QTest::keyClick(dlg()->Edit2, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, (QStringList{NotWhole, NotWhole, NotWhole}));
         QCOMPARE(IntervalHits, 0);
+        QCOMPARE(dlg()->Edit2->text(), QStringLiteral("0"));
+    }
+
+    // Junk pasted over a valid n, then OK: the interval is that of the
+    // numbers on screen, not of a number the user no longer sees.
+    void aResultAlwaysBelongsToTheNumbersShown()
+    {
+        Compute("20", "5");
+        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0865 .. 0.4911"));
+        dlg()->Edit1->selectAll();
+        QApplication::clipboard()->setText("abc");
+        QTest::keyClick(dlg()->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(program.messages, QStringList{NotWhole});
+        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("20"));
+        dlg()->OK->click();
+        QCOMPARE(program.messages, QStringList{NotWhole}); // no message about the 20 again
+        QCOMPARE(dlg()->Edit1->text().toInt(), IntervalTrials);
+        QCOMPARE(dlg()->Edit2->text().toInt(), IntervalHits);
+        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0865 .. 0.4911"));
     }
 
     void xAboveNIsReportedAndBlocked()

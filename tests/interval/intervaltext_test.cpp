@@ -91,6 +91,8 @@ TEST_P(Typing, EachChangeStoresAndWarns)
         EXPECT_EQ(c.hits ? IntervalHits : IntervalTrials, k.stored) << "after \"" << k.text << '"';
         EXPECT_EQ(m.Text, k.message) << "after \"" << k.text << '"';
         EXPECT_EQ(m.Caption, k.caption) << "after \"" << k.text << '"';
+        // Only a text that is no number sends the field back to the stored one.
+        EXPECT_EQ(m.ShowStoredNumber, m.Text == MsgNotWholeNumber) << "after \"" << k.text << '"';
     }
     // Typing x never changes n, nor typing n x.
     EXPECT_EQ(c.hits ? IntervalTrials : IntervalHits, c.hits ? c.trialsFirst : 0);

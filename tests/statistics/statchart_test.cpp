@@ -47,10 +47,10 @@ protected:
     void TearDown() override { StatCanvas = StatBitmapCanvas = nullptr; }
 
     // The window's build: table, then chart on the screen bitmap.
-    StatMessage Show(const std::vector<int>& outcomes)
+    void Show(const std::vector<int>& outcomes)
     {
         MakeSeries(outcomes);
-        return RebuildStatistics();
+        RebuildStatistics();
     }
 
     static std::vector<CanvasCall> LinesWith(const RecordingCanvas& c, PenMode mode)
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(StatChart, ExampleScaleTicksAndBox)
 {
-    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    Show(ExampleOutcomes);
 
     EXPECT_EQ(StatPlotWidth, 654);
     EXPECT_EQ(StatAxisY, Y);
@@ -194,7 +194,7 @@ class TickRange : public StatChart, public ::testing::WithParamInterface<TickCas
 TEST_P(TickRange, TicksRunOneStepPastTheAxisEnd)
 {
     const TickCase& c = GetParam();
-    ASSERT_FALSE(Show(AxisUpTo(c.hi)).Present());
+    Show(AxisUpTo(c.hi));
     EXPECT_EQ(StatAxisMin, 0);
     EXPECT_EQ(StatAxisMax, c.hi);
     EXPECT_EQ(StatTickStep(), c.step);
@@ -215,28 +215,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickRange,
 
 // ------------------------------------------------------------ zero range
 
-TEST_F(StatChart, NoValueRangeGivesTheMessageAndAnEmptyChart)
+// A series without spread (10, 75 and 90 % fractiles equal) is drawn as if
+// the axis ran one unit from its value: the box is a line at the value,
+// x = 100, and the next unit lies 454 pixels on. Nothing blames the user,
+// and the marker and the picture copy work as on any chart.
+TEST_F(StatChart, ASeriesWithoutSpreadIsALineAtItsValue)
 {
-    const std::vector<std::vector<int>> series = {{4}, {3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 9}};
-    for (const auto& outcomes : series) {
+    const struct {
+        std::vector<int> outcomes;
+        int value;
+    } series[] = {{{4}, 4}, {{3, 3, 3, 3, 3}, 3}, {{3, 3, 3, 3, 3, 3, 3, 3, 3, 9}, 3}};
+    for (const auto& c : series) {
+        SCOPED_TRACE(c.value);
         screen.Calls.clear();
-        const StatMessage m = Show(outcomes);
-        EXPECT_EQ(m.Text, " Fejl i inddata ");
-        EXPECT_EQ(m.Caption, "Ups");
-        EXPECT_TRUE(StatInputError);
-        ASSERT_EQ(screen.Calls.size(), 1u) << "only the clearing of the bitmap";
-        EXPECT_EQ(screen.Calls[0].kind, CanvasCall::FillRect);
+        Show(c.outcomes);
+        EXPECT_FALSE(StatInputError);
+        EXPECT_EQ(StatAxisMin, c.value);
+        EXPECT_EQ(StatAxisMax, c.value + 1);
+        EXPECT_DOUBLE_EQ(ChartScale, 454.0);
+        // The ticks of the value and the unit after it; one more step lies
+        // beyond the bitmap.
+        const std::vector<int> ticks = TickXs(screen, Y);
+        ASSERT_GE(ticks.size(), 2u);
+        EXPECT_EQ(ticks[0], 100);
+        EXPECT_EQ(ticks[1], 554);
+        // The three names stand at one x, stepped down so they do not overlap.
+        ExpectBoxTextAt(screen, "K1", 90, Y - 80);
+        ExpectBoxTextAt(screen, "Md", 90, Y - 80 + 15);
+        ExpectBoxTextAt(screen, "K3", 90, Y - 80 + 30);
     }
 
-    // Nothing to point at, and nothing to copy.
-    ChartShown = true; // e.g. left from a chart drawn earlier
-    screen.Calls.clear();
     StatMarkerMouseUp(true, 300);
-    EXPECT_EQ(StatMarkerX, -1);
+    EXPECT_EQ(StatMarkerX, 300);
     RecordingCanvas picture;
-    EXPECT_FALSE(DrawStatPicture(picture, W, "Klasse 2b"));
-    EXPECT_TRUE(picture.Calls.empty());
-    EXPECT_TRUE(screen.Calls.empty());
+    EXPECT_TRUE(DrawStatPicture(picture, W, "Klasse 2b"));
+    EXPECT_NE(picture.FindText("Md"), nullptr);
 }
 
 // ------------------------------------------------------- fractile labels
@@ -254,7 +267,7 @@ class FractileLabels : public StatChart, public ::testing::WithParamInterface<La
 TEST_P(FractileLabels, MoveOutOfEachOthersWayInANarrowBox)
 {
     const LabelCase& c = GetParam();
-    ASSERT_FALSE(Show(c.outcomes).Present());
+    Show(c.outcomes);
     const std::string q2 = std::to_string(static_cast<int>(StatQuantiles[2]));
     const std::string q3 = std::to_string(static_cast<int>(StatQuantiles[3]));
     const std::string q4 = std::to_string(static_cast<int>(StatQuantiles[4]));
@@ -281,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FractileLabels,
 
 TEST_F(StatChart, MouseMarkerShowsTheValueOrTheTickLabel)
 {
-    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    Show(ExampleOutcomes);
     struct Case {
         int x;
         const char* label; // nullptr: the click is ignored
@@ -310,7 +323,7 @@ TEST_F(StatChart, MouseMarkerShowsTheValueOrTheTickLabel)
 
 TEST_F(StatChart, RightClickRemovesLineAndLabel)
 {
-    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    Show(ExampleOutcomes);
     StatMarkerMouseUp(true, 300);
     StatMarkerMouseUp(false, 400);
 
@@ -335,7 +348,7 @@ class MarkerKeys : public StatChart, public ::testing::WithParamInterface<KeyCas
 TEST_P(MarkerKeys, MoveWithinTheLimits)
 {
     const KeyCase& c = GetParam();
-    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    Show(ExampleOutcomes);
     StatMarkerMouseUp(true, c.from);
 
     StatMarkerKeyUp(c.key);
@@ -354,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkerKeys,
 
 TEST_F(StatChart, KeysDoNothingWithoutAMarker)
 {
-    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    Show(ExampleOutcomes);
     screen.Calls.clear();
     StatMarkerKeyUp(VkPageUp);
     EXPECT_EQ(StatMarkerX, -1);
@@ -363,11 +376,11 @@ TEST_F(StatChart, KeysDoNothingWithoutAMarker)
 
 TEST_F(StatChart, MarkerSurvivesARebuild)
 {
-    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    Show(ExampleOutcomes);
     StatMarkerMouseUp(true, 300);
     screen.Calls.clear();
 
-    ASSERT_FALSE(RebuildStatistics().Present());
+    RebuildStatistics();
 
     EXPECT_EQ(StatMarkerX, 300);
     EXPECT_EQ(VisibleMarkers(screen), std::set<int> {300});
@@ -377,8 +390,8 @@ TEST_F(StatChart, MarkerSurvivesARebuild)
 // label from them.
 TEST_F(StatChart, LabelSearchIgnoresEntriesOfAnEarlierDrawing)
 {
-    ASSERT_FALSE(Show(AxisUpTo(14)).Present());
-    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    Show(AxisUpTo(14));
+    Show(ExampleOutcomes);
     ASSERT_EQ(StatTicks[10].X, 392); // tick 9 of the earlier axis
     ASSERT_EQ(StatTicks[10].Label, "9");
 
@@ -400,7 +413,7 @@ class StatPicture : public StatChart, public ::testing::WithParamInterface<Pictu
 TEST_P(StatPicture, HoldsTextAndChartAndGivesTheScreenBack)
 {
     const PictureCase& c = GetParam();
-    ASSERT_FALSE(Show(ExampleOutcomes).Present());
+    Show(ExampleOutcomes);
     ASSERT_FALSE(RangeQuery("2..4").Present()); // query lines are part of the text
     if (c.marker != -1)
         StatMarkerMouseUp(true, c.marker);

@@ -298,8 +298,8 @@ private slots:
         const QStringList percents = {
             "   ",
             "        1..3                     45 % *",
-            "        1..3                      0.5 % *",
-            "        1..7                      1 % *",
+            "        1..3                     50 % *",
+            "        1..7                    100 % *",
             "        1..7                    100 % *",
         };
         // clang-format on
@@ -626,20 +626,35 @@ private slots:
         QCOMPARE(QueryLines(), 0);
     }
 
-    void noValueRangeGivesTheMessageAndNoPicture()
+    // Every outcome the same: no message, a chart whose box is a line at
+    // the value, and its print and copy work.
+    void aSeriesWithoutSpreadIsDrawnPrintedAndCopied()
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(10);
         ProgramUnderTest::KnownSeries({4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
         Open();
-        QCOMPARE(program.messages, QStringList{"Ups| Fejl i inddata "});
-        QCOMPARE(DarkPixels(StatForm->StatBitmap, StatForm->StatBitmap.rect()), 0);
+        QVERIFY(program.messages.isEmpty());
         QCOMPARE(Memo()[11], QStringLiteral("        4..4                50 %              Maximum:   4"));
+        // The box is one upright line at x = 100, the value's tick.
+        const QImage& chart = StatForm->StatBitmap;
+        QVERIFY(Dark(chart, 100, StatAxisY - 100) && Dark(chart, 100, StatAxisY - 120 + 1));
+        QVERIFY(!Dark(chart, 101, StatAxisY - 100));
         QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
-        QCOMPARE(StatMarkerX, -1);
-        QVERIFY(QApplication::clipboard()->image().isNull());
+        QCOMPARE(StatMarkerX, 300);
+
+        QApplication::clipboard()->clear();
         StatForm->SpeedButton4->click();
-        QVERIFY(QApplication::clipboard()->image().isNull());
+        QVERIFY(!QApplication::clipboard()->image().isNull());
+        QVERIFY(program.messages.isEmpty());
+
+        AnswerPrintDialog(true);
+        StatForm->SpeedButton5->click();
+        QCOMPARE(dialogs, 1);
+        const QString text = PdfText(pdf);
+        QVERIFY(text.contains("Md") && text.contains("K1") && text.contains("K3"));
+        QVERIFY(text.contains("Statistik over 10 eksperimenter"));
+        QVERIFY(program.messages.isEmpty());
     }
 };
 

@@ -183,14 +183,17 @@ TEST_F(StatPrint, CancelledDialogPrintsNothingAndGivesTheCanvasBack)
     EXPECT_EQ(StatAxisY, ScreenAxis);
 }
 
-TEST_F(StatPrint, WithoutAValueRangeThePageHoldsTheTextOnly)
+// A series without spread prints its chart like any other: the box a line
+// at the value.
+TEST_F(StatPrint, ASeriesWithoutSpreadPrintsItsChart)
 {
     Show({4, 4, 4, 4, 4});
-    ASSERT_TRUE(StatInputError);
+    ASSERT_FALSE(StatInputError);
     ASSERT_TRUE(Print());
     ExpectTextAt(" Antal eksperimenter udført: 5", 30, 240);
     ExpectTextAt(StatLines[2], 30, 4 * h + 240);
-    EXPECT_TRUE(Paper().Of(CanvasCall::Line).empty());
+    EXPECT_FALSE(Paper().Of(CanvasCall::Line).empty());
+    EXPECT_NE(Paper().FindText("Md"), nullptr);
     EXPECT_EQ(StatCanvas, &screen);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -67,11 +69,36 @@ TEST_F(StatQuery, RangeThenPercentQueriesOfModel2)
             "*     3.5                         0.0 %",
             Gap,
             "        1..3                     45 % *",
-            "        1..3                      0.5 % *",
-            "        1..7                      1 % *",
+            "        1..3                     50 % *",
+            "        1..7                    100 % *",
             "        1..7                    100 % *",
         }));
     EXPECT_EQ(StatQueryCount, 9);
+}
+
+// The line names the per cent the query used, in the column of the typed
+// per cent: 0.45 and 45 are the same question, and so are 1 and 100. A
+// per cent above 1 is written as typed.
+TEST_F(StatQuery, PercentLineNamesThePerCentUsed)
+{
+    const struct {
+        const char* typed;
+        const char* line;
+    } cases[] = {
+        {"45", "        1..3                     45 % *"},
+        {"0.45", "        1..3                     45 % *"},
+        {"1", "        1..7                    100 % *"},
+        {"0.5", "        1..3                     50 % *"},
+        {"100", "        1..7                    100 % *"},
+        {"45.5", "        1..3                     45.5 % *"},
+        {".455", "        1..3                     45.5 % *"},
+        {"1.5", "        1..1                      1.5 % *"},
+    };
+    for (const auto& c : cases) {
+        Use(2);
+        Percent(c.typed);
+        EXPECT_EQ(Appended().back(), c.line) << c.typed;
+    }
 }
 
 struct LineCase {
@@ -211,6 +238,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
         RefusalCase {"PercentBlanksOnly", 2, true, "  ", PercentMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Numbers a double cannot hold are answered, not refused: "..1e400" runs to
+// the largest outcome, "1e-400.." from a value below every outcome.
+TEST_F(StatQuery, NumbersBeyondADoubleAreAnswered)
+{
+    Use(2);
+    Range("..1e400");
+    EXPECT_EQ(Appended().back(), "*        ..1e400                100.0 %");
+    Use(2);
+    Range("1e-400..3");
+    EXPECT_EQ(Appended().back(), "*  1e-400..3                     60.0 %");
+    Use(2);
+    EXPECT_EQ(RangeQuery("1e400").Text, Model23Message); // a single value above the table
+    Use(1);
+    Range("1e-400..4"); // a share of the balls drawn: none of them, so from the smallest
+    EXPECT_EQ(Appended().back(), "*  1e-400..4                     80.0 %");
+}
+
 // ------------------------------------------------------------ range parsing
 
 TEST_F(StatQuery, RangeLimitsAndPadsOfTheFourForms)
@@ -263,6 +307,15 @@ TEST(ReadQueryNumber, AcceptsTheDecimalFormsOnly)
         {"1e", false, 0},
         {"0,5", false, 0},
         {"x", false, 0},
+        // Beyond a double's range: the largest or the smallest positive value.
+        {"1e400", true, std::numeric_limits<double>::max()},
+        {"-1e400", true, -std::numeric_limits<double>::max()},
+        {"1e-400", true, std::numeric_limits<double>::denorm_min()},
+        {"0.00001e-320", true, std::numeric_limits<double>::denorm_min()},
+        {"123456e305", true, std::numeric_limits<double>::max()},
+        {"0.001e-999999999999", true, std::numeric_limits<double>::denorm_min()},
+        {"1e99999999999999999999", true, std::numeric_limits<double>::max()},
+        {"1e400x", false, 0},
     };
     for (const Case& c : cases) {
         double v = -99;

@@ -1,0 +1,119 @@
+// Where the analysis windows open on the screen this test runs on (1280 x
+// 1024 and 1024 x 768, one CTest test each): inside the available area,
+// clear of the main window's menu bar and the results window's tool bar so
+// that "Fortsæt" and "Gentag" stay clickable, as large as the room allows up
+// to their own size, and where the user left them when opened again.
+#include <QMenuBar>
+#include <QScreen>
+
+#include "program_fixture.h"
+#include "statistics/Statunit.h"
+#include "theory/Teori.h"
+
+namespace {
+
+QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+TAnalysisWindow* Window(const QString& name)
+{
+    return name == "Teori" ? static_cast<TAnalysisWindow*>(TeoriForm) : static_cast<TAnalysisWindow*>(StatForm);
+}
+
+} // namespace
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+    ProgramUnderTest program;
+
+    static void OpenBy(const QString& window, const QString& opener)
+    {
+        if (window == "Teori")
+            opener == "menu" ? ProgramUnderTest::Trigger(Zorvel_main->Teori1)
+                             : ProgramUnderTest::Click(Form1->SpeedButton14);
+        else
+            opener == "menu" ? ProgramUnderTest::Trigger(Zorvel_main->Statistik1)
+                             : ProgramUnderTest::Click(Form1->SpeedButton1);
+    }
+
+private slots:
+    void init()
+    {
+        program.Start();
+        program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
+    }
+    void cleanup() { program.Stop(); }
+
+    void clearOfTheToolBarInsideTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QSize>("ownSize");
+        QTest::newRow("Statistik by its button") << "Statistik" << "button" << QSize(860, 638);
+        QTest::newRow("Statistik from the menu") << "Statistik" << "menu" << QSize(860, 638);
+        QTest::newRow("Teori by its button") << "Teori" << "button" << QSize(880, 56 + 300 + 2 * 380 + 10);
+        QTest::newRow("Teori from the menu") << "Teori" << "menu" << QSize(880, 56 + 300 + 2 * 380 + 10);
+    }
+    void clearOfTheToolBarInsideTheScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, opener);
+        QFETCH(QSize, ownSize);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        OpenBy(window, opener);
+        TAnalysisWindow* w = Window(window);
+        QVERIFY(w->isVisible());
+        const QRect frame = w->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(QString("frame %1,%2 %3x%4")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())));
+        QVERIFY(!frame.intersects(GlobalRect(Form1->Panel1)));
+        QVERIFY(!frame.intersects(GlobalRect(Zorvel_main->menuBar())));
+        // The buttons under the mouse are the results window's own.
+        for (QToolButton* b : {Form1->SpeedButton4, Form1->SpeedButton3, Form1->SpeedButton2}) {
+            const QPoint centre = b->mapToGlobal(b->rect().center());
+            QCOMPARE(QApplication::widgetAt(centre), static_cast<QWidget*>(b));
+        }
+        // Its own size where the screen has room; else all the room there is
+        // below the tool bar, down to the screen's bottom, at its right.
+        const int frameHeight = frame.height() - w->height();
+        const int room = available.bottom() - GlobalRect(Form1->Panel1).bottom() - 2 * 4 - frameHeight;
+        QCOMPARE(w->width(), ownSize.width());
+        if (ownSize.height() <= room) {
+            QCOMPARE(w->height(), ownSize.height());
+        } else {
+            QCOMPARE(frame.bottom(), available.bottom() - 4);
+            QVERIFY(frame.top() - GlobalRect(Form1->Panel1).bottom() <= 5);
+        }
+        QCOMPARE(frame.right(), available.right() - 4);
+        // The close button in sight, at the panel's right end.
+        QVERIFY(w->rect().contains(w->BitBtn1->geometry().translated(w->Panel1->pos())));
+        QVERIFY(w->width() - w->BitBtn1->geometry().right() < 40);
+    }
+
+    // Moved by the user, a window opens where it was left; narrowed, its
+    // close button stays in sight.
+    void whereTheUserLeftIt_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Statistik") << "Statistik";
+        QTest::newRow("Teori") << "Teori";
+    }
+    void whereTheUserLeftIt()
+    {
+        QFETCH(QString, window);
+        OpenBy(window, "menu");
+        TAnalysisWindow* w = Window(window);
+        const QRect moved(30, 200, 393, 500);
+        w->setGeometry(moved);
+        QVERIFY(w->rect().contains(w->BitBtn1->geometry().translated(w->Panel1->pos())));
+        w->close();
+        OpenBy(window, "menu");
+        QCOMPARE(w->geometry(), moved);
+    }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"
