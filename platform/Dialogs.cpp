@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +11,16 @@ namespace {
 MessageHook g_messageHook;
 ModalHook g_modalHook;
 } // namespace
+
+void KeepAboveStayOnTopWindows(QWidget* box)
+{
+    bool above = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != box && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
+            above = true;
+    if (above != bool(box->windowFlags() & Qt::WindowStaysOnTopHint))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, above);
+}
 
 void SetMessageHook(MessageHook hook) { g_messageHook = std::move(hook); }
 void SetModalHook(ModalHook hook) { g_modalHook = std::move(hook); }
@@ -22,6 +33,7 @@ void MessageBox(QWidget* parent, const QString& text, const QString& caption)
     }
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    KeepAboveStayOnTopWindows(&box);
     box.exec();
 }
 
@@ -30,6 +42,7 @@ int ExecModal(QDialog* dialog)
     if (g_modalHook) {
         dialog->setResult(QDialog::Rejected);
         dialog->setWindowModality(Qt::ApplicationModal);
+        KeepAboveStayOnTopWindows(dialog);
         dialog->show();
         dialog->activateWindow();
         g_modalHook(dialog);
@@ -38,6 +51,7 @@ int ExecModal(QDialog* dialog)
             dialog->hide();
         return result;
     }
+    KeepAboveStayOnTopWindows(dialog);
     return dialog->exec();
 }
 

@@ -18,6 +18,12 @@ void MessageBox(QWidget* parent, const QString& text, const QString& caption);
 // QDialog::Rejected).
 int ExecModal(QDialog* dialog);
 
+// A window that stays on top (the analysis windows) would hide a box or a
+// window opened from the main window, and the program would seem to hang:
+// such a one stays on top too while one of those is shown. Call before
+// showing it.
+void KeepAboveStayOnTopWindows(QWidget* window);
+
 // With a message hook set, boxes are handed to it instead of being shown.
 using MessageHook = std::function<void(const QString& text, const QString& caption)>;
 void SetMessageHook(MessageHook hook);

@@ -103,6 +103,8 @@ void OpenDocument(const QString& document, int context)
     window->browser->verticalScrollBar()->setValue(0);
     if (context != 0)
         window->browser->scrollToAnchor(ContextAnchor(context));
+    if (!window->isVisible())
+        KeepAboveStayOnTopWindows(window);
     window->show();
     window->raise();
     window->activateWindow();

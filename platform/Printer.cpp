@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/Dialogs.h"
+
 namespace Platform {
 
 namespace {
@@ -21,6 +23,7 @@ bool ExecPrintDialog(QWidget* parent, QPrinter& printer, PrintPages& pages, bool
 
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Udskriv"));
+    KeepAboveStayOnTopWindows(&dialog);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
                                                        QAbstractPrintDialog::PrintShowPageSize;
     if (pageNumbers) {

@@ -93,6 +93,28 @@ private slots:
         QVERIFY(w->width() - w->BitBtn1->geometry().right() < 40);
     }
 
+    // A box opened from the main window while an analysis window is shown
+    // stays on top too, or it would open behind it and the program would
+    // seem to hang; with no such window it is an ordinary window again.
+    void aModalBoxOpensAboveTheAnalysisWindows()
+    {
+        ProgramUnderTest::Trigger(Zorvel_main->Teori1);
+        bool onTop = false;
+        program.answers.push_back([&](QDialog* d) {
+            onTop = d->windowFlags() & Qt::WindowStaysOnTopHint;
+            d->reject();
+        });
+        ProgramUnderTest::Trigger(Zorvel_main->Zorvel2);
+        QVERIFY(onTop);
+        TeoriForm->close();
+        program.answers.push_back([&](QDialog* d) {
+            onTop = d->windowFlags() & Qt::WindowStaysOnTopHint;
+            d->reject();
+        });
+        ProgramUnderTest::Trigger(Zorvel_main->Zorvel2);
+        QVERIFY(!onTop);
+    }
+
     // Moved by the user, a window opens where it was left; narrowed, its
     // close button stays in sight.
     void whereTheUserLeftIt_data()
