@@ -1,14 +1,19 @@
 // The "Teori" window's work: the exact distribution of each model and
-// replacement pair at its heaviest parameters (model 3 with replacement and
-// N = R = 10000 is the heaviest of all), the report of a series of 2000, and
-// the whole window built for a series of 2000 (report, text and both
-// pictures drawn into its bitmap). Run by hand: build-dir/bench/theory_bench
+// replacement pair at its heaviest parameters, and for a series of 2000 of
+// the heaviest candidates the report with its text, the charts alone, and
+// the whole window (report, text and every chart drawn into its bitmap).
+// Model 3 with replacement and N = R = 10000 is the heaviest window: its
+// distribution is a sum of 10000 waits, each step a pass over the window so
+// far, and that sum is most of the window's time; the long geometric tail of
+// one red ball in 10000 costs less. The budget for the whole window is 50
+// ms. Run by hand: build-dir/bench/theory_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <iterator>
 #include <vector>
 
+#include "platform/QtCanvas.h"
 #include "shell/Zorvel_erkl.h"
 #include "simulation/series.h"
 #include "theory/Teori.h"
@@ -66,18 +71,18 @@ public:
     void BuildBarChart() override { }
 };
 
-// A series of 2000 for the heaviest model: outcomes spread over its body
-// as a real series would be, recorded the way a batch records them.
-void HeaviestSeries()
+// A series of 2000 for a setting: outcomes spread over the body of its
+// distribution as a real series would be, recorded the way a batch records
+// them.
+void SeriesOf(const Setting& s)
 {
-    const Setting& s = kSettings[0];
     InitSharedState();
     ModelNo = s.model;
     BallCount = s.N;
     RedCount = s.R;
     DrawCount = s.n;
     NoReplacement = s.noReplacement;
-    ModelCode = "Zorvel3(10000,10000,ja)";
+    ModelCode = s.name;
     const ExactDistribution d = ExactDistributionOf(ModelOf(s));
     NoViews views;
     RunsDone = MaxRuns;
@@ -101,7 +106,9 @@ void HeaviestSeries()
 
 void BM_Report(benchmark::State& state)
 {
-    HeaviestSeries();
+    const Setting& s = kSettings[state.range(0)];
+    state.SetLabel(s.name);
+    SeriesOf(s);
     for (auto _ : state) {
         TheoryReport r = BuildTheoryReport();
         StringList lines = TheoryLines(r);
@@ -109,9 +116,14 @@ void BM_Report(benchmark::State& state)
     }
 }
 
+// The whole window as a change notice rebuilds it: report, text into the
+// memo and every chart into the bitmap. The budget is 50 ms for a series of
+// 2000 of the heaviest model.
 void BM_Window(benchmark::State& state)
 {
-    HeaviestSeries();
+    const Setting& s = kSettings[state.range(0)];
+    state.SetLabel(s.name);
+    SeriesOf(s);
     TTeoriForm window;
     window.show();
     QApplication::processEvents();
@@ -122,6 +134,25 @@ void BM_Window(benchmark::State& state)
     window.hide();
 }
 
+// The charts alone, drawn onto a bitmap through the one entry point that the
+// window, the picture copy and the printout share.
+void BM_Charts(benchmark::State& state)
+{
+    const Setting& s = kSettings[state.range(0)];
+    state.SetLabel(s.name);
+    SeriesOf(s);
+    const TheoryReport report = BuildTheoryReport();
+    QImage scrap(1, 1, QImage::Format_RGB32);
+    QtCanvas measure(&scrap);
+    QImage bitmap(880, TheoryChartsHeight(measure), QImage::Format_RGB32);
+    QtCanvas canvas(&bitmap);
+    for (auto _ : state) {
+        bitmap.fill(Qt::white);
+        DrawTheoryCharts(canvas, report, 0, bitmap.width());
+        benchmark::DoNotOptimize(bitmap.constBits());
+    }
+}
+
 void Settings(benchmark::internal::Benchmark* b)
 {
     for (int i = 0; i < static_cast<int>(std::size(kSettings)); ++i)
@@ -129,9 +160,21 @@ void Settings(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond);
 }
 
+// Candidates for the heaviest window: the costliest distributions (model 3
+// with replacement and many red balls), the longest ones (one red ball of
+// 10000 with replacement: a window of some 400000 outcomes) and the widest
+// binomial.
+void WindowSettings(benchmark::internal::Benchmark* b)
+{
+    for (int i : {0, 1, 3, 5, 7})
+        b->Arg(i);
+    b->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_ExactDistribution)->Apply(Settings);
-BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Report)->Apply(WindowSettings);
+BENCHMARK(BM_Window)->Apply(WindowSettings);
+BENCHMARK(BM_Charts)->Apply(WindowSettings);
 
 } // namespace
 

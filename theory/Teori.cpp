@@ -188,15 +188,18 @@ void TTeoriForm::DrawCharts()
 {
     const int border = 2 * ScrollBox1->frameWidth();
     const int width = std::max(MinPictureWidth, ScrollBox1->width() - border - 20);
-    const QSize size(width, 2 * TheoryChartHeight);
+    // Measured on a scrap of the same resolution: the bitmap may not exist yet.
+    QImage scrap = BitmapOf(QSize(1, 1));
+    QtCanvas measure(&scrap);
+    SetChartFont(measure, fsBold);
+    const QSize size(width, TheoryChartsHeight(measure));
     if (TeoriBitmap.size() != size)
         TeoriBitmap = BitmapOf(size);
     else
         TeoriBitmap.fill(Qt::white);
     m_bitmapCanvas->SetImage(&TeoriBitmap);
     SetChartFont(*m_bitmapCanvas, fsBold);
-    DrawDistributionChart(*m_bitmapCanvas, Report, {0, 0, width, TheoryChartHeight});
-    DrawRunningMeanChart(*m_bitmapCanvas, Report, {0, TheoryChartHeight, width, TheoryChartHeight});
+    DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width);
     PaintBox1->resize(size);
     PaintBox1->update();
 }

@@ -82,41 +82,43 @@ double ChiSquareUpperTail(double x, int df)
     return RegularizedGammaQ(df / 2.0, x / 2.0);
 }
 
-ChiSquareFit ChiSquareTest(const ExactDistribution& d, const std::vector<std::pair<int, int>>& frequencies, int runs)
+ChiSquareFit ChiSquareTestOver(const ExactDistribution& d, const std::vector<FitClass>& cells,
+                               const std::vector<std::pair<int, int>>& frequencies, int runs)
 {
     ChiSquareFit fit;
-    if (runs < 1 || d.Probabilities.empty())
+    if (runs < 1 || cells.empty() || d.Probabilities.empty())
         return fit;
 
-    // Classes by expected counts alone, from the smallest outcome up; the
-    // chance below the window goes with the first one.
+    // Classes by expected counts alone, from the smallest cell up.
     const double n = runs;
-    double expected = d.MassBelow * n;
+    double expected = 0;
     int low = INT_MIN;
-    for (int k = d.First; k <= d.Last(); ++k) {
-        expected += d.P(k) * n;
-        if (expected >= MinExpectedPerClass - Slack) {
-            fit.Classes.push_back({low, k, 0, expected});
-            low = k + 1;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        expected += d.Between(cells[i].Low, cells[i].High) * n;
+        if (expected >= MinExpectedPerClass - Slack || (i + 1 == cells.size() && fit.Classes.empty())) {
+            fit.Classes.push_back({low, cells[i].High, 0, expected});
+            low = cells[i].High == INT_MAX ? INT_MAX : cells[i].High + 1;
             expected = 0;
         }
     }
-    // The rest of an unbounded distribution lies beyond the window; with it
-    // the last outcomes may make a class of their own.
-    const double rest = expected + d.TailAbove * n;
-    if (rest >= MinExpectedPerClass - Slack || fit.Classes.empty()) {
-        fit.Classes.push_back({low, INT_MAX, 0, rest});
-    } else {
-        fit.Classes.back().Expected += rest;
+    // The rest is too little for a class of its own.
+    if (fit.Classes.back().High != INT_MAX) {
+        fit.Classes.back().Expected += expected;
         fit.Classes.back().High = INT_MAX;
     }
 
-    for (const auto& [value, count] : frequencies)
-        for (FitClass& c : fit.Classes)
-            if (value >= c.Low && value <= c.High) {
-                c.Observed += count;
-                break;
-            }
+    for (const auto& [value, count] : frequencies) {
+        // The first class whose top is at or above the value.
+        size_t lo = 0, hi = fit.Classes.size() - 1;
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (fit.Classes[mid].High < value)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        fit.Classes[lo].Observed += count;
+    }
 
     if (fit.Classes.size() < 2)
         return fit;
@@ -130,4 +132,16 @@ ChiSquareFit ChiSquareTest(const ExactDistribution& d, const std::vector<std::pa
     fit.DegreesOfFreedom = static_cast<int>(fit.Classes.size()) - 1;
     fit.PValue = ChiSquareUpperTail(fit.Statistic, fit.DegreesOfFreedom);
     return fit;
+}
+
+ChiSquareFit ChiSquareTest(const ExactDistribution& d, const std::vector<std::pair<int, int>>& frequencies, int runs)
+{
+    std::vector<FitClass> cells;
+    for (int k = d.First; k <= d.Last(); ++k)
+        cells.push_back({k, k, 0, 0});
+    if (cells.empty())
+        return {};
+    cells.front().Low = INT_MIN;
+    cells.back().High = INT_MAX;
+    return ChiSquareTestOver(d, cells, frequencies, runs);
 }

@@ -39,7 +39,11 @@ struct ChiSquareFit {
 };
 
 // The test of `runs` outcomes with the given (value, count) frequencies
-// against the distribution. Neighbouring outcomes are merged from the
-// smallest up until a class is expected at least 5 times; what is left at
-// the top joins the last class.
+// against the distribution, over cells of neighbouring outcomes: ascending,
+// without gaps, the first from INT_MIN and the last to INT_MAX. Neighbouring
+// cells are merged from the smallest up until a class is expected at least 5
+// times; what is left at the top joins the last class.
+ChiSquareFit ChiSquareTestOver(const ExactDistribution& d, const std::vector<FitClass>& cells,
+                               const std::vector<std::pair<int, int>>& frequencies, int runs);
+// The same with every outcome of the distribution's window a cell of its own.
 ChiSquareFit ChiSquareTest(const ExactDistribution& d, const std::vector<std::pair<int, int>>& frequencies, int runs);

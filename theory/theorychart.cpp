@@ -11,6 +11,7 @@ namespace {
 constexpr TColor ObservedColour = clBlue;
 constexpr TColor ExactColour = clRed;
 constexpr TColor BandColour = clGreen;
+constexpr TColor BandShade = 0xCCEECC; // light green: the exact mean and the series stay visible on it
 constexpr int PointRadius = 3;
 constexpr int LegendSymbol = 30;
 
@@ -53,6 +54,8 @@ void LegendLine(Canvas& c, int x, int y, TColor colour, int width)
 class Polyline {
 public:
     explicit Polyline(Canvas& c) : m_c(c) { }
+    // The next point starts a new piece.
+    void Break() { m_started = false; }
     void Add(int x, int y)
     {
         if (m_started && x == m_x && y == m_y)
@@ -222,6 +225,15 @@ void DrawDistributionChart(Canvas& c, const TheoryReport& r, const ChartBox& box
 
 namespace {
 
+// The means from this experiment on set the value range, beside the band
+// there: before it the mean of a few outcomes jumps too far to show the
+// settling.
+constexpr int SettledFrom = 10;
+constexpr int LogLabels[] = {1, 10, 100, 1000, 2000};
+constexpr int MinLabelGap = 60; // pixels between the last label and one at the axis's end
+constexpr int MinorTick = 3;
+constexpr int MajorTick = 6;
+
 std::string YLabel(const RunningMeanGeometry& g, double v)
 {
     // A tick that should be 0 may come out as -0.0000001.
@@ -230,7 +242,83 @@ std::string YLabel(const RunningMeanGeometry& g, double v)
     return FixedText(v, g.YDecimals);
 }
 
-int YTickCount(const RunningMeanGeometry& g) { return static_cast<int>(std::lround((g.High - g.Low) / g.YStep)); }
+std::vector<double> YTicks(const RunningMeanGeometry& g)
+{
+    std::vector<double> ticks;
+    const long long first = static_cast<long long>(std::ceil(g.Low / g.YStep - 1e-9));
+    const long long last = static_cast<long long>(std::floor(g.High / g.YStep + 1e-9));
+    for (long long i = first; i <= last; ++i)
+        ticks.push_back(static_cast<double>(i) * g.YStep);
+    return ticks;
+}
+
+double ExperimentXExact(const RunningMeanGeometry& g, double n)
+{
+    return g.PlotLeft + std::log(n) / std::log(static_cast<double>(g.XMax)) * (g.PlotRight - g.PlotLeft);
+}
+
+// The experiment at pixel column x: the inverse of ExperimentX.
+double ExperimentAt(const RunningMeanGeometry& g, int x)
+{
+    return std::exp(static_cast<double>(x - g.PlotLeft) / (g.PlotRight - g.PlotLeft) *
+                    std::log(static_cast<double>(g.XMax)));
+}
+
+// A path of (pixel x, value) points cut to the value range of the plot: what
+// lies above or below it is not drawn, and the path goes on where it comes
+// back.
+class ClippedPath {
+public:
+    ClippedPath(Canvas& c, const RunningMeanGeometry& g) : m_line(c), m_g(g) { }
+    void Add(double x, double v)
+    {
+        if (m_any)
+            Segment(m_x, m_v, x, v);
+        m_any = true;
+        m_x = x;
+        m_v = v;
+    }
+
+private:
+    void Segment(double x1, double v1, double x2, double v2)
+    {
+        // Liang-Barsky on the value alone: Low <= v1 + t (v2 - v1) <= High.
+        double t0 = 0, t1 = 1;
+        const double dv = v2 - v1;
+        auto edge = [&](double p, double q) {
+            if (p == 0)
+                return q >= 0;
+            const double t = q / p;
+            if (p < 0) {
+                if (t > t1)
+                    return false;
+                t0 = std::max(t0, t);
+            } else {
+                if (t < t0)
+                    return false;
+                t1 = std::min(t1, t);
+            }
+            return true;
+        };
+        if (!edge(-dv, v1 - m_g.Low) || !edge(dv, m_g.High - v1)) {
+            m_inside = false;
+            return;
+        }
+        if (!m_inside || t0 > 0)
+            m_line.Break();
+        m_line.Add(Px(x1 + t0 * (x2 - x1)), ValueY(m_g, v1 + t0 * dv));
+        m_line.Add(Px(x1 + t1 * (x2 - x1)), ValueY(m_g, v1 + t1 * dv));
+        m_inside = t1 == 1;
+    }
+    static int Px(double x) { return static_cast<int>(RoundHalfEven(x)); }
+
+    Polyline m_line;
+    const RunningMeanGeometry& m_g;
+    bool m_any = false;
+    bool m_inside = true;
+    double m_x = 0;
+    double m_v = 0;
+};
 
 } // namespace
 
@@ -238,14 +326,15 @@ RunningMeanGeometry RunningMeanLayout(Canvas& c, const TheoryReport& r, const Ch
 {
     RunningMeanGeometry g;
     const int th = c.TextHeight("H");
-    const double mu = r.Exact.Mean;
-    const double sigma = r.Exact.StandardDeviation;
-    double low = mu, high = mu;
+    const ExactDistribution& d = r.Exact;
+    const double mu = d.Mean;
+    const double band = 2 * d.StandardDeviation / std::sqrt(static_cast<double>(SettledFrom));
+    double low = mu - band, high = mu + band;
     const std::vector<double> means = RunningMeans(r);
-    for (size_t k = 0; k < means.size(); ++k) {
-        const double band = 2 * sigma / std::sqrt(static_cast<double>(k + 1));
-        low = std::min({low, means[k], mu - band});
-        high = std::max({high, means[k], mu + band});
+    const size_t from = static_cast<size_t>(std::min(SettledFrom, std::max(1, r.Runs)) - 1);
+    for (size_t k = from; k < means.size(); ++k) {
+        low = std::min(low, means[k]);
+        high = std::max(high, means[k]);
     }
     if (high - low < 1e-9) {
         low -= 1;
@@ -254,23 +343,28 @@ RunningMeanGeometry RunningMeanLayout(Canvas& c, const TheoryReport& r, const Ch
     g.YStep = NiceStep((high - low) / 5);
     g.Low = std::floor(low / g.YStep) * g.YStep;
     g.High = std::ceil(high / g.YStep) * g.YStep;
+    // No mean can lie outside the possible outcomes, so neither does the axis.
+    g.Low = std::max(g.Low, static_cast<double>(d.SupportLow));
+    if (!d.Unbounded)
+        g.High = std::min(g.High, static_cast<double>(d.SupportHigh));
+    if (g.High - g.Low < g.YStep * 1e-6)
+        g.High = g.Low + g.YStep;
     g.YDecimals = g.YStep >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(g.YStep) - 1e-9));
-    g.XStep = std::max(1, static_cast<int>(std::lround(NiceStep(r.Runs / 5.0))));
+    g.XMax = r.Valid ? std::max(r.Runs, SettledFrom) : MaxRuns;
 
     int widest = 0;
-    for (int i = 0; i <= YTickCount(g); ++i)
-        widest = std::max(widest, c.TextWidth(YLabel(g, g.Low + i * g.YStep)));
+    for (double v : YTicks(g))
+        widest = std::max(widest, c.TextWidth(YLabel(g, v)));
     g.PlotLeft = box.Left + 25 + widest;
-    g.PlotRight = box.Left + box.Width - 30;
+    g.PlotRight = box.Left + box.Width - 40; // room for half the label at the axis's end
     g.PlotTop = box.Top + 3 * th + 25;
     g.AxisY = box.Top + box.Height - 2 * th - 15;
     return g;
 }
 
-int ExperimentX(const RunningMeanGeometry& g, int runs, int k)
+int ExperimentX(const RunningMeanGeometry& g, double n)
 {
-    return g.PlotLeft +
-        static_cast<int>(RoundHalfEven(static_cast<double>(k) * (g.PlotRight - g.PlotLeft) / std::max(1, runs)));
+    return static_cast<int>(RoundHalfEven(ExperimentXExact(g, n)));
 }
 
 int ValueY(const RunningMeanGeometry& g, double v)
@@ -278,86 +372,280 @@ int ValueY(const RunningMeanGeometry& g, double v)
     return g.AxisY - static_cast<int>(RoundHalfEven((v - g.Low) / (g.High - g.Low) * (g.AxisY - g.PlotTop)));
 }
 
+std::vector<int> ExperimentLabels(const RunningMeanGeometry& g)
+{
+    std::vector<int> labels;
+    for (int n : LogLabels)
+        if (n <= g.XMax)
+            labels.push_back(n);
+    if (labels.back() != g.XMax && ExperimentX(g, g.XMax) - ExperimentX(g, labels.back()) >= MinLabelGap)
+        labels.push_back(g.XMax);
+    return labels;
+}
+
 void DrawRunningMeanChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
 {
     ResetTools(c);
     if (!r.HasTheory)
         return;
-    if (!r.Valid) {
-        TextClear(c, box.Left + 20, box.Top + 5, "Gennemsnittet efter 1, 2, 3, ... eksperimenter");
-        TextClear(c, box.Left + 40, box.Top + 10 + c.TextHeight("H"),
-                  "tegnes, når der er kørt eksperimenter. Den teoretiske middelværdi er " +
-                      FixedText(r.Exact.Mean, 2) + ".");
-        return;
-    }
     const RunningMeanGeometry g = RunningMeanLayout(c, r, box);
     const int th = c.TextHeight("H");
     if (g.AxisY <= g.PlotTop || g.PlotRight <= g.PlotLeft)
         return;
+    const double mu = r.Exact.Mean;
+    const double sigma = r.Exact.StandardDeviation;
+    auto bandAt = [&](double n) { return 2 * sigma / std::sqrt(n); };
 
-    TextClear(c, box.Left + 20, box.Top + 5, "Gennemsnittet efter 1, 2, 3, ... eksperimenter");
+    // Before any experiment the theory alone: where the means will settle.
+    TextClear(c, box.Left + 20, box.Top + 5,
+              r.Valid ? "Gennemsnittet efter 1, 2, 3, ... eksperimenter"
+                      : "Gennemsnittet efter 1, 2, 3, ... eksperimenter (tegnes, når de er kørt)");
     const int legendY = box.Top + 10 + th;
     int x = box.Left + 40;
     const struct {
         TColor colour;
         int width;
         const char* text;
-    } legend[] = {{ObservedColour, 2, " Gennemsnit"},
-                  {ExactColour, 2, " Teoretisk middelværdi"},
-                  {BandColour, 1, " ± 2 standardfejl"}};
+    } legend[] = {{ObservedColour, 2, " Gennemsnit"}, {ExactColour, 2, " Teoretisk middelværdi"}};
     for (const auto& item : legend) {
+        if (!r.Valid && item.colour == ObservedColour)
+            continue;
         LegendLine(c, x, legendY + th / 2, item.colour, item.width);
         TextClear(c, x + LegendSymbol + 4, legendY, item.text);
         x += LegendSymbol + 4 + c.TextWidth(item.text) + 30;
     }
+    c.Brush.Color = BandShade;
+    c.FillRect(x, legendY + 2, x + LegendSymbol, legendY + th - 2);
+    ResetTools(c);
+    TextClear(c, x + LegendSymbol + 4, legendY, " ± 2 standardfejl");
+
+    // The band as a shaded area, one pixel column at a time, cut to the plot.
+    c.Brush.Color = BandShade;
+    for (int col = g.PlotLeft; col < g.PlotRight && sigma > 0; ++col) {
+        const double b = bandAt(ExperimentAt(g, col));
+        const int top = ValueY(g, std::min(mu + b, g.High));
+        const int bottom = ValueY(g, std::max(mu - b, g.Low));
+        if (bottom > top)
+            c.FillRect(col, top, col + 1, bottom + 1);
+    }
+    ResetTools(c);
 
     c.Line(g.PlotLeft, g.PlotTop, g.PlotLeft, g.AxisY);
     c.Line(g.PlotLeft, g.AxisY, g.PlotRight, g.AxisY);
-    for (int i = 0; i <= YTickCount(g); ++i) {
-        const double v = g.Low + i * g.YStep;
+    for (double v : YTicks(g)) {
         const int y = ValueY(g, v);
         const std::string label = YLabel(g, v);
         TextClear(c, g.PlotLeft - 15 - c.TextWidth(label), y - th / 2, label);
         c.Line(g.PlotLeft - 10, y, g.PlotLeft, y);
     }
-    for (int k = 0; k <= r.Runs; k += g.XStep) {
-        const int xk = ExperimentX(g, r.Runs, k);
-        c.Line(xk, g.AxisY, xk, g.AxisY + 6);
-        TextClear(c, xk - c.TextWidth(IntText(k)) / 2, g.AxisY + 8, IntText(k));
+    for (int decade = 1; decade < g.XMax; decade *= 10)
+        for (int m = 2; m <= 9 && m * decade <= g.XMax; ++m) {
+            const int xm = ExperimentX(g, m * decade);
+            c.Line(xm, g.AxisY, xm, g.AxisY + MinorTick);
+        }
+    for (int n : ExperimentLabels(g)) {
+        const int xn = ExperimentX(g, n);
+        c.Line(xn, g.AxisY, xn, g.AxisY + MajorTick);
+        TextClear(c, xn - c.TextWidth(IntText(n)) / 2, g.AxisY + 8, IntText(n));
     }
-    const std::string unit = "eksperimenter";
+    const std::string unit = "antal eksperimenter (logaritmisk akse)";
     TextClear(c, g.PlotRight - c.TextWidth(unit), g.AxisY + 8 + th, unit);
 
-    const double mu = r.Exact.Mean;
-    const double sigma = r.Exact.StandardDeviation;
     c.Pen.Color = BandColour;
-    for (int side : {1, -1}) {
-        Polyline band(c);
-        for (int k = 1; k <= r.Runs; ++k)
-            band.Add(ExperimentX(g, r.Runs, k), ValueY(g, mu + side * 2 * sigma / std::sqrt(static_cast<double>(k))));
-    }
+    if (sigma > 0)
+        for (int side : {1, -1}) {
+            ClippedPath edge(c, g);
+            for (int col = g.PlotLeft; col <= g.PlotRight; ++col)
+                edge.Add(col, mu + side * bandAt(ExperimentAt(g, col)));
+        }
     c.Pen.Color = ExactColour;
     c.Pen.Width = 2;
     c.Line(g.PlotLeft, ValueY(g, mu), g.PlotRight, ValueY(g, mu));
 
     c.Pen.Color = ObservedColour;
     const std::vector<double> means = RunningMeans(r);
-    Polyline mean(c);
+    ClippedPath mean(c, g);
     for (int k = 1; k <= r.Runs; ++k)
-        mean.Add(ExperimentX(g, r.Runs, k), ValueY(g, means[static_cast<size_t>(k - 1)]));
-    if (r.Runs == 1) {
-        const int x1 = ExperimentX(g, 1, 1), y1 = ValueY(g, means[0]);
+        mean.Add(ExperimentXExact(g, k), means[static_cast<size_t>(k - 1)]);
+    if (r.Runs == 1 && means[0] >= g.Low && means[0] <= g.High) {
+        const int x1 = ExperimentX(g, 1), y1 = ValueY(g, means[0]);
         c.Brush.Color = ObservedColour;
         c.FillRect(x1 - 2, y1 - 2, x1 + 3, y1 + 3);
     }
     ResetTools(c);
 }
 
+// ------------------------------------------------------ boxplots
+
+namespace {
+
+constexpr int BoxRowGap = 6;
+constexpr int CapInset = 4; // the whisker's end bar is this much shorter than the box at each end
+constexpr int BoxTicks = 8;  // about this many steps across the axis
+const std::string SeriesRowName = "Eksperimenterne:";
+const std::string ExactRowName = "Teorien:";
+constexpr int RowNameWidth = 17;
+
+int BoxRowHeight(int th) { return th + BoxRowGap + BoxPlotBoxHeight + BoxRowGap + th + BoxRowGap; }
+int BoxRowsTop(const ChartBox& box, int th) { return box.Top + 2 * th + 20; }
+
+void DrawBox(Canvas& c, const BoxPlotGeometry& g, const ChartBox& area, const FiveNumbers& f, int top, TColor colour)
+{
+    const int bottom = top + BoxPlotBoxHeight;
+    const int middle = top + BoxPlotBoxHeight / 2;
+    const int xMin = BoxValueX(g, f.Min), xQ1 = BoxValueX(g, f.Q1), xMd = BoxValueX(g, f.Median);
+    const int xQ3 = BoxValueX(g, f.Q3), xMax = BoxValueX(g, f.Max);
+    c.Pen.Color = colour;
+    c.Pen.Width = 2;
+    // Fractile ends are not the outcomes' ends: dashed, so nobody reads them so.
+    c.Pen.Style = f.Fractiles ? PenStyle::Dash : PenStyle::Solid;
+    c.Line(xMin, middle, xQ1, middle);
+    c.Line(xQ3, middle, xMax, middle);
+    c.Line(xMin, top + CapInset, xMin, bottom - CapInset);
+    c.Line(xMax, top + CapInset, xMax, bottom - CapInset);
+    c.Pen.Style = PenStyle::Solid;
+    c.Brush.Style = BrushStyle::Clear;
+    c.Rectangle(xQ1, top, xQ3 + 1, bottom + 1);
+    c.Line(xMd, top, xMd, bottom + 1);
+    ResetTools(c);
+    if (f.Fractiles) {
+        // Under the ends, inside the chart; short forms when the long ones
+        // would run into each other.
+        std::string left = "1 %-fraktil", right = "99 %-fraktil";
+        if ((c.TextWidth(left) + c.TextWidth(right)) / 2 + 10 > xMax - xMin) {
+            left = "1 %";
+            right = "99 %";
+        }
+        const int y = bottom + BoxRowGap;
+        const int wl = c.TextWidth(left), wr = c.TextWidth(right);
+        c.Brush.Style = BrushStyle::Clear;
+        c.TextOut(std::max(area.Left + 2, xMin - wl / 2), y, left);
+        c.TextOut(std::min(area.Left + area.Width - 2 - wr, xMax - wr / 2), y, right);
+        ResetTools(c);
+    }
+}
+
+} // namespace
+
+std::string FiveNumbersText(const FiveNumbers& f)
+{
+    const std::string low = f.Fractiles ? "1 %: " : "min ";
+    const std::string high = f.Fractiles ? "99 %: " : "maks ";
+    return low + IntText(f.Min) + "  K1 " + IntText(f.Q1) + "  Md " + IntText(f.Median) + "  K3 " + IntText(f.Q3) +
+        "  " + high + IntText(f.Max);
+}
+
+BoxPlotGeometry BoxPlotLayout(Canvas& c, const TheoryReport& r, const ChartBox& box)
+{
+    BoxPlotGeometry g;
+    const int th = c.TextHeight("H");
+    int lo = r.ExactBox.Min, hi = r.ExactBox.Max;
+    if (r.Valid) {
+        lo = std::min(lo, r.SeriesBox.Min);
+        hi = std::max(hi, r.SeriesBox.Max);
+    }
+    g.Step = std::max(1, static_cast<int>(std::lround(NiceStep((hi - lo) / static_cast<double>(BoxTicks)))));
+    g.AxisLow = static_cast<int>(std::floor(static_cast<double>(lo) / g.Step)) * g.Step;
+    g.AxisHigh = static_cast<int>(std::ceil(static_cast<double>(hi) / g.Step)) * g.Step;
+    if (g.AxisHigh == g.AxisLow)
+        g.AxisHigh += g.Step;
+    g.PlotLeft = box.Left + 40;
+    g.PlotRight = box.Left + box.Width - 40;
+    const int rows = BoxRowsTop(box, th);
+    for (int i = 0; i < 2; ++i)
+        g.BoxTop[i] = rows + i * BoxRowHeight(th) + th + BoxRowGap;
+    g.AxisY = rows + 2 * BoxRowHeight(th) + 4;
+    return g;
+}
+
+int BoxValueX(const BoxPlotGeometry& g, double v)
+{
+    return g.PlotLeft +
+        static_cast<int>(RoundHalfEven((v - g.AxisLow) / (g.AxisHigh - g.AxisLow) * (g.PlotRight - g.PlotLeft)));
+}
+
+void DrawBoxPlotChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
+{
+    ResetTools(c);
+    if (!r.HasTheory)
+        return;
+    const BoxPlotGeometry g = BoxPlotLayout(c, r, box);
+    const int th = c.TextHeight("H");
+    if (g.PlotRight <= g.PlotLeft)
+        return;
+    TextClear(c, box.Left + 20, box.Top + 5,
+              "Boksplot: min, K1 (nedre kvartil), Md (median), K3 (øvre kvartil), maks");
+
+    const int seriesText = g.BoxTop[0] - th - BoxRowGap;
+    if (r.Valid) {
+        TextClear(c, g.PlotLeft, seriesText, PadRight(SeriesRowName, RowNameWidth) + FiveNumbersText(r.SeriesBox));
+        DrawBox(c, g, box, r.SeriesBox, g.BoxTop[0], ObservedColour);
+    } else {
+        TextClear(c, g.PlotLeft, seriesText,
+                  PadRight(SeriesRowName, RowNameWidth) + "tegnes, når der er kørt eksperimenter.");
+    }
+    TextClear(c, g.PlotLeft, g.BoxTop[1] - th - BoxRowGap,
+              PadRight(ExactRowName, RowNameWidth) + FiveNumbersText(r.ExactBox));
+    DrawBox(c, g, box, r.ExactBox, g.BoxTop[1], ExactColour);
+
+    c.Line(g.PlotLeft, g.AxisY, g.PlotRight + 1, g.AxisY);
+    c.Brush.Style = BrushStyle::Clear;
+    for (int v = g.AxisLow; v <= g.AxisHigh; v += g.Step) {
+        const int xv = BoxValueX(g, v);
+        c.Line(xv, g.AxisY, xv, g.AxisY + MajorTick);
+        DrawCentred(c, xv, g.AxisY + 8, IntText(v));
+    }
+    ResetTools(c);
+}
+
+// ------------------------------------------------------ all charts
+
+int TheoryChartHeightOf(Canvas& c, TheoryChart chart)
+{
+    if (chart != TheoryChart::BoxPlot)
+        return TheoryChartHeight;
+    const int th = c.TextHeight("H");
+    // Title, two rows, the axis with its labels and a margin.
+    return BoxRowsTop({0, 0, 0, 0}, th) + 2 * BoxRowHeight(th) + 4 + 8 + th + 10;
+}
+
+void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, const ChartBox& box)
+{
+    switch (chart) {
+    case TheoryChart::Distribution:
+        DrawDistributionChart(c, report, box);
+        break;
+    case TheoryChart::RunningMean:
+        DrawRunningMeanChart(c, report, box);
+        break;
+    case TheoryChart::BoxPlot:
+        DrawBoxPlotChart(c, report, box);
+        break;
+    }
+}
+
+int TheoryChartsHeight(Canvas& c)
+{
+    int height = 0;
+    for (TheoryChart chart : TheoryChartOrder)
+        height += TheoryChartHeightOf(c, chart);
+    return height;
+}
+
+void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width)
+{
+    for (TheoryChart chart : TheoryChartOrder) {
+        const int height = TheoryChartHeightOf(c, chart);
+        DrawTheoryChart(c, report, chart, {0, top, width, height});
+        top += height;
+    }
+}
+
 // ------------------------------------------------------ text and charts
 
 int TheoryPictureHeight(Canvas& c, int lineCount)
 {
-    return (lineCount + 2) * c.TextHeight("H") + 60 + 2 * TheoryChartHeight;
+    return (lineCount + 2) * c.TextHeight("H") + 60 + TheoryChartsHeight(c);
 }
 
 void DrawTheoryPicture(Canvas& c, int width, const std::string& heading, const StringList& lines,
@@ -370,7 +658,5 @@ void DrawTheoryPicture(Canvas& c, int width, const std::string& heading, const S
     c.TextOut(30, 30, heading);
     for (int i = 0; i < lineCount; ++i)
         c.TextOut(30, (i + 2) * h + 40, lines[static_cast<size_t>(i)]);
-    const int top = (lineCount + 2) * h + 60;
-    DrawDistributionChart(c, report, {0, top, width, TheoryChartHeight});
-    DrawRunningMeanChart(c, report, {0, top + TheoryChartHeight, width, TheoryChartHeight});
+    DrawTheoryCharts(c, report, (lineCount + 2) * h + 60, width);
 }

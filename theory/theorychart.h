@@ -1,7 +1,9 @@
-// The two pictures of the "Teori" window, drawn through a Canvas so the same
-// code draws the window's bitmap, the printed page and the clipboard picture:
-// the series' bars with the exact chances over them, and the running mean of
-// the series beside the exact mean and its band of two standard errors.
+// The pictures of the "Teori" window, drawn through a Canvas so the same
+// code draws the window's bitmap, the printed pages and the clipboard
+// picture: the series' bars with the exact chances over them; the running
+// mean of the series on a logarithmic axis beside the exact mean and its
+// shaded band of two standard errors; and the boxplot of the series above
+// that of the exact distribution on one axis.
 #pragma once
 
 #include <string>
@@ -38,8 +40,9 @@ int ShareHeight(const DistributionChartGeometry& g, double share);
 int BarCentre(const DistributionChartGeometry& g, int i);
 void DrawDistributionChart(Canvas& c, const TheoryReport& report, const ChartBox& box);
 
-// The running-mean chart's geometry: experiments 0..Runs across, values
-// Low..High up, with ticks every XStep experiments and every YStep.
+// The running-mean chart's geometry: experiments 1..XMax across on a
+// logarithmic scale, values Low..High up with ticks at the multiples of
+// YStep between them.
 struct RunningMeanGeometry {
     int PlotLeft = 0;
     int PlotRight = 0;
@@ -49,22 +52,55 @@ struct RunningMeanGeometry {
     double High = 1;
     double YStep = 1;
     int YDecimals = 0;
-    int XStep = 1;
+    int XMax = 10;
 };
 RunningMeanGeometry RunningMeanLayout(Canvas& c, const TheoryReport& report, const ChartBox& box);
-int ExperimentX(const RunningMeanGeometry& g, int runs, int k);
+// x of experiment n (n >= 1, not necessarily whole) and y of value v.
+int ExperimentX(const RunningMeanGeometry& g, double n);
 int ValueY(const RunningMeanGeometry& g, double v);
+// The experiments labelled on the axis: 1, 10, 100, 1000 and 2000 as far as
+// it reaches.
+std::vector<int> ExperimentLabels(const RunningMeanGeometry& g);
 void DrawRunningMeanChart(Canvas& c, const TheoryReport& report, const ChartBox& box);
+
+// The boxplots' geometry: values AxisLow..AxisHigh across, ticks every
+// Step; the series' box in the first row, the theory's in the second.
+struct BoxPlotGeometry {
+    int PlotLeft = 0;
+    int PlotRight = 0;
+    int AxisY = 0;
+    int AxisLow = 0;
+    int AxisHigh = 1;
+    int Step = 1;
+    int BoxTop[2] = {0, 0};
+};
+constexpr int BoxPlotBoxHeight = 24;
+BoxPlotGeometry BoxPlotLayout(Canvas& c, const TheoryReport& report, const ChartBox& box);
+int BoxValueX(const BoxPlotGeometry& g, double v);
+// The five numbers as the row above a box writes them.
+std::string FiveNumbersText(const FiveNumbers& f);
+void DrawBoxPlotChart(Canvas& c, const TheoryReport& report, const ChartBox& box);
 
 // 1, 2 or 5 times a power of ten, the smallest not below `rough` (> 0).
 double NiceStep(double rough);
 
-// The height of one chart in the window and on the clipboard picture.
-constexpr int TheoryChartHeight = 380;
+// The charts of the window, top to bottom, and the height each takes in the
+// canvas's current font.
+enum class TheoryChart { Distribution, RunningMean, BoxPlot };
+constexpr TheoryChart TheoryChartOrder[] = {TheoryChart::Distribution, TheoryChart::RunningMean,
+                                            TheoryChart::BoxPlot};
+constexpr int TheoryChartHeight = 380; // the distribution chart and the running mean
+int TheoryChartHeightOf(Canvas& c, TheoryChart chart);
+void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, const ChartBox& box);
 
-// Text and both charts in one picture of the given width, in the canvas's
+// Every chart of the window stacked from `top` in the given width: the
+// window's bitmap, the clipboard picture and the printout all draw them so.
+int TheoryChartsHeight(Canvas& c);
+void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width);
+
+// Text and the charts in one picture of the given width, in the canvas's
 // current font: the heading at (30, 30), line i at (30, (i + 2) h + 40),
-// then the two charts. Its height is TheoryPictureHeight.
+// then the charts. Its height is TheoryPictureHeight.
 int TheoryPictureHeight(Canvas& c, int lineCount);
 void DrawTheoryPicture(Canvas& c, int width, const std::string& heading, const StringList& lines,
                        const TheoryReport& report);

@@ -1,7 +1,5 @@
 #include "theory/theoryprint.h"
 
-#include <algorithm>
-
 #include "theory/theorychart.h"
 
 namespace {
@@ -10,27 +8,22 @@ constexpr int TextX = 30;
 constexpr int HeadingY = 30;
 constexpr int BottomMargin = 30;
 constexpr int ChartsTop = 70;
-constexpr int MinChartHeight = 200;
 
 } // namespace
 
-TheoryChartPlaces TheoryChartPlacesOn(const PictureMapping& page)
+std::vector<TheoryChartPlace> TheoryChartPlacesOn(Canvas& c, const PictureMapping& page)
 {
-    TheoryChartPlaces p;
-    p.Width = page.Width;
-    p.Height = std::max(MinChartHeight, (page.Height - ChartsTop - BottomMargin) / 2);
-    p.Top1 = ChartsTop;
-    p.Top2 = ChartsTop + p.Height;
-    return p;
-}
-
-void DrawTheoryChartPage(Canvas& c, const std::string& heading, const TheoryReport& report, const PictureMapping& page)
-{
-    c.TextOut(TextX, HeadingY, heading);
-    const TheoryChartPlaces places = TheoryChartPlacesOn(page);
-    // The charts set their own pens and brushes; the page's font stays.
-    DrawDistributionChart(c, report, {0, places.Top1, places.Width, places.Height});
-    DrawRunningMeanChart(c, report, {0, places.Top2, places.Width, places.Height});
+    std::vector<TheoryChartPlace> places;
+    TheoryChartPlace at{0, ChartsTop};
+    for (TheoryChart chart : TheoryChartOrder) {
+        const int height = TheoryChartHeightOf(c, chart);
+        // A chart taller than a whole page still gets one of its own.
+        if (at.Top > ChartsTop && at.Top + height > page.Height - BottomMargin)
+            at = {at.Page + 1, ChartsTop};
+        places.push_back(at);
+        at.Top += height;
+    }
+    return places;
 }
 
 bool PrintTheory(PrintTarget& target, const std::string& heading, const StringList& description,
@@ -61,11 +54,19 @@ bool PrintTheory(PrintTarget& target, const std::string& heading, const StringLi
         c.TextOut(TextX, y, line);
         y += h;
     }
-    target.EndPicturePage();
-    target.NewPage();
-    target.BeginPicturePage(page);
-    c.Font = TextPagePrintFont();
-    DrawTheoryChartPage(c, heading, report, page);
+    // The charts set their own pens and brushes; the page's font stays.
+    const std::vector<TheoryChartPlace> places = TheoryChartPlacesOn(c, page);
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i == 0 || places[i].Page != places[i - 1].Page) {
+            target.EndPicturePage();
+            target.NewPage();
+            target.BeginPicturePage(page);
+            c.Font = TextPagePrintFont();
+            c.TextOut(TextX, HeadingY, heading);
+        }
+        const TheoryChart chart = TheoryChartOrder[i];
+        DrawTheoryChart(c, report, chart, {0, places[i].Top, page.Width, TheoryChartHeightOf(c, chart)});
+    }
     c.Font = previous;
     target.EndPicturePage();
     target.EndDoc();

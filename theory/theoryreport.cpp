@@ -1,10 +1,12 @@
 #include "theory/theoryreport.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "shell/Zorvel_erkl.h"
 #include "simulation/drawing.h"
+#include "statistics/stattable.h"
 
 namespace {
 
@@ -14,6 +16,10 @@ constexpr int LargeValue = 10000;
 // Without a series the table shows the outcomes that hold all but this much
 // of the distribution, half of it at each end.
 constexpr double LeftOutOfTheory = 0.001;
+// A sum of chances that is a quarter exactly may come out a hair below it;
+// the chances themselves are good to about 1e-12.
+constexpr double CumulativeSlack = 1e-9;
+constexpr double BoxEndShare = 0.01; // whiskers of a distribution without a largest outcome
 
 // A series whose counts add up to its experiments, as a completed batch
 // leaves it.
@@ -25,18 +31,6 @@ bool SeriesComplete()
     for (int j = 1; j <= DistinctCount; ++j)
         total += FreqCounts[j].Count;
     return total == RunsDone;
-}
-
-// The smallest outcome k with P(X <= k) >= q.
-int Fractile(const ExactDistribution& d, double q)
-{
-    double sum = d.MassBelow;
-    for (size_t i = 0; i < d.Probabilities.size(); ++i) {
-        sum += d.Probabilities[i];
-        if (sum >= q)
-            return d.First + static_cast<int>(i);
-    }
-    return d.Last();
 }
 
 void GroupClasses(TheoryReport& r, int lowest, int highest)
@@ -63,7 +57,82 @@ void GroupClasses(TheoryReport& r, int lowest, int highest)
     r.ExactAbove = r.HasAbove ? r.Exact.Between(top + 1, INT_MAX) : 0.0;
 }
 
+// The table's rows as the test's smallest units: the first reaches down and
+// the last up to every outcome, possible or not.
+std::vector<FitClass> TableCells(const TheoryReport& r)
+{
+    std::vector<FitClass> cells;
+    for (const TheoryClass& c : r.Classes)
+        cells.push_back({c.Low, c.High, 0, 0});
+    cells.front().Low = INT_MIN;
+    cells.back().High = INT_MAX;
+    return cells;
+}
+
+// Two groups need a split with at least 5 expected on each side, so the
+// fewest experiments are 5 / max_k min(P(X <= k), P(X > k)).
+int RunsForTwoGroups(const ExactDistribution& d)
+{
+    double best = 0;
+    double sum = d.MassBelow;
+    for (double p : d.Probabilities) {
+        sum += p;
+        best = std::max(best, std::min(sum, 1 - sum));
+    }
+    if (best < 1e-12)
+        return 0;
+    return static_cast<int>(std::min(1e9, std::ceil(MinExpectedPerClass / best - CumulativeSlack)));
+}
+
 } // namespace
+
+int ExactFractile(const ExactDistribution& d, double q)
+{
+    double sum = d.MassBelow;
+    for (size_t i = 0; i < d.Probabilities.size(); ++i) {
+        sum += d.Probabilities[i];
+        if (sum >= q - CumulativeSlack)
+            return d.First + static_cast<int>(i);
+    }
+    return d.Last();
+}
+
+FiveNumbers SeriesFiveNumbers(const std::vector<std::pair<int, int>>& frequencies, int runs)
+{
+    FiveNumbers f;
+    if (frequencies.empty() || runs < 1)
+        return f;
+    auto atRank = [&](double percent) {
+        const int k = FractileRank(runs, percent);
+        int cumulative = 0;
+        for (const auto& [value, count] : frequencies) {
+            cumulative += count;
+            if (cumulative >= k)
+                return value;
+        }
+        return frequencies.back().first;
+    };
+    f.Min = frequencies.front().first;
+    f.Q1 = atRank(25);
+    f.Median = atRank(50);
+    f.Q3 = atRank(75);
+    f.Max = frequencies.back().first;
+    return f;
+}
+
+FiveNumbers ExactFiveNumbers(const ExactDistribution& d)
+{
+    FiveNumbers f;
+    if (d.Probabilities.empty())
+        return f;
+    f.Fractiles = d.Unbounded;
+    f.Min = f.Fractiles ? ExactFractile(d, BoxEndShare) : d.SupportLow;
+    f.Q1 = ExactFractile(d, 0.25);
+    f.Median = ExactFractile(d, 0.5);
+    f.Q3 = ExactFractile(d, 0.75);
+    f.Max = f.Fractiles ? ExactFractile(d, 1 - BoxEndShare) : d.SupportHigh;
+    return f;
+}
 
 TheoryReport BuildTheoryReport()
 {
@@ -74,8 +143,13 @@ TheoryReport BuildTheoryReport()
         return r;
     r.HasTheory = true;
     r.Exact = ExactDistributionOf(r.Model);
+    r.SingleOutcome = !r.Exact.Unbounded && r.Exact.SupportLow == r.Exact.SupportHigh;
+    r.RunsForATest = RunsForTwoGroups(r.Exact);
+    r.ExactBox = ExactFiveNumbers(r.Exact);
+    const int theoryLow = ExactFractile(r.Exact, LeftOutOfTheory / 2);
+    const int theoryHigh = ExactFractile(r.Exact, 1 - LeftOutOfTheory / 2);
     if (!SeriesPresent || !SeriesComplete()) {
-        GroupClasses(r, Fractile(r.Exact, LeftOutOfTheory / 2), Fractile(r.Exact, 1 - LeftOutOfTheory / 2));
+        GroupClasses(r, theoryLow, theoryHigh);
         return r;
     }
     r.Valid = true;
@@ -84,7 +158,8 @@ TheoryReport BuildTheoryReport()
     for (int j = 1; j <= DistinctCount; ++j)
         if (FreqCounts[j].Count > 0)
             r.Frequencies.emplace_back(FreqValues[j], FreqCounts[j].Count);
-    GroupClasses(r, r.Frequencies.front().first, r.Frequencies.back().first);
+    GroupClasses(r, std::min(theoryLow, r.Frequencies.front().first), std::max(theoryHigh, r.Frequencies.back().first));
+    r.SeriesBox = SeriesFiveNumbers(r.Frequencies, r.Runs);
 
     long double sum = 0;
     for (int x : r.Outcomes)
@@ -96,7 +171,7 @@ TheoryReport BuildTheoryReport()
     r.ObservedMean = static_cast<double>(mean);
     r.ObservedStandardDeviation = static_cast<double>(std::sqrt(squares / r.Runs));
 
-    r.Fit = ChiSquareTest(r.Exact, r.Frequencies, r.Runs);
+    r.Fit = ChiSquareTestOver(r.Exact, TableCells(r), r.Frequencies, r.Runs);
     r.Approximated = r.Model.ModelNo == 1 && NormalApproximationApplies();
     return r;
 }

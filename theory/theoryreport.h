@@ -1,6 +1,7 @@
 // What the "Teori" window shows of a series, taken once from the shared
 // state: the series and its model, the exact distribution, the classes of
-// the table and the chart, the moments and the chi-square test. The window,
+// the table and the chart, the moments, the chi-square test over the table's
+// rows and the five numbers of both boxplots. The window,
 // its printout and its copies all read this one record, so they agree with
 // each other even after the shared state has moved on.
 #pragma once
@@ -20,6 +21,18 @@ struct TheoryClass {
     double Exact = 0; // P(Low <= X <= High)
 };
 
+// The five numbers of a boxplot. With Fractiles the ends are the 1 % and
+// 99 % fractiles instead of the smallest and largest outcome: a
+// distribution without a largest outcome has no right whisker end.
+struct FiveNumbers {
+    int Min = 0;
+    int Q1 = 0;
+    int Median = 0;
+    int Q3 = 0;
+    int Max = 0;
+    bool Fractiles = false;
+};
+
 struct TheoryReport {
     // The model's distribution is defined: Exact and the classes are filled.
     bool HasTheory = false;
@@ -33,8 +46,17 @@ struct TheoryReport {
     std::vector<std::pair<int, int>> Frequencies; // (value, count), ascending
     ExactDistribution Exact;
 
+    // The model can give one outcome only: there is nothing to test.
+    bool SingleOutcome = false;
+    // The fewest experiments with which the outcomes can make two groups
+    // that are each expected at least 5 times (0 with a single outcome).
+    int RunsForATest = 0;
+
     // The grouping of the bar chart: at most 14 classes of ClassWidth
-    // outcomes from the smallest outcome (10 when an outcome exceeds 10000).
+    // outcomes (10 when an outcome exceeds 10000), from the smaller of the
+    // smallest outcome and the 0.05 % fractile to the larger of the largest
+    // outcome and the 99.95 % fractile, so the rows hold at least 99.9 % of
+    // the distribution and every outcome of the series.
     int ClassWidth = 1;
     std::vector<TheoryClass> Classes;
     // Possible outcomes below the first class and above the last one.
@@ -45,9 +67,15 @@ struct TheoryReport {
 
     double ObservedMean = 0;
     double ObservedStandardDeviation = 0; // divisor: the number of experiments
+    // The test over the table's rows, neighbours joined until each group is
+    // expected at least 5 times.
     ChiSquareFit Fit;
-    // The model-1 batches drew their outcomes by the normal approximation.
+    // The model-1 batches drew their outcomes by the normal approximation,
+    // not from the exact distribution: no test is made against it.
     bool Approximated = false;
+
+    FiveNumbers SeriesBox; // with a series
+    FiveNumbers ExactBox;  // with the theory
 };
 
 // The report of the current model, and of its series when there is one.
@@ -55,3 +83,14 @@ TheoryReport BuildTheoryReport();
 
 // The running mean after 1, 2, ..., Runs experiments (index 0 is after one).
 std::vector<double> RunningMeans(const TheoryReport& report);
+
+// The smallest outcome k with P(X <= k) >= q.
+int ExactFractile(const ExactDistribution& d, double q);
+// Smallest and largest outcome, quartiles and median of a series given as
+// (value, count) pairs in ascending order, ranked as the statistics window
+// ranks its fractiles.
+FiveNumbers SeriesFiveNumbers(const std::vector<std::pair<int, int>>& frequencies, int runs);
+// The same of the exact distribution: quartiles and median as fractiles; the
+// ends are the smallest and largest possible outcome, or the 1 % and 99 %
+// fractiles when there is no largest one.
+FiveNumbers ExactFiveNumbers(const ExactDistribution& d);

@@ -1,5 +1,9 @@
 #include "theory/theorytext.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "shell/numtext.h"
 
 namespace {
@@ -9,8 +13,116 @@ constexpr int CountWidth = 15;
 constexpr int PercentWidth = 13;
 constexpr int MomentLabelWidth = 21;
 constexpr int RowsPerBlock = 5;
-constexpr double Rejected = 0.001; // the level at which the text says "does not fit"
-constexpr double Doubtful = 0.05;
+
+constexpr double MinShownPValue = 0.0001;
+constexpr int PValueDecimals = 4;
+constexpr int MaxPValueDecimals = 8;
+constexpr int GroupWidth = 13;
+const std::string TestName = "χ²-test på 5 %-signifikansniveau";
+
+// Four decimals, or as many more as it takes for the shown value to lie on
+// the same side of the level as the value itself.
+int DecimalsOf(double p)
+{
+    int d = PValueDecimals;
+    while (d < MaxPValueDecimals) {
+        const double scale = std::pow(10.0, d);
+        if ((std::round(p * scale) / scale < SignificanceLevel) == (p < SignificanceLevel))
+            break;
+        ++d;
+    }
+    return d;
+}
+
+// The outcomes of a group as the pupil reads them: the first group starts at
+// the smallest possible outcome and the last of an unbounded model has no
+// end.
+std::string GroupLabel(const TheoryReport& r, const FitClass& g)
+{
+    const int low = g.Low == INT_MIN ? std::min(r.Exact.SupportLow, g.High) : g.Low;
+    if (g.High == INT_MAX && r.Exact.Unbounded)
+        return "mindst " + IntText(low);
+    const int high = g.High == INT_MAX ? std::max(r.Exact.SupportHigh, low) : g.High;
+    return low == high ? IntText(low) : IntText(low) + "-" + IntText(high);
+}
+
+std::string GroupRow(const std::string& label, int observed, double expected, double term)
+{
+    return PadLeft(label, GroupWidth) + IntInWidth(observed, GroupWidth) + FixedInWidth(expected, GroupWidth, 2) +
+        FixedInWidth(term, GroupWidth, 2);
+}
+
+void AddGroups(const TheoryReport& r, StringList& lines)
+{
+    lines.push_back(PadLeft("Udfald", GroupWidth) + PadLeft("Observeret", GroupWidth) +
+                    PadLeft("Forventet", GroupWidth) + PadLeft("(O - F)²/F", GroupWidth));
+    lines.push_back(PadLeft("O", 2 * GroupWidth) + PadLeft("F", GroupWidth));
+    lines.push_back(" ");
+    int rows = 0;
+    double expected = 0;
+    for (const FitClass& g : r.Fit.Classes) {
+        const double diff = g.Observed - g.Expected;
+        lines.push_back(GroupRow(GroupLabel(r, g), g.Observed, g.Expected, diff * diff / g.Expected));
+        expected += g.Expected;
+        if (++rows % RowsPerBlock == 0)
+            lines.push_back(" ");
+    }
+    if (rows % RowsPerBlock != 0)
+        lines.push_back(" ");
+    lines.push_back(GroupRow("I alt", r.Runs, expected, r.Fit.Statistic));
+}
+
+void AddDecision(const ChiSquareFit& fit, StringList& lines)
+{
+    const int groups = static_cast<int>(fit.Classes.size());
+    const std::string chi = FixedText(fit.Statistic, 2);
+    const std::string p = PValueText(fit.PValue);
+    const std::string percent = fit.PValue < MinShownPValue
+        ? "under " + FixedText(MinShownPValue * 100, PValueDecimals - 2)
+        : FixedText(fit.PValue * 100, DecimalsOf(fit.PValue) - 2);
+    lines.push_back("   Teststørrelse:   χ² = " + chi);
+    lines.push_back("   Frihedsgrader:   " + IntText(groups) + " grupper - 1 = " + IntText(fit.DegreesOfFreedom));
+    lines.push_back("   p-værdi:         " + p + " = " + percent + " %");
+    lines.push_back("   p-værdien er sandsynligheden for at få χ² på mindst " + chi + ",");
+    lines.push_back("   hvis nulhypotesen er sand.");
+    lines.push_back(" ");
+    if (fit.PValue < SignificanceLevel) {
+        lines.push_back("   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes.");
+        lines.push_back("   Hvis modellen er rigtig, afviger under 5 % af alle serier så meget.");
+    } else {
+        lines.push_back("   Konklusion: p-værdien er mindst 5 %, så nulhypotesen forkastes ikke.");
+        lines.push_back("   Eksperimenterne strider ikke mod modellen, men de beviser ikke,");
+        lines.push_back("   at den er rigtig.");
+    }
+}
+
+// No test: how many groups there are, what a test needs, and whether more
+// experiments would give it.
+void AddTooFew(const TheoryReport& r, StringList& lines)
+{
+    const int groups = static_cast<int>(r.Fit.Classes.size());
+    lines.push_back("   En test kræver mindst to grupper, der hver forventes mindst 5 gange.");
+    lines.push_back("   Med " + IntText(r.Runs) + " eksperimenter er der kun " + IntText(groups) +
+                    (groups == 1 ? " gruppe" : " grupper") + ", så der laves ingen test.");
+    if (r.RunsForATest > MaxRuns) {
+        // Then one outcome holds more than 99.5 % of the distribution.
+        int mode = r.Exact.First;
+        for (int k = r.Exact.First; k <= r.Exact.Last(); ++k)
+            if (r.Exact.P(k) > r.Exact.P(mode))
+                mode = k;
+        lines.push_back("   Modellen giver udfaldet " + IntText(mode) + " med sandsynligheden " +
+                        FixedText(r.Exact.P(mode) * 100, 2) + " %, så selv");
+        lines.push_back("   " + IntText(MaxRuns) +
+                        " eksperimenter, det største antal i en serie, er for få til en test.");
+    } else if (r.Runs >= MaxRuns) {
+        lines.push_back("   Serien har allerede det største antal eksperimenter, " + IntText(MaxRuns) + ".");
+    } else if (r.RunsForATest > r.Runs) {
+        lines.push_back("   Kør flere eksperimenter: der skal mindst " + IntText(r.RunsForATest) +
+                        " til, før en test er mulig.");
+    } else {
+        lines.push_back("   Kør flere eksperimenter, så flere af tabellens rækker forventes mindst 5 gange.");
+    }
+}
 
 std::string Row(const std::string& label, int count, double observed, double exact)
 {
@@ -103,36 +215,38 @@ void AddMoments(const TheoryReport& r, StringList& lines)
 
 std::string PValueText(double p)
 {
-    if (p < 0.0001)
-        return "under 0.0001";
-    return FixedText(p, 4);
+    if (p < MinShownPValue)
+        return "under " + FixedText(MinShownPValue, PValueDecimals);
+    return FixedText(p, DecimalsOf(p));
 }
 
-StringList TheoryFitLines(const ChiSquareFit& fit)
+StringList TheoryFitLines(const TheoryReport& r)
 {
-    StringList lines{" Passer eksperimenterne med teorien?"};
-    if (!fit.Possible) {
-        lines.push_back("   Der er for få eksperimenter til en test. Testen kræver mindst to");
-        lines.push_back("   grupper af udfald, som hver ventes mindst 5 gange. Kør flere eksperimenter.");
+    StringList lines{" " + TestName};
+    if (r.SingleOutcome) {
+        const std::string x = IntText(r.Exact.SupportLow);
+        lines.push_back("   Modellen giver altid udfaldet " + x + ", så alle eksperimenter giver " + x + ".");
+        lines.push_back("   Der er ingen afvigelser fra modellen at teste, og der laves ingen test.");
         return lines;
     }
-    const int df = fit.DegreesOfFreedom;
-    lines.push_back("   Chi-i-anden-test: testværdi " + FixedText(fit.Statistic, 2) + ", " + IntText(df) +
-                    (df == 1 ? " frihedsgrad" : " frihedsgrader") + ", p-værdi " + PValueText(fit.PValue) + ".");
-    lines.push_back("   Udfaldene er samlet i " + IntText(static_cast<long long>(fit.Classes.size())) +
-                    " grupper, så hver gruppe ventes mindst 5 gange.");
-    lines.push_back("   p-værdien er chancen for mindst så store afvigelser, hvis teorien holder.");
-    if (fit.PValue >= Doubtful) {
-        lines.push_back("   Her er p-værdien stor: så store afvigelser giver tilfældet tit.");
-        lines.push_back("   Eksperimenterne passer med teorien.");
-    } else if (fit.PValue >= Rejected) {
-        lines.push_back("   Her er p-værdien lille: kun " + FixedText(fit.PValue * 100, 1) +
-                        " % af alle serier afviger så meget,");
-        lines.push_back("   hvis teorien holder. Det kan være et tilfælde: prøv Gentag og se efter.");
-    } else {
-        lines.push_back("   Her er p-værdien meget lille: under 0.1 % af alle serier afviger så");
-        lines.push_back("   meget, hvis teorien holder. Eksperimenterne passer ikke med teorien.");
+    if (r.Approximated) {
+        lines.push_back("   Her laves ingen test. Ved så mange udtrækninger med tilbagelægning");
+        lines.push_back("   trækker programmet ikke kuglerne én ad gangen: det finder antallet af");
+        lines.push_back("   røde kugler med en normalfordeling, som ligner binomialfordelingen,");
+        lines.push_back("   men ikke helt. Serien kommer altså ikke fra den fordeling, tabellen");
+        lines.push_back("   viser, og en test mod den ville tit forkaste, selv om intet er galt.");
+        return lines;
     }
+    lines.push_back("   Nulhypotese: udfaldene følger modellens sandsynligheder.");
+    if (!r.Fit.Possible) {
+        AddTooFew(r, lines);
+        return lines;
+    }
+    lines.push_back("   Grupper: tabellens rækker, lagt sammen til hver forventes mindst 5 gange.");
+    lines.push_back(" ");
+    AddGroups(r, lines);
+    lines.push_back(" ");
+    AddDecision(r.Fit, lines);
     return lines;
 }
 
@@ -157,14 +271,8 @@ StringList TheoryLines(const TheoryReport& r)
     lines.push_back(" ");
     AddMoments(r, lines);
     lines.push_back(" ");
-    const StringList fit = TheoryFitLines(r.Fit);
+    const StringList fit = TheoryFitLines(r);
     lines.insert(lines.end(), fit.begin(), fit.end());
-    if (r.Approximated) {
-        lines.push_back(" ");
-        lines.push_back(" Bemærk: Ved så mange udtrækninger med tilbagelægning finder programmet");
-        lines.push_back(" antallet af røde kugler med en normalfordeling i stedet for at trække");
-        lines.push_back(" kuglerne én ad gangen. Den ligner den teoretiske fordeling, men ikke helt.");
-    }
     lines.push_back(" ");
     return lines;
 }

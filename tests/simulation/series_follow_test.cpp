@@ -334,7 +334,10 @@ private slots:
         QVERIFY(text.contains("Zorvel-Model " + Model1));
         QVERIFY(text.contains("Der er ikke kørt nogen eksperimenter i serien endnu."));
         QVERIFY(!text.contains("Zorvel2"));
-        QVERIFY(!text.contains("1000"));
+        // The running mean's axis of the theory alone is labelled 1000 too.
+        QVERIFY(!text.contains("1000 eksperimenter"));
+        QVERIFY(!text.contains("Eksperimenterne: min"));
+        QVERIFY(text.contains("tegnes, når der er kørt eksperimenter."));
 
         TeoriForm->SpeedButton3->click();
         QCOMPARE(QApplication::clipboard()->text().split('\n').mid(1), MemoOf(TeoriForm->Memo1).mid(1));

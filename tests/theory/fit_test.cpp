@@ -136,6 +136,45 @@ TEST(ChiSquare, ClassesMergeUntilFiveAreExpectedAndTheRestJoinsTheLast)
     EXPECT_NEAR(two.PValue, 1.0, 1e-12);
 }
 
+// Over given cells, such as the table's rows, a group is made of whole
+// cells: three draws from 1 red of 2 (3, 9, 9 and 3 expected of 24).
+TEST(ChiSquare, GroupsOfWholeCells)
+{
+    const ExactDistribution d = ExactDistributionOf(Make(1, 2, 1, 3, false));
+    const std::vector<std::pair<int, int>> counts = {{0, 2}, {1, 10}, {2, 8}, {3, 4}};
+    struct Case {
+        const char* name;
+        std::vector<FitClass> cells;
+        std::vector<int> highs; // of the groups
+        std::vector<double> expected;
+    } cases[] = {
+        {"one outcome a cell", {{INT_MIN, 0}, {1, 1}, {2, 2}, {3, INT_MAX}}, {1, INT_MAX}, {12, 12}},
+        // 1 and 2 share a row: 3 + 18 closes the first group, the last 3
+        // joins it, and one group is no test.
+        {"a row of two", {{INT_MIN, 0}, {1, 2}, {3, INT_MAX}}, {INT_MAX}, {24}},
+        {"all in one row", {{INT_MIN, INT_MAX}}, {INT_MAX}, {24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChiSquareFit fit = ChiSquareTestOver(d, c.cells, counts, 24);
+        ASSERT_EQ(fit.Classes.size(), c.highs.size());
+        int observed = 0;
+        for (size_t i = 0; i < c.highs.size(); ++i) {
+            EXPECT_EQ(fit.Classes[i].High, c.highs[i]);
+            EXPECT_NEAR(fit.Classes[i].Expected, c.expected[i], 1e-12);
+            observed += fit.Classes[i].Observed;
+        }
+        EXPECT_EQ(observed, 24);
+        EXPECT_EQ(fit.Possible, c.highs.size() > 1);
+    }
+    // (12 - 12)^2 / 12 twice: the same statistic as outcome by outcome.
+    const ChiSquareFit rows = ChiSquareTestOver(d, cases[0].cells, counts, 24);
+    const ChiSquareFit outcomes = ChiSquareTest(d, counts, 24);
+    EXPECT_EQ(rows.Classes.size(), outcomes.Classes.size());
+    EXPECT_NEAR(rows.Statistic, outcomes.Statistic, 1e-12);
+    EXPECT_NEAR(rows.Statistic, 0.0, 1e-12);
+}
+
 TEST(ChiSquare, AnImpossibleOutcomeCountsInTheNearestClass)
 {
     // Without replacement 2 of 4 balls with 2 red: 1/6, 4/6, 1/6 on 0..2;

@@ -1,6 +1,6 @@
 // The "Teori" window driven through the real program: its menu item and
 // tool button switch with "Søjlediagram", it shows the text of a known series
-// to the character, follows every batch, prints two pages to a PDF file
+// to the character, follows every batch, prints three pages to a PDF file
 // (read back with pdftotext), copies its text and its picture to the
 // in-process clipboard, and changes nothing in the other views.
 #include <QClipboard>
@@ -38,10 +38,20 @@ const QStringList FirstRedText = {
     "Antal udtagne          Antal   Observeret    Teoretisk",
     "       kugler  eksperimenter          i %          i %",
     " ",
-    "      under 2              0         0.00        50.00",
+    "            1              0         0.00        50.00",
     "            2             12        60.00        25.00",
     "            3              8        40.00        12.50",
-    "       over 3              0         0.00        12.50",
+    "            4              0         0.00         6.25",
+    "            5              0         0.00         3.13",
+    " ",
+    "            6              0         0.00         1.56",
+    "            7              0         0.00         0.78",
+    "            8              0         0.00         0.39",
+    "            9              0         0.00         0.20",
+    "           10              0         0.00         0.10",
+    " ",
+    "           11              0         0.00         0.05",
+    "      over 11              0         0.00         0.05",
     " ",
     "        I alt             20       100.00       100.00",
     " ",
@@ -49,12 +59,27 @@ const QStringList FirstRedText = {
     "   Gennemsnit:                2.40         2.00",
     "   Standardafvigelse:         0.49         1.41",
     " ",
-    " Passer eksperimenterne med teorien?",
-    "   Chi-i-anden-test: testværdi 21.60, 2 frihedsgrader, p-værdi under 0.0001.",
-    "   Udfaldene er samlet i 3 grupper, så hver gruppe ventes mindst 5 gange.",
-    "   p-værdien er chancen for mindst så store afvigelser, hvis teorien holder.",
-    "   Her er p-værdien meget lille: under 0.1 % af alle serier afviger så",
-    "   meget, hvis teorien holder. Eksperimenterne passer ikke med teorien.",
+    " χ²-test på 5 %-signifikansniveau",
+    "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
+    "   Grupper: tabellens rækker, lagt sammen til hver forventes mindst 5 gange.",
+    " ",
+    "       Udfald   Observeret    Forventet   (O - F)²/F",
+    "                         O            F",
+    " ",
+    "            1            0        10.00        10.00",
+    "            2           12         5.00         9.80",
+    "     mindst 3            8         5.00         1.80",
+    " ",
+    "        I alt           20        20.00        21.60",
+    " ",
+    "   Teststørrelse:   χ² = 21.60",
+    "   Frihedsgrader:   3 grupper - 1 = 2",
+    "   p-værdi:         under 0.0001 = under 0.01 %",
+    "   p-værdien er sandsynligheden for at få χ² på mindst 21.60,",
+    "   hvis nulhypotesen er sand.",
+    " ",
+    "   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes.",
+    "   Hvis modellen er rigtig, afviger under 5 % af alle serier så meget.",
     " ",
 };
 // clang-format on
@@ -74,6 +99,18 @@ int PixelsLike(const QImage& image, QRect r, QColor colour)
 }
 
 QStringList MemoOf(QPlainTextEdit* memo) { return memo->toPlainText().split('\n'); }
+
+// The charts' heights as the window measures them: on its 96-dot-an-inch
+// bitmaps, bold in the window, plain on the copied picture.
+int ChartHeight(int style, bool all)
+{
+    QImage scrap(1, 1, QImage::Format_RGB32);
+    scrap.setDotsPerMeterX(3780);
+    scrap.setDotsPerMeterY(3780);
+    QtCanvas measure(&scrap);
+    measure.Font.Style = style;
+    return all ? TheoryChartsHeight(measure) : TheoryChartHeightOf(measure, TheoryChart::BoxPlot);
+}
 
 } // namespace
 
@@ -194,18 +231,23 @@ private slots:
         QCOMPARE(Memo(), FirstRedText);
         QCOMPARE(TeoriForm->Memo1->font().family(), QStringLiteral("Courier New"));
         QVERIFY(TeoriForm->Memo1->isReadOnly());
-        // Both pictures are in the bitmap: hatched blue bars and red points
-        // above, the blue running mean, red exact mean and green band below.
+        // Every chart is in the bitmap: hatched blue bars and red points on
+        // top, then the blue running mean, red exact mean and the shaded
+        // band, then the blue and red boxplots.
         const QImage& bitmap = TeoriForm->TeoriBitmap;
-        QCOMPARE(bitmap.height(), 2 * TheoryChartHeight);
+        const int boxHeight = ChartHeight(fsBold, false);
+        QCOMPARE(bitmap.height(), 2 * TheoryChartHeight + boxHeight);
         QCOMPARE(TeoriForm->PaintBox1->size(), bitmap.size());
         const QRect upper(0, 40, bitmap.width(), TheoryChartHeight - 40);
-        const QRect lower(0, TheoryChartHeight + 60, bitmap.width(), TheoryChartHeight - 60);
+        const QRect middle(0, TheoryChartHeight + 60, bitmap.width(), TheoryChartHeight - 60);
+        const QRect lower(0, 2 * TheoryChartHeight + 40, bitmap.width(), boxHeight - 40);
         QVERIFY(PixelsLike(bitmap, upper, Qt::blue) > 200);
         QVERIFY(PixelsLike(bitmap, upper, Qt::red) > 50);
-        QVERIFY(PixelsLike(bitmap, lower, Qt::blue) > 200);
-        QVERIFY(PixelsLike(bitmap, lower, Qt::red) > 200);
-        QVERIFY(PixelsLike(bitmap, lower, QColor(0, 128, 0)) > 100);
+        QVERIFY(PixelsLike(bitmap, middle, Qt::blue) > 200);
+        QVERIFY(PixelsLike(bitmap, middle, Qt::red) > 200);
+        QVERIFY(PixelsLike(bitmap, middle, QColor(0xCC, 0xEE, 0xCC)) > 2000);
+        QVERIFY(PixelsLike(bitmap, lower, Qt::blue) > 100);
+        QVERIFY(PixelsLike(bitmap, lower, Qt::red) > 100);
         QVERIFY(program.messages.isEmpty());
     }
 
@@ -265,7 +307,7 @@ private slots:
         QCOMPARE(Memo(), shown);
     }
 
-    void printsTextAndChartsOnTwoPages()
+    void printsTextAndChartsOnThreePages()
     {
         program.ChooseModel(2, "2", "1", "");
         program.RunSeries(20);
@@ -275,13 +317,22 @@ private slots:
         AnswerPrintDialog(true);
         TeoriForm->SpeedButton1->click();
         QCOMPARE(dialogs, 1);
-        QCOMPARE(PdfPages(pdf), 2);
+        // The text over two pages, the three charts on the last one.
+        QCOMPARE(PdfPages(pdf), 3);
+        const QString charts = PdfText(pdf, 3, 3);
+        QVERIFY(charts.contains("Klasse 2b"));
+        QVERIFY(charts.contains("Teorien (eksakt sandsynlighed)"));
+        QVERIFY(charts.contains("Gennemsnittet efter 1, 2, 3, ... eksperimenter"));
+        QVERIFY(charts.contains("Boksplot"));
+        QVERIFY(!charts.contains("Konklusion"));
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Klasse 2b"));
         QVERIFY(text.contains("Zorvel-Model Zorvel2(2,1,ja)"));
         QVERIFY(text.contains("Samme kugle kan udtages flere gange."));
         QVERIFY(text.contains("Teori og eksperiment: 20 eksperimenter"));
-        QVERIFY(text.contains("p-værdi under 0.0001"));
+        QVERIFY(text.contains("under 0.0001 = under 0.01 %"));
+        QVERIFY(text.contains("nulhypotesen forkastes."));
+        QVERIFY(text.contains("Boksplot"));
         QVERIFY(text.contains("Gennemsnittet efter 1, 2, 3, ... eksperimenter"));
 
         // Cancelled: no file.
@@ -310,12 +361,14 @@ private slots:
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), TeoriForm->TheoryPicture().size());
         QCOMPARE(picture, TeoriForm->TheoryPicture().convertToFormat(QImage::Format_RGB32));
-        // Text on top, then the two charts with their colours.
-        const int chartsTop = picture.height() - 2 * TheoryChartHeight;
+        // Text on top, then the charts with their colours, the boxplots last.
+        const int chartsTop = picture.height() - ChartHeight(fsNone, true);
+        const int boxTop = chartsTop + 2 * TheoryChartHeight;
         QVERIFY(PixelsLike(picture, QRect(0, 0, picture.width(), chartsTop), Qt::black) > 1000);
         QVERIFY(PixelsLike(picture, QRect(0, chartsTop, picture.width(), TheoryChartHeight), Qt::red) > 50);
         QVERIFY(PixelsLike(picture, QRect(0, chartsTop + TheoryChartHeight, picture.width(), TheoryChartHeight),
-                           QColor(0, 128, 0)) > 100);
+                           QColor(0xCC, 0xEE, 0xCC)) > 2000);
+        QVERIFY(PixelsLike(picture, QRect(0, boxTop, picture.width(), picture.height() - boxTop), Qt::blue) > 100);
     }
 
     void otherViewsStayAsTheyWere()

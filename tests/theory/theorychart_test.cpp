@@ -1,12 +1,11 @@
-// The two pictures of the "Teori" window on the recording canvas (10 pixels
-// a character, 18 a line), and the printout on the recording printer. The
+// The pictures of the "Teori" window on the recording canvas (10 pixels a
+// character, 18 a line), and the printout on the recording printer. The
 // expected geometry is worked out from the layout rules by hand: a plot from
 // x 60 to the box's width - 20 and from two text lines + 20 below the box's
 // top down to the label block; the bar chart's slots, bars and per-cent
-// scale; the exact chances as red points joined by a red line.
+// scale; the exact chances as red points joined by a red line; the running
+// mean on a logarithmic axis; the boxplots on one value axis.
 #include <gtest/gtest.h>
-
-#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "RecordingCanvas.h"
 #include "recording_print_target.h"
 #include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 #include "theory/theorychart.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
@@ -55,6 +55,16 @@ std::vector<CanvasCall> Coloured(const RecordingCanvas& c, CanvasCall::Kind kind
         if (match)
             out.push_back(call);
     }
+    return out;
+}
+
+// Rectangles drawn in the pen's colour with no fill: the boxplots' boxes.
+std::vector<CanvasCall> Outlined(const RecordingCanvas& c, TColor colour)
+{
+    std::vector<CanvasCall> out;
+    for (const CanvasCall& call : c.Of(CanvasCall::Rectangle))
+        if (call.pen.Color == colour && call.brush.Style == BrushStyle::Clear)
+            out.push_back(call);
     return out;
 }
 
@@ -182,7 +192,8 @@ TEST(DistributionChart, RangesOnThreeLines)
     std::vector<int> outcomes;
     for (int x = 0; x <= 150; x += 3)
         outcomes.push_back(x);
-    const TheoryReport r = ReportOf(3, 10000, 2, 0, true, outcomes);
+    // The last red of 2 among 150: the theory's 99.9 % lie within 4 .. 150.
+    const TheoryReport r = ReportOf(3, 150, 2, 0, true, outcomes);
     RecordingCanvas c;
     DrawDistributionChart(c, r, {0, 0, W, H});
     const DistributionChartGeometry g = DistributionChartLayout(c, r, {0, 0, W, H});
@@ -200,7 +211,8 @@ TEST(DistributionChart, RangesOnThreeLines)
 }
 
 // Before any experiment: the theory's points alone, no bars and no legend
-// entry for them; the running mean says it comes with the experiments.
+// entry for them; the running mean shows the exact mean and its band, where
+// the means will settle, and no series.
 TEST(DistributionChart, TheTheoryAloneWithoutASeries)
 {
     InitSharedState();
@@ -218,8 +230,15 @@ TEST(DistributionChart, TheTheoryAloneWithoutASeries)
 
     RecordingCanvas mean;
     DrawRunningMeanChart(mean, r, {0, 0, W, H});
-    EXPECT_TRUE(mean.Of(CanvasCall::Line).empty());
-    EXPECT_NE(mean.FindText("tegnes, når der er kørt eksperimenter. Den teoretiske middelværdi er 5.00."), nullptr);
+    EXPECT_TRUE(Coloured(mean, CanvasCall::Line, clBlue).empty());
+    EXPECT_EQ(mean.FindText(" Gennemsnit"), nullptr);
+    EXPECT_NE(mean.FindText("Gennemsnittet efter 1, 2, 3, ... eksperimenter (tegnes, når de er kørt)"), nullptr);
+    const RunningMeanGeometry g = RunningMeanLayout(mean, r, {0, 0, W, H});
+    EXPECT_EQ(g.XMax, MaxRuns);
+    const std::vector<CanvasCall> red = Coloured(mean, CanvasCall::Line, clRed);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[1].y1, ValueY(g, 5.0)); // geometric 1/5: mean 5
+    EXPECT_FALSE(Coloured(mean, CanvasCall::Line, clGreen).empty());
 
     // A box that gives no distribution draws nothing at all.
     RedCount = 20;
@@ -227,6 +246,7 @@ TEST(DistributionChart, TheTheoryAloneWithoutASeries)
     const TheoryReport undefined = BuildTheoryReport();
     DrawDistributionChart(none, undefined, {0, 0, W, H});
     DrawRunningMeanChart(none, undefined, {0, 0, W, H});
+    DrawBoxPlotChart(none, undefined, {0, 0, W, H});
     EXPECT_TRUE(none.Calls.empty());
 }
 
@@ -234,30 +254,36 @@ TEST(DistributionChart, TheTheoryAloneWithoutASeries)
 
 int Round(double x) { return static_cast<int>(std::nearbyint(x)); } // half to even
 
-// The first red of 1 in 2 with replacement: mean 2, deviation sqrt 2. The
-// outcomes 4, 2, 6, 4 have the running means 4, 3, 4, 4. The band reaches
-// 2 + 2 sqrt 2 = 4.83 and 2 - 2 sqrt 2 = -0.83 after one experiment, so the
-// values span 5.66; a fifth of that, 1.13, gives steps of 2 from -2 to 6.
-// The widest label, "-2", is 20 pixels: the plot runs from 45 to 770, and
-// from 3 * 18 + 25 = 79 down to 380 - 36 - 15 = 329.
-TEST(RunningMeanChart, MeansBandAndExactMean)
+constexpr TColor Shade = 0xCCEECC;
+
+// The first red of 1 in 2 with replacement: mean 2, deviation sqrt 2, and
+// no outcome below 1. The outcomes 4, 2, 6, 4 have the running means 4, 3,
+// 4, 4. The band at n = 10 is 2 sqrt(2 / 10) = 0.89 wide on each side: with
+// the last mean the values span 1.11 .. 4, a fifth of that, 0.58, gives
+// steps of 1 from 1 to 4. The widest label, "4", is 10 pixels: the plot runs
+// from 35 to 760 (40 kept for the last label), and from 3 * 18 + 25 = 79
+// down to 380 - 36 - 15 = 329. Across, 1 to 10 experiments on a logarithmic
+// scale: experiment k at 35 + 725 log10 k.
+TEST(RunningMeanChart, MeansBandAndExactMeanOnALogarithmicAxis)
 {
     const TheoryReport r = ReportOf(2, 2, 1, 0, false, {4, 2, 6, 4});
     RecordingCanvas c;
     DrawRunningMeanChart(c, r, {0, 0, W, H});
     const RunningMeanGeometry g = RunningMeanLayout(c, r, {0, 0, W, H});
-    EXPECT_EQ(g.Low, -2);
-    EXPECT_EQ(g.High, 6);
-    EXPECT_EQ(g.YStep, 2);
+    EXPECT_EQ(g.Low, 1);
+    EXPECT_EQ(g.High, 4);
+    EXPECT_EQ(g.YStep, 1);
     EXPECT_EQ(g.YDecimals, 0);
-    EXPECT_EQ(g.XStep, 1);
-    EXPECT_EQ(g.PlotLeft, 45);
-    EXPECT_EQ(g.PlotRight, 770);
+    EXPECT_EQ(g.XMax, 10);
+    EXPECT_EQ(g.PlotLeft, 35);
+    EXPECT_EQ(g.PlotRight, 760);
     EXPECT_EQ(g.PlotTop, 79);
     EXPECT_EQ(g.AxisY, 329);
 
-    auto x = [](int k) { return 45 + Round(k * 725.0 / 4); };
-    auto y = [](double v) { return 329 - Round((v + 2) / 8 * 250); };
+    auto x = [](double k) { return 35 + Round(std::log10(k) * 725.0); };
+    auto y = [](double v) { return 329 - Round((v - 1) / 3 * 250); };
+    EXPECT_EQ(ExperimentX(g, 1), 35);
+    EXPECT_EQ(ExperimentX(g, 10), 760);
 
     const std::vector<CanvasCall> blue = Coloured(c, CanvasCall::Line, clBlue);
     ASSERT_EQ(blue.size(), 4u); // the legend's and three steps
@@ -272,46 +298,122 @@ TEST(RunningMeanChart, MeansBandAndExactMean)
 
     const std::vector<CanvasCall> red = Coloured(c, CanvasCall::Line, clRed);
     ASSERT_EQ(red.size(), 2u);
-    EXPECT_EQ((std::vector<int>{red[1].x1, red[1].y1, red[1].x2, red[1].y2}), (std::vector<int>{45, y(2), 770, y(2)}));
+    EXPECT_EQ((std::vector<int>{red[1].x1, red[1].y1, red[1].x2, red[1].y2}), (std::vector<int>{35, y(2), 760, y(2)}));
 
+    // The band's edges, cut where they leave the plot: the upper one
+    // 2 + 2 sqrt(2 / n) comes down to 4 at n = 2, the lower one up to 1 at
+    // n = 8. At n = 4 the upper edge is 2 + sqrt 2.
     const std::vector<CanvasCall> green = Coloured(c, CanvasCall::Line, clGreen);
-    ASSERT_EQ(green.size(), 7u); // the legend's and three steps on each side
-    for (int k = 1; k <= 3; ++k) {
-        const double upper = 2 + 2 * std::sqrt(2.0 / k), upperNext = 2 + 2 * std::sqrt(2.0 / (k + 1));
-        const CanvasCall& u = green[static_cast<size_t>(k)];
-        EXPECT_EQ((std::vector<int>{u.x1, u.y1, u.x2, u.y2}),
-                  (std::vector<int>{x(k), y(upper), x(k + 1), y(upperNext)}));
-        const CanvasCall& l = green[static_cast<size_t>(k + 3)];
-        EXPECT_EQ((std::vector<int>{l.x1, l.y1, l.x2, l.y2}),
-                  (std::vector<int>{x(k), y(4 - upper), x(k + 1), y(4 - upperNext)}));
+    ASSERT_GT(green.size(), 10u);
+    bool atFour = false;
+    for (const CanvasCall& l : green) {
+        EXPECT_GE(std::min(l.y1, l.y2), 79);
+        EXPECT_LE(std::max(l.y1, l.y2), 329);
+        EXPECT_GE(std::min(l.x1, l.x2), x(2) - 1);
+        if (std::min(l.y1, l.y2) > y(2))
+            EXPECT_GE(std::min(l.x1, l.x2), x(8) - 1);
+        atFour = atFour || (l.x1 == x(4) && std::abs(l.y1 - y(2 + std::sqrt(2.0))) <= 1);
     }
-    // Every line inside the plot.
-    for (const CanvasCall& l : c.Of(CanvasCall::Line))
-        if (l.pen.Color != clBlack && l.y1 > 60) {
-            EXPECT_GE(std::min(l.y1, l.y2), 79);
-            EXPECT_LE(std::max(l.y1, l.y2), 329);
-        }
+    EXPECT_TRUE(atFour);
+    // The shaded area: one column a pixel, inside the plot, from the upper to
+    // the lower edge; at n = 1 both lie outside, so it fills the plot's height.
+    std::vector<CanvasCall> shade;
+    for (const CanvasCall& f : c.Of(CanvasCall::FillRect))
+        if (f.brush.Color == Shade && f.y1 >= 79)
+            shade.push_back(f);
+    ASSERT_EQ(shade.size(), 725u);
+    EXPECT_EQ((std::vector<int>{shade[0].x1, shade[0].y1, shade[0].x2, shade[0].y2}),
+              (std::vector<int>{35, 79, 36, 330}));
+    for (const CanvasCall& f : shade) {
+        EXPECT_EQ(f.x2, f.x1 + 1);
+        EXPECT_GE(f.y1, 79);
+        EXPECT_LE(f.y2, 330);
+    }
+    // The shade is drawn first: every line lies on top of it.
+    EXPECT_EQ(c.Calls.back().kind, CanvasCall::Line);
 
-    // Value ticks -2 .. 6 right-aligned 15 left of the axis; experiments
-    // 0 .. 4 centred 8 below it.
-    const CanvasCall* minus2 = c.FindText("-2");
-    ASSERT_NE(minus2, nullptr);
-    EXPECT_EQ(minus2->x1, 45 - 15 - 20);
-    EXPECT_EQ(minus2->y1, 329 - 9);
-    const CanvasCall* six = c.FindText("6");
-    ASSERT_NE(six, nullptr);
-    EXPECT_EQ(six->y1, 79 - 9);
-    // The texts are a copy: keep the one wanted, not a pointer into it.
-    std::optional<CanvasCall> four;
-    for (const CanvasCall& t : c.Of(CanvasCall::Text))
-        if (t.text == "4" && t.y1 == 337)
-            four = t;
-    ASSERT_TRUE(four.has_value());
-    EXPECT_EQ(four->x1, 770 - 5);
-    const CanvasCall* unit = c.FindText("eksperimenter");
-    ASSERT_NE(unit, nullptr);
-    EXPECT_EQ(unit->x1, 770 - 130);
+    // Value ticks 1 .. 4 right-aligned 15 left of the axis, nothing below 1.
+    const CanvasCall* four = c.FindText("4");
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->x1, 35 - 15 - 10);
+    EXPECT_EQ(four->y1, 79 - 9);
+    EXPECT_EQ(c.FindText("0"), nullptr);
+    // Experiments 1 and 10 labelled 8 below the axis, minor ticks at 2 .. 9.
+    EXPECT_EQ(ExperimentLabels(g), (std::vector<int>{1, 10}));
+    const CanvasCall* ten = c.FindText("10");
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(ten->x1, 760 - 10);
+    EXPECT_EQ(ten->y1, 337);
+    int minor = 0;
+    for (const CanvasCall& l : Coloured(c, CanvasCall::Line, clBlack))
+        minor += l.y1 == 329 && l.y2 == 332 && l.x1 == l.x2;
+    EXPECT_EQ(minor, 8);
+    const std::string unit = "antal eksperimenter (logaritmisk akse)";
+    const CanvasCall* unitText = c.FindText(unit);
+    ASSERT_NE(unitText, nullptr);
+    EXPECT_EQ(unitText->x1, 760 - 10 * 38);
 }
+
+struct AxisCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    std::vector<int> outcomes;
+    double low, high, step;
+    bool fromBelow; // where the first means lie
+};
+
+std::vector<int> FirstThenSame(int first, int rest, int count)
+{
+    std::vector<int> v(static_cast<size_t>(count), rest);
+    v[0] = first;
+    return v;
+}
+
+// clang-format off
+const AxisCase AxisCases[] = {
+    // The last of 3 red among 10000, with replacement: mean 18333.3, deviation
+    // 11665.9, so the band at n = 10 spans 10955 .. 25712; steps of 5000. The
+    // first outcome, 3, pulls the first two means below 10000: cut away, not
+    // an axis down to below zero.
+    {"Model3LargeBox", 3, 10000, 3, 0, false, FirstThenSame(3, 18000, 100), 10000, 30000, 5000, true},
+    // 20 draws with 1 red of 100: mean 0.2, band at 10 from -0.08 to 0.48;
+    // steps of 0.2, and the axis stops at 0, the smallest outcome. The first
+    // mean, 1, lies above it.
+    {"StopsAtTheSmallestOutcome", 1, 100, 1, 20, false, FirstThenSame(1, 0, 40), 0, 0.6, 0.2, false},
+};
+// clang-format on
+
+class RunningMeanAxis : public ::testing::TestWithParam<AxisCase> { };
+
+TEST_P(RunningMeanAxis, FromTheBandAtTenAndTheSettledMeans)
+{
+    const AxisCase& a = GetParam();
+    const TheoryReport r = ReportOf(a.model, a.N, a.R, a.n, a.noReplacement, a.outcomes);
+    RecordingCanvas c;
+    DrawRunningMeanChart(c, r, {0, 0, W, H});
+    const RunningMeanGeometry g = RunningMeanLayout(c, r, {0, 0, W, H});
+    EXPECT_NEAR(g.Low, a.low, 1e-9);
+    EXPECT_NEAR(g.High, a.high, 1e-9);
+    EXPECT_NEAR(g.YStep, a.step, 1e-12);
+    EXPECT_GE(g.Low, r.Exact.SupportLow);
+    // No label below the lowest value, and nothing drawn outside the plot.
+    const std::string below = FixedText(a.low - a.step, g.YDecimals);
+    EXPECT_EQ(c.FindText(below), nullptr) << below;
+    for (const CanvasCall& l : c.Of(CanvasCall::Line))
+        if (l.pen.Color != clBlack && l.y1 > g.PlotTop - 5) {
+            EXPECT_GE(std::min(l.y1, l.y2), g.PlotTop);
+            EXPECT_LE(std::max(l.y1, l.y2), g.AxisY);
+        }
+    // The first means are cut away: the path comes into the plot at its edge.
+    const std::vector<CanvasCall> blue = Coloured(c, CanvasCall::Line, clBlue);
+    ASSERT_GE(blue.size(), 2u);
+    EXPECT_EQ(blue[1].y1, a.fromBelow ? g.AxisY : g.PlotTop);
+    EXPECT_GT(blue[1].x1, ExperimentX(g, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Theory, RunningMeanAxis, ::testing::ValuesIn(AxisCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunningMeanChart, TwoThousandExperimentsStayOnTheirPixels)
 {
@@ -322,9 +424,10 @@ TEST(RunningMeanChart, TwoThousandExperimentsStayOnTheirPixels)
     RecordingCanvas c;
     DrawRunningMeanChart(c, r, {0, 0, W, H});
     const RunningMeanGeometry g = RunningMeanLayout(c, r, {0, 0, W, H});
-    // Ticks at 0, 500, ..., 2000.
-    EXPECT_EQ(g.XStep, 500);
-    EXPECT_NE(c.FindText("2000"), nullptr);
+    EXPECT_EQ(g.XMax, 2000);
+    EXPECT_EQ(ExperimentLabels(g), (std::vector<int>{1, 10, 100, 1000, 2000}));
+    for (const char* label : {"1", "10", "100", "1000", "2000"})
+        EXPECT_NE(c.FindText(label), nullptr) << label;
     // A step to the pixel it starts on is left out, so no line has zero
     // length, and the blue path still ends at the last mean.
     const std::vector<CanvasCall> blue = Coloured(c, CanvasCall::Line, clBlue);
@@ -332,6 +435,16 @@ TEST(RunningMeanChart, TwoThousandExperimentsStayOnTheirPixels)
         EXPECT_FALSE(blue[i].x1 == blue[i].x2 && blue[i].y1 == blue[i].y2);
     EXPECT_EQ(blue.back().x2, g.PlotRight);
     EXPECT_EQ(blue.back().y2, ValueY(g, RunningMeans(r).back()));
+}
+
+TEST(RunningMeanChart, TheLastExperimentIsLabelledWhenThereIsRoom)
+{
+    for (const auto& [runs, labels] : std::vector<std::pair<int, std::vector<int>>>{
+             {500, {1, 10, 100, 500}}, {120, {1, 10, 100}}, {1000, {1, 10, 100, 1000}}}) {
+        const TheoryReport r = ReportOf(2, 10, 3, 0, false, std::vector<int>(static_cast<size_t>(runs), 3));
+        RecordingCanvas c;
+        EXPECT_EQ(ExperimentLabels(RunningMeanLayout(c, r, {0, 0, W, H})), labels) << runs;
+    }
 }
 
 TEST(RunningMeanChart, NiceSteps)
@@ -342,15 +455,158 @@ TEST(RunningMeanChart, NiceSteps)
         EXPECT_DOUBLE_EQ(NiceStep(rough), nice) << rough;
 }
 
+// ------------------------------------------------------ boxplots
+
+bool Has(const std::vector<CanvasCall>& calls, std::vector<int> at)
+{
+    return std::any_of(calls.begin(), calls.end(), [&](const CanvasCall& l) {
+        return std::vector<int>{l.x1, l.y1, l.x2, l.y2} == at;
+    });
+}
+
+// The series 1 1 2 3 3 3 5 8 8 9 of the first red of 2 among 20 without
+// replacement: five numbers 1, 2, 3, 8, 9. The theory: P(X > k) = (20 - k)
+// (19 - k) / 380 falls to 3/4 at 3, 1/2 at 6 and 1/4 at 10; outcomes 1 to
+// 19. The axis 0 .. 20 in steps of 5 (18 / 8 rounds up to 5): value v at
+// 40 + 36 v. Rows from 2 * 18 + 20 = 56, 78 high: boxes at 80 and 158, 24
+// high; the axis at 56 + 156 + 4 = 216.
+TEST(BoxPlotChart, SeriesAboveTheTheoryOnOneAxis)
+{
+    const TheoryReport r = ReportOf(2, 20, 2, 0, true, {8, 3, 1, 9, 3, 5, 1, 8, 2, 3});
+    const FiveNumbers& e = r.ExactBox;
+    ASSERT_EQ((std::vector<int>{e.Min, e.Q1, e.Median, e.Q3, e.Max}), (std::vector<int>{1, 3, 6, 10, 19}));
+    RecordingCanvas c;
+    const int height = TheoryChartHeightOf(c, TheoryChart::BoxPlot);
+    EXPECT_EQ(height, 216 + 8 + 18 + 10);
+    DrawBoxPlotChart(c, r, {0, 0, W, height});
+    const BoxPlotGeometry g = BoxPlotLayout(c, r, {0, 0, W, height});
+    EXPECT_EQ(g.AxisLow, 0);
+    EXPECT_EQ(g.AxisHigh, 20);
+    EXPECT_EQ(g.Step, 5);
+    EXPECT_EQ(g.BoxTop[0], 80);
+    EXPECT_EQ(g.BoxTop[1], 158);
+    EXPECT_EQ(g.AxisY, 216);
+    auto x = [](int v) { return 40 + 36 * v; };
+
+    // Box from the lower to the upper quartile, the median across it, the
+    // whiskers to the ends with a bar at each.
+    const std::vector<CanvasCall> blueBoxes = Outlined(c, clBlue);
+    ASSERT_EQ(blueBoxes.size(), 1u);
+    EXPECT_EQ((std::vector<int>{blueBoxes[0].x1, blueBoxes[0].y1, blueBoxes[0].x2, blueBoxes[0].y2}),
+              (std::vector<int>{x(2), 80, x(8) + 1, 105}));
+    EXPECT_EQ(blueBoxes[0].brush.Style, BrushStyle::Clear);
+    const std::vector<CanvasCall> blue = Coloured(c, CanvasCall::Line, clBlue);
+    EXPECT_TRUE(Has(blue, {x(3), 80, x(3), 105}));
+    EXPECT_TRUE(Has(blue, {x(1), 92, x(2), 92}));
+    EXPECT_TRUE(Has(blue, {x(8), 92, x(9), 92}));
+    EXPECT_TRUE(Has(blue, {x(1), 84, x(1), 100}));
+    EXPECT_TRUE(Has(blue, {x(9), 84, x(9), 100}));
+    for (const CanvasCall& l : blue)
+        EXPECT_EQ(l.pen.Style, PenStyle::Solid);
+
+    const std::vector<CanvasCall> redBoxes = Outlined(c, clRed);
+    ASSERT_EQ(redBoxes.size(), 1u);
+    EXPECT_EQ((std::vector<int>{redBoxes[0].x1, redBoxes[0].y1, redBoxes[0].x2, redBoxes[0].y2}),
+              (std::vector<int>{x(3), 158, x(10) + 1, 183}));
+    const std::vector<CanvasCall> red = Coloured(c, CanvasCall::Line, clRed);
+    EXPECT_TRUE(Has(red, {x(6), 158, x(6), 183}));
+    EXPECT_TRUE(Has(red, {x(1), 170, x(3), 170}));
+    EXPECT_TRUE(Has(red, {x(10), 170, x(19), 170}));
+
+    // The five numbers over each box, the axis under both.
+    const CanvasCall* series = c.FindText("Eksperimenterne: min 1  K1 2  Md 3  K3 8  maks 9");
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->y1, 56);
+    EXPECT_EQ(series->x1, 40);
+    const CanvasCall* theory = c.FindText("Teorien:         min 1  K1 3  Md 6  K3 10  maks 19");
+    ASSERT_NE(theory, nullptr);
+    EXPECT_EQ(theory->y1, 134);
+    for (int v = 0; v <= 20; v += 5) {
+        const CanvasCall* label = c.FindText(std::to_string(v));
+        ASSERT_NE(label, nullptr) << v;
+        EXPECT_EQ(label->y1, 224);
+        EXPECT_EQ(label->x1 + c.TextWidth(label->text) / 2, x(v));
+    }
+    EXPECT_EQ(c.FindText("1 %-fraktil"), nullptr);
+}
+
+// Geometric 1/2 before any experiment: 1, 1, 1, 2 and the 99 % fractile 7.
+// Without a largest outcome the whiskers end at the 1 % and 99 % fractiles,
+// dashed and labelled so; the series' row says it comes with the series.
+TEST(BoxPlotChart, TheTheoryAloneWithFractileWhiskers)
+{
+    InitSharedState();
+    ModelNo = 2;
+    BallCount = 2;
+    RedCount = 1;
+    NoReplacement = false;
+    const TheoryReport r = BuildTheoryReport();
+    ASSERT_FALSE(r.Valid);
+    RecordingCanvas c;
+    const int height = TheoryChartHeightOf(c, TheoryChart::BoxPlot);
+    DrawBoxPlotChart(c, r, {0, 0, W, height});
+    const BoxPlotGeometry g = BoxPlotLayout(c, r, {0, 0, W, height});
+    EXPECT_EQ(g.AxisLow, 1);
+    EXPECT_EQ(g.AxisHigh, 7);
+    EXPECT_TRUE(Outlined(c, clBlue).empty());
+    EXPECT_TRUE(Coloured(c, CanvasCall::Line, clBlue).empty());
+    EXPECT_NE(c.FindText("Eksperimenterne: tegnes, når der er kørt eksperimenter."), nullptr);
+    EXPECT_NE(c.FindText("Teorien:         1 %: 1  K1 1  Md 1  K3 2  99 %: 7"), nullptr);
+
+    // Value v at 40 + 120 (v - 1): the whisker to 7 and its bar are dashed,
+    // the box is not.
+    const std::vector<CanvasCall> red = Coloured(c, CanvasCall::Line, clRed);
+    int dashed = 0;
+    for (const CanvasCall& l : red)
+        dashed += l.pen.Style == PenStyle::Dash;
+    EXPECT_EQ(dashed, 4); // two whiskers, two end bars
+    EXPECT_TRUE(std::any_of(red.begin(), red.end(), [](const CanvasCall& l) {
+        return l.pen.Style == PenStyle::Dash && l.x1 == 160 && l.x2 == 760;
+    }));
+    const CanvasCall* left = c.FindText("1 %-fraktil");
+    const CanvasCall* right = c.FindText("99 %-fraktil");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->x1, 2); // kept inside the chart
+    EXPECT_EQ(right->x1, W - 2 - 120);
+    EXPECT_EQ(left->y1, g.BoxTop[1] + BoxPlotBoxHeight + 6);
+}
+
+// ------------------------------------------------------ all charts
+
+// One entry point stacks the charts in the window's order and heights.
+TEST(TheoryCharts, StackedInOrder)
+{
+    const TheoryReport r = ReportOf(2, 20, 2, 0, true, {8, 3, 1, 9, 3, 5, 1, 8, 2, 3});
+    RecordingCanvas all;
+    DrawTheoryCharts(all, r, 100, W);
+    EXPECT_EQ(TheoryChartsHeight(all), 2 * TheoryChartHeight + TheoryChartHeightOf(all, TheoryChart::BoxPlot));
+
+    RecordingCanvas one;
+    int top = 100;
+    for (TheoryChart chart : TheoryChartOrder) {
+        DrawTheoryChart(one, r, chart, {0, top, W, TheoryChartHeightOf(one, chart)});
+        top += TheoryChartHeightOf(one, chart);
+    }
+    ASSERT_EQ(all.Calls.size(), one.Calls.size());
+    for (size_t i = 0; i < all.Calls.size(); ++i)
+        EXPECT_EQ((std::vector<int>{all.Calls[i].x1, all.Calls[i].y1, all.Calls[i].x2, all.Calls[i].y2}),
+                  (std::vector<int>{one.Calls[i].x1, one.Calls[i].y1, one.Calls[i].x2, one.Calls[i].y2}));
+    // The boxplot is the last, below both 380-pixel charts.
+    const std::vector<CanvasCall> boxes = Outlined(all, clRed);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].y1, 100 + 2 * TheoryChartHeight + 158);
+}
+
 // ------------------------------------------------------ picture
 
-TEST(TheoryPicture, TextAboveBothCharts)
+TEST(TheoryPicture, TextAboveTheCharts)
 {
     const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
     const StringList lines = TheoryLines(r);
     RecordingCanvas c;
     const int height = TheoryPictureHeight(c, static_cast<int>(lines.size()));
-    EXPECT_EQ(height, (static_cast<int>(lines.size()) + 2) * 18 + 60 + 2 * TheoryChartHeight);
+    EXPECT_EQ(height, (static_cast<int>(lines.size()) + 2) * 18 + 60 + TheoryChartsHeight(c));
     DrawTheoryPicture(c, W, "Klasse 2b", lines, r);
     ASSERT_FALSE(c.Calls.empty());
     const CanvasCall& fill = c.Calls.front();
@@ -361,10 +617,18 @@ TEST(TheoryPicture, TextAboveBothCharts)
     // The first chart's bars stand on its axis, 380 - 33 below its top.
     const int top = (static_cast<int>(lines.size()) + 2) * 18 + 60;
     const std::vector<CanvasCall> bars = Coloured(c, CanvasCall::Rectangle, clBlue);
-    EXPECT_EQ(bars.back().y2, top + 347);
-    // The second chart's exact mean lies in the second box.
+    ASSERT_EQ(bars.size(), 4u); // the legend's and three bars
+    EXPECT_EQ(bars[3].y2, top + 347);
+    // The running mean's exact mean in the second box, the boxplots in the
+    // third, ending inside the picture.
     const std::vector<CanvasCall> red = Coloured(c, CanvasCall::Line, clRed);
-    EXPECT_GT(red.back().y1, top + TheoryChartHeight);
+    EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](const CanvasCall& l) {
+        return l.y1 > top + TheoryChartHeight && l.y1 < top + 2 * TheoryChartHeight && l.pen.Width == 2;
+    }));
+    const std::vector<CanvasCall> boxes = Outlined(c, clBlue);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GT(boxes[0].y1, top + 2 * TheoryChartHeight);
+    EXPECT_LT(boxes[0].y2, height);
 }
 
 // ------------------------------------------------------ printout
@@ -405,24 +669,33 @@ TEST(TheoryPrint, TextPageThenChartPage)
         EXPECT_EQ(texts[4 + j].font.Name, "Courier New");
     }
 
-    // The chart page: the charts in halves of 1130 - 100, from 70 down.
-    const TheoryChartPlaces places = TheoryChartPlacesOn(printer.Mappings[1]);
-    EXPECT_EQ(places.Top1, 70);
-    EXPECT_EQ(places.Height, 515);
-    EXPECT_EQ(places.Top2, 585);
-    int blueBars = 0, redLines = 0;
+    // The chart page: all three charts in the window's heights from 70
+    // down, the boxplot (7 * 16 + 126 = 238 high) ending at 1068.
+    RecordingCanvas measure;
+    measure.LineHeight = 16;
+    const std::vector<TheoryChartPlace> places = TheoryChartPlacesOn(measure, printer.Mappings[1]);
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ((std::vector<int>{places[0].Page, places[0].Top, places[1].Page, places[1].Top, places[2].Page,
+                                places[2].Top}),
+              (std::vector<int>{0, 70, 0, 450, 0, 830}));
+    int blueBars = 0, redLines = 0, redBoxes = 0;
     for (const CanvasCall& call : sheets[1]) {
-        if (call.kind == CanvasCall::Rectangle && call.brush.Color == clBlue)
+        if (call.kind == CanvasCall::Rectangle && call.brush.Color == clBlue && call.y2 <= 450)
             ++blueBars;
-        if (call.kind == CanvasCall::Line && call.pen.Color == clRed && call.y1 > 585)
+        if (call.kind == CanvasCall::Line && call.pen.Color == clRed && call.y1 > 450 && call.y1 < 830)
             ++redLines;
+        if (call.kind == CanvasCall::Rectangle && call.pen.Color == clRed && call.y1 > 830)
+            ++redBoxes;
     }
     EXPECT_EQ(blueBars, 4);
     EXPECT_GE(redLines, 1);
+    EXPECT_EQ(redBoxes, 1);
     EXPECT_EQ(sheets[1].front().text, "Klasse 2b");
 }
 
-TEST(TheoryPrint, ALongTextGoesOnOverAnotherSheet)
+// Landscape: the text goes on over more sheets, and the charts, too tall to
+// share a 565-unit page, take one sheet each, every one under the heading.
+TEST(TheoryPrint, ALongPrintoutGoesOnOverMoreSheets)
 {
     const TheoryReport r = ReportOf(2, 2, 1, 0, false, {2, 3, 2, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 3, 2, 3});
     const StringList lines = TheoryLines(r);
@@ -431,19 +704,41 @@ TEST(TheoryPrint, ALongTextGoesOnOverAnotherSheet)
     // Landscape: 800 units across, 827 * 800 / 1169 = 565 down.
     printer.Width = 1169;
     printer.Height = 827;
-    ASSERT_TRUE(PrintTheory(printer, "", description, lines, r, [] { return true; }));
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, lines, r, [] { return true; }));
     const auto sheets = printer.Sheets();
-    ASSERT_EQ(sheets.size(), 3u);
-    // Lines go down from 11 * 16 + 40 = 216 while they end above 565 - 30.
-    const size_t first = (535 - 216) / 16;
-    int onSecond = 0;
-    for (const CanvasCall& call : sheets[1])
-        if (call.kind == CanvasCall::Text) {
-            EXPECT_EQ(call.text, lines[first + static_cast<size_t>(onSecond)]);
-            EXPECT_EQ(call.y1, 30 + 16 * onSecond);
-            ++onSecond;
+    ASSERT_GE(sheets.size(), 5u);
+    const size_t textSheets = sheets.size() - 3;
+    // Lines go down from 11 * 16 + 40 = 216 while they end above 565 - 30,
+    // then from 30 on each further sheet.
+    size_t next = 0;
+    for (size_t s = 0; s < textSheets; ++s) {
+        int onSheet = 0;
+        for (const CanvasCall& call : sheets[s]) {
+            if (call.kind != CanvasCall::Text || (s == 0 && call.y1 < 216))
+                continue;
+            ASSERT_LT(next, lines.size());
+            EXPECT_EQ(call.text, lines[next]);
+            EXPECT_EQ(call.y1, (s == 0 ? 216 : 30) + 16 * onSheet);
+            EXPECT_LE(call.y1 + 16, 535);
+            ++next;
+            ++onSheet;
         }
-    EXPECT_EQ(static_cast<size_t>(onSecond), lines.size() - first);
+    }
+    EXPECT_EQ(next, lines.size());
+    for (size_t s = textSheets; s < sheets.size(); ++s) {
+        ASSERT_FALSE(sheets[s].empty());
+        EXPECT_EQ(sheets[s].front().text, "Klasse 2b");
+    }
+    auto has = [&](size_t s, TColor colour, CanvasCall::Kind kind) {
+        return std::any_of(sheets[s].begin(), sheets[s].end(), [&](const CanvasCall& call) {
+            return call.kind == kind && (kind == CanvasCall::Line ? call.pen.Color : call.brush.Color) == colour;
+        });
+    };
+    EXPECT_TRUE(has(textSheets, clBlue, CanvasCall::Rectangle)); // the bars
+    EXPECT_TRUE(has(textSheets + 1, clBlue, CanvasCall::Line));  // the running mean
+    EXPECT_FALSE(has(textSheets + 1, clBlue, CanvasCall::Rectangle));
+    EXPECT_TRUE(has(textSheets + 2, clRed, CanvasCall::Line)); // the boxplots
+    EXPECT_FALSE(has(textSheets + 2, 0xCCEECC, CanvasCall::FillRect));
 }
 
 TEST(TheoryPrint, CancelledPrintsNothing)

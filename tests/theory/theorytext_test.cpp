@@ -3,16 +3,22 @@
 // series is checked to the character against values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
-#include <functional>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "presentation/barchart.h"
 #include "shell/Zorvel_erkl.h"
+#include "simulation/drawing.h"
 #include "simulation/runcontrol.h"
 #include "simulation/trial.h"
+#include "statistics/stattable.h"
 #include "theory/theorytext.h"
 #include "series_builder.h"
 
@@ -66,20 +72,39 @@ TEST_F(TheoryText, TwoDrawsToTheCharacter)
         "   Gennemsnit:                1.00         1.00",
         "   Standardafvigelse:         0.63         0.71",
         " ",
-        " Passer eksperimenterne med teorien?",
+        " χ²-test på 5 %-signifikansniveau",
+        "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
+        "   Grupper: tabellens rækker, lagt sammen til hver forventes mindst 5 gange.",
+        " ",
+        "       Udfald   Observeret    Forventet   (O - F)²/F",
+        "                         O            F",
+        " ",
         // (4-5)^2/5 + (12-10)^2/10 + (4-5)^2/5 = 0.8; P = e^-0.4 = 0.67032.
-        "   Chi-i-anden-test: testværdi 0.80, 2 frihedsgrader, p-værdi 0.6703.",
-        "   Udfaldene er samlet i 3 grupper, så hver gruppe ventes mindst 5 gange.",
-        "   p-værdien er chancen for mindst så store afvigelser, hvis teorien holder.",
-        "   Her er p-værdien stor: så store afvigelser giver tilfældet tit.",
-        "   Eksperimenterne passer med teorien.",
+        "            0            4         5.00         0.20",
+        "            1           12        10.00         0.40",
+        "            2            4         5.00         0.20",
+        " ",
+        "        I alt           20        20.00         0.80",
+        " ",
+        "   Teststørrelse:   χ² = 0.80",
+        "   Frihedsgrader:   3 grupper - 1 = 2",
+        "   p-værdi:         0.6703 = 67.03 %",
+        "   p-værdien er sandsynligheden for at få χ² på mindst 0.80,",
+        "   hvis nulhypotesen er sand.",
+        " ",
+        "   Konklusion: p-værdien er mindst 5 %, så nulhypotesen forkastes ikke.",
+        "   Eksperimenterne strider ikke mod modellen, men de beviser ikke,",
+        "   at den er rigtig.",
         " ",
     };
     // clang-format on
     EXPECT_EQ(TheoryLines(report), expected);
 }
 
-TEST_F(TheoryText, OutcomesBelowAndAboveTheSeriesGetRowsOfTheirOwn)
+// The table runs to the 99.95 % fractile, 11 (1 - 2^-11 >= 0.9995), and the
+// rest of the geometric tail is the row "over 11". The test joins 3, 4, ...
+// into one group expected 20 / 4 = 5 times.
+TEST_F(TheoryText, TheTableCoversTheTheoryBeyondTheSeries)
 {
     SetModel(2, 2, 1, 0, false, "Zorvel2(2,1,ja)");
     MakeSeries(FirstRed);
@@ -94,10 +119,20 @@ TEST_F(TheoryText, OutcomesBelowAndAboveTheSeriesGetRowsOfTheirOwn)
         "Antal udtagne          Antal   Observeret    Teoretisk",
         "       kugler  eksperimenter          i %          i %",
         " ",
-        "      under 2              0         0.00        50.00",
+        "            1              0         0.00        50.00",
         "            2             12        60.00        25.00",
         "            3              8        40.00        12.50",
-        "       over 3              0         0.00        12.50",
+        "            4              0         0.00         6.25",
+        "            5              0         0.00         3.13",
+        " ",
+        "            6              0         0.00         1.56",
+        "            7              0         0.00         0.78",
+        "            8              0         0.00         0.39",
+        "            9              0         0.00         0.20",
+        "           10              0         0.00         0.10",
+        " ",
+        "           11              0         0.00         0.05",
+        "      over 11              0         0.00         0.05",
         " ",
         "        I alt             20       100.00       100.00",
         " ",
@@ -105,13 +140,28 @@ TEST_F(TheoryText, OutcomesBelowAndAboveTheSeriesGetRowsOfTheirOwn)
         "   Gennemsnit:                2.40         2.00",
         "   Standardafvigelse:         0.49         1.41",
         " ",
-        " Passer eksperimenterne med teorien?",
-        // Classes 1, 2 and 3 up, expected 10, 5 and 5: 10 + 9.8 + 1.8.
-        "   Chi-i-anden-test: testværdi 21.60, 2 frihedsgrader, p-værdi under 0.0001.",
-        "   Udfaldene er samlet i 3 grupper, så hver gruppe ventes mindst 5 gange.",
-        "   p-værdien er chancen for mindst så store afvigelser, hvis teorien holder.",
-        "   Her er p-værdien meget lille: under 0.1 % af alle serier afviger så",
-        "   meget, hvis teorien holder. Eksperimenterne passer ikke med teorien.",
+        " χ²-test på 5 %-signifikansniveau",
+        "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
+        "   Grupper: tabellens rækker, lagt sammen til hver forventes mindst 5 gange.",
+        " ",
+        "       Udfald   Observeret    Forventet   (O - F)²/F",
+        "                         O            F",
+        " ",
+        // 100/10 + 49/5 + 9/5 = 21.6 with 2 degrees: e^-10.8 = 0.00002.
+        "            1            0        10.00        10.00",
+        "            2           12         5.00         9.80",
+        "     mindst 3            8         5.00         1.80",
+        " ",
+        "        I alt           20        20.00        21.60",
+        " ",
+        "   Teststørrelse:   χ² = 21.60",
+        "   Frihedsgrader:   3 grupper - 1 = 2",
+        "   p-værdi:         under 0.0001 = under 0.01 %",
+        "   p-værdien er sandsynligheden for at få χ² på mindst 21.60,",
+        "   hvis nulhypotesen er sand.",
+        " ",
+        "   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes.",
+        "   Hvis modellen er rigtig, afviger under 5 % af alle serier så meget.",
         " ",
     };
     // clang-format on
@@ -122,68 +172,299 @@ struct FitWords {
     const char* name;
     double p;
     int df;
-    StringList verdict; // the lines after the explanation of the p-value
-    const char* testLine;
+    const char* pLine;
+    StringList decision; // the lines after the blank line that ends the figures
 };
+
+const StringList Kept = {"   Konklusion: p-værdien er mindst 5 %, så nulhypotesen forkastes ikke.",
+                         "   Eksperimenterne strider ikke mod modellen, men de beviser ikke,",
+                         "   at den er rigtig."};
+const StringList Rejected = {"   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes.",
+                             "   Hvis modellen er rigtig, afviger under 5 % af alle serier så meget."};
 
 // clang-format off
 const FitWords FitWordCases[] = {
-    {"FivePerCentFits", 0.05, 3,
-     {"   Her er p-værdien stor: så store afvigelser giver tilfældet tit.",
-      "   Eksperimenterne passer med teorien."},
-     "   Chi-i-anden-test: testværdi 7.00, 3 frihedsgrader, p-værdi 0.0500."},
-    {"JustBelowFivePerCentMayBeChance", 0.0449, 1,
-     {"   Her er p-værdien lille: kun 4.5 % af alle serier afviger så meget,",
-      "   hvis teorien holder. Det kan være et tilfælde: prøv Gentag og se efter."},
-     "   Chi-i-anden-test: testværdi 7.00, 1 frihedsgrad, p-værdi 0.0449."},
-    {"OneInAThousandMayBeChance", 0.001, 4,
-     {"   Her er p-værdien lille: kun 0.1 % af alle serier afviger så meget,",
-      "   hvis teorien holder. Det kan være et tilfælde: prøv Gentag og se efter."},
-     "   Chi-i-anden-test: testværdi 7.00, 4 frihedsgrader, p-værdi 0.0010."},
-    {"BelowOneInAThousandDoesNotFit", 0.00099, 4,
-     {"   Her er p-værdien meget lille: under 0.1 % af alle serier afviger så",
-      "   meget, hvis teorien holder. Eksperimenterne passer ikke med teorien."},
-     "   Chi-i-anden-test: testværdi 7.00, 4 frihedsgrader, p-værdi 0.0010."},
+    {"FivePerCentIsKept", 0.05, 3, "   p-værdi:         0.0500 = 5.00 %", Kept},
+    {"JustAboveFivePerCentIsKept", 0.05000004, 3, "   p-værdi:         0.0500 = 5.00 %", Kept},
+    // Four decimals would show 0.0500 for a rejected hypothesis.
+    {"JustBelowFivePerCentShowsItsDigits", 0.049996, 2, "   p-værdi:         0.049996 = 4.9996 %", Rejected},
+    {"BelowFivePerCentIsRejected", 0.0449, 1, "   p-værdi:         0.0449 = 4.49 %", Rejected},
+    {"OneInAThousand", 0.001, 4, "   p-værdi:         0.0010 = 0.10 %", Rejected},
+    {"AlmostNothing", 0.00005, 4, "   p-værdi:         under 0.0001 = under 0.01 %", Rejected},
+    {"One", 1.0, 1, "   p-værdi:         1.0000 = 100.00 %", Kept},
 };
 // clang-format on
 
 class FitInWords : public ::testing::TestWithParam<FitWords> { };
 
-TEST_P(FitInWords, VerdictByThePValue)
+// The decision follows the p-value alone, at the 5 % level, and is never
+// told as a proof or an invitation to run the series again.
+TEST_P(FitInWords, DecisionByThePValue)
 {
     const FitWords& c = GetParam();
-    ChiSquareFit fit;
-    fit.Possible = true;
-    fit.Statistic = 7;
-    fit.DegreesOfFreedom = c.df;
-    fit.Classes.resize(static_cast<size_t>(c.df + 1));
-    fit.PValue = c.p;
-    const StringList lines = TheoryFitLines(fit);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[1], c.testLine);
-    EXPECT_EQ(lines[2],
-              "   Udfaldene er samlet i " + std::to_string(c.df + 1) +
-                  " grupper, så hver gruppe ventes mindst 5 gange.");
-    EXPECT_EQ(StringList(lines.begin() + 4, lines.end()), c.verdict);
+    TheoryReport r;
+    r.HasTheory = r.Valid = true;
+    r.Runs = 100;
+    r.Exact = ExactDistributionOf({1, 2, 1, 8, false});
+    r.Fit.Possible = true;
+    r.Fit.Statistic = 7;
+    r.Fit.DegreesOfFreedom = c.df;
+    r.Fit.PValue = c.p;
+    for (int i = 0; i <= c.df; ++i)
+        r.Fit.Classes.push_back({i == 0 ? INT_MIN : i, i == c.df ? INT_MAX : i, 20, 20.0});
+    const StringList lines = TheoryFitLines(r);
+    const auto figures = std::find(lines.begin(), lines.end(), "   Teststørrelse:   χ² = 7.00");
+    ASSERT_NE(figures, lines.end());
+    EXPECT_EQ(figures[1], "   Frihedsgrader:   " + std::to_string(c.df + 1) + " grupper - 1 = " + std::to_string(c.df));
+    EXPECT_EQ(figures[2], c.pLine);
+    EXPECT_EQ(figures[5], " ");
+    EXPECT_EQ(StringList(figures + 6, lines.end()), c.decision);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("Gentag"), std::string::npos) << line;
+        EXPECT_EQ(line.find("passer med"), std::string::npos) << line;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Theory, FitInWords, ::testing::ValuesIn(FitWordCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TheoryText, TooFewExperimentsForATest)
+struct NoTestCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    std::vector<int> outcomes;
+    StringList after; // the block after its heading
+};
+
+std::vector<int> Repeated(int value, int count) { return std::vector<int>(static_cast<size_t>(count), value); }
+
+// clang-format off
+const NoTestCase NoTestCases[] = {
+    // Model 2 with R = N: the first ball is red every time.
+    {"OnePossibleOutcome", 2, 7, 7, 0, true, Repeated(1, 2000),
+     {"   Modellen giver altid udfaldet 1, så alle eksperimenter giver 1.",
+      "   Der er ingen afvigelser fra modellen at teste, og der laves ingen test."}},
+    // 1/4, 1/2, 1/4: two groups need 5 / min(1/4, 3/4) = 20 experiments.
+    {"TooFewExperiments", 1, 2, 1, 2, false, {0, 1, 2, 1, 1, 1},
+     {"   Nulhypotese: udfaldene følger modellens sandsynligheder.",
+      "   En test kræver mindst to grupper, der hver forventes mindst 5 gange.",
+      "   Med 6 eksperimenter er der kun 1 gruppe, så der laves ingen test.",
+      "   Kør flere eksperimenter: der skal mindst 20 til, før en test er mulig."}},
+    // One draw from 9999 red of 10000: a second group needs 50000
+    // experiments, more than a series holds.
+    {"MoreExperimentsWouldNotHelp", 1, 10000, 9999, 1, false, Repeated(1, 2000),
+     {"   Nulhypotese: udfaldene følger modellens sandsynligheder.",
+      "   En test kræver mindst to grupper, der hver forventes mindst 5 gange.",
+      "   Med 2000 eksperimenter er der kun 1 gruppe, så der laves ingen test.",
+      "   Modellen giver udfaldet 1 med sandsynligheden 99.99 %, så selv",
+      "   2000 eksperimenter, det største antal i en serie, er for få til en test."}},
+    // 200 draws with replacement are made by the normal approximation.
+    {"NormalApproximation", 1, 1000, 300, 200, false, {60, 55, 61, 70, 58, 62, 49, 66, 60, 57, 63, 59},
+     {"   Her laves ingen test. Ved så mange udtrækninger med tilbagelægning",
+      "   trækker programmet ikke kuglerne én ad gangen: det finder antallet af",
+      "   røde kugler med en normalfordeling, som ligner binomialfordelingen,",
+      "   men ikke helt. Serien kommer altså ikke fra den fordeling, tabellen",
+      "   viser, og en test mod den ville tit forkaste, selv om intet er galt."}},
+};
+// clang-format on
+
+class NoTest : public ::testing::TestWithParam<NoTestCase> { };
+
+// The test block ends the text; each reason for no test is told in words
+// and no verdict is given.
+TEST_P(NoTest, SaysWhyAndGivesNoVerdict)
 {
-    SetModel(1, 2, 1, 2, false, "Zorvel1(2,1,2,ja)");
-    MakeSeries({0, 1, 2, 1, 1, 1});
+    const NoTestCase& c = GetParam();
+    InitSharedState();
+    SetModel(c.model, c.N, c.R, c.n, c.noReplacement, "code");
+    MakeSeries(c.outcomes);
+    const StringList lines = TheoryLines(BuildTheoryReport());
+    const auto heading = std::find(lines.begin(), lines.end(), " χ²-test på 5 %-signifikansniveau");
+    ASSERT_NE(heading, lines.end());
+    StringList expected = c.after;
+    expected.push_back(" ");
+    EXPECT_EQ(StringList(heading + 1, lines.end()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Theory, NoTest, ::testing::ValuesIn(NoTestCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TheoryText, NormalApproximationOnlyWithReplacement)
+{
+    // The same box and draws without replacement are drawn ball by ball, so
+    // a series of them is tested.
+    InitSharedState();
+    SetModel(1, 1000, 300, 200, true, "code");
+    std::vector<int> outcomes;
+    for (int i = 0; i < 200; ++i)
+        outcomes.push_back(50 + (i * 37) % 21);
+    MakeSeries(outcomes);
     const TheoryReport report = BuildTheoryReport();
+    EXPECT_FALSE(report.Approximated);
+    ASSERT_TRUE(report.Fit.Possible);
     const StringList lines = TheoryLines(report);
-    const StringList tail(lines.end() - 4, lines.end());
-    EXPECT_EQ(tail,
-              (StringList{" Passer eksperimenterne med teorien?",
-                          "   Der er for få eksperimenter til en test. Testen kræver mindst to",
-                          "   grupper af udfald, som hver ventes mindst 5 gange. Kør flere eksperimenter.", " "}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "   Nulhypotese: udfaldene følger modellens sandsynligheder."),
+              lines.end());
+}
+
+TEST_F(TheoryText, PValues)
+{
     EXPECT_EQ(PValueText(0.00005), "under 0.0001");
     EXPECT_EQ(PValueText(0.0001), "0.0001");
+    EXPECT_EQ(PValueText(0.67032), "0.6703");
+    EXPECT_EQ(PValueText(0.049996), "0.049996");
+    EXPECT_EQ(PValueText(0.04999996), "0.04999996");
 }
+
+// --------------------------------------------- the test, recomputed
+
+// Q(df / 2, x / 2) by Q(a + 1, y) = Q(a, y) + y^a e^-y / Gamma(a + 1), from
+// Q(1/2, y) = erfc(sqrt y) or Q(1, y) = e^-y: no series, no fraction.
+long double UpperTail(double chi, int df)
+{
+    const long double y = chi / 2.0L;
+    const long double pi = std::acos(-1.0L);
+    long double a = df % 2 == 1 ? 0.5L : 1.0L;
+    long double q = df % 2 == 1 ? std::erfc(std::sqrt(y)) : std::exp(-y);
+    long double term = df % 2 == 1 ? std::sqrt(y) * std::exp(-y) / (std::sqrt(pi) / 2) : y * std::exp(-y);
+    for (; a < df / 2.0L; a += 1) {
+        q += term;
+        term *= y / (a + 1);
+    }
+    return q;
+}
+
+// P(lo <= X <= hi) of the tested models by their textbook formulas.
+double BinomialBetween(int n, double p, int lo, int hi)
+{
+    double sum = 0;
+    for (int k = std::max(lo, 0); k <= std::min(hi, n); ++k)
+        sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0) + k * std::log(p) +
+                        (n - k) * std::log1p(-p));
+    return sum;
+}
+double GeometricBetween(double p, int lo, int hi)
+{
+    const double q = 1 - p;
+    lo = std::max(lo, 1);
+    return std::pow(q, lo - 1) - (hi == INT_MAX ? 0.0 : std::pow(q, hi));
+}
+
+struct RecomputedCase {
+    const char* name;
+    DistributionModel drawn;  // the series comes from this model
+    DistributionModel tested; // and is tested against this one
+    int runs;
+    bool rejected;
+};
+
+// clang-format off
+const RecomputedCase RecomputedCases[] = {
+    {"BinomialClearFit", {1, 100, 30, 20, false}, {1, 100, 30, 20, false}, 2000, false},
+    {"BinomialClearMisfit", {1, 100, 40, 20, false}, {1, 100, 30, 20, false}, 2000, true},
+    {"GeometricClearFit", {2, 10, 3, 0, false}, {2, 10, 3, 0, false}, 300, false},
+    {"GeometricClearMisfit", {2, 10, 4, 0, false}, {2, 10, 3, 0, false}, 300, true},
+};
+// clang-format on
+
+class TestBlock : public ::testing::TestWithParam<RecomputedCase> { };
+
+// The groups' table read back as a pupil reads it: every group's outcomes,
+// observed and expected counts recomputed from the series and the textbook
+// formula, each group expected at least 5 times, the total equal to the
+// statistic, and the p-value and the decision from an independent tail.
+TEST_P(TestBlock, RecomputedFromTheTableAsPrinted)
+{
+    const RecomputedCase& c = GetParam();
+    InitSharedState();
+    SetModel(c.drawn.ModelNo, c.drawn.N, c.drawn.R, c.drawn.n, c.drawn.NoReplacement, "code");
+    RandomSeed = 4242u;
+    std::vector<int> outcomes;
+    for (int i = 0; i < c.runs; ++i) {
+        int x = 0;
+        if (c.drawn.ModelNo == 1)
+            ExperimentModel1(false, x);
+        else
+            ExperimentModel2(false, x);
+        outcomes.push_back(x);
+    }
+    MakeSeries(outcomes);
+    SetModel(c.tested.ModelNo, c.tested.N, c.tested.R, c.tested.n, c.tested.NoReplacement, "code");
+    const TheoryReport report = BuildTheoryReport();
+    ASSERT_TRUE(report.Fit.Possible);
+    const StringList lines = TheoryLines(report);
+
+    const double p = static_cast<double>(c.tested.R) / c.tested.N;
+    auto between = [&](int lo, int hi) {
+        return c.tested.ModelNo == 1 ? BinomialBetween(c.tested.n, p, lo, hi) : GeometricBetween(p, lo, hi);
+    };
+    auto header = std::find(lines.begin(), lines.end(), "       Udfald   Observeret    Forventet   (O - F)²/F");
+    ASSERT_NE(header, lines.end());
+    int groups = 0, next = c.tested.ModelNo == 1 ? 0 : 1, observedTotal = 0;
+    long double chi = 0;
+    auto line = header + 3;
+    for (; line != lines.end() && line->find("I alt") == std::string::npos; ++line) {
+        if (*line == " ")
+            continue;
+        std::istringstream row(*line);
+        std::vector<std::string> words{std::istream_iterator<std::string>(row), {}};
+        ASSERT_GE(words.size(), 4u) << *line;
+        const int observed = std::stoi(words[words.size() - 3]);
+        const double expectedShown = std::stod(words[words.size() - 2]);
+        const double termShown = std::stod(words.back());
+        int lo = 0, hi = 0;
+        if (words[0] == "mindst") {
+            lo = std::stoi(words[1]);
+            hi = INT_MAX;
+        } else {
+            const size_t dash = words[0].find('-');
+            lo = std::stoi(words[0].substr(0, dash));
+            hi = dash == std::string::npos ? lo : std::stoi(words[0].substr(dash + 1));
+        }
+        EXPECT_EQ(lo, next) << *line;
+        next = hi == INT_MAX ? INT_MAX : hi + 1;
+        const int o = static_cast<int>(
+            std::count_if(outcomes.begin(), outcomes.end(), [&](int x) { return x >= lo && x <= hi; }));
+        const double f = c.runs * between(lo, hi);
+        EXPECT_EQ(observed, o) << *line;
+        EXPECT_NEAR(expectedShown, f, 0.005 + 1e-9) << *line;
+        EXPECT_GE(f, 5 - 1e-9) << *line;
+        EXPECT_NEAR(termShown, (o - f) * (o - f) / f, 0.005 + 1e-9) << *line;
+        chi += (o - f) * (o - f) / f;
+        observedTotal += o;
+        ++groups;
+    }
+    ASSERT_NE(line, lines.end());
+    // Every outcome is in a group: the last reaches the largest outcome.
+    EXPECT_EQ(next, c.tested.ModelNo == 1 ? c.tested.n + 1 : INT_MAX);
+    EXPECT_EQ(observedTotal, c.runs);
+    EXPECT_EQ(static_cast<int>(report.Fit.Classes.size()), groups);
+    EXPECT_NEAR(report.Fit.Statistic, static_cast<double>(chi), 1e-9 * static_cast<double>(chi));
+    std::istringstream total(*line);
+    std::vector<std::string> words{std::istream_iterator<std::string>(total), {}};
+    EXPECT_NEAR(std::stod(words.back()), static_cast<double>(chi), 0.005 + 1e-9);
+
+    const double tail = static_cast<double>(UpperTail(static_cast<double>(chi), groups - 1));
+    EXPECT_NEAR(report.Fit.PValue, tail, 1e-10 + 1e-9 * tail);
+    const std::string freedom =
+        "   Frihedsgrader:   " + std::to_string(groups) + " grupper - 1 = " + std::to_string(groups - 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), freedom), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "   p-værdi:         " + PValueText(tail) + " = " +
+                            (tail < 0.0001 ? std::string("under 0.01") : [&] {
+                                char percent[32];
+                                std::snprintf(percent, sizeof percent, "%.2f", tail * 100);
+                                return std::string(percent);
+                            }()) + " %"),
+              lines.end());
+    EXPECT_EQ(tail < 0.05, c.rejected) << tail;
+    const std::string decision = c.rejected
+        ? "   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes."
+        : "   Konklusion: p-værdien er mindst 5 %, så nulhypotesen forkastes ikke.";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), decision), lines.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Theory, TestBlock, ::testing::ValuesIn(RecomputedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Before any experiment the window teaches the theory alone. Model 3 on ten
 // balls with two red ones: the last red ball comes at draw k with chance
@@ -233,20 +514,6 @@ TEST_F(TheoryText, NoModelNoTable)
         (StringList{" Zorvel-Model Zorvel3(10,20,nej)", " ", "   Der er ingen serie at sammenligne med teorien.", " "}));
 }
 
-TEST_F(TheoryText, TheNormalApproximationIsPointedOut)
-{
-    // 200 draws with replacement from 300 red of 1000 are made by the
-    // normal approximation; the same without replacement ball by ball.
-    for (bool noReplacement : {false, true}) {
-        SetModel(1, 1000, 300, 200, noReplacement, "code");
-        MakeSeries({60, 55, 61, 70, 58, 62});
-        const StringList lines = TheoryLines(BuildTheoryReport());
-        const bool noted =
-            lines[lines.size() - 4] == " Bemærk: Ved så mange udtrækninger med tilbagelægning finder programmet";
-        EXPECT_EQ(noted, !noReplacement);
-    }
-}
-
 TEST_F(TheoryText, CopyAndMemoLines)
 {
     const StringList lines = {" a", " b"};
@@ -282,31 +549,174 @@ const GroupingCase GroupingCases[] = {
 
 class ClassesOfTheBarChart : public ::testing::TestWithParam<GroupingCase> { };
 
-// The bar chart's own grouping on the same table, as the reference.
-TEST_P(ClassesOfTheBarChart, SameWidthLowsAndCounts)
+// The last red of 5 among 10000: P(X <= t) = C(t, 5) / C(10000, 5).
+double LastOfFiveAtMost(int t)
 {
+    if (t >= 10000)
+        return 1.0;
+    double p = 1;
+    for (int i = 0; i < 5; ++i)
+        p *= static_cast<double>(t - i) / (10000 - i);
+    return t < 5 ? 0.0 : p;
+}
+
+int LastOfFiveFractile(double q)
+{
+    int t = 5;
+    while (LastOfFiveAtMost(t) < q - 1e-12)
+        ++t;
+    return t;
+}
+
+// The bar chart's own grouping as the reference, over the series together
+// with the 0.05 % and 99.95 % fractiles of the theory: the table's rows
+// reach as far as both.
+TEST_P(ClassesOfTheBarChart, SameWidthAndLowsOverSeriesAndTheory)
+{
+    const std::vector<int>& outcomes = GetParam().outcomes;
     InitSharedState();
     SetModel(3, 10000, 5, 0, true, "code");
-    MakeSeries(GetParam().outcomes);
+    std::vector<int> reach = outcomes;
+    reach.push_back(LastOfFiveFractile(0.0005));
+    reach.push_back(LastOfFiveFractile(0.9995));
+    MakeSeries(reach);
+    GroupBarClasses();
+    const int count = BarClassCount, width = BarClassWidth;
+    const std::vector<int> lows(BarLows + 1, BarLows + 1 + count);
+
+    InitSharedState();
+    SetModel(3, 10000, 5, 0, true, "code");
+    MakeSeries(outcomes);
     const TheoryReport report = BuildTheoryReport();
     ASSERT_TRUE(report.Valid);
-    GroupBarClasses();
-    ASSERT_EQ(static_cast<int>(report.Classes.size()), BarClassCount);
-    EXPECT_EQ(report.ClassWidth, BarClassWidth);
+    ASSERT_EQ(static_cast<int>(report.Classes.size()), count);
+    EXPECT_EQ(report.ClassWidth, width);
     int total = 0;
-    for (int i = 1; i <= BarClassCount; ++i) {
-        const TheoryClass& c = report.Classes[static_cast<size_t>(i - 1)];
-        EXPECT_EQ(c.Low, BarLows[i]);
-        EXPECT_EQ(c.High, BarLows[i] + BarClassWidth - 1);
-        EXPECT_EQ(c.Count, BarCounts[i]);
-        EXPECT_NEAR(c.Exact, report.Exact.Between(c.Low, c.High), 1e-15);
+    for (int i = 0; i < count; ++i) {
+        const TheoryClass& c = report.Classes[static_cast<size_t>(i)];
+        EXPECT_EQ(c.Low, lows[static_cast<size_t>(i)]);
+        EXPECT_EQ(c.High, c.Low + width - 1);
+        EXPECT_EQ(c.Count, std::count_if(outcomes.begin(), outcomes.end(),
+                                         [&](int x) { return x >= c.Low && x <= c.High; }));
+        EXPECT_NEAR(c.Exact, LastOfFiveAtMost(c.High) - LastOfFiveAtMost(c.Low - 1), 1e-12);
         total += c.Count;
     }
     EXPECT_EQ(total, RunsDone);
+    EXPECT_LE(report.ExactBelow + report.ExactAbove, 0.001 + 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Theory, ClassesOfTheBarChart, ::testing::ValuesIn(GroupingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// 20 of 100 balls with 30 red, without replacement: C(30, k) C(70, 20 - k) /
+// C(100, 20).
+double Hypergeometric(int k)
+{
+    auto lc = [](int n, int r) { return std::lgamma(n + 1.0) - std::lgamma(r + 1.0) - std::lgamma(n - r + 1.0); };
+    return std::exp(lc(30, k) + lc(70, 20 - k) - lc(100, 20));
+}
+
+// After 5 experiments the table and the bars still show the theory: from
+// the 0.05 % to the 99.95 % fractile, with 0 in the rows nobody reached.
+TEST(TheoryReport, TheTableCoversTheTheoryAfterFiveExperiments)
+{
+    InitSharedState();
+    SetModel(1, 100, 30, 20, true, "Zorvel1(100,30,20,nej)");
+    const std::vector<int> outcomes = {2, 5, 7, 6, 4};
+    MakeSeries(outcomes);
+    const TheoryReport report = BuildTheoryReport();
+    ASSERT_TRUE(report.Valid);
+
+    double sum = 0;
+    int low = -1, high = -1;
+    for (int k = 0; k <= 20; ++k) {
+        sum += Hypergeometric(k);
+        if (low < 0 && sum >= 0.0005)
+            low = k;
+        if (high < 0 && sum >= 0.9995)
+            high = k;
+    }
+    ASSERT_EQ(report.ClassWidth, 1);
+    ASSERT_EQ(report.Classes.front().Low, low);
+    ASSERT_EQ(report.Classes.back().High, high);
+    EXPECT_GT(high, 7);
+    EXPECT_LE(report.ExactBelow + report.ExactAbove, 0.001);
+
+    const StringList lines = TheoryLines(report);
+    for (const TheoryClass& c : report.Classes) {
+        const int count = static_cast<int>(std::count(outcomes.begin(), outcomes.end(), c.Low));
+        EXPECT_EQ(c.Count, count) << c.Low;
+        EXPECT_NEAR(c.Exact, Hypergeometric(c.Low), 1e-12) << c.Low;
+        // The row as the table writes it, a 0 where nobody came.
+        char row[80];
+        std::snprintf(row, sizeof row, "%13d%15d%13.2f%13.2f", c.Low, count, count * 20.0,
+                      Hypergeometric(c.Low) * 100);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end()) << row;
+    }
+}
+
+// ------------------------------------------------------------ five numbers
+
+// Ten outcomes 1 1 2 3 3 3 5 8 8 9. Ranks by the statistics window's rule
+// Round(n p / 100 + 0.499999): 3 for 25 %, 5 for 50 %, 8 for 75 %.
+TEST(FiveNumbers, OfASmallSeriesByTheStatisticsWindowsRanks)
+{
+    InitSharedState();
+    SetModel(2, 20, 2, 0, true, "code");
+    MakeSeries({8, 3, 1, 9, 3, 5, 1, 8, 2, 3});
+    const TheoryReport report = BuildTheoryReport();
+    const FiveNumbers& f = report.SeriesBox;
+    EXPECT_EQ((std::vector<int>{f.Min, f.Q1, f.Median, f.Q3, f.Max}), (std::vector<int>{1, 2, 3, 8, 9}));
+    EXPECT_FALSE(f.Fractiles);
+    // The statistics window reads the same three from the shared table.
+    EXPECT_EQ(f.Q1, FreqValues[FractileSlot(FractileRank(10, 25))]);
+    EXPECT_EQ(f.Median, FreqValues[FractileSlot(FractileRank(10, 50))]);
+    EXPECT_EQ(f.Q3, FreqValues[FractileSlot(FractileRank(10, 75))]);
+}
+
+struct ExactFiveCase {
+    const char* name;
+    DistributionModel model;
+    std::vector<int> five;
+    bool fractiles;
+};
+
+// clang-format off
+const ExactFiveCase ExactFiveCases[] = {
+    // 1/4, 1/2, 1/4: P(X <= 0) = 1/4 exactly, P(X <= 1) = 3/4 exactly.
+    {"TwoDraws", {1, 2, 1, 2, false}, {0, 0, 1, 1, 2}, false},
+    // The last red of 2 among 10: P(X <= k) = C(k, 2) / 45 reaches 1/4 at
+    // 6 (15), 1/2 at 8 (28) and 3/4 at 9 (36).
+    {"LastOfTwoRed", {3, 10, 2, 0, true}, {2, 6, 8, 9, 10}, false},
+    // Geometric 1/2: P(X <= k) = 1 - 2^-k is 1/2 at 1 and 3/4 at 2 exactly;
+    // 0.99 is first reached at 7. No largest outcome: fractile ends.
+    {"FirstRedOfTwo", {2, 2, 1, 0, false}, {1, 1, 1, 2, 7}, true},
+};
+// clang-format on
+
+class ExactFive : public ::testing::TestWithParam<ExactFiveCase> { };
+
+TEST_P(ExactFive, SmallestKWithTheShareBelowIt)
+{
+    const ExactFiveCase& c = GetParam();
+    const FiveNumbers f = ExactFiveNumbers(ExactDistributionOf(c.model));
+    EXPECT_EQ((std::vector<int>{f.Min, f.Q1, f.Median, f.Q3, f.Max}), c.five);
+    EXPECT_EQ(f.Fractiles, c.fractiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Theory, ExactFive, ::testing::ValuesIn(ExactFiveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Before any experiment the report still has the exact distribution's box.
+TEST(FiveNumbers, TheTheoryAloneHasItsBox)
+{
+    InitSharedState();
+    SetModel(3, 10, 2, 0, true, "code");
+    const TheoryReport report = BuildTheoryReport();
+    ASSERT_FALSE(report.Valid);
+    EXPECT_EQ(report.ExactBox.Q1, 6);
+    EXPECT_EQ(report.ExactBox.Max, 10);
+}
 
 // The series belongs to the report only while the tables hold one of the
 // current model: a model choice, a new run's reset and a trial take it away.
