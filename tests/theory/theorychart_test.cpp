@@ -310,8 +310,9 @@ TEST(RunningMeanChart, MeansBandAndExactMeanOnALogarithmicAxis)
         EXPECT_GE(std::min(l.y1, l.y2), 79);
         EXPECT_LE(std::max(l.y1, l.y2), 329);
         EXPECT_GE(std::min(l.x1, l.x2), x(2) - 1);
-        if (std::min(l.y1, l.y2) > y(2))
+        if (std::min(l.y1, l.y2) > y(2)) {
             EXPECT_GE(std::min(l.x1, l.x2), x(8) - 1);
+        }
         atFour = atFour || (l.x1 == x(4) && std::abs(l.y1 - y(2 + std::sqrt(2.0))) <= 1);
     }
     EXPECT_TRUE(atFour);
