@@ -34,9 +34,12 @@ namespace {
 
 constexpr int ClientWidth = 880;
 constexpr int TopPanelHeight = 56;
-constexpr int TextHeight = 300;
-// Tall enough for the text and both pictures, where the screen allows it.
-constexpr int ClientHeight = TopPanelHeight + TextHeight + 2 * TheoryChartHeight + 10;
+// The text takes half the window's body, at least MinTextHeight; the charts
+// the rest, enough for one whole chart where the screen has the room.
+constexpr int MinTextHeight = 200;
+constexpr int ChartView = TheoryChartHeight + 12;
+// As tall as the text and every chart; the screen decides how much of it.
+constexpr int ClientHeight = 1400;
 constexpr int MinPictureWidth = 760;
 constexpr int ScreenDotsPerMeter = 3780; // 96 dots per inch: 12 points are 16 pixels
 
@@ -108,7 +111,8 @@ TTeoriForm::TTeoriForm(QWidget*)
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab and a click, so the keys scroll the charts too.
+    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
     ScrollBox1->setWidgetResizable(false);
     QPalette white = ScrollBox1->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -127,6 +131,7 @@ TTeoriForm::TTeoriForm(QWidget*)
     setTabOrder(SpeedButton2, SpeedButton3);
     setTabOrder(SpeedButton3, SpeedButton4);
     setTabOrder(SpeedButton4, BitBtn1);
+    setTabOrder(BitBtn1, ScrollBox1);
     InstallKeys();
 
     m_bitmapCanvas = std::make_unique<QtCanvas>(&TeoriBitmap);
@@ -137,9 +142,11 @@ TTeoriForm::~TTeoriForm() = default;
 void TTeoriForm::resizeEvent(QResizeEvent* event)
 {
     TAnalysisWindow::resizeEvent(event);
-    // The text takes at most 40 % of a low window; the pictures scroll.
-    const int textHeight = std::min(TextHeight, (height() - TopPanelHeight) * 2 / 5);
-    const int textBottom = std::min(height(), TopPanelHeight + std::max(0, textHeight));
+    // Both parts scroll: the text to its test's conclusion, the charts one
+    // below the other.
+    const int body = std::max(0, height() - TopPanelHeight);
+    const int chartHeight = std::max(0, std::min(std::max(ChartView, body / 2), body - MinTextHeight));
+    const int textBottom = TopPanelHeight + body - chartHeight;
     Memo1->setGeometry(0, TopPanelHeight, width(), textBottom - TopPanelHeight);
     ScrollBox1->setGeometry(0, textBottom, width(), std::max(0, height() - textBottom));
     if (isVisible())

@@ -1,7 +1,8 @@
 // The "Teori" window: the current series beside the exact distribution of
 // its model. On top the table of observed and exact per cents, the moments
-// and the chi-square test; below it two pictures, the bars with the exact
-// chances over them, and the running mean with the exact mean and its band.
+// and the chi-square test; below it the charts, one under the other: the
+// bars with the exact chances over them, the running mean with the exact
+// mean and its band, and the boxplots of the series and of the theory.
 // It is not modal, follows every change of the model and the series while it
 // is open, and has its own print and copy commands. It is only hidden when
 // closed.
@@ -12,7 +13,6 @@
 #include <memory>
 
 #include "presentation/AnalysisWindow.h"
-
 #include "shell/Zorvel_erkl.h"
 #include "simulation/seriesnotice.h"
 #include "theory/theoryreport.h"
@@ -52,7 +52,7 @@ public:
     QScrollArea* ScrollBox1;
     TTeoriPaintBox* PaintBox1;
 
-    // Both pictures, one above the other, as drawn; the paint box shows it.
+    // The charts, one above the other, as drawn; the paint box shows them.
     QImage TeoriBitmap;
 
     // What the window shows: the report of the series it was built from, its

@@ -4,11 +4,17 @@
 // that "Fortsæt" and "Gentag" stay clickable, as large as the room allows up
 // to their own size, and where the user left them when opened again.
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "program_fixture.h"
 #include "statistics/Statunit.h"
 #include "theory/Teori.h"
+#include "theory/theorychart.h"
 
 namespace {
 
@@ -91,6 +97,33 @@ private slots:
         // The close button in sight, at the panel's right end.
         QVERIFY(w->rect().contains(w->BitBtn1->geometry().translated(w->Panel1->pos())));
         QVERIFY(w->width() - w->BitBtn1->geometry().right() < 40);
+    }
+
+    // "Teori" on this screen: the test's conclusion is reached by scrolling
+    // the text, every chart by scrolling the charts, and nothing is cut.
+    // With the room of 1280 x 1024 a whole chart is in view at once.
+    void theoryWindowShowsEveryPart()
+    {
+        program.RunSeries(2000);
+        ProgramUnderTest::Trigger(Zorvel_main->Teori1);
+        QPlainTextEdit* text = TeoriForm->Memo1;
+        QVERIFY(text->height() >= 200);
+        QVERIFY(text->toPlainText().contains("Konklusion"));
+        // Scrolled to its end, the text shows the conclusion's line.
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QTextBlock conclusion = text->document()->find("Konklusion").block();
+        QVERIFY(conclusion.isValid());
+        const QRect cursorAt = text->cursorRect(QTextCursor(conclusion));
+        QVERIFY2(text->viewport()->rect().contains(cursorAt), qPrintable(conclusion.text()));
+        QScrollArea* charts = TeoriForm->ScrollBox1;
+        QCOMPARE(TeoriForm->PaintBox1->size(), TeoriForm->TeoriBitmap.deviceIndependentSize().toSize());
+        QCOMPARE(charts->verticalScrollBar()->maximum(),
+                 std::max(0, TeoriForm->PaintBox1->height() - charts->viewport()->height()));
+        QVERIFY(charts->viewport()->width() >= TeoriForm->PaintBox1->width() ||
+                charts->horizontalScrollBar()->maximum() > 0);
+        if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 1024)
+            QVERIFY(charts->viewport()->height() >= TheoryChartHeight);
     }
 
     // A box opened from the main window while an analysis window is shown
