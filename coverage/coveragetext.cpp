@@ -44,7 +44,7 @@ std::string ExactCoverageText(double coverage)
     return "Den eksakte dækningsgrad er " + FixedText(coverage * 100, 2) + " %";
 }
 
-StringList CoverageLines(const CoverageRun& run)
+StringList CoverageSummaryLines(const CoverageRun& run)
 {
     StringList lines { " Zorvel-Model " + run.ModelCode, " " };
     if (run.Outcome == CoverageOutcome::Refused) {
@@ -63,11 +63,20 @@ StringList CoverageLines(const CoverageRun& run)
         return lines;
     }
     lines.push_back("   " + ExactCoverageText(run.Coverage));
-    lines.push_back("   (chancen for at et 95 %-interval indeholder den sande sandsynlighed)");
+    lines.push_back("   (chancen for at intervallet fra en serie indeholder den sande sandsynlighed;");
+    lines.push_back("   det eksakte interval er lidt bredere end nødvendigt, så den er mindst 95 %)");
     if (run.Outcome == CoverageOutcome::Cancelled)
         lines.push_back("   Afbrudt efter " + IntText(static_cast<long long>(run.Series.size())) + " af "
             + IntText(run.SeriesRequested) + " serier.");
     lines.push_back(" ");
+    return lines;
+}
+
+StringList CoverageLines(const CoverageRun& run)
+{
+    StringList lines = CoverageSummaryLines(run);
+    if (run.Outcome != CoverageOutcome::Drawn && run.Outcome != CoverageOutcome::Cancelled)
+        return lines;
     lines.push_back("   Serie  Forekomster    Andel   95 %-interval       Indeholder p");
     int s = 0;
     for (const CoverageSeries& c : run.Series) {

@@ -22,7 +22,10 @@ std::string CoverageSentence(const CoverageRun& run);
 // "Den eksakte dækningsgrad er 95.73 %".
 std::string ExactCoverageText(double coverage);
 
-// The printout and the text copy: the model, the event, p, m and S, the
-// sentence and the exact coverage, and one line per series with its count,
-// share and interval and whether the interval holds p. " " is an empty line.
+// What the window shows above its picture: the model, the event, p, m and
+// S, the sentence and the exact coverage. " " is an empty line.
+StringList CoverageSummaryLines(const CoverageRun& run);
+
+// The printout and the text copy: the summary, then one line per series
+// with its count, share and interval and whether the interval holds p.
 StringList CoverageLines(const CoverageRun& run);

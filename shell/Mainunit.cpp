@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "coverage/Daekning.h"
 #include "interval/Unit4.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
@@ -129,6 +130,8 @@ TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
     Statistik1 = Krsel1->addAction(QStringLiteral("Statistik"), this, &TZorvel_main::Statistik1Click);
     Statistik1->setEnabled(false);
     Teori1 = Krsel1->addAction(QStringLiteral("&Teori"), this, &TZorvel_main::Teori1Click);
+    Dkningaf95intervaller1 = Krsel1->addAction(QStringLiteral("&Dækning af 95 %-intervaller"), this,
+                                               &TZorvel_main::Dkningaf95intervaller1Click);
     MindstHjstx1 = Krsel1->addAction(QStringLiteral("&Mindst/Højst x"), this, &TZorvel_main::MindstHjstx1Click);
     MindstHjstx1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     MindstHjstx1->setEnabled(false);
@@ -349,6 +352,8 @@ void TZorvel_main::Statistik1Click()
 }
 
 void TZorvel_main::Teori1Click() { TeoriForm->Open(); }
+
+void TZorvel_main::Dkningaf95intervaller1Click() { DaekningForm->Open(); }
 
 void TZorvel_main::MindstHjstx1Click() { Form1->SpeedButton12Click(); }
 

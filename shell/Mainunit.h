@@ -45,6 +45,7 @@ public:
     QAction* Sjlediagram1;
     QAction* Statistik1;
     QAction* Teori1;
+    QAction* Dkningaf95intervaller1; // on and off with "&Teori"
     QAction* MindstHjstx1; // "Mindst/Højst x", on and off with its tool button
     QAction* Usikkerhedsinterval1;
     QMenu* Hjlp1;
@@ -79,6 +80,7 @@ public slots:
     void Sjlediagram1Click();
     void Statistik1Click();
     void Teori1Click();
+    void Dkningaf95intervaller1Click();
     void MindstHjstx1Click();
     void Overskrift1Click();
     // The results window's popup menu of overviews, from the keyboard.

@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "coverage/Daekning.h"
 #include "interval/Unit4.h"
 #include "model/Unit2.h"
 #include "model/Unit5.h"
@@ -41,10 +42,12 @@ void CreateProgramWindows()
     Overskrif = new TOverskrif;
     Form6 = new TForm6;
     TeoriForm = new TTeoriForm;
+    DaekningForm = new TDaekningForm;
 }
 
 void DestroyProgramWindows()
 {
+    Release(DaekningForm);
     Release(TeoriForm);
     Release(Form6);
     Release(Overskrif);

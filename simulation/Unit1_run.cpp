@@ -49,7 +49,7 @@ void TForm1::BindCommands()
     Commands.Bind(Command::Repeat, {SpeedButton3}, {m->Gentag1});
     Commands.Bind(Command::Print, {SpeedButton6}, {m->Udskriv1});
     Commands.Bind(Command::Views, {SpeedButton7, SpeedButton8, SpeedButton10, SpeedButton14},
-                  {m->Oversigt1, m->Resultater1, m->Sjlediagram1, m->Teori1});
+                  {m->Oversigt1, m->Resultater1, m->Sjlediagram1, m->Teori1, m->Dkningaf95intervaller1});
     Commands.Bind(Command::Statistics, {SpeedButton1}, {m->Statistik1});
     Commands.Bind(Command::AtMostAtLeast, {SpeedButton12}, {m->MindstHjstx1});
     Commands.Bind(Command::Copy, {SpeedButton13}, {});

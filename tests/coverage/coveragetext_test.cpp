@@ -117,7 +117,8 @@ TEST(CoverageLinesText, DrawnRun)
         " ",
         "   1 af 2 intervaller indeholder den sande sandsynlighed 0.6081",
         "   Den eksakte dækningsgrad er 95.73 %",
-        "   (chancen for at et 95 %-interval indeholder den sande sandsynlighed)",
+        "   (chancen for at intervallet fra en serie indeholder den sande sandsynlighed;",
+        "   det eksakte interval er lidt bredere end nødvendigt, så den er mindst 95 %)",
         " ",
         "   Serie  Forekomster    Andel   95 %-interval       Indeholder p",
         "       1           13   0.6500   0.4078 .. 0.8461    ja",
@@ -133,10 +134,10 @@ TEST(CoverageLinesText, CancelledRunSaysSo)
     run.Outcome = CoverageOutcome::Cancelled;
     run.SeriesRequested = 100;
     const StringList lines = CoverageLines(run);
-    ASSERT_GE(lines.size(), 12u);
+    ASSERT_GE(lines.size(), 13u);
     EXPECT_EQ(lines[5], "   Antal serier: 100");
     EXPECT_EQ(lines[7], "   1 af 2 intervaller indeholder den sande sandsynlighed 0.6081");
-    EXPECT_EQ(lines[10], "   Afbrudt efter 2 af 100 serier.");
+    EXPECT_EQ(lines[11], "   Afbrudt efter 2 af 100 serier.");
     EXPECT_EQ(lines.size(), CoverageLines(TwoSeries()).size() + 1);
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include "platform/Help.h"
 #include "platform/Jpeg.h"
 #include "platform/Resources.h"
+#include "shell/helpcontexts.h"
 
 namespace {
 
@@ -430,6 +432,31 @@ private slots:
         Platform::ShowHelp(0);
         QCOMPARE(HelpWindow(), window);
         QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    }
+
+    // F1 in an analysis window opens the help at that window's section:
+    // its heading is the first thing in view.
+    void helpOpensAtTheSectionOfTheWindow_data()
+    {
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Statistik") << HelpStatistics << "Statistik";
+        QTest::newRow("Teori") << HelpTheory << "Teori";
+        QTest::newRow("Dækning") << HelpCoverage << "Dækning af 95 %-intervaller";
+        QTest::newRow("Mindst/Højst x") << HelpAtMostAtLeast << "Mindst/Højst x";
+        QTest::newRow("Usikkerhedsinterval") << HelpInterval << "Usikkerhedsinterval";
+    }
+    void helpOpensAtTheSectionOfTheWindow()
+    {
+        QFETCH(int, context);
+        QFETCH(QString, heading);
+        Platform::SetHelpFile(QStringLiteral("Zorvel123.HLP"));
+        Platform::ShowHelp(context);
+        QWidget* window = HelpWindow();
+        QVERIFY(window);
+        auto* browser = window->findChild<QTextBrowser*>();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(browser->cursorForPosition(QPoint(10, 10)).block().text(), heading);
     }
 
     void missingDocumentGivesOneMessageAndNoWindow()

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "coverage/Daekning.h"
 #include "interval/Unit4.h"
 #include "interval/interval.h"
 #include "platform/Printer.h"
@@ -29,6 +30,8 @@ QWidget* WindowNamed(const QString& name)
         return TeoriForm;
     if (name == "Mindst x / Højst x")
         return Form6;
+    if (name == "Dækning")
+        return DaekningForm;
     return BtnBottomDlg2;
 }
 
@@ -76,7 +79,8 @@ class KeyboardTest : public QObject {
             seen << "closed";
         if (QFile::exists(pdf)) {
             const QString text = PdfText(pdf);
-            for (const char* mark : {"Statistik over", "Teori og eksperiment", "Usikkerhedsinterval:"})
+            for (const char* mark :
+                 {"Statistik over", "Teori og eksperiment", "Usikkerhedsinterval:", "intervaller indeholder"})
                 if (text.contains(QString::fromUtf8(mark)))
                     seen << QString("printed %1").arg(mark);
         }
@@ -139,6 +143,11 @@ private slots:
         row("Mindst x / Højst x", "SpeedButton1", Qt::Key_Return, none, "closed");
         // Nothing of its own to print: its results go to the text page.
         row("Mindst x / Højst x", "Edit1",        Qt::Key_P,      ctrl, "nothing");
+        row("Dækning",   "Edit2",        Qt::Key_Escape, none, "closed");
+        row("Dækning",   "Edit3",        Qt::Key_P,      ctrl, "printed intervaller indeholder");
+        row("Dækning",   "ComboBox1",    Qt::Key_F1,     none, help.arg(HelpCoverage));
+        row("Dækning",   "SpeedButton3", Qt::Key_Return, none, "copied");
+        row("Dækning",   "BitBtn1",      Qt::Key_Return, none, "closed");
         row("Usikkerhedsinterval", "Edit1",        Qt::Key_Escape, none, "closed");
         row("Usikkerhedsinterval", "Edit2",        Qt::Key_P,      ctrl, "printed Usikkerhedsinterval:");
         row("Usikkerhedsinterval", "OK",           Qt::Key_F1,     none, help.arg(HelpInterval));
@@ -174,6 +183,9 @@ private slots:
         } else if (window == "Teori") {
             ProgramUnderTest::Click(Form1->SpeedButton14);
             press();
+        } else if (window == "Dækning") {
+            ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
+            press();
         } else {
             program.answers.push_back([&](QDialog*) { press(); });
             if (window == "Usikkerhedsinterval") {
@@ -200,6 +212,9 @@ private slots:
                                << QStringList{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
                                               "BitBtn1"};
         QTest::newRow("Mindst x / Højst x") << "Mindst x / Højst x" << QStringList{"SpeedButton2", "SpeedButton1"};
+        QTest::newRow("Dækning") << "Dækning"
+                                 << QStringList{"Button1", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                                "SpeedButton4", "BitBtn1"};
         QTest::newRow("Usikkerhedsinterval")
             << "Usikkerhedsinterval"
             << QStringList{"OK", "SpeedButton6", "SpeedButton9", "SpeedButton1", "BitBtn1"};

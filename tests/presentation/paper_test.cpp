@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "coverage/Daekning.h"
 #include "interval/Unit4.h"
 #include "platform/Printer.h"
 #include "program_fixture.h"
@@ -193,6 +194,10 @@ private slots:
         ProgramUnderTest::Trigger(Zorvel_main->Teori1);
         PrintAndCheck("theory", [] { TeoriForm->SpeedButton1->click(); });
         TeoriForm->close();
+
+        ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
+        PrintAndCheck("coverage", [] { DaekningForm->SpeedButton1->click(); });
+        DaekningForm->close();
 
         program.answers.push_back([this](QDialog*) {
             BtnBottomDlg2->Edit1->setText("2000");

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "coverage/Daekning.h"
 #include "program_fixture.h"
 #include "statistics/Statunit.h"
 #include "theory/Teori.h"
@@ -22,6 +23,8 @@ QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), 
 
 TAnalysisWindow* Window(const QString& name)
 {
+    if (name == "Dækning")
+        return DaekningForm;
     return name == "Teori" ? static_cast<TAnalysisWindow*>(TeoriForm) : static_cast<TAnalysisWindow*>(StatForm);
 }
 
@@ -33,7 +36,9 @@ class PlacementTest : public QObject {
 
     static void OpenBy(const QString& window, const QString& opener)
     {
-        if (window == "Teori")
+        if (window == "Dækning")
+            ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
+        else if (window == "Teori")
             opener == "menu" ? ProgramUnderTest::Trigger(Zorvel_main->Teori1)
                              : ProgramUnderTest::Click(Form1->SpeedButton14);
         else
@@ -57,8 +62,9 @@ private slots:
         QTest::addColumn<QSize>("ownSize");
         QTest::newRow("Statistik by its button") << "Statistik" << "button" << QSize(860, 638);
         QTest::newRow("Statistik from the menu") << "Statistik" << "menu" << QSize(860, 638);
-        QTest::newRow("Teori by its button") << "Teori" << "button" << QSize(880, 56 + 300 + 2 * 380 + 10);
-        QTest::newRow("Teori from the menu") << "Teori" << "menu" << QSize(880, 56 + 300 + 2 * 380 + 10);
+        QTest::newRow("Teori by its button") << "Teori" << "button" << QSize(880, 1400);
+        QTest::newRow("Teori from the menu") << "Teori" << "menu" << QSize(880, 1400);
+        QTest::newRow("Dækning from the menu") << "Dækning" << "menu" << QSize(880, 1000);
     }
     void clearOfTheToolBarInsideTheScreen()
     {
@@ -155,6 +161,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("Statistik") << "Statistik";
         QTest::newRow("Teori") << "Teori";
+        QTest::newRow("Dækning") << "Dækning";
     }
     void whereTheUserLeftIt()
     {

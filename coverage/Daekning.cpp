@@ -1,0 +1,359 @@
+#include "coverage/Daekning.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+#include "coverage/coveragechart.h"
+#include "coverage/coverageprint.h"
+#include "coverage/coveragetext.h"
+#include "model/Unit5.h"
+#include "platform/Dialogs.h"
+#include "platform/Keys.h"
+#include "platform/Printer.h"
+#include "platform/QtCanvas.h"
+#include "presentation/Glyphs.h"
+#include "presentation/PrintSupport.h"
+#include "presentation/Unit1.h"
+#include "shell/Mainunit.h"
+#include "shell/Overskr.h"
+#include "shell/helpcontexts.h"
+#include "shell/numtext.h"
+#include "simulation/Vent.h"
+#include "theory/distribution.h"
+
+TDaekningForm* DaekningForm = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 880;
+constexpr int ClientHeight = 1000;
+constexpr int TopPanelHeight = 89;
+constexpr int SummaryLines = 14; // a blank line, the summary and the cancel line
+constexpr int MinPictureWidth = 760;
+
+QImage BitmapOf(QSize size) { return QtCanvas::ScreenImage(size, 1); }
+
+void SetChartFont(Canvas& c, int style)
+{
+    c.Font.Name = "Courier New";
+    c.Font.Size = 12;
+    c.Font.Style = style;
+    c.Font.Color = clBlack;
+}
+
+// Copy summary and picture: the copy glyph with the interval chart on it.
+QIcon PictureCopyIcon()
+{
+    QPixmap pixmap = GlyphIcon(Glyph::Copy).pixmap(24, 24);
+    QPainter p(&pixmap);
+    p.drawPixmap(10, 10, GlyphIcon(Glyph::Statistics).pixmap(14, 14));
+    return QIcon(pixmap);
+}
+
+std::string HeadingForPrintouts() { return Overskrif ? Overskrif->HeadingText : std::string(); }
+
+} // namespace
+
+TDaekningPaintBox::TDaekningPaintBox(TDaekningForm* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
+{
+    setObjectName("PaintBox1");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TDaekningPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, m_owner->DaekningBitmap);
+}
+
+TDaekningForm::TDaekningForm(QWidget*)
+    : TAnalysisWindow("DaekningForm", QStringLiteral("Dækning af 95 %-intervaller"), QSize(ClientWidth, ClientHeight),
+                      TopPanelHeight, HelpCoverage),
+      m_subscription([this](SeriesChange change) { SeriesChanged(change); })
+{
+    auto label = [this](const char* name, const QString& text, int x, int y) {
+        auto* l = new QLabel(text, Panel1);
+        l->setObjectName(name);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto edit = [this](const char* name, int maxLength, QRect geometry) {
+        auto* e = new QLineEdit(Panel1);
+        e->setObjectName(name);
+        e->setMaxLength(maxLength);
+        e->setGeometry(geometry);
+        e->installEventFilter(this);
+        return e;
+    };
+    Label1 = label("Label1", QStringLiteral("Hændelse:"), 16, 16);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->addItems({QStringLiteral("højst"), QStringLiteral("mindst")});
+    ComboBox1->setGeometry(126, 12, 96, 26);
+    Edit1 = edit("Edit1", 6, QRect(230, 12, 80, 26));
+    Label3 = label("Label3", QStringLiteral("Antal serier:"), 330, 16);
+    Edit3 = edit("Edit3", 4, QRect(470, 12, 60, 26));
+    Label2 = label("Label2", QStringLiteral("Eksperimenter i en serie:"), 16, 52);
+    Edit2 = edit("Edit2", 4, QRect(270, 48, 60, 26));
+    Button1 = new QPushButton(QStringLiteral("&Igen"), Panel1);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(470, 48, 60, 26);
+    Button1->setAutoDefault(false);
+    Label1->setBuddy(ComboBox1);
+
+    SpeedButton1 = AddGlyphButton("SpeedButton1", QStringLiteral("Udskriv intervaller og tegning på printer"),
+                                  GlyphIcon(Glyph::Print), QPoint(560, 28));
+    SpeedButton2 = AddGlyphButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
+                                  GlyphIcon(Glyph::Heading), QPoint(600, 28));
+    SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier teksten til Klippebordet"),
+                                  GlyphIcon(Glyph::Copy), QPoint(656, 28));
+    SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier tekst og tegning til Klippebordet"),
+                                  PictureCopyIcon(), QPoint(696, 28));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->setWidgetResizable(false);
+    QPalette white = ScrollBox1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ScrollBox1->setPalette(white);
+    ScrollBox1->viewport()->setAutoFillBackground(true);
+    ScrollBox1->viewport()->setPalette(white);
+    PaintBox1 = new TDaekningPaintBox(this, ScrollBox1);
+    ScrollBox1->setWidget(PaintBox1);
+
+    connect(Button1, &QPushButton::clicked, this, &TDaekningForm::Button1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TDaekningForm::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TDaekningForm::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TDaekningForm::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TDaekningForm::SpeedButton4Click);
+
+    setTabOrder(ComboBox1, Edit1);
+    setTabOrder(Edit1, Edit3);
+    setTabOrder(Edit3, Edit2);
+    setTabOrder(Edit2, Button1);
+    setTabOrder(Button1, SpeedButton1);
+    setTabOrder(SpeedButton1, SpeedButton2);
+    setTabOrder(SpeedButton2, SpeedButton3);
+    setTabOrder(SpeedButton3, SpeedButton4);
+    setTabOrder(SpeedButton4, BitBtn1);
+    setTabOrder(BitBtn1, ScrollBox1);
+    InstallKeys();
+
+    m_bitmapCanvas = std::make_unique<QtCanvas>(&DaekningBitmap);
+}
+
+TDaekningForm::~TDaekningForm() = default;
+
+void TDaekningForm::resizeEvent(QResizeEvent* event)
+{
+    TAnalysisWindow::resizeEvent(event);
+    // The text holds the summary whole where it can; the picture scrolls.
+    const int body = std::max(0, height() - TopPanelHeight);
+    const int summary = SummaryLines * Memo1->fontMetrics().lineSpacing() + 2 * Memo1->frameWidth() + 8;
+    const int text = std::min(summary, body / 2);
+    Memo1->setGeometry(0, TopPanelHeight, width(), text);
+    ScrollBox1->setGeometry(0, TopPanelHeight + text, width(), body - text);
+    if (isVisible())
+        DrawPicture();
+}
+
+void TDaekningForm::showEvent(QShowEvent* event)
+{
+    TAnalysisWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Seeded when first needed, not at start with the main generator, so the
+    // two never draw the same balls.
+    if (!Generator)
+        Generator = std::make_unique<CoverageGenerator>();
+    if (m_modelCode != ModelCode) {
+        DefaultsForModel();
+        Draw();
+    } else {
+        DrawPicture();
+    }
+}
+
+void TDaekningForm::SeriesChanged(SeriesChange change)
+{
+    // Only the model matters: the window never uses the series.
+    if (!isVisible() || change != SeriesChange::ModelChosen || m_modelCode == ModelCode)
+        return;
+    DefaultsForModel();
+    Draw();
+}
+
+void TDaekningForm::DefaultsForModel()
+{
+    m_modelCode = ModelCode;
+    int median = 0;
+    const DistributionModel model = CurrentDistributionModel();
+    if (DistributionDefined(model)) {
+        const ExactDistribution d = ExactDistributionOf(model);
+        median = d.SupportLow;
+        while (median < d.Last() && d.AtMost(median) < 0.5)
+            ++median;
+    }
+    ComboBox1->setCurrentIndex(0);
+    Edit1->setText(QString::number(median));
+    Edit2->setText(QString::number(DefaultCoverageExperiments));
+    Edit3->setText(QString::number(DefaultCoverageSeries));
+}
+
+void TDaekningForm::Button1Click()
+{
+    int32_t x = 0, experiments = 0, series = 0;
+    const struct {
+        QLineEdit* field;
+        int32_t* value;
+        int32_t most;
+        const char* caption;
+    } fields[] = {
+        {Edit1, &x, INT32_MAX, "Fejl i hændelsen"},
+        {Edit2, &experiments, MaxCoverageExperiments, "Fejl i antal eksperimenter"},
+        {Edit3, &series, MaxCoverageSeries, "Fejl i antal serier"},
+    };
+    for (const auto& f : fields) {
+        const bool read = ReadWholeNumber(f.field->text().toStdString(), *f.value);
+        if (!read || *f.value > f.most || (f.field != Edit1 && *f.value < 1)) {
+            Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange), QString::fromUtf8(f.caption));
+            f.field->setFocus();
+            f.field->selectAll();
+            return;
+        }
+    }
+    Draw();
+}
+
+void TDaekningForm::Draw()
+{
+    int32_t x = 0, experiments = 0, series = 0;
+    ReadWholeNumber(Edit1->text().toStdString(), x);
+    ReadWholeNumber(Edit2->text().toStdString(), experiments);
+    ReadWholeNumber(Edit3->text().toStdString(), series);
+    const CoverageEvent event{ComboBox1->currentIndex() == 0 ? CoverageEventKind::AtMost : CoverageEventKind::AtLeast,
+                              x};
+    if (!Generator)
+        Generator = std::make_unique<CoverageGenerator>();
+
+    // While the series are drawn only the progress window's cancel is
+    // available, as during a batch; afterwards every command is put back.
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != Ventetid && w->isEnabled() && w->isWindow()) {
+            w->setEnabled(false);
+            disabled.push_back(w);
+        }
+    }
+    Run = RunCoverage(event, experiments, series, *Generator, *Ventetid);
+    for (QWidget* w : disabled)
+        if (w)
+            w->setEnabled(true);
+    if (Form1)
+        Form1->Commands.Reapply();
+    ShowRun();
+}
+
+void TDaekningForm::ShowRun()
+{
+    QStringList lines{QStringLiteral(" ")};
+    for (const std::string& line : CoverageSummaryLines(Run))
+        lines << QString::fromStdString(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    DrawPicture();
+}
+
+void TDaekningForm::DrawPicture()
+{
+    const int border = 2 * ScrollBox1->frameWidth();
+    const int width = std::max(MinPictureWidth, ScrollBox1->width() - border - 20);
+    QImage scrap = BitmapOf(QSize(1, 1));
+    QtCanvas measure(&scrap);
+    SetChartFont(measure, fsBold);
+    const bool drawn = !Run.Series.empty();
+    const QSize size(width, drawn ? CoverageChartHeight(measure, static_cast<int>(Run.Series.size())) : 1);
+    DaekningBitmap = BitmapOf(size);
+    m_bitmapCanvas->SetImage(&DaekningBitmap);
+    SetChartFont(*m_bitmapCanvas, fsBold);
+    DrawCoverageChart(*m_bitmapCanvas, Run, {0, 0, size.width(), size.height()});
+    PaintBox1->resize(size);
+    PaintBox1->update();
+}
+
+bool TDaekningForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field == nullptr || event->type() != QEvent::KeyPress)
+        return TAnalysisWindow::eventFilter(watched, event);
+    char key = '\0';
+    if (!Platform::TypedCharacter(*static_cast<QKeyEvent*>(event), key))
+        return false;
+    // Enter in a field draws, as "Igen" does; only digits go in.
+    if (key == '\r') {
+        Button1Click();
+        return true;
+    }
+    return !KeyInSet(DigitKeys, key);
+}
+
+// ------------------------------------------------------ print and copy
+
+void TDaekningForm::SpeedButton1Click()
+{
+    TPrinterTarget printer(*Form1->PrintDialog1);
+    PrintCoverage(printer, HeadingForPrintouts(), Model ? Model->Lines() : StringList{}, Run,
+                  AskPrinterOf(this, *Form1->PrintDialog1));
+}
+
+void TDaekningForm::SpeedButton2Click() { Platform::ExecModal(Overskrif); }
+
+void TDaekningForm::SpeedButton3Click()
+{
+    TClipboardTarget clipboard(Zorvel_main->Memo1, nullptr);
+    StringList lines{" "};
+    if (IsFilled(HeadingForPrintouts())) {
+        lines.push_back(HeadingForPrintouts());
+        lines.push_back(" ");
+    }
+    const StringList all = CoverageLines(Run);
+    lines.insert(lines.end(), all.begin(), all.end());
+    clipboard.PutText(lines);
+}
+
+QImage TDaekningForm::CoveragePicture() const
+{
+    QImage scrap = BitmapOf(QSize(1, 1));
+    QtCanvas measure(&scrap);
+    SetChartFont(measure, fsNone);
+    const int width = std::max(MinPictureWidth, DaekningBitmap.width());
+    QImage picture = BitmapOf(QSize(width, CoveragePictureHeight(measure, Run)));
+    QtCanvas canvas(&picture);
+    SetChartFont(canvas, fsNone);
+    DrawCoveragePicture(canvas, width, HeadingForPrintouts(), Run);
+    return picture;
+}
+
+void TDaekningForm::SpeedButton4Click() { Platform::CopyImageToClipboard(CoveragePicture()); }

@@ -1,0 +1,308 @@
+// The window "Dækning af 95 %-intervaller" through the real program: on and
+// off with "Teori", a set drawn from a fixed seed with its counts, red lines
+// and sentence, p = 0 and 1, the series on screen and the commands untouched
+// by it, following the model, cancel, and its printout and copies.
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include "coverage/Daekning.h"
+#include "coverage/coveragetext.h"
+#include "platform/Printer.h"
+#include "program_fixture.h"
+#include "shell/Overskr.h"
+#include "simulation/Vent.h"
+#include "statistics/Statunit.h"
+
+namespace {
+
+int PixelsLike(const QImage& image, QColor colour)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            n += QColor(rgb.pixel(x, y)) == colour;
+    return n;
+}
+
+// A progress window that never cancels, for the reference run.
+class QuietProgress : public ProgressHost {
+public:
+    void ShowProgress() override {}
+    void DispatchPendingEvents() override {}
+    void SetGauge(int) override {}
+    bool ProgressVisible() const override { return true; }
+    void HideProgress() override {}
+};
+
+QMap<QString, bool> CommandStates()
+{
+    QMap<QString, bool> s;
+    for (QToolButton* b : Form1->findChildren<QToolButton*>())
+        s[b->objectName()] = b->isEnabled();
+    for (QAction* a : Zorvel_main->findChildren<QAction*>())
+        s["menu " + a->text()] = a->isEnabled();
+    return s;
+}
+
+} // namespace
+
+class CoverageWindowTest : public QObject {
+    Q_OBJECT
+    ProgramUnderTest program;
+    QTemporaryDir dir;
+    QString pdf;
+
+    static TDaekningForm* W() { return DaekningForm; }
+    static QStringList Memo() { return W()->Memo1->toPlainText().split('\n'); }
+
+    // Opens the window from the menu and draws a set from `seed` for the
+    // event and numbers given.
+    static void DrawWith(uint32_t seed, int kind, const QString& x, const QString& experiments,
+                         const QString& series)
+    {
+        if (!W()->isVisible())
+            ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
+        W()->Generator->Seed(seed);
+        W()->ComboBox1->setCurrentIndex(kind);
+        W()->Edit1->setText(x);
+        W()->Edit2->setText(experiments);
+        W()->Edit3->setText(series);
+        W()->Button1->click();
+    }
+
+private slots:
+    void init()
+    {
+        program.Start();
+        pdf = dir.filePath("daekning.pdf");
+        QFile::remove(pdf);
+        Platform::SetPrintDialogHook([this](QPrinter& printer, Platform::PrintPages& pages, bool) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            pages.WholeDocument = true;
+            return true;
+        });
+    }
+    void cleanup()
+    {
+        Platform::SetPrintDialogHook(nullptr);
+        QVERIFY2(program.unexpected.isEmpty(), qPrintable(program.unexpected.join(",")));
+        program.Stop();
+    }
+
+    void menuItemOnAndOffWithTeori()
+    {
+        QAction* item = Zorvel_main->Dkningaf95intervaller1;
+        QCOMPARE(item->text(), QStringLiteral("&Dækning af 95 %-intervaller"));
+        const QList<QAction*> run = Zorvel_main->Krsel1->actions();
+        QCOMPARE(run.indexOf(item), run.indexOf(Zorvel_main->Teori1) + 1);
+        auto same = [&](const char* step) { QVERIFY2(item->isEnabled() == Zorvel_main->Teori1->isEnabled(), step); };
+        same("start");
+        program.ChooseModel(1, "100", "30", "20", false);
+        same("model chosen");
+        program.RunSeries(30);
+        same("series");
+        QVERIFY(item->isEnabled());
+        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        same("trial run");
+        QVERIFY(!item->isEnabled());
+        program.RunSeries(30);
+        ProgramUnderTest::Click(Form1->SpeedButton1);
+        same("statistics by its button");
+        StatForm->close();
+        same("statistics closed");
+        QVERIFY(item->isEnabled());
+        program.AnswerCancel();
+        ProgramUnderTest::Click(Form1->SpeedButton2);
+        same("new run without a count");
+        QVERIFY(!item->isEnabled());
+    }
+
+    // A fixed seed gives the set the core draws from it: the same counts,
+    // a red line for each interval that misses, and the sentence.
+    void aSetFromAFixedSeed()
+    {
+        program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
+        DrawWith(4711, 0, "6", "100", "100");
+        const CoverageRun& shown = W()->Run;
+        QCOMPARE(shown.Outcome, CoverageOutcome::Drawn);
+        QCOMPARE(static_cast<int>(shown.Series.size()), 100);
+
+        CoverageGenerator generator(4711);
+        QuietProgress quiet;
+        const CoverageRun reference =
+            RunCoverage({CoverageEventKind::AtMost, 6}, 100, 100, generator, quiet);
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(shown.Series[static_cast<size_t>(i)].Count, reference.Series[static_cast<size_t>(i)].Count);
+        QCOMPARE(shown.Holding, reference.Holding);
+        const int misses = 100 - shown.Holding;
+        QVERIFY(misses > 0 && misses < 15);
+
+        const QString sentence = QString("   %1 af 100 intervaller indeholder den sande sandsynlighed %2")
+                                     .arg(shown.Holding)
+                                     .arg(QString::number(shown.P, 'f', 4));
+        QVERIFY2(Memo().contains(sentence), qPrintable(Memo().join('\n')));
+        QVERIFY(Memo().contains(QString::fromStdString("   " + ExactCoverageText(shown.Coverage))));
+        // Red where intervals miss, blue where they hold, p in green.
+        const QImage& picture = W()->DaekningBitmap;
+        QVERIFY(PixelsLike(picture, Qt::red) > misses * 20);
+        QVERIFY(PixelsLike(picture, Qt::blue) > shown.Holding * 20);
+        QVERIFY(PixelsLike(picture, QColor(0, 128, 0)) > 100);
+
+        // "Igen" draws another set from where the generator is.
+        const std::vector<CoverageSeries> first = shown.Series;
+        W()->Button1->click();
+        bool same = true;
+        for (size_t i = 0; i < first.size(); ++i)
+            same = same && first[i].Count == W()->Run.Series[i].Count;
+        QVERIFY(!same);
+    }
+
+    // Events that never or always happen: a plain sentence and no lines.
+    void pIsZeroOrOne_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("højst 0") << 0 << "0"
+                                 << "   Hændelsen \"højst 0\" har sandsynligheden 0: den indtræffer aldrig, så der er "
+                                    "ingen intervaller at tegne.";
+        QTest::newRow("mindst 1") << 1 << "1"
+                                  << "   Hændelsen \"mindst 1\" har sandsynligheden 1: den indtræffer altid, så der er "
+                                     "ingen intervaller at tegne.";
+    }
+    void pIsZeroOrOne()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, x);
+        QFETCH(QString, sentence);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(50);
+        DrawWith(1, kind, x, "100", "100");
+        QCOMPARE(W()->Run.Outcome, CoverageOutcome::Degenerate);
+        QVERIFY2(Memo().contains(sentence), qPrintable(Memo().join('\n')));
+        QCOMPARE(PixelsLike(W()->DaekningBitmap, Qt::red) + PixelsLike(W()->DaekningBitmap, Qt::blue), 0);
+        QVERIFY(program.messages.isEmpty());
+    }
+
+    // Drawing never touches the series on screen, its views, the main
+    // generator or the commands.
+    void theSeriesOnScreenStaysAsItWas()
+    {
+        program.ChooseModel(2, "10", "3", "");
+        program.RunSeries(200);
+        Form1->Detaljeretoversigt1->trigger();
+        const std::vector<int> outcomes(Outcomes + 1, Outcomes + 201);
+        const StringList lines = OutputLines;
+        const QString page = Form1->Memo2->toPlainText();
+        const uint32_t seed = RandomSeed;
+        const QMap<QString, bool> states = CommandStates();
+        const double mean = OutcomeMean;
+
+        DrawWith(99, 1, "2", "500", "300");
+        QCOMPARE(W()->Run.Outcome, CoverageOutcome::Drawn);
+
+        QCOMPARE(RunsDone, 200);
+        QVERIFY(std::vector<int>(Outcomes + 1, Outcomes + 201) == outcomes);
+        QVERIFY(OutputLines == lines);
+        QCOMPARE(Form1->Memo2->toPlainText(), page);
+        QCOMPARE(RandomSeed, seed);
+        QCOMPARE(OutcomeMean, mean);
+        QCOMPARE(CommandStates(), states);
+    }
+
+    // Numbers outside their ranges are refused before anything is drawn.
+    void numbersOutsideTheirRanges_data()
+    {
+        QTest::addColumn<QString>("experiments");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no experiments") << "0" << "100" << "Fejl i antal eksperimenter| Tallet er ikke indenfor grænserne. ";
+        QTest::newRow("2001 experiments") << "2001" << "100" << "Fejl i antal eksperimenter| Tallet er ikke indenfor grænserne. ";
+        QTest::newRow("1001 series") << "100" << "1001" << "Fejl i antal serier| Tallet er ikke indenfor grænserne. ";
+        QTest::newRow("empty series") << "100" << "" << "Fejl i antal serier| Tallet er ikke indenfor grænserne. ";
+    }
+    void numbersOutsideTheirRanges()
+    {
+        QFETCH(QString, experiments);
+        QFETCH(QString, series);
+        QFETCH(QString, message);
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(50);
+        DrawWith(5, 0, "3", "100", "20");
+        const std::vector<CoverageSeries> before = W()->Run.Series;
+        DrawWith(6, 0, "3", experiments, series);
+        QCOMPARE(program.messages, QStringList{message});
+        QCOMPARE(W()->Run.Series.size(), before.size());
+    }
+
+    // A new model while the window is open: it draws for that model.
+    void followsTheModel()
+    {
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(50);
+        DrawWith(5, 0, "3", "100", "20");
+        QCOMPARE(Memo().value(1), QStringLiteral(" Zorvel-Model Zorvel2(20,4,ja)"));
+        program.ChooseModel(1, "100", "30", "20", false);
+        QVERIFY(W()->isVisible());
+        QCOMPARE(Memo().value(1), QStringLiteral(" Zorvel-Model Zorvel1(100,30,20,nej)"));
+        QCOMPARE(W()->Run.Outcome, CoverageOutcome::Drawn);
+        // The event's default is the median of the new model: 6 red of 20.
+        QCOMPARE(W()->Edit1->text(), QStringLiteral("6"));
+    }
+
+    // A long set shows the progress window, whose cancel keeps the series
+    // drawn so far and says so.
+    void cancelPartWay()
+    {
+        program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
+        ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
+        QMetaObject::Connection c = connect(Ventetid->Gauge1, &QProgressBar::valueChanged, [](int v) {
+            if (v >= 10 && Ventetid->isVisible())
+                Ventetid->CancelBtn->click();
+        });
+        DrawWith(7, 0, "6", "2000", "1000");
+        disconnect(c);
+        QCOMPARE(W()->Run.Outcome, CoverageOutcome::Cancelled);
+        const int drawn = static_cast<int>(W()->Run.Series.size());
+        QVERIFY(drawn >= 100 && drawn < 1000);
+        QVERIFY(Memo().contains(QString("   Afbrudt efter %1 af 1000 serier.").arg(drawn)));
+        QVERIFY(Zorvel_main->isEnabled());
+        QVERIFY(W()->isEnabled());
+    }
+
+    void printsAndCopies()
+    {
+        Overskrif->HeadingText = "Klasse 3c";
+        program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
+        DrawWith(4711, 0, "6", "100", "40");
+        W()->SpeedButton1->click();
+        const QString text = PdfText(pdf);
+        QVERIFY(text.contains("Klasse 3c"));
+        QVERIFY(text.contains(QString("%1 af 40 intervaller indeholder den sande sandsynlighed").arg(W()->Run.Holding)));
+        QVERIFY(text.simplified().contains("Serie Forekomster Andel 95 %-interval Indeholder p"));
+        QVERIFY(text.contains("p = "));
+
+        W()->SpeedButton3->click();
+        const QStringList copied = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(copied.value(1), QStringLiteral("Klasse 3c"));
+        QCOMPARE(copied.size(), 3 + static_cast<int>(CoverageLines(W()->Run).size()));
+
+        W()->SpeedButton4->click();
+        const QImage picture = QApplication::clipboard()->image();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), W()->CoveragePicture().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(PixelsLike(picture, Qt::blue) > 100);
+    }
+};
+
+QTEST_MAIN(CoverageWindowTest)
+#include "coverage_window_test.moc"
