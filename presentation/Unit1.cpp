@@ -79,6 +79,7 @@ QToolButton* TForm1::MakeButton(const QString& hint, int x, bool enabled)
     auto* button = new QToolButton(Panel1);
     button->setGeometry(x, 8, 33, 33);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);

@@ -244,6 +244,18 @@ private slots:
         w->hide();
     }
 
+    // The results window's tool buttons are glyphs only: each has its hint
+    // as tip and as name for a screen reader.
+    void toolButtonsAreNamed()
+    {
+        const QList<QToolButton*> buttons = Form1->Panel1->findChildren<QToolButton*>();
+        QVERIFY(buttons.size() >= 14);
+        for (QToolButton* b : buttons) {
+            QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+            QCOMPARE(b->accessibleName(), b->toolTip());
+        }
+    }
+
     // The text of "Teori" takes the focus on a click and scrolls by keys.
     void theTheoryTextByKeyboard()
     {
