@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -53,31 +52,10 @@ void SetChartFont(Canvas& c, int style)
     c.Font.Color = clBlack;
 }
 
-// Copy summary and picture: the copy glyph with the interval chart on it.
-QIcon PictureCopyIcon()
-{
-    QPixmap pixmap = GlyphIcon(Glyph::Copy).pixmap(24, 24);
-    QPainter p(&pixmap);
-    p.drawPixmap(10, 10, GlyphIcon(Glyph::Statistics).pixmap(14, 14));
-    return QIcon(pixmap);
-}
 
 std::string HeadingForPrintouts() { return Overskrif ? Overskrif->HeadingText : std::string(); }
 
 } // namespace
-
-TDaekningPaintBox::TDaekningPaintBox(TDaekningForm* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
-{
-    setObjectName("PaintBox1");
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TDaekningPaintBox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, m_owner->DaekningBitmap);
-}
 
 TDaekningForm::TDaekningForm(QWidget*)
     : TAnalysisWindow("DaekningForm", QStringLiteral("Dækning af 95 %-intervaller"), QSize(ClientWidth, ClientHeight),
@@ -122,27 +100,11 @@ TDaekningForm::TDaekningForm(QWidget*)
     SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier teksten til Klippebordet"),
                                   GlyphIcon(Glyph::Copy), QPoint(656, 28));
     SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier tekst og tegning til Klippebordet"),
-                                  PictureCopyIcon(), QPoint(696, 28));
+                                  PictureCopyIcon(Glyph::Statistics), QPoint(696, 28));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
-    ScrollBox1->setWidgetResizable(false);
-    QPalette white = ScrollBox1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    ScrollBox1->setPalette(white);
-    ScrollBox1->viewport()->setAutoFillBackground(true);
-    ScrollBox1->viewport()->setPalette(white);
-    PaintBox1 = new TDaekningPaintBox(this, ScrollBox1);
-    ScrollBox1->setWidget(PaintBox1);
+    Memo1 = AddTextPane(this);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1 = AddPictureArea(this, &DaekningBitmap, false, PaintBox1);
 
     connect(Button1, &QPushButton::clicked, this, &TDaekningForm::Button1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TDaekningForm::SpeedButton1Click);

@@ -23,20 +23,6 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QtCanvas;
-class TDaekningForm;
-
-// The picture's paint box: paints by copying the window's bitmap.
-class TDaekningPaintBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit TDaekningPaintBox(TDaekningForm* owner, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    TDaekningForm* m_owner;
-};
 
 class TDaekningForm : public TAnalysisWindow {
     Q_OBJECT
@@ -58,7 +44,7 @@ public:
     QToolButton* SpeedButton4; // copy summary and picture as one picture
     QPlainTextEdit* Memo1;
     QScrollArea* ScrollBox1;
-    TDaekningPaintBox* PaintBox1;
+    TPictureBox* PaintBox1;
 
     QImage DaekningBitmap;
     // The last set drawn, which the window, its printout and its copies show.

@@ -2,7 +2,11 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
@@ -45,6 +49,25 @@ QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const Q
     }
     const int left = std::max(available.left() + frame.left(), available.right() - Gap - frame.right() - width + 1);
     return QRect(left, top, width, std::max(1, height));
+}
+
+TPictureBox::TPictureBox(const QImage* picture, QWidget* parent) : QWidget(parent), m_picture(picture)
+{
+    setObjectName("PaintBox1");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, *m_picture);
+}
+
+void TPictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit mouseReleased(event->button(), pos.x(), pos.y());
 }
 
 TAnalysisWindow::TAnalysisWindow(const char* objectName, const QString& caption, QSize preferredSize,
@@ -93,6 +116,36 @@ QToolButton* TAnalysisWindow::AddGlyphButton(const char* name, const QString& hi
     // Reached by Tab; a click leaves the focus where it was.
     b->setFocusPolicy(Qt::TabFocus);
     return b;
+}
+
+QPlainTextEdit* TAnalysisWindow::AddTextPane(QWidget* parent)
+{
+    auto* text = new QPlainTextEdit(parent);
+    text->setObjectName("Memo1");
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setFocusPolicy(Qt::ClickFocus);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return text;
+}
+
+QScrollArea* TAnalysisWindow::AddPictureArea(QWidget* parent, const QImage* picture, bool resizable,
+                                             TPictureBox*& box)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName("ScrollBox1");
+    area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    area->setFocusPolicy(resizable ? Qt::NoFocus : Qt::StrongFocus);
+    area->setWidgetResizable(resizable);
+    QPalette white = area->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    area->setPalette(white);
+    area->viewport()->setAutoFillBackground(true);
+    area->viewport()->setPalette(white);
+    box = new TPictureBox(picture, area);
+    area->setWidget(box);
+    return area;
 }
 
 void TAnalysisWindow::InstallKeys()

@@ -11,7 +11,10 @@
 
 class QFrame;
 class QIcon;
+class QImage;
+class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace Platform {
@@ -25,6 +28,24 @@ class WindowKeys;
 // area. The result is the client geometry.
 QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const QSize& preferred,
                              const QMargins& frame);
+
+// A paint box that paints by copying its window's picture, drawn once; a
+// release of a mouse button on it is passed on with its place.
+class TPictureBox : public QWidget {
+    Q_OBJECT
+public:
+    TPictureBox(const QImage* picture, QWidget* parent);
+
+signals:
+    void mouseReleased(Qt::MouseButton button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const QImage* m_picture;
+};
 
 class TAnalysisWindow : public QWidget {
     Q_OBJECT
@@ -49,6 +70,13 @@ protected:
     // A glyph button on the panel at `at`: reachable by Tab, pressed by
     // Enter as by Space, and named by its hint for the screen reader.
     QToolButton* AddGlyphButton(const char* name, const QString& hint, const QIcon& icon, QPoint at);
+    // The window's text: read-only, fixed-pitch, out of the tab order; a
+    // click gives it the keys to select, copy and scroll.
+    QPlainTextEdit* AddTextPane(QWidget* parent);
+    // A white scroll area holding a paint box of the picture. A resizable
+    // one sizes the box to its view; else the box takes the picture's size
+    // and the area scrolls it, by keys too.
+    QScrollArea* AddPictureArea(QWidget* parent, const QImage* picture, bool resizable, TPictureBox*& box);
     // Ctrl+P prints what the window's print button prints.
     virtual void PrintCommand() = 0;
     // The keys come after the controls: call once every control exists.

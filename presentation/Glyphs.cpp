@@ -218,3 +218,11 @@ QIcon GlyphIcon(Glyph glyph)
     }
     return icon;
 }
+
+QIcon PictureCopyIcon(Glyph picture)
+{
+    QPixmap pixmap = GlyphIcon(Glyph::Copy).pixmap(24, 24);
+    QPainter p(&pixmap);
+    p.drawPixmap(10, 10, GlyphIcon(picture).pixmap(14, 14));
+    return QIcon(pixmap);
+}

@@ -7,3 +7,5 @@ enum class Glyph { Print, Heading, Copy, NewRun, Continue, Repeat, SeeModel, Mod
                    Overviews, Results, BarChart, Statistics, AtMostAtLeast, Ok, Close, Theory };
 
 QIcon GlyphIcon(Glyph glyph);
+// "Copy as a picture": the copy glyph with a small picture of what is copied.
+QIcon PictureCopyIcon(Glyph picture);

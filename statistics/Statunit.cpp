@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QPushButton>
@@ -42,37 +40,10 @@ constexpr int ChartPanelHeight = 224;
 constexpr int RangeFieldLength = 10;
 constexpr int PercentFieldLength = 5;
 
-// Copy statistics and chart: the copy glyph with a small box chart on it.
-QIcon PictureCopyIcon()
-{
-    QPixmap pixmap = GlyphIcon(Glyph::Copy).pixmap(24, 24);
-    QPainter p(&pixmap);
-    p.drawPixmap(10, 10, GlyphIcon(Glyph::Statistics).pixmap(14, 14));
-    return QIcon(pixmap);
-}
 
 QImage BitmapOf(QSize size, qreal ratio = 1) { return QtCanvas::ScreenImage(size, ratio); }
 
 } // namespace
-
-TStatPaintBox::TStatPaintBox(TStatForm* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
-{
-    setObjectName("PaintBox1");
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TStatPaintBox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, m_owner->StatBitmap);
-}
-
-void TStatPaintBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint pos = event->position().toPoint();
-    emit mouseReleased(event->button(), pos.x(), pos.y());
-}
 
 TStatForm::TStatForm(QWidget*)
     : TAnalysisWindow("StatForm", QStringLiteral("Statistik"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
@@ -116,33 +87,16 @@ TStatForm::TStatForm(QWidget*)
     SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier statistikken til Klippebordet"),
                                   GlyphIcon(Glyph::Copy), QPoint(576, 28));
     SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier statistik og tegning til Klippebordet"),
-                                  PictureCopyIcon(), QPoint(616, 28));
+                                  PictureCopyIcon(Glyph::Statistics), QPoint(616, 28));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Out of the tab order; a click still lets the user select and copy.
-    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1 = AddTextPane(this);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setLineWidth(1);
-    ScrollBox1 = new QScrollArea(Panel2);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ScrollBox1 = AddPictureArea(Panel2, &StatBitmap, true, PaintBox1);
     ScrollBox1->setLineWidth(2);
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
-    ScrollBox1->setWidgetResizable(true);
-    QPalette white = ScrollBox1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    ScrollBox1->setPalette(white);
-    ScrollBox1->viewport()->setAutoFillBackground(true);
-    ScrollBox1->viewport()->setPalette(white);
-    PaintBox1 = new TStatPaintBox(this, ScrollBox1);
-    ScrollBox1->setWidget(PaintBox1);
 
     connect(Button1, &QPushButton::clicked, this, &TStatForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TStatForm::Button2Click);
@@ -150,7 +104,7 @@ TStatForm::TStatForm(QWidget*)
     connect(SpeedButton3, &QToolButton::clicked, this, &TStatForm::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TStatForm::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TStatForm::SpeedButton5Click);
-    connect(PaintBox1, &TStatPaintBox::mouseReleased, this, &TStatForm::PaintBox1MouseUp);
+    connect(PaintBox1, &TPictureBox::mouseReleased, this, &TStatForm::PaintBox1MouseUp);
 
     // Tab goes through the queries, then the panel's buttons, then closing.
     setTabOrder(Edit1, Button1);

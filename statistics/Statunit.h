@@ -19,24 +19,6 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QtCanvas;
-class TStatForm;
-
-// The chart's paint box: paints by copying the window's bitmap.
-class TStatPaintBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit TStatPaintBox(TStatForm* owner, QWidget* parent);
-
-signals:
-    void mouseReleased(Qt::MouseButton button, int x, int y);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TStatForm* m_owner;
-};
 
 class TStatForm : public TAnalysisWindow {
     Q_OBJECT
@@ -63,7 +45,7 @@ public:
     QPlainTextEdit* Memo1;
     QFrame* Panel2;
     QScrollArea* ScrollBox1;
-    TStatPaintBox* PaintBox1;
+    TPictureBox* PaintBox1;
 
     // The chart as drawn; the paint box shows it.
     QImage StatBitmap;

@@ -1,14 +1,8 @@
 #include "theory/Teori.h"
 
 #include <QCloseEvent>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QToolButton>
@@ -52,14 +46,6 @@ QImage BitmapOf(QSize size)
     return image;
 }
 
-// Copy text and pictures: the copy glyph with the theory chart on it.
-QIcon PictureCopyIcon()
-{
-    QPixmap pixmap = GlyphIcon(Glyph::Copy).pixmap(24, 24);
-    QPainter p(&pixmap);
-    p.drawPixmap(10, 10, GlyphIcon(Glyph::Theory).pixmap(14, 14));
-    return QIcon(pixmap);
-}
 
 void SetChartFont(Canvas& c, int style)
 {
@@ -70,19 +56,6 @@ void SetChartFont(Canvas& c, int style)
 }
 
 } // namespace
-
-TTeoriPaintBox::TTeoriPaintBox(TTeoriForm* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
-{
-    setObjectName("PaintBox1");
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TTeoriPaintBox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, m_owner->TeoriBitmap);
-}
 
 TTeoriForm::TTeoriForm(QWidget*)
     : TAnalysisWindow("TeoriForm", QStringLiteral("Teori"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
@@ -96,31 +69,10 @@ TTeoriForm::TTeoriForm(QWidget*)
     SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier teksten til Klippebordet"),
                                   GlyphIcon(Glyph::Copy), QPoint(112, 12));
     SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier tekst og tegninger til Klippebordet"),
-                                  PictureCopyIcon(), QPoint(152, 12));
+                                  PictureCopyIcon(Glyph::Theory), QPoint(152, 12));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Out of the tab order; a click gives it the keys, so the user can
-    // select, copy and scroll by keyboard.
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // Reached by Tab and a click, so the keys scroll the charts too.
-    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
-    ScrollBox1->setWidgetResizable(false);
-    QPalette white = ScrollBox1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    ScrollBox1->setPalette(white);
-    ScrollBox1->viewport()->setAutoFillBackground(true);
-    ScrollBox1->viewport()->setPalette(white);
-    PaintBox1 = new TTeoriPaintBox(this, ScrollBox1);
-    ScrollBox1->setWidget(PaintBox1);
+    Memo1 = AddTextPane(this);
+    ScrollBox1 = AddPictureArea(this, &TeoriBitmap, false, PaintBox1);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TTeoriForm::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TTeoriForm::SpeedButton2Click);

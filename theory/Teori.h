@@ -23,20 +23,6 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QtCanvas;
-class TTeoriForm;
-
-// The pictures' paint box: paints by copying the window's bitmap.
-class TTeoriPaintBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit TTeoriPaintBox(TTeoriForm* owner, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    TTeoriForm* m_owner;
-};
 
 class TTeoriForm : public TAnalysisWindow {
     Q_OBJECT
@@ -50,7 +36,7 @@ public:
     QToolButton* SpeedButton4; // copy text and pictures as one picture
     QPlainTextEdit* Memo1;
     QScrollArea* ScrollBox1;
-    TTeoriPaintBox* PaintBox1;
+    TPictureBox* PaintBox1;
 
     // The charts, one above the other, as drawn; the paint box shows them.
     QImage TeoriBitmap;
