@@ -62,31 +62,16 @@ TDaekningForm::TDaekningForm(QWidget*)
                       TopPanelHeight, HelpCoverage),
       m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
-    auto label = [this](const char* name, const QString& text, int x, int y) {
-        auto* l = new QLabel(text, Panel1);
-        l->setObjectName(name);
-        l->move(x, y);
-        l->adjustSize();
-        return l;
-    };
-    auto edit = [this](const char* name, int maxLength, QRect geometry) {
-        auto* e = new QLineEdit(Panel1);
-        e->setObjectName(name);
-        e->setMaxLength(maxLength);
-        e->setGeometry(geometry);
-        e->installEventFilter(this);
-        return e;
-    };
-    Label1 = label("Label1", QStringLiteral("Hændelse:"), 16, 16);
+    Label1 = AddPanelLabel("Label1", QStringLiteral("Hændelse:"), QPoint(16, 16));
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->addItems({QStringLiteral("højst"), QStringLiteral("mindst")});
     ComboBox1->setGeometry(126, 12, 96, 26);
-    Edit1 = edit("Edit1", 6, QRect(230, 12, 80, 26));
-    Label3 = label("Label3", QStringLiteral("Antal serier:"), 330, 16);
-    Edit3 = edit("Edit3", 4, QRect(470, 12, 60, 26));
-    Label2 = label("Label2", QStringLiteral("Eksperimenter i en serie:"), 16, 52);
-    Edit2 = edit("Edit2", 4, QRect(270, 48, 60, 26));
+    Edit1 = AddPanelField("Edit1", 6, QRect(230, 12, 80, 26));
+    Label3 = AddPanelLabel("Label3", QStringLiteral("Antal serier:"), QPoint(330, 16));
+    Edit3 = AddPanelField("Edit3", 4, QRect(470, 12, 60, 26));
+    Label2 = AddPanelLabel("Label2", QStringLiteral("Eksperimenter i en serie:"), QPoint(16, 52));
+    Edit2 = AddPanelField("Edit2", 4, QRect(270, 48, 60, 26));
     Button1 = new QPushButton(QStringLiteral("&Igen"), Panel1);
     Button1->setObjectName("Button1");
     Button1->setGeometry(470, 48, 60, 26);

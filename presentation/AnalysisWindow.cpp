@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -116,6 +118,25 @@ QToolButton* TAnalysisWindow::AddGlyphButton(const char* name, const QString& hi
     // Reached by Tab; a click leaves the focus where it was.
     b->setFocusPolicy(Qt::TabFocus);
     return b;
+}
+
+QLabel* TAnalysisWindow::AddPanelLabel(const char* name, const QString& text, QPoint at)
+{
+    auto* l = new QLabel(text, Panel1);
+    l->setObjectName(name);
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit* TAnalysisWindow::AddPanelField(const char* name, int maxLength, const QRect& geometry)
+{
+    auto* e = new QLineEdit(Panel1);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    e->setGeometry(geometry);
+    e->installEventFilter(this);
+    return e;
 }
 
 QPlainTextEdit* TAnalysisWindow::AddTextPane(QWidget* parent)

@@ -12,6 +12,8 @@
 class QFrame;
 class QIcon;
 class QImage;
+class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -70,6 +72,9 @@ protected:
     // A glyph button on the panel at `at`: reachable by Tab, pressed by
     // Enter as by Space, and named by its hint for the screen reader.
     QToolButton* AddGlyphButton(const char* name, const QString& hint, const QIcon& icon, QPoint at);
+    // A caption and a field on the panel; the window filters the field's keys.
+    QLabel* AddPanelLabel(const char* name, const QString& text, QPoint at);
+    QLineEdit* AddPanelField(const char* name, int maxLength, const QRect& geometry);
     // The window's text: read-only, fixed-pitch, out of the tab order; a
     // click gives it the keys to select, copy and scroll.
     QPlainTextEdit* AddTextPane(QWidget* parent);

@@ -50,21 +50,6 @@ TStatForm::TStatForm(QWidget*)
                       HelpStatistics),
       m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
-    auto label = [this](const char* name, const QString& text, int x, int y) {
-        auto* l = new QLabel(text, Panel1);
-        l->setObjectName(name);
-        l->move(x, y);
-        l->adjustSize();
-        return l;
-    };
-    auto edit = [this](const char* name, int maxLength, QRect geometry) {
-        auto* e = new QLineEdit(Panel1);
-        e->setObjectName(name);
-        e->setMaxLength(maxLength);
-        e->setGeometry(geometry);
-        e->installEventFilter(this);
-        return e;
-    };
     auto okButton = [this](const char* name, QRect geometry) {
         auto* b = new QPushButton(QStringLiteral("OK"), Panel1);
         b->setObjectName(name);
@@ -73,11 +58,11 @@ TStatForm::TStatForm(QWidget*)
         return b;
     };
 
-    Label1 = label("Label1", QStringLiteral("Talområde: "), 16, 16);
-    Edit1 = edit("Edit1", RangeFieldLength, QRect(136, 12, 121, 26));
+    Label1 = AddPanelLabel("Label1", QStringLiteral("Talområde: "), QPoint(16, 16));
+    Edit1 = AddPanelField("Edit1", RangeFieldLength, QRect(136, 12, 121, 26));
     Button1 = okButton("Button1", QRect(265, 12, 49, 26));
-    Label2 = label("Label2", QStringLiteral("Procent:"), 16, 52);
-    Edit2 = edit("Edit2", PercentFieldLength, QRect(136, 48, 73, 26));
+    Label2 = AddPanelLabel("Label2", QStringLiteral("Procent:"), QPoint(16, 52));
+    Edit2 = AddPanelField("Edit2", PercentFieldLength, QRect(136, 48, 73, 26));
     Button2 = okButton("Button2", QRect(265, 48, 49, 26));
 
     SpeedButton5 = AddGlyphButton("SpeedButton5", QStringLiteral("Udskriv statistik og tegning på printer"),
