@@ -39,7 +39,7 @@ namespace {
 constexpr int ClientWidth = 880;
 constexpr int ClientHeight = 1000;
 constexpr int TopPanelHeight = 89;
-constexpr int SummaryLines = 14; // a blank line, the summary and the cancel line
+constexpr int SummaryLines = 16; // a blank line, the summary, the ball-by-ball and cancel lines
 constexpr int MinPictureWidth = 760;
 
 QImage BitmapOf(QSize size) { return QtCanvas::ScreenImage(size, 1); }

@@ -232,6 +232,7 @@ CoverageRun RunCoverage(
     run.Event = event;
     run.Model = CurrentDistributionModel();
     run.ModelCode = ModelCode;
+    run.BallByBall = run.Model.ModelNo == 1 && NormalApproximationApplies();
     run.Experiments = experiments;
     run.SeriesRequested = series;
     if (!CoverageRunnable(experiments, series))

@@ -107,6 +107,9 @@ struct CoverageRun {
     int SeriesRequested = 0; // S
     double P = 0; // the event's true chance
     double Coverage = 0; // ExactCoverage(m, p)
+    // A series of this model would draw its outcomes by the normal
+    // approximation; here every ball is drawn, which takes longer.
+    bool BallByBall = false;
     std::vector<CoverageSeries> Series; // in the order drawn
     int Holding = 0; // series whose interval holds p
 };

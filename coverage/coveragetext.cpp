@@ -56,6 +56,10 @@ StringList CoverageSummaryLines(const CoverageRun& run)
     lines.push_back("   Sand sandsynlighed: " + PText(run.P));
     lines.push_back("   Eksperimenter i hver serie: " + IntText(run.Experiments));
     lines.push_back("   Antal serier: " + IntText(run.SeriesRequested));
+    if (run.BallByBall) {
+        lines.push_back("   Kuglerne trækkes én ad gangen, ikke med normalfordelingen som i en kørsel,");
+        lines.push_back("   så p er chancen for netop de udtrækninger. Det kan tage lidt tid.");
+    }
     lines.push_back(" ");
     lines.push_back("   " + CoverageSentence(run));
     if (run.Outcome == CoverageOutcome::Degenerate) {

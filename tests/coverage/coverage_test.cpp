@@ -431,6 +431,8 @@ TEST_P(CoverageRunRow, ReproducedByTheMainGeneratorFromTheSameSeed)
     const CoverageRun run = RunCoverage(c.event, kExperiments, kSeries, generator, progress);
     ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
     ASSERT_EQ(run.Series.size(), static_cast<size_t>(kSeries));
+    // Only where a batch would approximate does the run say it draws every ball.
+    EXPECT_EQ(run.BallByBall, c.model == 1 && !c.noReplacement);
 
     RandomSeed = kSeed;
     int holding = 0;

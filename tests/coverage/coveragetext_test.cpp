@@ -128,6 +128,19 @@ TEST(CoverageLinesText, DrawnRun)
     EXPECT_EQ(CoverageLines(TwoSeries()), expected);
 }
 
+// Where a batch would take the normal approximation the summary says that
+// every ball is drawn here, and that it takes time.
+TEST(CoverageLinesText, BallByBallIsSaid)
+{
+    CoverageRun run = TwoSeries();
+    const StringList plain = CoverageSummaryLines(run);
+    run.BallByBall = true;
+    const StringList said = CoverageSummaryLines(run);
+    ASSERT_EQ(said.size(), plain.size() + 2);
+    EXPECT_EQ(said[6], "   Kuglerne trækkes én ad gangen, ikke med normalfordelingen som i en kørsel,");
+    EXPECT_EQ(said[7], "   så p er chancen for netop de udtrækninger. Det kan tage lidt tid.");
+}
+
 TEST(CoverageLinesText, CancelledRunSaysSo)
 {
     CoverageRun run = TwoSeries();
