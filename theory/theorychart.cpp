@@ -173,12 +173,16 @@ void DrawDistributionChart(Canvas& c, const TheoryReport& r, const ChartBox& box
     c.Line(g.PlotLeft, g.PlotTop, g.PlotLeft, g.AxisY);
     c.Line(g.PlotLeft, g.AxisY, g.PlotRight, g.AxisY);
     TextClear(c, g.PlotLeft - 20, g.PlotTop - th - 5, "%");
-    for (int k = 1;; ++k) {
-        const int y = g.AxisY - static_cast<int>(RoundHalfEven(PH / 20.0 * g.Scale * k));
+    // Ticks every 5 %, or every 10, 15, ... % where 5 % is too low for a
+    // label to stand clear of the next.
+    const double fivePerCent = PH / 20.0 * g.Scale;
+    const int every = std::max(1, static_cast<int>(std::ceil((th + 2) / std::max(fivePerCent, 1.0))));
+    for (int k = every;; k += every) {
+        const int y = g.AxisY - static_cast<int>(RoundHalfEven(fivePerCent * k));
         const std::string label = IntInWidth(5 * k, 3);
         TextClear(c, g.PlotLeft - 15 - c.TextWidth(label), y - th / 2, label);
         c.Line(g.PlotLeft - 10, y, g.PlotLeft, y);
-        const int next = g.AxisY - static_cast<int>(RoundHalfEven(PH / 20.0 * g.Scale * (k + 1)));
+        const int next = g.AxisY - static_cast<int>(RoundHalfEven(fivePerCent * (k + every)));
         if (next <= g.PlotTop)
             break;
     }

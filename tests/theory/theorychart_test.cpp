@@ -130,12 +130,22 @@ TEST(DistributionChart, BarsAndPointsOfThreeValues)
         EXPECT_EQ(label->x1, cx[i] - 5);
         EXPECT_EQ(label->y1, 352);
     }
-    // Ticks every 5 % (14.55 pixels) from 5 up to 95: 100 % would be the top.
-    const CanvasCall* five = c.FindText("  5");
-    ASSERT_NE(five, nullptr);
-    EXPECT_EQ(five->y1, 347 - 15 - 9);
-    EXPECT_NE(c.FindText(" 95"), nullptr);
+    // 5 % is 14.55 pixels, too little for an 18-pixel label: ticks every
+    // 10 % (29.1 pixels) from 10 up to 90; 100 % would be the top.
+    EXPECT_EQ(c.FindText("  5"), nullptr);
+    const CanvasCall* ten = c.FindText(" 10");
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(ten->y1, 347 - 29 - 9);
+    EXPECT_NE(c.FindText(" 90"), nullptr);
+    EXPECT_EQ(c.FindText(" 95"), nullptr);
     EXPECT_EQ(c.FindText("100"), nullptr);
+    // No two labels closer than a label is high.
+    std::vector<int> labelYs;
+    for (const CanvasCall& t : c.Of(CanvasCall::Text))
+        if (t.x1 < 60 && t.text != "%")
+            labelYs.push_back(t.y1);
+    for (size_t i = 1; i < labelYs.size(); ++i)
+        EXPECT_GE(std::abs(labelYs[i] - labelYs[i - 1]), 18);
     // The axes.
     const std::vector<CanvasCall> black = Coloured(c, CanvasCall::Line, clBlack);
     auto has = [&](int x1, int y1, int x2, int y2) {
