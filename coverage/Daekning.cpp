@@ -42,17 +42,6 @@ constexpr int TopPanelHeight = 89;
 constexpr int SummaryLines = 16; // a blank line, the summary, the ball-by-ball and cancel lines
 constexpr int MinPictureWidth = 760;
 
-QImage BitmapOf(QSize size) { return QtCanvas::ScreenImage(size, 1); }
-
-void SetChartFont(Canvas& c, int style)
-{
-    c.Font.Name = "Courier New";
-    c.Font.Size = 12;
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-}
-
-
 std::string HeadingForPrintouts() { return Overskrif ? Overskrif->HeadingText : std::string(); }
 
 } // namespace
@@ -237,14 +226,14 @@ void TDaekningForm::DrawPicture()
 {
     const int border = 2 * ScrollBox1->frameWidth();
     const int width = std::max(MinPictureWidth, ScrollBox1->width() - border - 20);
-    QImage scrap = BitmapOf(QSize(1, 1));
+    QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
-    SetChartFont(measure, fsBold);
+    SetAnalysisChartFont(measure, fsBold);
     const bool drawn = !Run.Series.empty();
     const QSize size(width, drawn ? CoverageChartHeight(measure, static_cast<int>(Run.Series.size())) : 1);
-    DaekningBitmap = BitmapOf(size);
+    DaekningBitmap = AnalysisPicture(size);
     m_bitmapCanvas->SetImage(&DaekningBitmap);
-    SetChartFont(*m_bitmapCanvas, fsBold);
+    SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
     DrawCoverageChart(*m_bitmapCanvas, Run, {0, 0, size.width(), size.height()});
     PaintBox1->resize(size);
     PaintBox1->update();
@@ -280,25 +269,18 @@ void TDaekningForm::SpeedButton2Click() { Platform::ExecModal(Overskrif); }
 void TDaekningForm::SpeedButton3Click()
 {
     TClipboardTarget clipboard(Zorvel_main->Memo1, nullptr);
-    StringList lines{" "};
-    if (IsFilled(HeadingForPrintouts())) {
-        lines.push_back(HeadingForPrintouts());
-        lines.push_back(" ");
-    }
-    const StringList all = CoverageLines(Run);
-    lines.insert(lines.end(), all.begin(), all.end());
-    clipboard.PutText(lines);
+    clipboard.PutText(CopyLinesUnderHeading(HeadingForPrintouts(), CoverageLines(Run)));
 }
 
 QImage TDaekningForm::CoveragePicture() const
 {
-    QImage scrap = BitmapOf(QSize(1, 1));
+    QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
-    SetChartFont(measure, fsNone);
+    SetAnalysisChartFont(measure, fsNone);
     const int width = std::max(MinPictureWidth, DaekningBitmap.width());
-    QImage picture = BitmapOf(QSize(width, CoveragePictureHeight(measure, Run)));
+    QImage picture = AnalysisPicture(QSize(width, CoveragePictureHeight(measure, Run)));
     QtCanvas canvas(&picture);
-    SetChartFont(canvas, fsNone);
+    SetAnalysisChartFont(canvas, fsNone);
     DrawCoveragePicture(canvas, width, HeadingForPrintouts(), Run);
     return picture;
 }

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/QtCanvas.h"
 #include "platform/WindowKeys.h"
 #include "presentation/Glyphs.h"
 #include "presentation/Unit1.h"
@@ -51,6 +52,16 @@ QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const Q
     }
     const int left = std::max(available.left() + frame.left(), available.right() - Gap - frame.right() - width + 1);
     return QRect(left, top, width, std::max(1, height));
+}
+
+QImage AnalysisPicture(QSize size) { return QtCanvas::ScreenImage(size, 1); }
+
+void SetAnalysisChartFont(Canvas& c, int style)
+{
+    c.Font.Name = "Courier New";
+    c.Font.Size = 12;
+    c.Font.Style = style;
+    c.Font.Color = clBlack;
 }
 
 TPictureBox::TPictureBox(const QImage* picture, QWidget* parent) : QWidget(parent), m_picture(picture)

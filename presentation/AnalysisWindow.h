@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 
+class Canvas;
 class QFrame;
 class QIcon;
 class QImage;
@@ -30,6 +31,11 @@ class WindowKeys;
 // area. The result is the client geometry.
 QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const QSize& preferred,
                              const QMargins& frame);
+
+// A white picture for an analysis window's charts, at the screen's 96 dots
+// per inch, and the charts' font: 12-point "Courier New" in the style given.
+QImage AnalysisPicture(QSize size);
+void SetAnalysisChartFont(Canvas& c, int style);
 
 // A paint box that paints by copying its window's picture, drawn once; a
 // release of a mouse button on it is passed on with its place.

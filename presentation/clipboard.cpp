@@ -140,3 +140,14 @@ std::string ClipboardPlainText(const StringList& lines)
     }
     return out;
 }
+
+StringList CopyLinesUnderHeading(const std::string& heading, const StringList& lines)
+{
+    StringList copy{" "};
+    if (IsFilled(heading)) {
+        copy.push_back(heading);
+        copy.push_back(" ");
+    }
+    copy.insert(copy.end(), lines.begin(), lines.end());
+    return copy;
+}

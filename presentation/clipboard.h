@@ -39,6 +39,10 @@ void CopyResultsList(SeriesViews& views, const StringList& description, Clipboar
 // flags set for the time of the drawing only.
 void CopyBarChart(SeriesViews& views, ClipboardTarget& clipboard);
 
+// A window's text as its text copy gives it: " ", then the heading and " "
+// when the heading is filled, then the lines.
+StringList CopyLinesUnderHeading(const std::string& heading, const StringList& lines);
+
 // The rich-text form: one paragraph per line in "Courier New" 13 px, black
 // and not bold, every blank kept, the text escaped.
 std::string ClipboardHtml(const StringList& lines);

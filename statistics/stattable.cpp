@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "presentation/clipboard.h"
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 #include "statistics/statchart.h"
@@ -104,14 +105,4 @@ StringList StatMemoLines()
     return lines;
 }
 
-StringList StatCopyLines(const std::string& heading)
-{
-    StringList lines {" "};
-    if (IsFilled(heading)) {
-        lines.push_back(heading);
-        lines.push_back(" ");
-    }
-    const StringList memo = StatMemoLines();
-    lines.insert(lines.end(), memo.begin(), memo.end());
-    return lines;
-}
+StringList StatCopyLines(const std::string& heading) { return CopyLinesUnderHeading(heading, StatMemoLines()); }

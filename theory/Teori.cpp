@@ -35,25 +35,6 @@ constexpr int ChartView = TheoryChartHeight + 12;
 // As tall as the text and every chart; the screen decides how much of it.
 constexpr int ClientHeight = 1400;
 constexpr int MinPictureWidth = 760;
-constexpr int ScreenDotsPerMeter = 3780; // 96 dots per inch: 12 points are 16 pixels
-
-QImage BitmapOf(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(ScreenDotsPerMeter);
-    image.setDotsPerMeterY(ScreenDotsPerMeter);
-    image.fill(Qt::white);
-    return image;
-}
-
-
-void SetChartFont(Canvas& c, int style)
-{
-    c.Font.Name = "Courier New";
-    c.Font.Size = 12;
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-}
 
 } // namespace
 
@@ -148,16 +129,16 @@ void TTeoriForm::DrawCharts()
     const int border = 2 * ScrollBox1->frameWidth();
     const int width = std::max(MinPictureWidth, ScrollBox1->width() - border - 20);
     // Measured on a scrap of the same resolution: the bitmap may not exist yet.
-    QImage scrap = BitmapOf(QSize(1, 1));
+    QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
-    SetChartFont(measure, fsBold);
+    SetAnalysisChartFont(measure, fsBold);
     const QSize size(width, TheoryChartsHeight(measure));
     if (TeoriBitmap.size() != size)
-        TeoriBitmap = BitmapOf(size);
+        TeoriBitmap = AnalysisPicture(size);
     else
         TeoriBitmap.fill(Qt::white);
     m_bitmapCanvas->SetImage(&TeoriBitmap);
-    SetChartFont(*m_bitmapCanvas, fsBold);
+    SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
     DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width);
     PaintBox1->resize(size);
     PaintBox1->update();
@@ -183,13 +164,13 @@ void TTeoriForm::SpeedButton3Click()
 QImage TTeoriForm::TheoryPicture() const
 {
     // Measured first on a scrap of the same resolution, then drawn.
-    QImage scrap = BitmapOf(QSize(1, 1));
+    QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
-    SetChartFont(measure, fsNone);
+    SetAnalysisChartFont(measure, fsNone);
     const int width = std::max(MinPictureWidth, TeoriBitmap.width());
-    QImage picture = BitmapOf(QSize(width, TheoryPictureHeight(measure, static_cast<int>(Lines.size()))));
+    QImage picture = AnalysisPicture(QSize(width, TheoryPictureHeight(measure, static_cast<int>(Lines.size()))));
     QtCanvas canvas(&picture);
-    SetChartFont(canvas, fsNone);
+    SetAnalysisChartFont(canvas, fsNone);
     DrawTheoryPicture(canvas, width, Overskrif ? Overskrif->HeadingText : std::string(), Lines, Report);
     return picture;
 }

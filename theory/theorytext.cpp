@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "presentation/clipboard.h"
 #include "shell/numtext.h"
 
 namespace {
@@ -286,11 +287,5 @@ StringList TheoryMemoLines(const StringList& lines)
 
 StringList TheoryCopyLines(const std::string& heading, const StringList& lines)
 {
-    StringList copy{" "};
-    if (IsFilled(heading)) {
-        copy.push_back(heading);
-        copy.push_back(" ");
-    }
-    copy.insert(copy.end(), lines.begin(), lines.end());
-    return copy;
+    return CopyLinesUnderHeading(heading, lines);
 }
