@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "platform/Resources.h"
-#include "shell/CommandLine.h"
-#include "shell/Mainunit.h"
-#include "shell/Program.h"
+#include "platform/resources.h"
+#include "shell/commandline.h"
+#include "shell/mainwindow.h"
+#include "shell/program.h"
 #include "shell/Zorvel_erkl.h"
 
 int main(int argc, char* argv[])

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/Zorvel_erkl.h"
-#include "simulation/Vent.h"
+#include "simulation/progresswindow.h"
 #include "simulation/drawing.h"
 #include "simulation/series.h"
 

@@ -13,10 +13,10 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/QtCanvas.h"
+#include "platform/qtcanvas.h"
 #include "shell/Zorvel_erkl.h"
 #include "simulation/series.h"
-#include "theory/Teori.h"
+#include "theory/theorywindow.h"
 #include "theory/distribution.h"
 #include "theory/theorychart.h"
 #include "theory/theorytext.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "coverage/coveragetext.h"
-#include "platform/Canvas.h"
+#include "platform/canvas.h"
 #include "shell/numtext.h"
 
 namespace {

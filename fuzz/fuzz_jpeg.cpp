@@ -16,7 +16,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/Jpeg.h"
+#include "platform/jpeg.h"
 
 namespace {
 

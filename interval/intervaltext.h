@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Canvas.h"
+#include "platform/canvas.h"
 #include "presentation/printing.h"
 #include "shell/Zorvel_erkl.h"
 

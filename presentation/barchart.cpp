@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Canvas.h"
+#include "platform/canvas.h"
 #include "shell/Zorvel_erkl.h"
 #include "shell/keycodes.h"
 #include "shell/numtext.h"

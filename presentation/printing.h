@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Canvas.h"
+#include "platform/canvas.h"
 #include "shell/Zorvel_erkl.h"
 
 // Where the logical picture page of a picture printout lies on the sheet:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Canvas.h"
+#include "platform/canvas.h"
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 #include "simulation/drawing.h"

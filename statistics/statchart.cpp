@@ -1,6 +1,6 @@
 #include "statistics/statchart.h"
 
-#include "platform/Canvas.h"
+#include "platform/canvas.h"
 #include "shell/Zorvel_erkl.h"
 #include "shell/keycodes.h"
 #include "shell/numtext.h"

@@ -1,6 +1,6 @@
 #include "statistics/statprint.h"
 
-#include "platform/Canvas.h"
+#include "platform/canvas.h"
 #include "shell/numtext.h"
 #include "statistics/statchart.h"
 

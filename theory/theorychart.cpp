@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Canvas.h"
+#include "platform/canvas.h"
 #include "shell/numtext.h"
 
 namespace {

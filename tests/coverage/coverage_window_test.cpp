@@ -9,13 +9,13 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 
-#include "coverage/Daekning.h"
+#include "coverage/coveragewindow.h"
 #include "coverage/coveragetext.h"
-#include "platform/Printer.h"
+#include "platform/printer.h"
 #include "program_fixture.h"
-#include "shell/Overskr.h"
-#include "simulation/Vent.h"
-#include "statistics/Statunit.h"
+#include "shell/headingdialog.h"
+#include "simulation/progresswindow.h"
+#include "statistics/statisticswindow.h"
 
 namespace {
 

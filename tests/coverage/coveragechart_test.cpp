@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingCanvas.h"
+#include "recordingcanvas.h"
 #include "coverage/coveragechart.h"
 #include "coverage/coverageprint.h"
 #include "coverage/coveragetext.h"

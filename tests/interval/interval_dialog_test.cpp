@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "interval/Unit4.h"
+#include "interval/intervaldialog.h"
 #include "interval/interval.h"
-#include "platform/Printer.h"
+#include "platform/printer.h"
 #include "program_fixture.h"
 #include "shell/helpcontexts.h"
-#include "shell/Overskr.h"
+#include "shell/headingdialog.h"
 
 namespace {
 

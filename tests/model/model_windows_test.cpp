@@ -9,12 +9,12 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "platform/Resources.h"
+#include "platform/resources.h"
 
-#include "model/Unit2.h"
-#include "model/Unit5.h"
-#include "platform/Dialogs.h"
-#include "platform/Help.h"
+#include "model/modeldialog.h"
+#include "model/modelwindow.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
 #include "shell/Zorvel_erkl.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "platform/Dialogs.h"
-#include "platform/QtCanvas.h"
-#include "RecordingCanvas.h"
+#include "platform/dialogs.h"
+#include "platform/qtcanvas.h"
+#include "recordingcanvas.h"
 
 class CanvasTest : public QObject {
     Q_OBJECT

@@ -14,10 +14,10 @@
 
 #include <jpeglib.h>
 
-#include "platform/Dialogs.h"
-#include "platform/Help.h"
-#include "platform/Jpeg.h"
-#include "platform/Resources.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/jpeg.h"
+#include "platform/resources.h"
 #include "shell/helpcontexts.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "RecordingCanvas.h"
+#include "recordingcanvas.h"
 #include "presentation/barchart.h"
 #include "shell/Zorvel_erkl.h"
 #include "no_views.h"

@@ -3,9 +3,9 @@
 // the windows use, and drawn with the screen's pixels, not blown up.
 #include <QtTest>
 
-#include "platform/QtCanvas.h"
+#include "platform/qtcanvas.h"
 #include "program_fixture.h"
-#include "statistics/Statunit.h"
+#include "statistics/statisticswindow.h"
 
 class HighDpiTest : public QObject {
     Q_OBJECT

@@ -9,16 +9,16 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "coverage/Daekning.h"
-#include "interval/Unit4.h"
+#include "coverage/coveragewindow.h"
+#include "interval/intervaldialog.h"
 #include "interval/interval.h"
-#include "platform/Printer.h"
-#include "presentation/Unit6.h"
+#include "platform/printer.h"
+#include "presentation/atmostwindow.h"
 #include "program_fixture.h"
-#include "shell/Overskr.h"
+#include "shell/headingdialog.h"
 #include "shell/helpcontexts.h"
-#include "statistics/Statunit.h"
-#include "theory/Teori.h"
+#include "statistics/statisticswindow.h"
+#include "theory/theorywindow.h"
 
 namespace {
 

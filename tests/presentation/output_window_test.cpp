@@ -9,10 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/Printer.h"
-#include "presentation/Unit6.h"
+#include "platform/printer.h"
+#include "presentation/atmostwindow.h"
 #include "program_fixture.h"
-#include "shell/Overskr.h"
+#include "shell/headingdialog.h"
 #include "simulation/series.h"
 
 class OutputWindowTest : public QObject {

@@ -8,13 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "coverage/Daekning.h"
-#include "interval/Unit4.h"
-#include "platform/Printer.h"
+#include "coverage/coveragewindow.h"
+#include "interval/intervaldialog.h"
+#include "platform/printer.h"
 #include "program_fixture.h"
-#include "shell/Overskr.h"
-#include "statistics/Statunit.h"
-#include "theory/Teori.h"
+#include "shell/headingdialog.h"
+#include "statistics/statisticswindow.h"
+#include "theory/theorywindow.h"
 
 namespace {
 

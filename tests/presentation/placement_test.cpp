@@ -11,10 +11,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "coverage/Daekning.h"
+#include "coverage/coveragewindow.h"
 #include "program_fixture.h"
-#include "statistics/Statunit.h"
-#include "theory/Teori.h"
+#include "statistics/statisticswindow.h"
+#include "theory/theorywindow.h"
 #include "theory/theorychart.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "no_views.h"
-#include "RecordingCanvas.h"
+#include "recordingcanvas.h"
 #include "presentation/barchart.h"
 #include "presentation/printing.h"
 #include "recording_print_target.h"

@@ -7,8 +7,8 @@
 
 #include "presentation/barchart.h"
 #include "program_fixture.h"
-#include "platform/QtCanvas.h"
-#include "shell/Overskr.h"
+#include "platform/qtcanvas.h"
+#include "shell/headingdialog.h"
 
 class ResultsWindowTest : public QObject {
     Q_OBJECT

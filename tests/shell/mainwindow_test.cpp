@@ -3,10 +3,10 @@
 
 #include "presentation/barchart.h"
 #include "program_fixture.h"
-#include "shell/About.h"
+#include "shell/aboutbox.h"
 #include "shell/keycodes.h"
-#include "model/Unit2.h"
-#include "simulation/Unit3.h"
+#include "model/modeldialog.h"
+#include "simulation/countdialog.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "platform/Dialogs.h"
-#include "platform/Resources.h"
-#include "shell/About.h"
-#include "shell/Overskr.h"
+#include "platform/dialogs.h"
+#include "platform/resources.h"
+#include "shell/aboutbox.h"
+#include "shell/headingdialog.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/Dialogs.h"
-#include "platform/Help.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
 #include "shell/Zorvel_erkl.h"
-#include "simulation/Unit3.h"
+#include "simulation/countdialog.h"
 
 namespace {
 const QString OutOfRange = QString::fromUtf8(" Tallet er ikke indenfor grænserne. ");

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "shell/Zorvel_erkl.h"
-#include "simulation/Vent.h"
+#include "simulation/progresswindow.h"
 #include "simulation/drawing.h"
 #include "simulation/series.h"
 

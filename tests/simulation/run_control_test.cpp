@@ -5,7 +5,7 @@
 #include <QProgressBar>
 
 #include "program_fixture.h"
-#include "statistics/Statunit.h"
+#include "statistics/statisticswindow.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "platform/Printer.h"
+#include "platform/printer.h"
 #include "program_fixture.h"
-#include "statistics/Statunit.h"
+#include "statistics/statisticswindow.h"
 #include "statistics/stattable.h"
-#include "theory/Teori.h"
+#include "theory/theorywindow.h"
 #include "theory/theorytext.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingCanvas.h"
+#include "recordingcanvas.h"
 #include "shell/Zorvel_erkl.h"
 #include "simulation/drawing.h"
 #include "simulation/trial.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingCanvas.h"
+#include "recordingcanvas.h"
 #include "shell/Zorvel_erkl.h"
 #include "stat_series.h"
 #include "statistics/statchart.h"

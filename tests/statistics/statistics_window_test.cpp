@@ -14,12 +14,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Printer.h"
-#include "platform/QtCanvas.h"
+#include "platform/printer.h"
+#include "platform/qtcanvas.h"
 #include "program_fixture.h"
-#include "shell/Overskr.h"
+#include "shell/headingdialog.h"
 #include "simulation/series.h"
-#include "statistics/Statunit.h"
+#include "statistics/statisticswindow.h"
 #include "statistics/statchart.h"
 
 namespace {

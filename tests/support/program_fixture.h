@@ -19,16 +19,16 @@
 #include <deque>
 #include <functional>
 
-#include "model/Unit2.h"
-#include "model/Unit5.h"
-#include "platform/Dialogs.h"
-#include "platform/Help.h"
-#include "presentation/Unit1.h"
-#include "shell/Mainunit.h"
-#include "shell/Program.h"
+#include "model/modeldialog.h"
+#include "model/modelwindow.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "presentation/resultswindow.h"
+#include "shell/mainwindow.h"
+#include "shell/program.h"
 #include "shell/Zorvel_erkl.h"
-#include "simulation/Unit3.h"
-#include "simulation/Vent.h"
+#include "simulation/countdialog.h"
+#include "simulation/progresswindow.h"
 #include "simulation/drawing.h"
 #include "simulation/series.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingCanvas.h"
+#include "recordingcanvas.h"
 #include "presentation/printing.h"
 
 class RecordingPrintTarget : public PrintTarget {

@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "platform/Printer.h"
-#include "platform/QtCanvas.h"
+#include "platform/printer.h"
+#include "platform/qtcanvas.h"
 #include "program_fixture.h"
-#include "shell/Overskr.h"
+#include "shell/headingdialog.h"
 #include "simulation/series.h"
-#include "statistics/Statunit.h"
-#include "theory/Teori.h"
+#include "statistics/statisticswindow.h"
+#include "theory/theorywindow.h"
 #include "theory/theorychart.h"
 #include "theory/theorytext.h"
 

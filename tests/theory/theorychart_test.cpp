@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingCanvas.h"
+#include "recordingcanvas.h"
 #include "recording_print_target.h"
 #include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"

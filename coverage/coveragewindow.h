@@ -1,0 +1,90 @@
+// The window "Dækning af 95 %-intervaller": many series of the current model,
+// each counted for one event ("højst x" or "mindst x") and given the exact
+// 95 % interval the interval dialog computes, drawn as lines stacked from top
+// to bottom around the event's true chance, with the share of them that
+// holds it and the exact coverage. The series come from a generator of the
+// window's own: the series on screen, its views and the commands stay as
+// they are. It follows the model, prints and copies like the other
+// analysis windows, and is only hidden when closed.
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "coverage/coverage.h"
+#include "presentation/analysiswindow.h"
+#include "simulation/seriesnotice.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QtCanvas;
+
+class TDaekningForm : public TAnalysisWindow {
+    Q_OBJECT
+public:
+    explicit TDaekningForm(QWidget* parent = nullptr);
+    ~TDaekningForm() override;
+
+    QLabel* Label1;          // "Hændelse:"
+    QComboBox* ComboBox1;    // "højst" / "mindst"
+    QLineEdit* Edit1;        // x
+    QLabel* Label2;          // "Eksperimenter i en serie:"
+    QLineEdit* Edit2;        // experiments in one series
+    QLabel* Label3;          // "Antal serier:"
+    QLineEdit* Edit3;        // series
+    QPushButton* Button1;    // "&Igen"
+    QToolButton* SpeedButton1; // print
+    QToolButton* SpeedButton2; // heading for printouts
+    QToolButton* SpeedButton3; // copy the text
+    QToolButton* SpeedButton4; // copy summary and picture as one picture
+    QPlainTextEdit* Memo1;
+    QScrollArea* ScrollBox1;
+    TPictureBox* PaintBox1;
+
+    QImage DaekningBitmap;
+    // The last set drawn, which the window, its printout and its copies show.
+    CoverageRun Run;
+    // The window's own random source, seeded from the clock when the window
+    // first opens (a test may seed it).
+    std::unique_ptr<CoverageGenerator> Generator;
+
+    // Reads the fields and draws a new set; a number outside its range is
+    // answered with a message and nothing is drawn.
+    void Button1Click();
+    // The picture of summary and intervals that the picture copy puts on the
+    // clipboard.
+    QImage CoveragePicture() const;
+
+public slots:
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void PrintCommand() override { SpeedButton1Click(); }
+
+private:
+    // The fields' defaults for the current model: "højst" its median, 100
+    // experiments, 100 series.
+    void DefaultsForModel();
+    void Draw();
+    void ShowRun();
+    void DrawPicture();
+    void SeriesChanged(SeriesChange change);
+
+    std::unique_ptr<QtCanvas> m_bitmapCanvas;
+    SeriesSubscription m_subscription;
+    // The model the fields' defaults were chosen for.
+    std::string m_modelCode;
+};
+
+extern TDaekningForm* DaekningForm;

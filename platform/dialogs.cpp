@@ -1,0 +1,58 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Platform {
+
+namespace {
+MessageHook g_messageHook;
+ModalHook g_modalHook;
+} // namespace
+
+void KeepAboveStayOnTopWindows(QWidget* box)
+{
+    bool above = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != box && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
+            above = true;
+    if (above != bool(box->windowFlags() & Qt::WindowStaysOnTopHint))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, above);
+}
+
+void SetMessageHook(MessageHook hook) { g_messageHook = std::move(hook); }
+void SetModalHook(ModalHook hook) { g_modalHook = std::move(hook); }
+
+void MessageBox(QWidget* parent, const QString& text, const QString& caption)
+{
+    if (g_messageHook) {
+        g_messageHook(text, caption);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    KeepAboveStayOnTopWindows(&box);
+    box.exec();
+}
+
+int ExecModal(QDialog* dialog)
+{
+    if (g_modalHook) {
+        dialog->setResult(QDialog::Rejected);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        KeepAboveStayOnTopWindows(dialog);
+        dialog->show();
+        dialog->activateWindow();
+        g_modalHook(dialog);
+        const int result = dialog->result();
+        if (dialog->isVisible())
+            dialog->hide();
+        return result;
+    }
+    KeepAboveStayOnTopWindows(dialog);
+    return dialog->exec();
+}
+
+} // namespace Platform
