@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     InstallDanishToolkitTexts();
     CreateProgramWindows();
-    Zorvel_main->show();
+    g_mainWindow->show();
     const int result = app.exec();
     DestroyProgramWindows();
     return result;

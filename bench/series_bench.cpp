@@ -154,7 +154,7 @@ void BM_RealBatch(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     const uint64_t steps = StepsOfSeries(s);
-    TVentetid window;
+    ProgressWindow window;
     NoViews views;
     for (auto _ : state) {
         Apply(s);

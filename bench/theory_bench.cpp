@@ -124,12 +124,12 @@ void BM_Window(benchmark::State& state)
     const Setting& s = kSettings[state.range(0)];
     state.SetLabel(s.name);
     SeriesOf(s);
-    TTeoriForm window;
+    TheoryWindow window;
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
         window.BuildTheory();
-        benchmark::DoNotOptimize(window.TeoriBitmap.constBits());
+        benchmark::DoNotOptimize(window.TheoryBitmap.constBits());
     }
     window.hide();
 }

@@ -32,7 +32,7 @@
 #include "simulation/progresswindow.h"
 #include "theory/distribution.h"
 
-TDaekningForm* DaekningForm = nullptr;
+CoverageWindow* g_coverageWindow = nullptr;
 
 namespace {
 
@@ -42,83 +42,83 @@ constexpr int TopPanelHeight = 89;
 constexpr int SummaryLines = 16; // a blank line, the summary, the ball-by-ball and cancel lines
 constexpr int MinPictureWidth = 760;
 
-std::string HeadingForPrintouts() { return Overskrif ? Overskrif->HeadingText : std::string(); }
+std::string HeadingForPrintouts() { return g_headingDialog ? g_headingDialog->HeadingText : std::string(); }
 
 } // namespace
 
-TDaekningForm::TDaekningForm(QWidget*)
-    : TAnalysisWindow("DaekningForm", QStringLiteral("Dækning af 95 %-intervaller"), QSize(ClientWidth, ClientHeight),
+CoverageWindow::CoverageWindow(QWidget*)
+    : AnalysisWindow("CoverageWindow", QStringLiteral("Dækning af 95 %-intervaller"), QSize(ClientWidth, ClientHeight),
                       TopPanelHeight, HelpCoverage),
       m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
-    Label1 = AddPanelLabel("Label1", QStringLiteral("Hændelse:"), QPoint(16, 16));
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->addItems({QStringLiteral("højst"), QStringLiteral("mindst")});
-    ComboBox1->setGeometry(126, 12, 96, 26);
-    Edit1 = AddPanelField("Edit1", 6, QRect(230, 12, 80, 26));
-    Label3 = AddPanelLabel("Label3", QStringLiteral("Antal serier:"), QPoint(330, 16));
-    Edit3 = AddPanelField("Edit3", 4, QRect(470, 12, 60, 26));
-    Label2 = AddPanelLabel("Label2", QStringLiteral("Eksperimenter i en serie:"), QPoint(16, 52));
-    Edit2 = AddPanelField("Edit2", 4, QRect(270, 48, 60, 26));
-    Button1 = new QPushButton(QStringLiteral("&Igen"), Panel1);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(470, 48, 60, 26);
-    Button1->setAutoDefault(false);
-    Label1->setBuddy(ComboBox1);
+    eventLabel = AddPanelLabel("eventLabel", QStringLiteral("Hændelse:"), QPoint(16, 16));
+    eventKindBox = new QComboBox(panel);
+    eventKindBox->setObjectName("eventKindBox");
+    eventKindBox->addItems({QStringLiteral("højst"), QStringLiteral("mindst")});
+    eventKindBox->setGeometry(126, 12, 96, 26);
+    limitField = AddPanelField("limitField", 6, QRect(230, 12, 80, 26));
+    seriesLabel = AddPanelLabel("seriesLabel", QStringLiteral("Antal serier:"), QPoint(330, 16));
+    seriesField = AddPanelField("seriesField", 4, QRect(470, 12, 60, 26));
+    trialsLabel = AddPanelLabel("trialsLabel", QStringLiteral("Eksperimenter i en serie:"), QPoint(16, 52));
+    trialsField = AddPanelField("trialsField", 4, QRect(270, 48, 60, 26));
+    againButton = new QPushButton(QStringLiteral("&Igen"), panel);
+    againButton->setObjectName("againButton");
+    againButton->setGeometry(470, 48, 60, 26);
+    againButton->setAutoDefault(false);
+    eventLabel->setBuddy(eventKindBox);
 
-    SpeedButton1 = AddGlyphButton("SpeedButton1", QStringLiteral("Udskriv intervaller og tegning på printer"),
+    printButton = AddGlyphButton("printButton", QStringLiteral("Udskriv intervaller og tegning på printer"),
                                   GlyphIcon(Glyph::Print), QPoint(560, 28));
-    SpeedButton2 = AddGlyphButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
+    headingButton = AddGlyphButton("headingButton", QStringLiteral("Navn eller overskrift til udskrifter"),
                                   GlyphIcon(Glyph::Heading), QPoint(600, 28));
-    SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier teksten til Klippebordet"),
+    copyTextButton = AddGlyphButton("copyTextButton", QStringLiteral("Kopier teksten til Klippebordet"),
                                   GlyphIcon(Glyph::Copy), QPoint(656, 28));
-    SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier tekst og tegning til Klippebordet"),
+    copyPictureButton = AddGlyphButton("copyPictureButton", QStringLiteral("Kopier tekst og tegning til Klippebordet"),
                                   PictureCopyIcon(Glyph::Statistics), QPoint(696, 28));
 
-    Memo1 = AddTextPane(this);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1 = AddPictureArea(this, &DaekningBitmap, false, PaintBox1);
+    textPane = AddTextPane(this);
+    textPane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pictureScroller = AddPictureArea(this, &CoverageBitmap, false, pictureView);
 
-    connect(Button1, &QPushButton::clicked, this, &TDaekningForm::Button1Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TDaekningForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TDaekningForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TDaekningForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TDaekningForm::SpeedButton4Click);
+    connect(againButton, &QPushButton::clicked, this, &CoverageWindow::AgainClicked);
+    connect(printButton, &QToolButton::clicked, this, &CoverageWindow::PrintClicked);
+    connect(headingButton, &QToolButton::clicked, this, &CoverageWindow::HeadingClicked);
+    connect(copyTextButton, &QToolButton::clicked, this, &CoverageWindow::CopyTextClicked);
+    connect(copyPictureButton, &QToolButton::clicked, this, &CoverageWindow::CopyPictureClicked);
 
-    setTabOrder(ComboBox1, Edit1);
-    setTabOrder(Edit1, Edit3);
-    setTabOrder(Edit3, Edit2);
-    setTabOrder(Edit2, Button1);
-    setTabOrder(Button1, SpeedButton1);
-    setTabOrder(SpeedButton1, SpeedButton2);
-    setTabOrder(SpeedButton2, SpeedButton3);
-    setTabOrder(SpeedButton3, SpeedButton4);
-    setTabOrder(SpeedButton4, BitBtn1);
-    setTabOrder(BitBtn1, ScrollBox1);
+    setTabOrder(eventKindBox, limitField);
+    setTabOrder(limitField, seriesField);
+    setTabOrder(seriesField, trialsField);
+    setTabOrder(trialsField, againButton);
+    setTabOrder(againButton, printButton);
+    setTabOrder(printButton, headingButton);
+    setTabOrder(headingButton, copyTextButton);
+    setTabOrder(copyTextButton, copyPictureButton);
+    setTabOrder(copyPictureButton, closeButton);
+    setTabOrder(closeButton, pictureScroller);
     InstallKeys();
 
-    m_bitmapCanvas = std::make_unique<QtCanvas>(&DaekningBitmap);
+    m_bitmapCanvas = std::make_unique<QtCanvas>(&CoverageBitmap);
 }
 
-TDaekningForm::~TDaekningForm() = default;
+CoverageWindow::~CoverageWindow() = default;
 
-void TDaekningForm::resizeEvent(QResizeEvent* event)
+void CoverageWindow::resizeEvent(QResizeEvent* event)
 {
-    TAnalysisWindow::resizeEvent(event);
+    AnalysisWindow::resizeEvent(event);
     // The text holds the summary whole where it can; the picture scrolls.
     const int body = std::max(0, height() - TopPanelHeight);
-    const int summary = SummaryLines * Memo1->fontMetrics().lineSpacing() + 2 * Memo1->frameWidth() + 8;
+    const int summary = SummaryLines * textPane->fontMetrics().lineSpacing() + 2 * textPane->frameWidth() + 8;
     const int text = std::min(summary, body / 2);
-    Memo1->setGeometry(0, TopPanelHeight, width(), text);
-    ScrollBox1->setGeometry(0, TopPanelHeight + text, width(), body - text);
+    textPane->setGeometry(0, TopPanelHeight, width(), text);
+    pictureScroller->setGeometry(0, TopPanelHeight + text, width(), body - text);
     if (isVisible())
         DrawPicture();
 }
 
-void TDaekningForm::showEvent(QShowEvent* event)
+void CoverageWindow::showEvent(QShowEvent* event)
 {
-    TAnalysisWindow::showEvent(event);
+    AnalysisWindow::showEvent(event);
     if (event->spontaneous())
         return;
     // Seeded when first needed, not at start with the main generator, so the
@@ -133,7 +133,7 @@ void TDaekningForm::showEvent(QShowEvent* event)
     }
 }
 
-void TDaekningForm::SeriesChanged(SeriesChange change)
+void CoverageWindow::SeriesChanged(SeriesChange change)
 {
     // Only the model matters: the window never uses the series.
     if (!isVisible() || change != SeriesChange::ModelChosen || m_modelCode == ModelCode)
@@ -142,7 +142,7 @@ void TDaekningForm::SeriesChanged(SeriesChange change)
     Draw();
 }
 
-void TDaekningForm::DefaultsForModel()
+void CoverageWindow::DefaultsForModel()
 {
     m_modelCode = ModelCode;
     int median = 0;
@@ -153,13 +153,13 @@ void TDaekningForm::DefaultsForModel()
         while (median < d.Last() && d.AtMost(median) < 0.5)
             ++median;
     }
-    ComboBox1->setCurrentIndex(0);
-    Edit1->setText(QString::number(median));
-    Edit2->setText(QString::number(DefaultCoverageExperiments));
-    Edit3->setText(QString::number(DefaultCoverageSeries));
+    eventKindBox->setCurrentIndex(0);
+    limitField->setText(QString::number(median));
+    trialsField->setText(QString::number(DefaultCoverageExperiments));
+    seriesField->setText(QString::number(DefaultCoverageSeries));
 }
 
-void TDaekningForm::Button1Click()
+void CoverageWindow::AgainClicked()
 {
     int32_t x = 0, experiments = 0, series = 0;
     const struct {
@@ -168,13 +168,13 @@ void TDaekningForm::Button1Click()
         int32_t most;
         const char* caption;
     } fields[] = {
-        {Edit1, &x, INT32_MAX, "Fejl i hændelsen"},
-        {Edit2, &experiments, MaxCoverageExperiments, "Fejl i antal eksperimenter"},
-        {Edit3, &series, MaxCoverageSeries, "Fejl i antal serier"},
+        {limitField, &x, INT32_MAX, "Fejl i hændelsen"},
+        {trialsField, &experiments, MaxCoverageExperiments, "Fejl i antal eksperimenter"},
+        {seriesField, &series, MaxCoverageSeries, "Fejl i antal serier"},
     };
     for (const auto& f : fields) {
         const bool read = ReadWholeNumber(f.field->text().toStdString(), *f.value);
-        if (!read || *f.value > f.most || (f.field != Edit1 && *f.value < 1)) {
+        if (!read || *f.value > f.most || (f.field != limitField && *f.value < 1)) {
             Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange), QString::fromUtf8(f.caption));
             f.field->setFocus();
             f.field->selectAll();
@@ -184,13 +184,13 @@ void TDaekningForm::Button1Click()
     Draw();
 }
 
-void TDaekningForm::Draw()
+void CoverageWindow::Draw()
 {
     int32_t x = 0, experiments = 0, series = 0;
-    ReadWholeNumber(Edit1->text().toStdString(), x);
-    ReadWholeNumber(Edit2->text().toStdString(), experiments);
-    ReadWholeNumber(Edit3->text().toStdString(), series);
-    const CoverageEvent event{ComboBox1->currentIndex() == 0 ? CoverageEventKind::AtMost : CoverageEventKind::AtLeast,
+    ReadWholeNumber(limitField->text().toStdString(), x);
+    ReadWholeNumber(trialsField->text().toStdString(), experiments);
+    ReadWholeNumber(seriesField->text().toStdString(), series);
+    const CoverageEvent event{eventKindBox->currentIndex() == 0 ? CoverageEventKind::AtMost : CoverageEventKind::AtLeast,
                               x};
     if (!Generator)
         Generator = std::make_unique<CoverageGenerator>();
@@ -199,57 +199,57 @@ void TDaekningForm::Draw()
     // available, as during a batch; afterwards every command is put back.
     std::vector<QPointer<QWidget>> disabled;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != Ventetid && w->isEnabled() && w->isWindow()) {
+        if (w != g_progressWindow && w->isEnabled() && w->isWindow()) {
             w->setEnabled(false);
             disabled.push_back(w);
         }
     }
-    Run = RunCoverage(event, experiments, series, *Generator, *Ventetid);
+    Run = RunCoverage(event, experiments, series, *Generator, *g_progressWindow);
     for (QWidget* w : disabled)
         if (w)
             w->setEnabled(true);
-    if (Form1)
-        Form1->Commands.Reapply();
+    if (g_resultsWindow)
+        g_resultsWindow->Commands.Reapply();
     ShowRun();
 }
 
-void TDaekningForm::ShowRun()
+void CoverageWindow::ShowRun()
 {
     QStringList lines{QStringLiteral(" ")};
     for (const std::string& line : CoverageSummaryLines(Run))
         lines << QString::fromStdString(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    textPane->setPlainText(lines.join(QLatin1Char('\n')));
     DrawPicture();
 }
 
-void TDaekningForm::DrawPicture()
+void CoverageWindow::DrawPicture()
 {
-    const int border = 2 * ScrollBox1->frameWidth();
-    const int width = std::max(MinPictureWidth, ScrollBox1->width() - border - 20);
+    const int border = 2 * pictureScroller->frameWidth();
+    const int width = std::max(MinPictureWidth, pictureScroller->width() - border - 20);
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsBold);
     const bool drawn = !Run.Series.empty();
     const QSize size(width, drawn ? CoverageChartHeight(measure, static_cast<int>(Run.Series.size())) : 1);
-    DaekningBitmap = AnalysisPicture(size);
-    m_bitmapCanvas->SetImage(&DaekningBitmap);
+    CoverageBitmap = AnalysisPicture(size);
+    m_bitmapCanvas->SetImage(&CoverageBitmap);
     SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
     DrawCoverageChart(*m_bitmapCanvas, Run, {0, 0, size.width(), size.height()});
-    PaintBox1->resize(size);
-    PaintBox1->update();
+    pictureView->resize(size);
+    pictureView->update();
 }
 
-bool TDaekningForm::eventFilter(QObject* watched, QEvent* event)
+bool CoverageWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (field == nullptr || event->type() != QEvent::KeyPress)
-        return TAnalysisWindow::eventFilter(watched, event);
+        return AnalysisWindow::eventFilter(watched, event);
     char key = '\0';
     if (!Platform::TypedCharacter(*static_cast<QKeyEvent*>(event), key))
         return false;
     // Enter in a field draws, as "Igen" does; only digits go in.
     if (key == '\r') {
-        Button1Click();
+        AgainClicked();
         return true;
     }
     return !KeyInSet(DigitKeys, key);
@@ -257,27 +257,27 @@ bool TDaekningForm::eventFilter(QObject* watched, QEvent* event)
 
 // ------------------------------------------------------ print and copy
 
-void TDaekningForm::SpeedButton1Click()
+void CoverageWindow::PrintClicked()
 {
-    TPrinterTarget printer(*Form1->PrintDialog1);
-    PrintCoverage(printer, HeadingForPrintouts(), Model ? Model->Lines() : StringList{}, Run,
-                  AskPrinterOf(this, *Form1->PrintDialog1));
+    QtPrintTarget printer(*g_resultsWindow->sharedPrinter);
+    PrintCoverage(printer, HeadingForPrintouts(), g_modelWindow ? g_modelWindow->Lines() : StringList{}, Run,
+                  AskPrinterOf(this, *g_resultsWindow->sharedPrinter));
 }
 
-void TDaekningForm::SpeedButton2Click() { Platform::ExecModal(Overskrif); }
+void CoverageWindow::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
 
-void TDaekningForm::SpeedButton3Click()
+void CoverageWindow::CopyTextClicked()
 {
-    TClipboardTarget clipboard(Zorvel_main->Memo1, nullptr);
+    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, nullptr);
     clipboard.PutText(CopyLinesUnderHeading(HeadingForPrintouts(), CoverageLines(Run)));
 }
 
-QImage TDaekningForm::CoveragePicture() const
+QImage CoverageWindow::CoveragePicture() const
 {
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsNone);
-    const int width = std::max(MinPictureWidth, DaekningBitmap.width());
+    const int width = std::max(MinPictureWidth, CoverageBitmap.width());
     QImage picture = AnalysisPicture(QSize(width, CoveragePictureHeight(measure, Run)));
     QtCanvas canvas(&picture);
     SetAnalysisChartFont(canvas, fsNone);
@@ -285,4 +285,4 @@ QImage TDaekningForm::CoveragePicture() const
     return picture;
 }
 
-void TDaekningForm::SpeedButton4Click() { Platform::CopyImageToClipboard(CoveragePicture()); }
+void CoverageWindow::CopyPictureClicked() { Platform::CopyImageToClipboard(CoveragePicture()); }

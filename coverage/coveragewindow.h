@@ -24,29 +24,29 @@ class QScrollArea;
 class QToolButton;
 class QtCanvas;
 
-class TDaekningForm : public TAnalysisWindow {
+class CoverageWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    explicit TDaekningForm(QWidget* parent = nullptr);
-    ~TDaekningForm() override;
+    explicit CoverageWindow(QWidget* parent = nullptr);
+    ~CoverageWindow() override;
 
-    QLabel* Label1;          // "Hændelse:"
-    QComboBox* ComboBox1;    // "højst" / "mindst"
-    QLineEdit* Edit1;        // x
-    QLabel* Label2;          // "Eksperimenter i en serie:"
-    QLineEdit* Edit2;        // experiments in one series
-    QLabel* Label3;          // "Antal serier:"
-    QLineEdit* Edit3;        // series
-    QPushButton* Button1;    // "&Igen"
-    QToolButton* SpeedButton1; // print
-    QToolButton* SpeedButton2; // heading for printouts
-    QToolButton* SpeedButton3; // copy the text
-    QToolButton* SpeedButton4; // copy summary and picture as one picture
-    QPlainTextEdit* Memo1;
-    QScrollArea* ScrollBox1;
-    TPictureBox* PaintBox1;
+    QLabel* eventLabel;             // "Hændelse:"
+    QComboBox* eventKindBox;        // "højst" / "mindst"
+    QLineEdit* limitField;          // x
+    QLabel* trialsLabel;            // "Eksperimenter i en serie:"
+    QLineEdit* trialsField;         // experiments in one series
+    QLabel* seriesLabel;            // "Antal serier:"
+    QLineEdit* seriesField;         // series
+    QPushButton* againButton;       // "&Igen"
+    QToolButton* printButton;       // print
+    QToolButton* headingButton;     // heading for printouts
+    QToolButton* copyTextButton;    // copy the text
+    QToolButton* copyPictureButton; // copy summary and picture as one picture
+    QPlainTextEdit* textPane;
+    QScrollArea* pictureScroller;
+    PictureBox* pictureView;
 
-    QImage DaekningBitmap;
+    QImage CoverageBitmap;
     // The last set drawn, which the window, its printout and its copies show.
     CoverageRun Run;
     // The window's own random source, seeded from the clock when the window
@@ -55,22 +55,22 @@ public:
 
     // Reads the fields and draws a new set; a number outside its range is
     // answered with a message and nothing is drawn.
-    void Button1Click();
+    void AgainClicked();
     // The picture of summary and intervals that the picture copy puts on the
     // clipboard.
     QImage CoveragePicture() const;
 
 public slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
+    void PrintClicked();
+    void HeadingClicked();
+    void CopyTextClicked();
+    void CopyPictureClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void PrintCommand() override { SpeedButton1Click(); }
+    void PrintCommand() override { PrintClicked(); }
 
 private:
     // The fields' defaults for the current model: "højst" its median, 100
@@ -87,4 +87,4 @@ private:
     std::string m_modelCode;
 };
 
-extern TDaekningForm* DaekningForm;
+extern CoverageWindow* g_coverageWindow;

@@ -25,19 +25,19 @@
 #include "shell/Zorvel_erkl.h"
 #include "shell/helpcontexts.h"
 
-TBtnBottomDlg2* BtnBottomDlg2 = nullptr;
+IntervalDialog* g_intervalDialog = nullptr;
 
 namespace {
 
-std::string HeadingForPrintouts() { return Overskrif ? Overskrif->HeadingText : std::string(); }
+std::string HeadingForPrintouts() { return g_headingDialog ? g_headingDialog->HeadingText : std::string(); }
 
 } // namespace
 
-TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent)
+IntervalDialog::IntervalDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName("BtnBottomDlg2");
+    setObjectName("IntervalDialog");
     setWindowTitle(QStringLiteral("   Usikkerhedsinterval"));
     setFixedSize(335, 207);
     setModal(true);
@@ -73,72 +73,72 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent)
         return button;
     };
 
-    Label1 = makeLabel("Label1", QStringLiteral("Antal eksperimenter: "), 16, 24);
-    Edit1 = makeEdit("Edit1", QRect(168, 20, 65, 21));
-    Label2 = makeLabel("Label2", QStringLiteral("Antal forekomster: "), 16, 56);
-    Edit2 = makeEdit("Edit2", QRect(168, 52, 65, 21));
-    Edit1->installEventFilter(this);
-    Edit2->installEventFilter(this);
+    trialsLabel = makeLabel("trialsLabel", QStringLiteral("Antal eksperimenter: "), 16, 24);
+    trialsField = makeEdit("trialsField", QRect(168, 20, 65, 21));
+    hitsLabel = makeLabel("hitsLabel", QStringLiteral("Antal forekomster: "), 16, 56);
+    hitsField = makeEdit("hitsField", QRect(168, 52, 65, 21));
+    trialsField->installEventFilter(this);
+    hitsField->installEventFilter(this);
 
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName("OK");
-    OK->setGeometry(248, 34, 75, 25);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(248, 34, 75, 25);
 
-    Label3 = makeLabel("Label3", QStringLiteral("95 % -interval for ukendt p: "), 16, 104);
-    Edit3 = makeEdit("Edit3", QRect(184, 100, 139, 21));
-    Edit3->setReadOnly(true);
-    Edit3->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    intervalLabel = makeLabel("intervalLabel", QStringLiteral("95 % -interval for ukendt p: "), 16, 104);
+    intervalField = makeEdit("intervalField", QRect(184, 100, 139, 21));
+    intervalField->setReadOnly(true);
+    intervalField->setFocusPolicy(Qt::ClickFocus); // not a tab stop
 
-    SpeedButton6 = makeSpeedButton("SpeedButton6", QStringLiteral("Print"), Glyph::Print, 16);
-    SpeedButton9 =
-        makeSpeedButton("SpeedButton9", QStringLiteral("Navn eller overskrift til udskrifter"), Glyph::Heading, 56);
-    SpeedButton1 = makeSpeedButton("SpeedButton1", QStringLiteral("Kopier til Klippebordet"), Glyph::Copy, 96);
+    printButton = makeSpeedButton("printButton", QStringLiteral("Print"), Glyph::Print, 16);
+    headingButton =
+        makeSpeedButton("headingButton", QStringLiteral("Navn eller overskrift til udskrifter"), Glyph::Heading, 56);
+    copyButton = makeSpeedButton("copyButton", QStringLiteral("Kopier til Klippebordet"), Glyph::Copy, 96);
 
-    BitBtn1 = new QPushButton(GlyphIcon(Glyph::Close), QStringLiteral("&Slut"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(240, 160, 83, 29);
+    closeButton = new QPushButton(GlyphIcon(Glyph::Close), QStringLiteral("&Slut"), this);
+    closeButton->setObjectName("closeButton");
+    closeButton->setGeometry(240, 160, 83, 29);
 
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, OK);
-    setTabOrder(OK, SpeedButton6);
-    setTabOrder(SpeedButton6, SpeedButton9);
-    setTabOrder(SpeedButton9, SpeedButton1);
-    setTabOrder(SpeedButton1, BitBtn1);
-    Edit1->setFocus();
+    setTabOrder(trialsField, hitsField);
+    setTabOrder(hitsField, okButton);
+    setTabOrder(okButton, printButton);
+    setTabOrder(printButton, headingButton);
+    setTabOrder(headingButton, copyButton);
+    setTabOrder(copyButton, closeButton);
+    trialsField->setFocus();
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TBtnBottomDlg2::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &TBtnBottomDlg2::Edit2Change);
-    connect(OK, &QPushButton::clicked, this, &TBtnBottomDlg2::OKClick);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TBtnBottomDlg2::SpeedButton6Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &TBtnBottomDlg2::SpeedButton9Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TBtnBottomDlg2::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TBtnBottomDlg2::BitBtn1Click);
+    connect(trialsField, &QLineEdit::textChanged, this, &IntervalDialog::TrialsChanged);
+    connect(hitsField, &QLineEdit::textChanged, this, &IntervalDialog::HitsChanged);
+    connect(okButton, &QPushButton::clicked, this, &IntervalDialog::OkClicked);
+    connect(printButton, &QToolButton::clicked, this, &IntervalDialog::PrintClicked);
+    connect(headingButton, &QToolButton::clicked, this, &IntervalDialog::HeadingClicked);
+    connect(copyButton, &QToolButton::clicked, this, &IntervalDialog::CopyClicked);
+    connect(closeButton, &QPushButton::clicked, this, &IntervalDialog::CloseClicked);
     new Platform::WindowKeys(this, HelpInterval, [this] { PrintInterval(); });
 }
 
-void TBtnBottomDlg2::ShowMessage(const IntervalMessage& message)
+void IntervalDialog::ShowMessage(const IntervalMessage& message)
 {
     if (!message.Text.empty())
         Platform::MessageBox(this, QString::fromUtf8(message.Text.c_str()), QString::fromUtf8(message.Caption.c_str()));
 }
 
-void TBtnBottomDlg2::Edit1Change()
+void IntervalDialog::TrialsChanged()
 {
-    const IntervalMessage message = TrialsTextChanged(Edit1->text().toStdString());
+    const IntervalMessage message = TrialsTextChanged(trialsField->text().toStdString());
     ShowMessage(message);
     if (message.ShowStoredNumber)
-        ShowStoredNumber(Edit1, IntervalTrials);
+        ShowStoredNumber(trialsField, IntervalTrials);
 }
 
-void TBtnBottomDlg2::Edit2Change()
+void IntervalDialog::HitsChanged()
 {
-    const IntervalMessage message = HitsTextChanged(Edit2->text().toStdString());
+    const IntervalMessage message = HitsTextChanged(hitsField->text().toStdString());
     ShowMessage(message);
     if (message.ShowStoredNumber)
-        ShowStoredNumber(Edit2, IntervalHits);
+        ShowStoredNumber(hitsField, IntervalHits);
 }
 
-void TBtnBottomDlg2::ShowStoredNumber(QLineEdit* field, int stored)
+void IntervalDialog::ShowStoredNumber(QLineEdit* field, int stored)
 {
     // The number is the stored one already: reading it again would only
     // repeat a message about it.
@@ -146,49 +146,49 @@ void TBtnBottomDlg2::ShowStoredNumber(QLineEdit* field, int stored)
     field->setText(QString::number(stored));
 }
 
-void TBtnBottomDlg2::OKClick()
+void IntervalDialog::OkClicked()
 {
     const IntervalOkResult result = IntervalOk();
     ShowMessage(result.Message);
     if (result.ClearTrials)
-        Edit1->clear();
+        trialsField->clear();
     if (result.Focus == IntervalField::Trials)
-        Edit1->setFocus();
+        trialsField->setFocus();
     else if (result.Focus == IntervalField::Hits)
-        Edit2->setFocus();
+        hitsField->setFocus();
     if (result.Computed)
-        Edit3->setText(QString::fromStdString(IntervalOutputText()));
+        intervalField->setText(QString::fromStdString(IntervalOutputText()));
 }
 
-void TBtnBottomDlg2::PrintInterval()
+void IntervalDialog::PrintInterval()
 {
     // The results window's printer keeps the print dialog's choices.
-    QPrinter& printer = *Form1->PrintDialog1;
-    TPrinterTarget target(printer);
+    QPrinter& printer = *g_resultsWindow->sharedPrinter;
+    QtPrintTarget target(printer);
     ::PrintInterval(target, HeadingForPrintouts(), AskPagesOf(this, printer));
 }
 
-void TBtnBottomDlg2::SpeedButton6Click() { PrintInterval(); }
+void IntervalDialog::PrintClicked() { PrintInterval(); }
 
-void TBtnBottomDlg2::SpeedButton9Click() { Platform::ExecModal(Overskrif); }
+void IntervalDialog::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
 
-void TBtnBottomDlg2::SpeedButton1Click()
+void IntervalDialog::CopyClicked()
 {
-    TClipboardTarget clipboard(Zorvel_main->Memo1, nullptr);
+    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, nullptr);
     clipboard.PutText(IntervalCopyLines(HeadingForPrintouts()));
 }
 
-void TBtnBottomDlg2::BitBtn1Click() { close(); }
+void IntervalDialog::CloseClicked() { close(); }
 
-void TBtnBottomDlg2::Edit1KeyPress(char& Key)
+void IntervalDialog::TrialsKeyPress(char& Key)
 {
     if (!KeyInSet(DigitKeys, Key))
         Key = '\0';
 }
 
-void TBtnBottomDlg2::Edit2KeyPress(char& Key) { Edit1KeyPress(Key); }
+void IntervalDialog::HitsKeyPress(char& Key) { TrialsKeyPress(Key); }
 
-void TBtnBottomDlg2::showEvent(QShowEvent* e)
+void IntervalDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous())
@@ -199,9 +199,9 @@ void TBtnBottomDlg2::showEvent(QShowEvent* e)
     }
 }
 
-bool TBtnBottomDlg2::eventFilter(QObject* watched, QEvent* e)
+bool IntervalDialog::eventFilter(QObject* watched, QEvent* e)
 {
-    if ((watched != Edit1 && watched != Edit2) || e->type() != QEvent::KeyPress)
+    if ((watched != trialsField && watched != hitsField) || e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, e);
     // Navigation keys and shortcuts such as paste type nothing and pass on;
     // Enter is a character like any other and is dropped. F1 is the
@@ -209,9 +209,9 @@ bool TBtnBottomDlg2::eventFilter(QObject* watched, QEvent* e)
     char key = '\0';
     if (!Platform::TypedCharacter(*static_cast<QKeyEvent*>(e), key))
         return false;
-    if (watched == Edit1)
-        Edit1KeyPress(key);
+    if (watched == trialsField)
+        TrialsKeyPress(key);
     else
-        Edit2KeyPress(key);
+        HitsKeyPress(key);
     return key == '\0';
 }

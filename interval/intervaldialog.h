@@ -13,39 +13,39 @@ class QPushButton;
 class QToolButton;
 struct IntervalMessage;
 
-class TBtnBottomDlg2 : public QDialog {
+class IntervalDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TBtnBottomDlg2(QWidget* parent = nullptr);
+    explicit IntervalDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLineEdit* Edit1; // n
-    QLabel* Label2;
-    QLineEdit* Edit2; // x
-    QPushButton* OK;
-    QLabel* Label3;
-    QLineEdit* Edit3;          // the interval, read-only
-    QToolButton* SpeedButton6; // print
-    QToolButton* SpeedButton9; // heading
-    QToolButton* SpeedButton1; // copy
-    QPushButton* BitBtn1;      // "&Slut"
+    QLabel* trialsLabel;
+    QLineEdit* trialsField; // n
+    QLabel* hitsLabel;
+    QLineEdit* hitsField; // x
+    QPushButton* okButton;
+    QLabel* intervalLabel;
+    QLineEdit* intervalField;   // the interval, read-only
+    QToolButton* printButton;   // print
+    QToolButton* headingButton; // heading
+    QToolButton* copyButton;    // copy
+    QPushButton* closeButton;   // "&Slut"
 
     // Key press in a field: Key is the typed character (13 for Enter); a
     // dropped one comes back as 0.
-    void Edit1KeyPress(char& Key);
-    void Edit2KeyPress(char& Key);
+    void TrialsKeyPress(char& Key);
+    void HitsKeyPress(char& Key);
 
     // Prints the interval text on the results window's printer.
     void PrintInterval();
 
 public slots:
-    void Edit1Change();
-    void Edit2Change();
-    void OKClick();
-    void SpeedButton6Click();
-    void SpeedButton9Click();
-    void SpeedButton1Click();
-    void BitBtn1Click();
+    void TrialsChanged();
+    void HitsChanged();
+    void OkClicked();
+    void PrintClicked();
+    void HeadingClicked();
+    void CopyClicked();
+    void CloseClicked();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -56,4 +56,4 @@ private:
     void ShowStoredNumber(QLineEdit* field, int stored);
 };
 
-extern TBtnBottomDlg2* BtnBottomDlg2;
+extern IntervalDialog* g_intervalDialog;

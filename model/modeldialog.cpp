@@ -19,7 +19,7 @@
 #include "shell/Zorvel_erkl.h"
 #include "shell/keycodes.h"
 
-TBtnBottomDlg* BtnBottomDlg = nullptr;
+ModelDialog* g_modelDialog = nullptr;
 
 namespace {
 
@@ -32,11 +32,11 @@ std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 } // namespace
 
-TBtnBottomDlg::TBtnBottomDlg(QWidget* parent)
+ModelDialog::ModelDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName("BtnBottomDlg");
+    setObjectName("ModelDialog");
     setWindowTitle(QStringLiteral("   Ny Model"));
     setFixedSize(381, 220);
     setModal(true);
@@ -61,58 +61,58 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent)
         return edit;
     };
 
-    Label1 = makeLabel("Label1", QStringLiteral("Hvor mange kugler er der i æsken (1..10000)?"), 20);
-    Label2 = makeLabel("Label2", QStringLiteral("Hvor mange af kuglerne er røde (mindst 1)?"), 52);
-    Label5 = makeLabel("Label5", QStringLiteral("Antal kugler, der udtrækkes (højst 2000) :"), 84);
-    Label4 = makeLabel("Label4", QStringLiteral("Valg: "), 120);
-    Edit1 = makeEdit("Edit1", 16);
-    Edit2 = makeEdit("Edit2", 48);
-    Edit3 = makeEdit("Edit3", 80);
+    ballCountLabel = makeLabel("ballCountLabel", QStringLiteral("Hvor mange kugler er der i æsken (1..10000)?"), 20);
+    redCountLabel = makeLabel("redCountLabel", QStringLiteral("Hvor mange af kuglerne er røde (mindst 1)?"), 52);
+    drawCountLabel = makeLabel("drawCountLabel", QStringLiteral("Antal kugler, der udtrækkes (højst 2000) :"), 84);
+    choiceLabel = makeLabel("choiceLabel", QStringLiteral("Valg: "), 120);
+    ballCountField = makeEdit("ballCountField", 16);
+    redCountField = makeEdit("redCountField", 48);
+    drawCountField = makeEdit("drawCountField", 80);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("En kugle kan udtages flere gange"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->move(20, 140);
-    CheckBox1->adjustSize();
+    canDrawAgainBox = new QCheckBox(QStringLiteral("En kugle kan udtages flere gange"), this);
+    canDrawAgainBox->setObjectName("canDrawAgainBox");
+    canDrawAgainBox->move(20, 140);
+    canDrawAgainBox->adjustSize();
 
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(111, 180, 75, 25);
-    OKBtn->setDefault(true);
-    OKBtn->setEnabled(false);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(111, 180, 75, 25);
+    okButton->setDefault(true);
+    okButton->setEnabled(false);
 
-    CancelBtn = new QPushButton(QStringLiteral("&Fortryd"), this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(195, 180, 75, 25);
-    CancelBtn->setAutoDefault(false);
+    cancelButton = new QPushButton(QStringLiteral("&Fortryd"), this);
+    cancelButton->setObjectName("cancelButton");
+    cancelButton->setGeometry(195, 180, 75, 25);
+    cancelButton->setAutoDefault(false);
 
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, CheckBox1);
-    setTabOrder(CheckBox1, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(ballCountField, redCountField);
+    setTabOrder(redCountField, drawCountField);
+    setTabOrder(drawCountField, canDrawAgainBox);
+    setTabOrder(canDrawAgainBox, okButton);
+    setTabOrder(okButton, cancelButton);
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(WarningDelayMs);
-    Timer2->setTimerType(Qt::PreciseTimer);
+    warningTimer = new QTimer(this);
+    warningTimer->setObjectName("warningTimer");
+    warningTimer->setSingleShot(true);
+    warningTimer->setInterval(WarningDelayMs);
+    warningTimer->setTimerType(Qt::PreciseTimer);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TBtnBottomDlg::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &TBtnBottomDlg::Edit2Change);
-    connect(Edit3, &QLineEdit::textChanged, this, &TBtnBottomDlg::Edit3Change);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TBtnBottomDlg::CheckBox1Click);
-    connect(Timer2, &QTimer::timeout, this, &TBtnBottomDlg::Timer2Timer);
-    connect(OKBtn, &QPushButton::clicked, this, &TBtnBottomDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TBtnBottomDlg::CancelBtnClick);
+    connect(ballCountField, &QLineEdit::textChanged, this, &ModelDialog::BallCountChanged);
+    connect(redCountField, &QLineEdit::textChanged, this, &ModelDialog::RedCountChanged);
+    connect(drawCountField, &QLineEdit::textChanged, this, &ModelDialog::DrawCountChanged);
+    connect(canDrawAgainBox, &QCheckBox::toggled, this, &ModelDialog::CanDrawAgainClicked);
+    connect(warningTimer, &QTimer::timeout, this, &ModelDialog::ShowTooManyWarning);
+    connect(okButton, &QPushButton::clicked, this, &ModelDialog::OkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &ModelDialog::CancelClicked);
 }
 
-void TBtnBottomDlg::CheckInputs(bool CompareRedWithBox)
+void ModelDialog::CheckInputs(bool CompareRedWithBox)
 {
     ++m_checking;
-    const ModelInputCheck check = CheckModelInputs(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3),
-                                                   CheckBox1->isChecked(), CompareRedWithBox);
+    const ModelInputCheck check = CheckModelInputs(TextOf(ballCountField), TextOf(redCountField), TextOf(drawCountField),
+                                                   canDrawAgainBox->isChecked(), CompareRedWithBox);
     if (!check.Message.empty()) {
-        QLineEdit* field = check.Focus == ModelField::Box ? Edit1 : check.Focus == ModelField::Red ? Edit2 : Edit3;
+        QLineEdit* field = check.Focus == ModelField::Box ? ballCountField : check.Focus == ModelField::Red ? redCountField : drawCountField;
         if (check.EmptyFocusField) {
             Refuse(field, QString::fromStdString(check.Message), QString::fromStdString(check.Caption));
         } else {
@@ -121,51 +121,51 @@ void TBtnBottomDlg::CheckInputs(bool CompareRedWithBox)
         }
     }
     // A running countdown goes on; more typing does not restart it.
-    if (check.TooMany && !CheckBox1->isChecked() && !Timer2->isActive() && !m_holdWarning)
-        Timer2->start(WarningDelayMs);
-    OKBtn->setEnabled(check.OkEnabled);
+    if (check.TooMany && !canDrawAgainBox->isChecked() && !warningTimer->isActive() && !m_holdWarning)
+        warningTimer->start(WarningDelayMs);
+    okButton->setEnabled(check.OkEnabled);
     --m_checking;
 }
 
-void TBtnBottomDlg::Refuse(QLineEdit* edit, const QString& text, const QString& caption)
+void ModelDialog::Refuse(QLineEdit* edit, const QString& text, const QString& caption)
 {
     ShowMessage(text, caption);
     edit->clear();
     edit->setFocus();
 }
 
-void TBtnBottomDlg::ShowMessage(const QString& text, const QString& caption)
+void ModelDialog::ShowMessage(const QString& text, const QString& caption)
 {
     Platform::MessageBox(this, text, caption);
     // The box may have changed what OK allows (R above N is refused on OK
     // only), so the fields are checked again once it is gone.
-    QTimer::singleShot(0, this, &TBtnBottomDlg::CheckAfterMessage);
+    QTimer::singleShot(0, this, &ModelDialog::CheckAfterMessage);
 }
 
-void TBtnBottomDlg::CheckAfterShow()
+void ModelDialog::CheckAfterShow()
 {
     if (!isVisible() || m_checking > 0)
         return;
     CheckInputs(false);
-    Edit1->setFocus();
+    ballCountField->setFocus();
 }
 
-void TBtnBottomDlg::CheckAfterMessage()
+void ModelDialog::CheckAfterMessage()
 {
     if (!isVisible() || m_checking > 0)
         return;
     CheckInputs(false);
 }
 
-void TBtnBottomDlg::FormShow()
+void ModelDialog::FormShow()
 {
     const bool drawField = ModelNo == 1;
-    Label5->setVisible(drawField);
-    Edit3->setVisible(drawField);
-    Edit3->setEnabled(drawField);
+    drawCountLabel->setVisible(drawField);
+    drawCountField->setVisible(drawField);
+    drawCountField->setEnabled(drawField);
 }
 
-void TBtnBottomDlg::showEvent(QShowEvent* e)
+void ModelDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous())
@@ -178,10 +178,10 @@ void TBtnBottomDlg::showEvent(QShowEvent* e)
     FormShow();
     // The fields kept from the last use are checked once the dialog is up,
     // so a box it may show has a visible dialog behind it.
-    QTimer::singleShot(0, this, &TBtnBottomDlg::CheckAfterShow);
+    QTimer::singleShot(0, this, &ModelDialog::CheckAfterShow);
 }
 
-void TBtnBottomDlg::hideEvent(QHideEvent* e)
+void ModelDialog::hideEvent(QHideEvent* e)
 {
     // Only a successful OK closes the dialog as confirmed.
     if (result() != QDialog::Accepted)
@@ -189,31 +189,31 @@ void TBtnBottomDlg::hideEvent(QHideEvent* e)
     QDialog::hideEvent(e);
 }
 
-void TBtnBottomDlg::FieldChanged(QLineEdit* edit)
+void ModelDialog::FieldChanged(QLineEdit* edit)
 {
     if (m_checking > 0) {
         // A check emptied this field: the running check goes on and has
         // already marked it as not holding a number.
         if (!IsFilled(TextOf(edit)))
-            (edit == Edit1 ? BoxInput : edit == Edit2 ? RedInput : DrawInput).Ok = false;
+            (edit == ballCountField ? BoxInput : edit == redCountField ? RedInput : DrawInput).Ok = false;
         return;
     }
     CheckInputs(false);
 }
 
-void TBtnBottomDlg::Edit1Change() { FieldChanged(Edit1); }
-void TBtnBottomDlg::Edit2Change() { FieldChanged(Edit2); }
-void TBtnBottomDlg::Edit3Change() { FieldChanged(Edit3); }
+void ModelDialog::BallCountChanged() { FieldChanged(ballCountField); }
+void ModelDialog::RedCountChanged() { FieldChanged(redCountField); }
+void ModelDialog::DrawCountChanged() { FieldChanged(drawCountField); }
 
-void TBtnBottomDlg::CheckBox1Click()
+void ModelDialog::CanDrawAgainClicked()
 {
-    Timer2->stop();
+    warningTimer->stop();
     CheckInputs(false);
 }
 
-void TBtnBottomDlg::Timer2Timer()
+void ModelDialog::ShowTooManyWarning()
 {
-    Timer2->stop();
+    warningTimer->stop();
     Platform::MessageBox(this, QString::fromUtf8(WarningText), QStringLiteral("Bemærk"));
     // The check after the warning must not arm it again: nothing changed,
     // and the user was just told.
@@ -224,40 +224,40 @@ void TBtnBottomDlg::Timer2Timer()
     });
 }
 
-void TBtnBottomDlg::FilterDigits(char& Key)
+void ModelDialog::FilterDigits(char& Key)
 {
     if (!KeyInSet(DigitKeys, Key))
         Key = '\0';
 }
 
-void TBtnBottomDlg::Edit1KeyPress(char& Key)
+void ModelDialog::BallCountKeyPress(char& Key)
 {
-    if (Key == '\r' && IsFilled(TextOf(Edit1)))
-        Edit2->setFocus();
+    if (Key == '\r' && IsFilled(TextOf(ballCountField)))
+        redCountField->setFocus();
     FilterDigits(Key);
 }
 
-void TBtnBottomDlg::Edit2KeyPress(char& Key)
+void ModelDialog::RedCountKeyPress(char& Key)
 {
-    if (Key == '\r' && IsFilled(TextOf(Edit1)) && IsFilled(TextOf(Edit2)) && ModelNo == 1)
-        Edit3->setFocus();
+    if (Key == '\r' && IsFilled(TextOf(ballCountField)) && IsFilled(TextOf(redCountField)) && ModelNo == 1)
+        drawCountField->setFocus();
     FilterDigits(Key);
 }
 
-void TBtnBottomDlg::Edit3KeyPress(char& Key) { FilterDigits(Key); }
+void ModelDialog::DrawCountKeyPress(char& Key) { FilterDigits(Key); }
 
-void TBtnBottomDlg::Edit1KeyUp(int Key)
+void ModelDialog::BallCountKeyUp(int Key)
 {
     if (Key == VkF1)
         Platform::ShowHelp(0);
 }
 
-void TBtnBottomDlg::Edit2KeyUp(int Key) { Edit1KeyUp(Key); }
-void TBtnBottomDlg::Edit3KeyUp(int Key) { Edit1KeyUp(Key); }
+void ModelDialog::RedCountKeyUp(int Key) { BallCountKeyUp(Key); }
+void ModelDialog::DrawCountKeyUp(int Key) { BallCountKeyUp(Key); }
 
-bool TBtnBottomDlg::eventFilter(QObject* watched, QEvent* e)
+bool ModelDialog::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != Edit1 && watched != Edit2 && watched != Edit3)
+    if (watched != ballCountField && watched != redCountField && watched != drawCountField)
         return QDialog::eventFilter(watched, e);
 
     if (e->type() == QEvent::KeyPress) {
@@ -265,14 +265,14 @@ bool TBtnBottomDlg::eventFilter(QObject* watched, QEvent* e)
         if (!Platform::TypedCharacter(*static_cast<QKeyEvent*>(e), key))
             return false;
         // While OK is enabled, Enter belongs to the default button.
-        if (key == '\r' && OKBtn->isEnabled())
+        if (key == '\r' && okButton->isEnabled())
             return false;
-        if (watched == Edit1)
-            Edit1KeyPress(key);
-        else if (watched == Edit2)
-            Edit2KeyPress(key);
+        if (watched == ballCountField)
+            BallCountKeyPress(key);
+        else if (watched == redCountField)
+            RedCountKeyPress(key);
         else
-            Edit3KeyPress(key);
+            DrawCountKeyPress(key);
         return key == '\0';
     }
     if (e->type() == QEvent::KeyRelease) {
@@ -280,17 +280,17 @@ bool TBtnBottomDlg::eventFilter(QObject* watched, QEvent* e)
         if (ke->isAutoRepeat())
             return false;
         const int key = Platform::VirtualKeyOf(ke->key());
-        if (watched == Edit1)
-            Edit1KeyUp(key);
-        else if (watched == Edit2)
-            Edit2KeyUp(key);
+        if (watched == ballCountField)
+            BallCountKeyUp(key);
+        else if (watched == redCountField)
+            RedCountKeyUp(key);
         else
-            Edit3KeyUp(key);
+            DrawCountKeyUp(key);
     }
     return false;
 }
 
-void TBtnBottomDlg::OKBtnClick()
+void ModelDialog::OkClicked()
 {
     CheckInputs(true);
     if (!InputValid)
@@ -299,15 +299,15 @@ void TBtnBottomDlg::OKBtnClick()
     BallCount = BoxInput.Value;
     RedCount = RedInput.Value;
     DrawCount = DrawInput.Value;
-    NoReplacement = !CheckBox1->isChecked();
-    ModelCode = BuildModelCode(ModelCodePrefix, ModelNo, TextOf(Edit1), TextOf(Edit2), TextOf(Edit3),
+    NoReplacement = !canDrawAgainBox->isChecked();
+    ModelCode = BuildModelCode(ModelCodePrefix, ModelNo, TextOf(ballCountField), TextOf(redCountField), TextOf(drawCountField),
                                NoReplacement);
     accept();
 }
 
-void TBtnBottomDlg::CancelBtnClick() { reject(); }
+void ModelDialog::CancelClicked() { reject(); }
 
-void TBtnBottomDlg::reject()
+void ModelDialog::reject()
 {
     InputValid = false;
     QDialog::reject();

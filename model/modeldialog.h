@@ -13,22 +13,22 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class TBtnBottomDlg : public QDialog {
+class ModelDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TBtnBottomDlg(QWidget* parent = nullptr);
+    explicit ModelDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label5;
-    QLabel* Label4;
-    QLineEdit* Edit1; // N
-    QLineEdit* Edit2; // R
-    QLineEdit* Edit3; // n, model 1 only
-    QCheckBox* CheckBox1;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QTimer* Timer2;
+    QLabel* ballCountLabel;
+    QLabel* redCountLabel;
+    QLabel* drawCountLabel;
+    QLabel* choiceLabel;
+    QLineEdit* ballCountField; // N
+    QLineEdit* redCountField;  // R
+    QLineEdit* drawCountField; // n, model 1 only
+    QCheckBox* canDrawAgainBox;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QTimer* warningTimer;
 
     // Reads and checks the three fields into BoxInput, RedInput, DrawInput
     // and InputValid; R is compared with N only when asked (on OK).
@@ -36,23 +36,23 @@ public:
 
     // Key-press rules of the fields: Key is the typed character (13 for
     // Enter); a dropped character comes back as 0.
-    void Edit1KeyPress(char& Key);
-    void Edit2KeyPress(char& Key);
-    void Edit3KeyPress(char& Key);
+    void BallCountKeyPress(char& Key);
+    void RedCountKeyPress(char& Key);
+    void DrawCountKeyPress(char& Key);
     // Key release in a field, with the virtual key code.
-    void Edit1KeyUp(int Key);
-    void Edit2KeyUp(int Key);
-    void Edit3KeyUp(int Key);
+    void BallCountKeyUp(int Key);
+    void RedCountKeyUp(int Key);
+    void DrawCountKeyUp(int Key);
 
 public slots:
     void FormShow();
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void CheckBox1Click();
-    void Timer2Timer();
-    void OKBtnClick();
-    void CancelBtnClick();
+    void BallCountChanged();
+    void RedCountChanged();
+    void DrawCountChanged();
+    void CanDrawAgainClicked();
+    void ShowTooManyWarning();
+    void OkClicked();
+    void CancelClicked();
     void reject() override;
 
 protected:
@@ -72,4 +72,4 @@ private:
     bool m_holdWarning = false; // the check after the warning does not re-arm it
 };
 
-extern TBtnBottomDlg* BtnBottomDlg;
+extern ModelDialog* g_modelDialog;

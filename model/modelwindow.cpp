@@ -8,17 +8,17 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-TModel* Model = nullptr;
+ModelWindow* g_modelWindow = nullptr;
 
 namespace {
 constexpr int PanelHeight = 41;
 }
 
-TModel::TModel(QWidget* parent)
+ModelWindow::ModelWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName("Model");
+    setObjectName("ModelWindow");
     // The size the window is always shown in; a fixed size keeps the user
     // from resizing it while resize() to the same size still works.
     setFixedSize(400, 250);
@@ -28,54 +28,54 @@ TModel::TModel(QWidget* parent)
     formFont.setBold(true);
     setFont(formFont);
 
-    View = new QPlainTextEdit(this);
-    View->setObjectName("View");
+    descriptionView = new QPlainTextEdit(this);
+    descriptionView->setObjectName("descriptionView");
     // The fixed-pitch face installed here is a little wider than the one the
     // window was laid out for; at 15 pixels the longest line (42 characters)
     // fits the 400-pixel window without a scroll bar.
     QFont viewFont(QStringLiteral("Courier"));
     viewFont.setStyleHint(QFont::TypeWriter);
     viewFont.setPixelSize(15);
-    View->setFont(viewFont);
-    View->setReadOnly(true);
-    View->setLineWrapMode(QPlainTextEdit::NoWrap);
-    View->setFocusPolicy(Qt::ClickFocus);
+    descriptionView->setFont(viewFont);
+    descriptionView->setReadOnly(true);
+    descriptionView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    descriptionView->setFocusPolicy(Qt::ClickFocus);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFixedHeight(PanelHeight);
+    buttonPanel = new QWidget(this);
+    buttonPanel->setObjectName("buttonPanel");
+    buttonPanel->setFixedHeight(PanelHeight);
 
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), Panel1);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    auto* panelLayout = new QHBoxLayout(Panel1);
+    okButton = new QPushButton(QStringLiteral("&OK"), buttonPanel);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
+    auto* panelLayout = new QHBoxLayout(buttonPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addStretch();
-    panelLayout->addWidget(BitBtn1);
+    panelLayout->addWidget(okButton);
     panelLayout->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(View);
-    layout->addWidget(Panel1);
+    layout->addWidget(descriptionView);
+    layout->addWidget(buttonPanel);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TModel::BitBtn1Click);
+    connect(okButton, &QPushButton::clicked, this, &ModelWindow::OkClicked);
 }
 
-void TModel::SetLines(const StringList& lines)
+void ModelWindow::SetLines(const StringList& lines)
 {
     QStringList text;
     text.reserve(static_cast<int>(lines.size()));
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
-    View->setPlainText(text.join(QLatin1Char('\n')));
+    descriptionView->setPlainText(text.join(QLatin1Char('\n')));
 }
 
-StringList TModel::Lines() const
+StringList ModelWindow::Lines() const
 {
     StringList lines;
-    const QTextDocument* doc = View->document();
+    const QTextDocument* doc = descriptionView->document();
     // An empty text is one empty block; it holds no lines.
     if (doc->isEmpty())
         return lines;
@@ -84,11 +84,11 @@ StringList TModel::Lines() const
     return lines;
 }
 
-void TModel::FormActivate() { BitBtn1->setFocus(); }
+void ModelWindow::FormActivate() { okButton->setFocus(); }
 
-void TModel::BitBtn1Click() { accept(); }
+void ModelWindow::OkClicked() { accept(); }
 
-bool TModel::event(QEvent* e)
+bool ModelWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         FormActivate();

@@ -11,14 +11,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-class TModel : public QDialog {
+class ModelWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TModel(QWidget* parent = nullptr);
+    explicit ModelWindow(QWidget* parent = nullptr);
 
-    QPlainTextEdit* View;
-    QWidget* Panel1;
-    QPushButton* BitBtn1;
+    QPlainTextEdit* descriptionView;
+    QWidget* buttonPanel;
+    QPushButton* okButton;
 
     // Replaces the whole text by the lines.
     void SetLines(const StringList& lines);
@@ -27,10 +27,10 @@ public:
 
 public slots:
     void FormActivate();
-    void BitBtn1Click();
+    void OkClicked();
 
 protected:
     bool event(QEvent* e) override;
 };
 
-extern TModel* Model;
+extern ModelWindow* g_modelWindow;

@@ -64,26 +64,26 @@ void SetAnalysisChartFont(Canvas& c, int style)
     c.Font.Color = clBlack;
 }
 
-TPictureBox::TPictureBox(const QImage* picture, QWidget* parent) : QWidget(parent), m_picture(picture)
+PictureBox::PictureBox(const QImage* picture, QWidget* parent) : QWidget(parent), m_picture(picture)
 {
-    setObjectName("PaintBox1");
+    setObjectName("pictureView");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, *m_picture);
 }
 
-void TPictureBox::mouseReleaseEvent(QMouseEvent* event)
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     emit mouseReleased(event->button(), pos.x(), pos.y());
 }
 
-TAnalysisWindow::TAnalysisWindow(const char* objectName, const QString& caption, QSize preferredSize,
+AnalysisWindow::AnalysisWindow(const char* objectName, const QString& caption, QSize preferredSize,
                                  int panelHeight, int helpContext)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -99,27 +99,27 @@ TAnalysisWindow::TAnalysisWindow(const char* objectName, const QString& caption,
     font.setBold(true);
     setFont(font);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel = new QFrame(this);
+    panel->setObjectName("panel");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    BitBtn1 = new QPushButton(Panel1);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setIcon(GlyphIcon(Glyph::Close));
-    BitBtn1->setIconSize(QSize(24, 24));
-    BitBtn1->setToolTip(QStringLiteral("Luk"));
-    BitBtn1->setAccessibleName(QStringLiteral("Luk"));
-    BitBtn1->setAutoDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, &TAnalysisWindow::BitBtn1Click);
+    closeButton = new QPushButton(panel);
+    closeButton->setObjectName("closeButton");
+    closeButton->setIcon(GlyphIcon(Glyph::Close));
+    closeButton->setIconSize(QSize(24, 24));
+    closeButton->setToolTip(QStringLiteral("Luk"));
+    closeButton->setAccessibleName(QStringLiteral("Luk"));
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &AnalysisWindow::CloseClicked);
 
     resize(preferredSize);
 }
 
-TAnalysisWindow::~TAnalysisWindow() = default;
+AnalysisWindow::~AnalysisWindow() = default;
 
-QToolButton* TAnalysisWindow::AddGlyphButton(const char* name, const QString& hint, const QIcon& icon, QPoint at)
+QToolButton* AnalysisWindow::AddGlyphButton(const char* name, const QString& hint, const QIcon& icon, QPoint at)
 {
-    auto* b = new QToolButton(Panel1);
+    auto* b = new QToolButton(panel);
     b->setObjectName(name);
     b->setToolTip(hint);
     b->setAccessibleName(hint);
@@ -131,18 +131,18 @@ QToolButton* TAnalysisWindow::AddGlyphButton(const char* name, const QString& hi
     return b;
 }
 
-QLabel* TAnalysisWindow::AddPanelLabel(const char* name, const QString& text, QPoint at)
+QLabel* AnalysisWindow::AddPanelLabel(const char* name, const QString& text, QPoint at)
 {
-    auto* l = new QLabel(text, Panel1);
+    auto* l = new QLabel(text, panel);
     l->setObjectName(name);
     l->move(at);
     l->adjustSize();
     return l;
 }
 
-QLineEdit* TAnalysisWindow::AddPanelField(const char* name, int maxLength, const QRect& geometry)
+QLineEdit* AnalysisWindow::AddPanelField(const char* name, int maxLength, const QRect& geometry)
 {
-    auto* e = new QLineEdit(Panel1);
+    auto* e = new QLineEdit(panel);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
     e->setGeometry(geometry);
@@ -150,10 +150,10 @@ QLineEdit* TAnalysisWindow::AddPanelField(const char* name, int maxLength, const
     return e;
 }
 
-QPlainTextEdit* TAnalysisWindow::AddTextPane(QWidget* parent)
+QPlainTextEdit* AnalysisWindow::AddTextPane(QWidget* parent)
 {
     auto* text = new QPlainTextEdit(parent);
-    text->setObjectName("Memo1");
+    text->setObjectName("textPane");
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -162,11 +162,11 @@ QPlainTextEdit* TAnalysisWindow::AddTextPane(QWidget* parent)
     return text;
 }
 
-QScrollArea* TAnalysisWindow::AddPictureArea(QWidget* parent, const QImage* picture, bool resizable,
-                                             TPictureBox*& box)
+QScrollArea* AnalysisWindow::AddPictureArea(QWidget* parent, const QImage* picture, bool resizable,
+                                             PictureBox*& box)
 {
     auto* area = new QScrollArea(parent);
-    area->setObjectName("ScrollBox1");
+    area->setObjectName("pictureScroller");
     area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     area->setFocusPolicy(resizable ? Qt::NoFocus : Qt::StrongFocus);
     area->setWidgetResizable(resizable);
@@ -175,19 +175,19 @@ QScrollArea* TAnalysisWindow::AddPictureArea(QWidget* parent, const QImage* pict
     area->setPalette(white);
     area->viewport()->setAutoFillBackground(true);
     area->viewport()->setPalette(white);
-    box = new TPictureBox(picture, area);
+    box = new PictureBox(picture, area);
     area->setWidget(box);
     return area;
 }
 
-void TAnalysisWindow::InstallKeys()
+void AnalysisWindow::InstallKeys()
 {
     m_keys = new Platform::WindowKeys(this, m_helpContext, [this] { PrintCommand(); });
 }
 
-void TAnalysisWindow::BitBtn1Click() { close(); }
+void AnalysisWindow::CloseClicked() { close(); }
 
-void TAnalysisWindow::Open()
+void AnalysisWindow::Open()
 {
     if (!isVisible())
         show();
@@ -195,11 +195,11 @@ void TAnalysisWindow::Open()
     activateWindow();
 }
 
-QRect TAnalysisWindow::PlaceOnScreen() const
+QRect AnalysisWindow::PlaceOnScreen() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (Zorvel_main && Zorvel_main->screen())
-        screen = Zorvel_main->screen();
+    if (g_mainWindow && g_mainWindow->screen())
+        screen = g_mainWindow->screen();
     if (!screen)
         return geometry();
     const QRect available = screen->availableGeometry();
@@ -207,7 +207,7 @@ QRect TAnalysisWindow::PlaceOnScreen() const
     // main window's is the same kind.
     QMargins frame = FrameOf(this);
     if (frame.isNull())
-        frame = FrameOf(Zorvel_main);
+        frame = FrameOf(g_mainWindow);
     if (m_hasPlace) {
         // Where the user left it, kept on the screen.
         QRect r = m_place;
@@ -220,14 +220,14 @@ QRect TAnalysisWindow::PlaceOnScreen() const
         return r;
     }
     int keepFree = available.top();
-    if (Form1 && Form1->isVisible())
-        keepFree = Form1->Panel1->mapToGlobal(QPoint(0, Form1->Panel1->height() - 1)).y();
-    else if (Zorvel_main && Zorvel_main->isVisible())
-        keepFree = Zorvel_main->ClientArea->mapToGlobal(QPoint(0, 0)).y();
+    if (g_resultsWindow && g_resultsWindow->isVisible())
+        keepFree = g_resultsWindow->toolPanel->mapToGlobal(QPoint(0, g_resultsWindow->toolPanel->height() - 1)).y();
+    else if (g_mainWindow && g_mainWindow->isVisible())
+        keepFree = g_mainWindow->clientArea->mapToGlobal(QPoint(0, 0)).y();
     return AnalysisWindowGeometry(available, keepFree, m_preferredSize, frame);
 }
 
-void TAnalysisWindow::showEvent(QShowEvent* event)
+void AnalysisWindow::showEvent(QShowEvent* event)
 {
     // Only a hidden window being shown, not one the window system restores.
     if (!event->spontaneous())
@@ -235,7 +235,7 @@ void TAnalysisWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void TAnalysisWindow::hideEvent(QHideEvent* event)
+void AnalysisWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
@@ -244,11 +244,11 @@ void TAnalysisWindow::hideEvent(QHideEvent* event)
     }
 }
 
-void TAnalysisWindow::resizeEvent(QResizeEvent* event)
+void AnalysisWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Panel1->setGeometry(0, 0, width(), m_panelHeight);
+    panel->setGeometry(0, 0, width(), m_panelHeight);
     // At the right end of the panel whatever the width, never off its left.
     const int x = std::max(0, width() - CloseButtonWidth - CloseButtonRightMargin);
-    BitBtn1->setGeometry(x, (m_panelHeight - CloseButtonHeight + 1) / 2, CloseButtonWidth, CloseButtonHeight);
+    closeButton->setGeometry(x, (m_panelHeight - CloseButtonHeight + 1) / 2, CloseButtonWidth, CloseButtonHeight);
 }

@@ -39,10 +39,10 @@ void SetAnalysisChartFont(Canvas& c, int style);
 
 // A paint box that paints by copying its window's picture, drawn once; a
 // release of a mouse button on it is passed on with its place.
-class TPictureBox : public QWidget {
+class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    TPictureBox(const QImage* picture, QWidget* parent);
+    PictureBox(const QImage* picture, QWidget* parent);
 
 signals:
     void mouseReleased(Qt::MouseButton button, int x, int y);
@@ -55,15 +55,15 @@ private:
     const QImage* m_picture;
 };
 
-class TAnalysisWindow : public QWidget {
+class AnalysisWindow : public QWidget {
     Q_OBJECT
 public:
-    TAnalysisWindow(const char* objectName, const QString& caption, QSize preferredSize, int panelHeight,
+    AnalysisWindow(const char* objectName, const QString& caption, QSize preferredSize, int panelHeight,
                     int helpContext);
-    ~TAnalysisWindow() override;
+    ~AnalysisWindow() override;
 
-    QFrame* Panel1;
-    QPushButton* BitBtn1; // close
+    QFrame* panel;
+    QPushButton* closeButton; // close
 
     // Shows the window in front; a hidden window takes its place first.
     void Open();
@@ -72,7 +72,7 @@ public:
     QRect PlaceOnScreen() const;
 
 public slots:
-    void BitBtn1Click();
+    void CloseClicked();
 
 protected:
     // A glyph button on the panel at `at`: reachable by Tab, pressed by
@@ -87,7 +87,7 @@ protected:
     // A white scroll area holding a paint box of the picture. A resizable
     // one sizes the box to its view; else the box takes the picture's size
     // and the area scrolls it, by keys too.
-    QScrollArea* AddPictureArea(QWidget* parent, const QImage* picture, bool resizable, TPictureBox*& box);
+    QScrollArea* AddPictureArea(QWidget* parent, const QImage* picture, bool resizable, PictureBox*& box);
     // Ctrl+P prints what the window's print button prints.
     virtual void PrintCommand() = 0;
     // The keys come after the controls: call once every control exists.

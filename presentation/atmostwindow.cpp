@@ -15,12 +15,12 @@
 #include "shell/Zorvel_erkl.h"
 #include "shell/helpcontexts.h"
 
-TForm6* Form6 = nullptr;
+AtMostWindow* g_atMostWindow = nullptr;
 
-TForm6::TForm6(QWidget* parent)
+AtMostWindow::AtMostWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName("Form6");
+    setObjectName("AtMostWindow");
     setWindowTitle(QStringLiteral("   Mindst x / Højst x"));
     setFixedSize(658, 244);
     QFont font(QStringLiteral("Courier New"));
@@ -29,11 +29,11 @@ TForm6::TForm6(QWidget* parent)
     font.setBold(true);
     setFont(font);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 642, 228);
+    frame = new QFrame(this);
+    frame->setObjectName("frame");
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(8, 8, 642, 228);
 
     auto label = [this](const char* name, const QString& text, int x, int y) {
         auto* l = new QLabel(text, this);
@@ -42,93 +42,93 @@ TForm6::TForm6(QWidget* parent)
         l->adjustSize();
         return l;
     };
-    Label1 = label("Label1", QStringLiteral("Indtast x:"), 32, 32);
-    Label2 = label("Label2", QStringLiteral("og tryk OK"), 312, 32);
-    Label3 = label("Label3", QString::fromUtf8(AtMostResultLabel), 32, 104);
-    Label4 = label("Label4", QString::fromUtf8(AtMostResultLabel), 32, 128);
+    promptLabel = label("promptLabel", QStringLiteral("Indtast x:"), 32, 32);
+    pressOkLabel = label("pressOkLabel", QStringLiteral("og tryk OK"), 312, 32);
+    atMostLabel = label("atMostLabel", QString::fromUtf8(AtMostResultLabel), 32, 104);
+    atLeastLabel = label("atLeastLabel", QString::fromUtf8(AtMostResultLabel), 32, 128);
     // The result lines are longer than their first caption.
-    Label3->resize(600, Label3->height());
-    Label4->resize(600, Label4->height());
+    atMostLabel->resize(600, atMostLabel->height());
+    atLeastLabel->resize(600, atLeastLabel->height());
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(160, 28, 121, 26);
-    Edit1->installEventFilter(this);
+    limitField = new QLineEdit(this);
+    limitField->setObjectName("limitField");
+    limitField->setGeometry(160, 28, 121, 26);
+    limitField->installEventFilter(this);
 
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setText(QStringLiteral("OK"));
-    SpeedButton2->setIcon(GlyphIcon(Glyph::Ok));
-    SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton2->setGeometry(440, 28, 81, 26);
+    okButton = new QToolButton(this);
+    okButton->setObjectName("okButton");
+    okButton->setText(QStringLiteral("OK"));
+    okButton->setIcon(GlyphIcon(Glyph::Ok));
+    okButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    okButton->setGeometry(440, 28, 81, 26);
     // Reached by Tab; a click leaves the focus in the field.
-    SpeedButton2->setFocusPolicy(Qt::TabFocus);
+    okButton->setFocusPolicy(Qt::TabFocus);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setIcon(GlyphIcon(Glyph::Close));
-    SpeedButton1->setIconSize(QSize(24, 24));
-    SpeedButton1->setToolTip(QStringLiteral("Luk"));
-    SpeedButton1->setAccessibleName(QStringLiteral("Luk"));
-    SpeedButton1->setGeometry(584, 152, 33, 33);
-    SpeedButton1->setFocusPolicy(Qt::TabFocus);
+    closeButton = new QToolButton(this);
+    closeButton->setObjectName("closeButton");
+    closeButton->setIcon(GlyphIcon(Glyph::Close));
+    closeButton->setIconSize(QSize(24, 24));
+    closeButton->setToolTip(QStringLiteral("Luk"));
+    closeButton->setAccessibleName(QStringLiteral("Luk"));
+    closeButton->setGeometry(584, 152, 33, 33);
+    closeButton->setFocusPolicy(Qt::TabFocus);
 
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm6::SpeedButton2Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
+    connect(okButton, &QToolButton::clicked, this, &AtMostWindow::OkClicked);
+    connect(closeButton, &QToolButton::clicked, this, &AtMostWindow::CloseClicked);
 
-    setTabOrder(Edit1, SpeedButton2);
-    setTabOrder(SpeedButton2, SpeedButton1);
+    setTabOrder(limitField, okButton);
+    setTabOrder(okButton, closeButton);
     // The window prints nothing of its own: its results go to the text page.
     new Platform::WindowKeys(this, HelpAtMostAtLeast);
 }
 
-void TForm6::changeEvent(QEvent* event)
+void AtMostWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }
 
-void TForm6::FormActivate()
+void AtMostWindow::FormActivate()
 {
     // The previous x is overwritten by the first key typed.
-    Edit1->setFocus();
-    Edit1->selectAll();
+    limitField->setFocus();
+    limitField->selectAll();
 }
 
-void TForm6::ShowResults()
+void AtMostWindow::ShowResults()
 {
-    Label3->setText(QString::fromUtf8(AtMostResultLabel) + QString::fromStdString(AtMostText));
-    Label4->setText(QString::fromUtf8(AtMostResultLabel) + QString::fromStdString(AtLeastText));
+    atMostLabel->setText(QString::fromUtf8(AtMostResultLabel) + QString::fromStdString(AtMostText));
+    atLeastLabel->setText(QString::fromUtf8(AtMostResultLabel) + QString::fromStdString(AtLeastText));
 }
 
-void TForm6::Edit1KeyPress(char& Key)
+void AtMostWindow::LimitFieldKeyPress(char& Key)
 {
-    LimitInputText = Edit1->text().toStdString();
+    LimitInputText = limitField->text().toStdString();
     if (Key == '\r' && IsFilled(LimitInputText)) {
-        Form1->ComputeAtMostAtLeast();
+        g_resultsWindow->ComputeAtMostAtLeast();
         ShowResults();
     }
     if (!KeyInSet(DigitKeys, Key))
         Key = '\0';
 }
 
-void TForm6::SpeedButton2Click()
+void AtMostWindow::OkClicked()
 {
-    LimitInputText = Edit1->text().toStdString();
-    Form1->ComputeAtMostAtLeast();
+    LimitInputText = limitField->text().toStdString();
+    g_resultsWindow->ComputeAtMostAtLeast();
     ShowResults();
 }
 
-void TForm6::SpeedButton1Click() { close(); }
+void AtMostWindow::CloseClicked() { close(); }
 
-bool TForm6::eventFilter(QObject* watched, QEvent* event)
+bool AtMostWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Edit1 || event->type() != QEvent::KeyPress)
+    if (watched != limitField || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     char key = '\0';
     if (!Platform::TypedCharacter(*static_cast<QKeyEvent*>(event), key))
         return false;
-    Edit1KeyPress(key);
+    LimitFieldKeyPress(key);
     return key == '\0';
 }

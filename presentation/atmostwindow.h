@@ -10,27 +10,27 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-class TForm6 : public QDialog {
+class AtMostWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent = nullptr);
+    explicit AtMostWindow(QWidget* parent = nullptr);
 
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QLabel* Label2;
-    QToolButton* SpeedButton2; // OK
-    QLabel* Label3;
-    QLabel* Label4;
-    QToolButton* SpeedButton1; // close
+    QFrame* frame;
+    QLabel* promptLabel;
+    QLineEdit* limitField;
+    QLabel* pressOkLabel;
+    QToolButton* okButton; // OK
+    QLabel* atMostLabel;
+    QLabel* atLeastLabel;
+    QToolButton* closeButton; // close
 
     void FormActivate();
     // Key is the typed character (13 for Enter); a dropped one comes back as 0.
-    void Edit1KeyPress(char& Key);
+    void LimitFieldKeyPress(char& Key);
 
 public slots:
-    void SpeedButton2Click();
-    void SpeedButton1Click();
+    void OkClicked();
+    void CloseClicked();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -40,4 +40,4 @@ private:
     void ShowResults();
 };
 
-extern TForm6* Form6;
+extern AtMostWindow* g_atMostWindow;

@@ -7,7 +7,7 @@
 #include "platform/printer.h"
 #include "platform/qtcanvas.h"
 
-TPrinterTarget::TPrinterTarget(QPrinter& printer)
+QtPrintTarget::QtPrintTarget(QPrinter& printer)
     : m_printer(printer), m_painter(std::make_unique<QPainter>()),
       m_canvas(std::make_unique<QtCanvas>(m_painter.get()))
 {
@@ -15,32 +15,32 @@ TPrinterTarget::TPrinterTarget(QPrinter& printer)
     m_canvas->SetMetricsDevice(&m_printer);
 }
 
-TPrinterTarget::~TPrinterTarget()
+QtPrintTarget::~QtPrintTarget()
 {
     if (m_painter->isActive())
         m_painter->end();
 }
 
-Canvas& TPrinterTarget::PageCanvas() { return *m_canvas; }
-int TPrinterTarget::PageWidth() { return m_printer.width(); }
-int TPrinterTarget::PageHeight() { return m_printer.height(); }
-int TPrinterTarget::PixelsPerInch() { return m_printer.logicalDpiY(); }
+Canvas& QtPrintTarget::PageCanvas() { return *m_canvas; }
+int QtPrintTarget::PageWidth() { return m_printer.width(); }
+int QtPrintTarget::PageHeight() { return m_printer.height(); }
+int QtPrintTarget::PixelsPerInch() { return m_printer.logicalDpiY(); }
 
-void TPrinterTarget::BeginDoc()
+void QtPrintTarget::BeginDoc()
 {
     if (!m_painter->isActive())
         m_painter->begin(&m_printer);
 }
 
-void TPrinterTarget::NewPage() { m_printer.newPage(); }
+void QtPrintTarget::NewPage() { m_printer.newPage(); }
 
-void TPrinterTarget::EndDoc()
+void QtPrintTarget::EndDoc()
 {
     if (m_painter->isActive())
         m_painter->end();
 }
 
-void TPrinterTarget::BeginPicturePage(const PictureMapping& mapping)
+void QtPrintTarget::BeginPicturePage(const PictureMapping& mapping)
 {
     m_painter->save();
     m_painter->scale(mapping.Scale, mapping.Scale);
@@ -52,7 +52,7 @@ void TPrinterTarget::BeginPicturePage(const PictureMapping& mapping)
     m_canvas->SetMetricsDevice(nullptr);
 }
 
-void TPrinterTarget::EndPicturePage()
+void QtPrintTarget::EndPicturePage()
 {
     m_canvas->SetFontPixelHeight(0);
     m_canvas->SetMetricsDevice(&m_printer);
@@ -80,7 +80,7 @@ AskPrinter AskPrinterOf(QWidget* parent, QPrinter& printer)
     };
 }
 
-void TClipboardTarget::PutText(const StringList& lines)
+void QtClipboardTarget::PutText(const StringList& lines)
 {
     QStringList text;
     for (const std::string& line : lines)
@@ -91,4 +91,4 @@ void TClipboardTarget::PutText(const StringList& lines)
                                   QString::fromStdString(ClipboardPlainText(lines)));
 }
 
-void TClipboardTarget::PutPictureBitmap() { Platform::CopyImageToClipboard(*m_picture); }
+void QtClipboardTarget::PutPictureBitmap() { Platform::CopyImageToClipboard(*m_picture); }

@@ -16,10 +16,10 @@ class QTextEdit;
 class QWidget;
 class QtCanvas;
 
-class TPrinterTarget : public PrintTarget {
+class QtPrintTarget : public PrintTarget {
 public:
-    explicit TPrinterTarget(QPrinter& printer);
-    ~TPrinterTarget() override;
+    explicit QtPrintTarget(QPrinter& printer);
+    ~QtPrintTarget() override;
 
     Canvas& PageCanvas() override;
     int PageWidth() override;
@@ -44,9 +44,9 @@ AskPrinter AskPrinterOf(QWidget* parent, QPrinter& printer);
 
 // The clipboard: a text goes through the carrier `memo` (which keeps the
 // last copy) as rich and plain text; the picture is the given bitmap.
-class TClipboardTarget : public ClipboardTarget {
+class QtClipboardTarget : public ClipboardTarget {
 public:
-    TClipboardTarget(QTextEdit* memo, const QImage* picture) : m_memo(memo), m_picture(picture) {}
+    QtClipboardTarget(QTextEdit* memo, const QImage* picture) : m_memo(memo), m_picture(picture) {}
     void PutText(const StringList& lines) override;
     void PutPictureBitmap() override;
 

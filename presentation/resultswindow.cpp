@@ -36,7 +36,7 @@
 #include "statistics/statprint.h"
 #include "theory/theorywindow.h"
 
-TForm1* Form1 = nullptr;
+ResultsWindow* g_resultsWindow = nullptr;
 
 namespace {
 
@@ -55,28 +55,28 @@ QFrame* GroupFrame(QWidget* parent, int left, int right)
 
 } // namespace
 
-TPaintBox::TPaintBox(TForm1* owner) : QWidget(owner), m_owner(owner)
+ResultsPictureView::ResultsPictureView(ResultsWindow* owner) : QWidget(owner), m_owner(owner)
 {
-    setObjectName("PaintBox1");
+    setObjectName("pictureView");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*)
+void ResultsPictureView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, m_owner->PictureBitmap);
 }
 
-void TPaintBox::mouseReleaseEvent(QMouseEvent* event)
+void ResultsPictureView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     emit mouseReleased(event->button(), pos.x(), pos.y());
 }
 
-QToolButton* TForm1::MakeButton(const QString& hint, int x, bool enabled)
+QToolButton* ResultsWindow::MakeButton(const QString& hint, int x, bool enabled)
 {
-    auto* button = new QToolButton(Panel1);
+    auto* button = new QToolButton(toolPanel);
     button->setGeometry(x, 8, 33, 33);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
@@ -87,9 +87,9 @@ QToolButton* TForm1::MakeButton(const QString& hint, int x, bool enabled)
     return button;
 }
 
-TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
+ResultsWindow::ResultsWindow(QWidget* mainClientArea) : QWidget(mainClientArea)
 {
-    setObjectName("Form1");
+    setObjectName("ResultsWindow");
     setWindowTitle(QStringLiteral("Form1"));
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
@@ -102,54 +102,54 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setAutoFillBackground(true);
-    QPalette panelPal = Panel1->palette();
+    toolPanel = new QFrame(this);
+    toolPanel->setObjectName("toolPanel");
+    toolPanel->setFrameShape(QFrame::Panel);
+    toolPanel->setFrameShadow(QFrame::Raised);
+    toolPanel->setAutoFillBackground(true);
+    QPalette panelPal = toolPanel->palette();
     panelPal.setColor(QPalette::Window, QColor(212, 208, 200));
-    Panel1->setPalette(panelPal);
+    toolPanel->setPalette(panelPal);
 
-    Bevel1 = GroupFrame(Panel1, 16, 96);
-    Bevel2 = GroupFrame(Panel1, 152, 312);
-    Bevel3 = GroupFrame(Panel1, 368, 568);
+    outputGroup = GroupFrame(toolPanel, 16, 96);
+    runGroup = GroupFrame(toolPanel, 152, 312);
+    viewGroup = GroupFrame(toolPanel, 368, 568);
 
-    SpeedButton6 = MakeButton(QStringLiteral("Print"), 16, true);
-    SpeedButton9 = MakeButton(QStringLiteral("Navn eller overskrift til udskrifter"), 56, true);
-    SpeedButton13 = MakeButton(QStringLiteral("Kopier til Klippebordet"), 96, true);
-    SpeedButton2 = MakeButton(QStringLiteral("Ny kørsel"), 152, false);
-    SpeedButton4 = MakeButton(QStringLiteral("Fortsæt"), 192, false);
-    SpeedButton3 = MakeButton(QStringLiteral("Gentag"), 232, false);
-    SpeedButton5 = MakeButton(QStringLiteral("Se modellen"), 272, false);
-    SpeedButton11 = MakeButton(QStringLiteral("Inddata i modellen"), 312, false);
-    SpeedButton7 = MakeButton(QStringLiteral("Oversigter"), 368, false);
-    SpeedButton8 = MakeButton(QStringLiteral("Resultater"), 408, false);
-    SpeedButton10 = MakeButton(QStringLiteral("Søjlediagram"), 448, false);
-    SpeedButton1 = MakeButton(QStringLiteral("Statistik"), 488, false);
-    SpeedButton12 = MakeButton(QStringLiteral("Mindst/Højst x"), 528, false);
-    SpeedButton14 = MakeButton(QStringLiteral("Teori"), 568, false);
+    printButton = MakeButton(QStringLiteral("Print"), 16, true);
+    headingButton = MakeButton(QStringLiteral("Navn eller overskrift til udskrifter"), 56, true);
+    copyButton = MakeButton(QStringLiteral("Kopier til Klippebordet"), 96, true);
+    newRunButton = MakeButton(QStringLiteral("Ny kørsel"), 152, false);
+    continueButton = MakeButton(QStringLiteral("Fortsæt"), 192, false);
+    repeatButton = MakeButton(QStringLiteral("Gentag"), 232, false);
+    seeModelButton = MakeButton(QStringLiteral("Se modellen"), 272, false);
+    modelInputButton = MakeButton(QStringLiteral("Inddata i modellen"), 312, false);
+    overviewsButton = MakeButton(QStringLiteral("Oversigter"), 368, false);
+    resultsButton = MakeButton(QStringLiteral("Resultater"), 408, false);
+    barChartButton = MakeButton(QStringLiteral("Søjlediagram"), 448, false);
+    statisticsButton = MakeButton(QStringLiteral("Statistik"), 488, false);
+    atMostButton = MakeButton(QStringLiteral("Mindst/Højst x"), 528, false);
+    theoryButton = MakeButton(QStringLiteral("Teori"), 568, false);
 
     const struct {
         QToolButton* button;
         const char* name;
         Glyph glyph;
-        void (TForm1::*click)();
+        void (ResultsWindow::*click)();
     } buttons[] = {
-        {SpeedButton1, "SpeedButton1", Glyph::Statistics, &TForm1::SpeedButton1Click},
-        {SpeedButton2, "SpeedButton2", Glyph::NewRun, &TForm1::SpeedButton2Click},
-        {SpeedButton3, "SpeedButton3", Glyph::Repeat, &TForm1::SpeedButton3Click},
-        {SpeedButton4, "SpeedButton4", Glyph::Continue, &TForm1::SpeedButton4Click},
-        {SpeedButton5, "SpeedButton5", Glyph::SeeModel, &TForm1::SpeedButton5Click},
-        {SpeedButton6, "SpeedButton6", Glyph::Print, &TForm1::SpeedButton6Click},
-        {SpeedButton7, "SpeedButton7", Glyph::Overviews, &TForm1::SpeedButton7Click},
-        {SpeedButton8, "SpeedButton8", Glyph::Results, &TForm1::SpeedButton8Click},
-        {SpeedButton9, "SpeedButton9", Glyph::Heading, &TForm1::SpeedButton9Click},
-        {SpeedButton10, "SpeedButton10", Glyph::BarChart, &TForm1::SpeedButton10Click},
-        {SpeedButton11, "SpeedButton11", Glyph::ModelInput, &TForm1::SpeedButton11Click},
-        {SpeedButton12, "SpeedButton12", Glyph::AtMostAtLeast, &TForm1::SpeedButton12Click},
-        {SpeedButton13, "SpeedButton13", Glyph::Copy, &TForm1::SpeedButton13Click},
-        {SpeedButton14, "SpeedButton14", Glyph::Theory, &TForm1::SpeedButton14Click},
+        {statisticsButton, "statisticsButton", Glyph::Statistics, &ResultsWindow::StatisticsClicked},
+        {newRunButton, "newRunButton", Glyph::NewRun, &ResultsWindow::NewRunClicked},
+        {repeatButton, "repeatButton", Glyph::Repeat, &ResultsWindow::RepeatClicked},
+        {continueButton, "continueButton", Glyph::Continue, &ResultsWindow::ContinueClicked},
+        {seeModelButton, "seeModelButton", Glyph::SeeModel, &ResultsWindow::SeeModelClicked},
+        {printButton, "printButton", Glyph::Print, &ResultsWindow::PrintClicked},
+        {overviewsButton, "overviewsButton", Glyph::Overviews, &ResultsWindow::ShowOverviewMenu},
+        {resultsButton, "resultsButton", Glyph::Results, &ResultsWindow::ResultsClicked},
+        {headingButton, "headingButton", Glyph::Heading, &ResultsWindow::HeadingClicked},
+        {barChartButton, "barChartButton", Glyph::BarChart, &ResultsWindow::BarChartClicked},
+        {modelInputButton, "modelInputButton", Glyph::ModelInput, &ResultsWindow::ModelInputClicked},
+        {atMostButton, "atMostButton", Glyph::AtMostAtLeast, &ResultsWindow::AtMostClicked},
+        {copyButton, "copyButton", Glyph::Copy, &ResultsWindow::CopyClicked},
+        {theoryButton, "theoryButton", Glyph::Theory, &ResultsWindow::TheoryClicked},
     };
     for (const auto& b : buttons) {
         b.button->setObjectName(b.name);
@@ -157,47 +157,47 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
         connect(b.button, &QToolButton::clicked, this, b.click);
     }
 
-    Label1 = new QLabel(QStringLiteral("Vælg en model."), Panel1);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(16, 48, 2000, 22);
+    modelLabel = new QLabel(QStringLiteral("Vælg en model."), toolPanel);
+    modelLabel->setObjectName("modelLabel");
+    modelLabel->setGeometry(16, 48, 2000, 22);
 
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setObjectName("Notebook1");
+    pages = new QStackedWidget(this);
+    pages->setObjectName("pages");
 
-    Tekstside = new QWidget;
-    Tekstside->setObjectName("Tekstside");
-    Memo2 = new QPlainTextEdit(Tekstside);
-    Memo2->setObjectName("Memo2");
-    Memo2->setReadOnly(true);
-    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textSheet = new QWidget;
+    textSheet->setObjectName("textSheet");
+    textPage = new QPlainTextEdit(textSheet);
+    textPage->setObjectName("textPage");
+    textPage->setReadOnly(true);
+    textPage->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textPage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Out of the tab order, but a click gives it the focus, so the page can
     // be selected, copied and scrolled from the keyboard.
-    Memo2->setFocusPolicy(Qt::ClickFocus);
-    Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo2->setFont(font);
-    Memo2->setFrameShape(QFrame::NoFrame);
+    textPage->setFocusPolicy(Qt::ClickFocus);
+    textPage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    textPage->setFont(font);
+    textPage->setFrameShape(QFrame::NoFrame);
 
-    Tegneside = new QWidget;
-    Tegneside->setObjectName("Tegneside");
-    ScrollBox1 = new QScrollArea(Tegneside);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
-    PaintBox1 = new TPaintBox(this);
-    ScrollBox1->setWidget(PaintBox1);
-    connect(PaintBox1, &TPaintBox::mouseReleased, this, &TForm1::PaintBox1MouseUp);
+    drawingSheet = new QWidget;
+    drawingSheet->setObjectName("drawingSheet");
+    pictureScroller = new QScrollArea(drawingSheet);
+    pictureScroller->setObjectName("pictureScroller");
+    pictureScroller->setWidgetResizable(true);
+    pictureScroller->setFrameShape(QFrame::NoFrame);
+    pictureScroller->setFocusPolicy(Qt::NoFocus);
+    pictureView = new ResultsPictureView(this);
+    pictureScroller->setWidget(pictureView);
+    connect(pictureView, &ResultsPictureView::mouseReleased, this, &ResultsWindow::PictureMouseUp);
 
-    Notebook1->addWidget(Tekstside);
-    Notebook1->addWidget(Tegneside);
-    Notebook1->setCurrentWidget(Tegneside);
+    pages->addWidget(textSheet);
+    pages->addWidget(drawingSheet);
+    pages->setCurrentWidget(drawingSheet);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Oversigt1 = PopupMenu1->addAction(QStringLiteral("Oversigt"), this, &TForm1::Oversigt1Click);
-    Detaljeretoversigt1 =
-        PopupMenu1->addAction(QStringLiteral("Detaljeret oversigt"), this, &TForm1::Detaljeretoversigt1Click);
+    overviewMenu = new QMenu(this);
+    overviewMenu->setObjectName("overviewMenu");
+    overviewItem = overviewMenu->addAction(QStringLiteral("Oversigt"), this, &ResultsWindow::OverviewClicked);
+    detailedOverviewItem =
+        overviewMenu->addAction(QStringLiteral("Detaljeret oversigt"), this, &ResultsWindow::DetailedOverviewClicked);
 
     // FormCreate: a child of the main window at (0, 0), sized to its client
     // area, with its picture bitmap.
@@ -205,16 +205,16 @@ TForm1::TForm1(QWidget* mainClientArea) : QWidget(mainClientArea)
     if (parentWidget())
         resize(parentWidget()->size());
     BindCommands();
-    PrintDialog1 = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    sharedPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_bitmapCanvas = std::make_unique<QtCanvas>(&PictureBitmap);
     PictureBitmapCanvas = m_bitmapCanvas.get();
     SizePictureBitmap();
     RequestedRuns = 0;
-    Memo2->clear();
+    textPage->clear();
     hide();
 }
 
-TForm1::~TForm1()
+ResultsWindow::~ResultsWindow()
 {
     if (PictureCanvas == m_bitmapCanvas.get())
         PictureCanvas = nullptr;
@@ -222,7 +222,7 @@ TForm1::~TForm1()
         PictureBitmapCanvas = nullptr;
 }
 
-void TForm1::SizePictureBitmap()
+void ResultsWindow::SizePictureBitmap()
 {
     // The bitmap follows the window's size, so no chart is cut at an old edge.
     const QSize size(std::max(width(), 1), std::max(height(), 1));
@@ -236,13 +236,13 @@ void TForm1::SizePictureBitmap()
     m_bitmapCanvas->Font.Style = fsBold;
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void ResultsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     FormShow();
 }
 
-void TForm1::FormShow()
+void ResultsWindow::FormShow()
 {
     FitToMainWindow();
     Commands.Set(Command::Print, false);
@@ -252,45 +252,45 @@ void TForm1::FormShow()
     ResultsShown = true;
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void ResultsWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Panel1->setGeometry(0, 0, width(), PanelHeight);
-    Notebook1->setGeometry(0, PanelHeight, width(), height() - PanelHeight);
-    Memo2->setGeometry(0, 0, Notebook1->width(), Notebook1->height());
-    ScrollBox1->setGeometry(0, 0, Notebook1->width(), Notebook1->height());
+    toolPanel->setGeometry(0, 0, width(), PanelHeight);
+    pages->setGeometry(0, PanelHeight, width(), height() - PanelHeight);
+    textPage->setGeometry(0, 0, pages->width(), pages->height());
+    pictureScroller->setGeometry(0, 0, pages->width(), pages->height());
     SizePictureBitmap();
-    if (Notebook1->currentWidget() == Tegneside && (ChartShown || TrialShown) && !m_batchRunning)
+    if (pages->currentWidget() == drawingSheet && (ChartShown || TrialShown) && !m_batchRunning)
         ShowDrawingPage();
 }
 
-void TForm1::FitToMainWindow()
+void ResultsWindow::FitToMainWindow()
 {
-    if (!Zorvel_main || !Zorvel_main->isVisible() || !isVisible())
+    if (!g_mainWindow || !g_mainWindow->isVisible() || !isVisible())
         return;
-    const QSize client = Zorvel_main->ClientSize();
+    const QSize client = g_mainWindow->ClientSize();
     resize(client.width() - x(), client.height());
 }
 
-void TForm1::BuildResultsList()
+void ResultsWindow::BuildResultsList()
 {
     BuildResultsListLines();
     RefreshView();
 }
 
-void TForm1::BuildOverview()
+void ResultsWindow::BuildOverview()
 {
     BuildOverviewLines();
     RefreshView();
 }
 
-void TForm1::BuildBarChart()
+void ResultsWindow::BuildBarChart()
 {
     GroupBarClasses();
     RefreshView();
 }
 
-void TForm1::RefreshView()
+void ResultsWindow::RefreshView()
 {
     PictureCanvas = m_bitmapCanvas.get();
     bool drawingPage;
@@ -309,66 +309,66 @@ void TForm1::RefreshView()
         ShowDrawingPage();
         return;
     }
-    Notebook1->setCurrentWidget(Tekstside);
-    Memo2->hide();
-    Memo2->clear();
+    pages->setCurrentWidget(textSheet);
+    textPage->hide();
+    textPage->clear();
     QStringList lines;
     for (const std::string& line : TextPageLines())
         lines << QString::fromStdString(line);
-    Memo2->setPlainText(lines.join(QLatin1Char('\n')));
-    Memo2->show();
+    textPage->setPlainText(lines.join(QLatin1Char('\n')));
+    textPage->show();
 }
 
-void TForm1::ShowDrawingPage()
+void ResultsWindow::ShowDrawingPage()
 {
     // The hidden text page must not keep the focus: the keys then reach the
     // window itself and move the chart's reading line.
-    if (Memo2->hasFocus())
-        Memo2->clearFocus();
-    Notebook1->setCurrentWidget(Tegneside);
+    if (textPage->hasFocus())
+        textPage->clearFocus();
+    pages->setCurrentWidget(drawingSheet);
     PictureCanvas = m_bitmapCanvas.get();
     PictureCanvas->Brush.Style = BrushStyle::Solid;
     PictureCanvas->Brush.Color = clWhite;
     PrepareDrawingPage(0, 0, width(), height());
-    PaintBox1->setMinimumSize(ScrollRangeX, ScrollRangeY);
+    pictureView->setMinimumSize(ScrollRangeX, ScrollRangeY);
     if (TrialShown && ModelNo != 3)
-        DrawTrialPicture(Model->Lines());
+        DrawTrialPicture(g_modelWindow->Lines());
     else
         DrawBarChart(width(), height());
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TForm1::ToggleBarMarker()
+void ResultsWindow::ToggleBarMarker()
 {
     PictureCanvas = m_bitmapCanvas.get();
     ::ToggleBarMarker();
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TForm1::MoveBarMarker(int key)
+void ResultsWindow::MoveBarMarker(int key)
 {
     PictureCanvas = m_bitmapCanvas.get();
     ::MoveBarMarker(key);
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TForm1::PaintBox1MouseUp(Qt::MouseButton button, int, int y)
+void ResultsWindow::PictureMouseUp(Qt::MouseButton button, int, int y)
 {
     PictureCanvas = m_bitmapCanvas.get();
     BarMarkerMouseUp(button == Qt::LeftButton, y);
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TForm1::SelectModel()
+void ResultsWindow::SelectModel()
 {
     SeriesNoticeHold hold;
     TrialShown = false;
     ChartShown = false;
     OutputLines.clear();
-    Label1->clear();
+    modelLabel->clear();
     RefreshView();
 
-    Platform::ExecModal(BtnBottomDlg);
+    Platform::ExecModal(g_modelDialog);
     Commands.Set(Command::EditMenu, false);
 
     if (InputValid) {
@@ -385,31 +385,31 @@ void TForm1::SelectModel()
         ModelCodePrefix = m_confirmedPrefix;
     }
 
-    Label1->setText(ModelNo == 0 ? QStringLiteral("Vælg en model.")
+    modelLabel->setText(ModelNo == 0 ? QStringLiteral("Vælg en model.")
                                  : QString::fromStdString(ModelQuestion(ModelNo) + ModelCode));
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TForm1::ShowModelDescription()
+void ResultsWindow::ShowModelDescription()
 {
-    Model->setWindowTitle(QStringLiteral("   Model"));
-    Model->resize(400, 250);
-    Model->SetLines(ModelDescriptionLines());
-    Platform::ExecModal(Model);
+    g_modelWindow->setWindowTitle(QStringLiteral("   Model"));
+    g_modelWindow->resize(400, 250);
+    g_modelWindow->SetLines(ModelDescriptionLines());
+    Platform::ExecModal(g_modelWindow);
 }
 
-void TForm1::SpeedButton5Click() { ShowModelDescription(); }
+void ResultsWindow::SeeModelClicked() { ShowModelDescription(); }
 
-void TForm1::SpeedButton11Click() { SelectModel(); }
+void ResultsWindow::ModelInputClicked() { SelectModel(); }
 
-void TForm1::SpeedButton9Click() { Platform::ExecModal(Overskrif); }
+void ResultsWindow::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
 
-void TForm1::SpeedButton7Click()
+void ResultsWindow::ShowOverviewMenu()
 {
-    PopupMenu1->popup(QPoint(SpeedButton7->x() + 5, SpeedButton7->y() + SpeedButton7->height() + 42));
+    overviewMenu->popup(QPoint(overviewsButton->x() + 5, overviewsButton->y() + overviewsButton->height() + 42));
 }
 
-void TForm1::Oversigt1Click()
+void ResultsWindow::OverviewClicked()
 {
     TrialShown = false;
     DetailedOverview = false;
@@ -418,7 +418,7 @@ void TForm1::Oversigt1Click()
     BuildOverview();
 }
 
-void TForm1::Detaljeretoversigt1Click()
+void ResultsWindow::DetailedOverviewClicked()
 {
     TrialShown = false;
     DetailedOverview = true;
@@ -428,7 +428,7 @@ void TForm1::Detaljeretoversigt1Click()
     BuildOverview();
 }
 
-void TForm1::SpeedButton8Click()
+void ResultsWindow::ResultsClicked()
 {
     TrialShown = false;
     ChartShown = false;
@@ -436,37 +436,37 @@ void TForm1::SpeedButton8Click()
     BuildResultsList();
 }
 
-void TForm1::SpeedButton10Click()
+void ResultsWindow::BarChartClicked()
 {
     TrialShown = false;
     ChartShown = true;
     BuildBarChart();
 }
 
-void TForm1::SpeedButton1Click()
+void ResultsWindow::StatisticsClicked()
 {
     TrialShown = false;
     // The statistics window switches these on again when it closes.
     Commands.Apply(CommandRow::StatisticsOpened);
-    StatForm->CommandsOffWhileOpen = true;
-    StatForm->Open();
+    g_statisticsWindow->CommandsOffWhileOpen = true;
+    g_statisticsWindow->Open();
 }
 
-void TForm1::SpeedButton12Click() { Platform::ExecModal(Form6); }
+void ResultsWindow::AtMostClicked() { Platform::ExecModal(g_atMostWindow); }
 
-void TForm1::ComputeAtMostAtLeast()
+void ResultsWindow::ComputeAtMostAtLeast()
 {
     const AtMostMessage message = ComputeAtMostAtLeastLines();
     if (!message.Text.empty()) {
-        Platform::MessageBox(Form6, QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
+        Platform::MessageBox(g_atMostWindow, QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
         return;
     }
     RefreshView();
     // The estimate is appended at the end of the page: bring it into view.
-    Memo2->verticalScrollBar()->setValue(Memo2->verticalScrollBar()->maximum());
+    textPage->verticalScrollBar()->setValue(textPage->verticalScrollBar()->maximum());
 }
 
-void TForm1::Print()
+void ResultsWindow::Print()
 {
     if (ChartShown)
         PrintPicture();
@@ -474,31 +474,31 @@ void TForm1::Print()
         PrintTextPage();
 }
 
-void TForm1::PrintTextPage()
+void ResultsWindow::PrintTextPage()
 {
-    TPrinterTarget printer(*PrintDialog1);
-    ::PrintTextPage(printer, Overskrif->HeadingText, Model->Lines(), AskPagesOf(this, *PrintDialog1));
+    QtPrintTarget printer(*sharedPrinter);
+    ::PrintTextPage(printer, g_headingDialog->HeadingText, g_modelWindow->Lines(), AskPagesOf(this, *sharedPrinter));
 }
 
-void TForm1::PrintPicture()
+void ResultsWindow::PrintPicture()
 {
-    TPrinterTarget printer(*PrintDialog1);
+    QtPrintTarget printer(*sharedPrinter);
     if (StatOpen) {
         // The statistics window stays on top: the dialog belongs to it.
-        QWidget* owner = StatForm && StatForm->isVisible() ? static_cast<QWidget*>(StatForm) : this;
-        PrintStatPicture(printer, Overskrif->HeadingText, Model->Lines(), AskPrinterOf(owner, *PrintDialog1));
+        QWidget* owner = g_statisticsWindow && g_statisticsWindow->isVisible() ? static_cast<QWidget*>(g_statisticsWindow) : this;
+        PrintStatPicture(printer, g_headingDialog->HeadingText, g_modelWindow->Lines(), AskPrinterOf(owner, *sharedPrinter));
         return;
     }
-    ::PrintPicture(printer, Overskrif->HeadingText, Model->Lines(), width(), height(),
-                   AskPrinterOf(this, *PrintDialog1));
+    ::PrintPicture(printer, g_headingDialog->HeadingText, g_modelWindow->Lines(), width(), height(),
+                   AskPrinterOf(this, *sharedPrinter));
 }
 
-void TForm1::SpeedButton6Click() { Print(); }
+void ResultsWindow::PrintClicked() { Print(); }
 
-void TForm1::SpeedButton13Click()
+void ResultsWindow::CopyClicked()
 {
-    TClipboardTarget clipboard(Zorvel_main->Memo1, &PictureBitmap);
-    CopyCurrentView(Model->Lines(), clipboard);
+    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, &PictureBitmap);
+    CopyCurrentView(g_modelWindow->Lines(), clipboard);
 }
 
-void TForm1::SpeedButton14Click() { TeoriForm->Open(); }
+void ResultsWindow::TheoryClicked() { g_theoryWindow->Open(); }

@@ -21,42 +21,42 @@ class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QtCanvas;
-class TPaintBox;
+class ResultsPictureView;
 
-class TForm1 : public QWidget, public SeriesViews {
+class ResultsWindow : public QWidget, public SeriesViews {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* mainClientArea);
-    ~TForm1() override;
+    explicit ResultsWindow(QWidget* mainClientArea);
+    ~ResultsWindow() override;
 
-    QFrame* Panel1;
-    QFrame* Bevel1; // output group
-    QFrame* Bevel2; // run group
-    QFrame* Bevel3; // view group
-    QToolButton* SpeedButton1;  // Statistik
-    QToolButton* SpeedButton2;  // Ny kørsel
-    QToolButton* SpeedButton3;  // Gentag
-    QToolButton* SpeedButton4;  // Fortsæt
-    QToolButton* SpeedButton5;  // Se modellen
-    QToolButton* SpeedButton6;  // Print
-    QToolButton* SpeedButton7;  // Oversigter
-    QToolButton* SpeedButton8;  // Resultater
-    QToolButton* SpeedButton9;  // Navn eller overskrift til udskrifter
-    QToolButton* SpeedButton10; // Søjlediagram
-    QToolButton* SpeedButton11; // Inddata i modellen
-    QToolButton* SpeedButton12; // Mindst/Højst x
-    QToolButton* SpeedButton13; // Kopier til Klippebordet
-    QToolButton* SpeedButton14; // Teori
-    QLabel* Label1;
-    QStackedWidget* Notebook1;
-    QWidget* Tekstside;
-    QWidget* Tegneside;
-    QPlainTextEdit* Memo2;
-    QScrollArea* ScrollBox1;
-    TPaintBox* PaintBox1;
-    QMenu* PopupMenu1;
-    QAction* Oversigt1;
-    QAction* Detaljeretoversigt1;
+    QFrame* toolPanel;
+    QFrame* outputGroup;           // output group
+    QFrame* runGroup;              // run group
+    QFrame* viewGroup;             // view group
+    QToolButton* statisticsButton; // Statistik
+    QToolButton* newRunButton;     // Ny kørsel
+    QToolButton* repeatButton;     // Gentag
+    QToolButton* continueButton;   // Fortsæt
+    QToolButton* seeModelButton;   // Se modellen
+    QToolButton* printButton;      // Print
+    QToolButton* overviewsButton;  // Oversigter
+    QToolButton* resultsButton;    // Resultater
+    QToolButton* headingButton;    // Navn eller overskrift til udskrifter
+    QToolButton* barChartButton;   // Søjlediagram
+    QToolButton* modelInputButton; // Inddata i modellen
+    QToolButton* atMostButton;     // Mindst/Højst x
+    QToolButton* copyButton;       // Kopier til Klippebordet
+    QToolButton* theoryButton;     // Teori
+    QLabel* modelLabel;
+    QStackedWidget* pages;
+    QWidget* textSheet;
+    QWidget* drawingSheet;
+    QPlainTextEdit* textPage;
+    QScrollArea* pictureScroller;
+    ResultsPictureView* pictureView;
+    QMenu* overviewMenu;
+    QAction* overviewItem;
+    QAction* detailedOverviewItem;
 
     QImage PictureBitmap;
 
@@ -78,7 +78,7 @@ public:
     void PrintPicture();
     // The print dialog's printer: it keeps the user's choices between
     // printouts (also those of the interval dialog).
-    std::unique_ptr<QPrinter> PrintDialog1;
+    std::unique_ptr<QPrinter> sharedPrinter;
 
     // Model choice.
     void SelectModel();
@@ -99,23 +99,23 @@ public:
     CommandSwitches Commands;
 
 public slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
-    void SpeedButton11Click();
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    void SpeedButton14Click();
-    void Oversigt1Click();
-    void Detaljeretoversigt1Click();
-    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
+    void StatisticsClicked();
+    void NewRunClicked();
+    void RepeatClicked();
+    void ContinueClicked();
+    void SeeModelClicked();
+    void PrintClicked();
+    void ShowOverviewMenu();
+    void ResultsClicked();
+    void HeadingClicked();
+    void BarChartClicked();
+    void ModelInputClicked();
+    void AtMostClicked();
+    void CopyClicked();
+    void TheoryClicked();
+    void OverviewClicked();
+    void DetailedOverviewClicked();
+    void PictureMouseUp(Qt::MouseButton button, int x, int y);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -137,10 +137,10 @@ private:
 };
 
 // The paint box of the drawing page: paints by copying the picture bitmap.
-class TPaintBox : public QWidget {
+class ResultsPictureView : public QWidget {
     Q_OBJECT
 public:
-    explicit TPaintBox(TForm1* owner);
+    explicit ResultsPictureView(ResultsWindow* owner);
 
 signals:
     void mouseReleased(Qt::MouseButton button, int x, int y);
@@ -150,7 +150,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TForm1* m_owner;
+    ResultsWindow* m_owner;
 };
 
-extern TForm1* Form1;
+extern ResultsWindow* g_resultsWindow;

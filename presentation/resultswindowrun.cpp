@@ -19,7 +19,7 @@
 #include "simulation/seriesnotice.h"
 #include "simulation/trial.h"
 
-void TForm1::RunBatch()
+void ResultsWindow::RunBatch()
 {
     // While the batch runs only the progress window's cancel is available:
     // every other window is switched off and afterwards back on. Switching a
@@ -27,13 +27,13 @@ void TForm1::RunBatch()
     // to the state the command table last gave it.
     std::vector<QPointer<QWidget>> disabled;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != Ventetid && w->isEnabled() && w->isWindow()) {
+        if (w != g_progressWindow && w->isEnabled() && w->isWindow()) {
             w->setEnabled(false);
             disabled.push_back(w);
         }
     }
     m_batchRunning = true;
-    ::RunBatch(*Ventetid, *this);
+    ::RunBatch(*g_progressWindow, *this);
     m_batchRunning = false;
     for (QWidget* w : disabled)
         if (w)
@@ -41,34 +41,34 @@ void TForm1::RunBatch()
     Commands.Reapply();
 }
 
-void TForm1::BindCommands()
+void ResultsWindow::BindCommands()
 {
-    TZorvel_main* m = Zorvel_main;
-    Commands.Bind(Command::NewRun, {SpeedButton2}, {});
-    Commands.Bind(Command::Continue, {SpeedButton4}, {m->Fortst1});
-    Commands.Bind(Command::Repeat, {SpeedButton3}, {m->Gentag1});
-    Commands.Bind(Command::Print, {SpeedButton6}, {m->Udskriv1});
-    Commands.Bind(Command::Views, {SpeedButton7, SpeedButton8, SpeedButton10, SpeedButton14},
-                  {m->Oversigt1, m->Resultater1, m->Sjlediagram1, m->Teori1, m->Dkningaf95intervaller1});
-    Commands.Bind(Command::Statistics, {SpeedButton1}, {m->Statistik1});
-    Commands.Bind(Command::AtMostAtLeast, {SpeedButton12}, {m->MindstHjstx1});
-    Commands.Bind(Command::Copy, {SpeedButton13}, {});
-    Commands.Bind(Command::EditMenu, {}, {m->Rediger1->menuAction()});
-    Commands.Bind(Command::TrialAndRunMenus, {}, {m->Prvekrsel1, m->Krsel1->menuAction()});
-    Commands.Bind(Command::SeeModel, {SpeedButton5}, {});
-    Commands.Bind(Command::ModelInput, {SpeedButton11}, {});
-    Commands.Bind(Command::FileAndModelMenus, {}, {m->Filer1->menuAction(), m->NyModel1->menuAction()});
+    MainWindow* m = g_mainWindow;
+    Commands.Bind(Command::NewRun, {newRunButton}, {});
+    Commands.Bind(Command::Continue, {continueButton}, {m->continueAction});
+    Commands.Bind(Command::Repeat, {repeatButton}, {m->repeatAction});
+    Commands.Bind(Command::Print, {printButton}, {m->printAction});
+    Commands.Bind(Command::Views, {overviewsButton, resultsButton, barChartButton, theoryButton},
+                  {m->overviewAction, m->resultsAction, m->barChartAction, m->theoryAction, m->coverageAction});
+    Commands.Bind(Command::Statistics, {statisticsButton}, {m->statisticsAction});
+    Commands.Bind(Command::AtMostAtLeast, {atMostButton}, {m->atMostAction});
+    Commands.Bind(Command::Copy, {copyButton}, {});
+    Commands.Bind(Command::EditMenu, {}, {m->editMenu->menuAction()});
+    Commands.Bind(Command::TrialAndRunMenus, {}, {m->trialRunAction, m->runMenu->menuAction()});
+    Commands.Bind(Command::SeeModel, {seeModelButton}, {});
+    Commands.Bind(Command::ModelInput, {modelInputButton}, {});
+    Commands.Bind(Command::FileAndModelMenus, {}, {m->fileMenu->menuAction(), m->modelMenu->menuAction()});
 }
 
 // Each command holds the series notice until it has switched its commands,
 // so the windows that follow the series see the end state, with every
 // window switched on again after the batch.
 
-void TForm1::NewRun()
+void ResultsWindow::NewRun()
 {
     SeriesNoticeHold hold;
     BeginNewRun(*this);
-    Platform::ExecModal(BtnBottomDlg1);
+    Platform::ExecModal(g_countDialog);
     if (!AcceptNewRunCount()) {
         Commands.Apply(CommandRow::NewRunWithoutCount);
         return;
@@ -77,11 +77,11 @@ void TForm1::NewRun()
     Commands.Apply(CommandRow::NewRunWithCount);
 }
 
-void TForm1::ContinueRun()
+void ResultsWindow::ContinueRun()
 {
     SeriesNoticeHold hold;
     BeginContinueRun();
-    Platform::ExecModal(BtnBottomDlg1);
+    Platform::ExecModal(g_countDialog);
     AcceptContinueCount();
     RunBatch();
     // Checked after the batch: a cancelled batch that stopped short of a full
@@ -90,14 +90,14 @@ void TForm1::ContinueRun()
         Commands.Apply(CommandRow::ContinueReaching2000);
 }
 
-void TForm1::RepeatRun()
+void ResultsWindow::RepeatRun()
 {
     SeriesNoticeHold hold;
     BeginRepeatRun(*this);
     RunBatch();
 }
 
-void TForm1::TrialRun()
+void ResultsWindow::TrialRun()
 {
     SeriesNoticeHold hold;
     Commands.Set(Command::EditMenu, false);
@@ -116,40 +116,40 @@ void TForm1::TrialRun()
     }
 }
 
-void TForm1::TrialRunModel1()
+void ResultsWindow::TrialRunModel1()
 {
     Commands.Apply(CommandRow::TrialRun);
-    MakeTrialModel1(Model->Lines());
+    MakeTrialModel1(g_modelWindow->Lines());
     RefreshView();
 }
 
-void TForm1::TrialRunModel2()
+void ResultsWindow::TrialRunModel2()
 {
     Commands.Apply(CommandRow::TrialRun);
-    MakeTrialModel2(Model->Lines());
+    MakeTrialModel2(g_modelWindow->Lines());
     RefreshView();
 }
 
-void TForm1::TrialRunModel3()
+void ResultsWindow::TrialRunModel3()
 {
     Commands.Apply(CommandRow::TrialRun);
-    MakeTrialModel3(Model->Lines());
+    MakeTrialModel3(g_modelWindow->Lines());
     RefreshView();
 }
 
-void TForm1::SpeedButton2Click()
+void ResultsWindow::NewRunClicked()
 {
     ChartShown = false;
     NewRun();
 }
 
-void TForm1::SpeedButton4Click()
+void ResultsWindow::ContinueClicked()
 {
     ChartShown = false;
     ContinueRun();
 }
 
-void TForm1::SpeedButton3Click()
+void ResultsWindow::RepeatClicked()
 {
     ChartShown = false;
     RepeatRun();

@@ -9,7 +9,7 @@ StringList StatLines;
 int ModelNo;
 std::string ModelCodePrefix;
 std::string ModelCode;
-Felter BoxInput, RedInput, DrawInput;
+NumberField BoxInput, RedInput, DrawInput;
 bool InputValid;
 int BallCount;
 int RedCount;
@@ -67,7 +67,7 @@ int StatPlotLeft;
 int StatPlotRight;
 int StatAxisY;
 double StatQuantiles[6];
-AksetalType StatTicks[20];
+AxisTick StatTicks[20];
 
 const double FractilePercents[10] = {0, 1, 5, 10, 25, 50, 75, 90, 95, 99};
 
@@ -95,7 +95,7 @@ void InitSharedState()
     ModelNo = 0;
     ModelCodePrefix.clear();
     ModelCode.clear();
-    BoxInput = RedInput = DrawInput = Felter{};
+    BoxInput = RedInput = DrawInput = NumberField{};
     InputValid = false;
     BallCount = RedCount = DrawCount = 0;
     NoReplacement = false;
@@ -130,5 +130,5 @@ void InitSharedState()
 
     StatMarkerX = StatPlotLeft = StatPlotRight = StatAxisY = 0;
     std::fill(std::begin(StatQuantiles), std::end(StatQuantiles), 0.0);
-    std::fill(std::begin(StatTicks), std::end(StatTicks), AksetalType{});
+    std::fill(std::begin(StatTicks), std::end(StatTicks), AxisTick{});
 }

@@ -11,14 +11,14 @@
 class Canvas;
 
 // One number field of the model dialog.
-struct Felter {
+struct NumberField {
     bool Ok = false;
     int32_t Value = 0;
     std::string Text;
 };
 
 // One tick of a chart axis: pixel position and label.
-struct AksetalType {
+struct AxisTick {
     int32_t X = 0;
     std::string Label;
 };
@@ -43,7 +43,7 @@ extern StringList StatLines;
 extern int ModelNo;                 // 0..3, 0 before any choice
 extern std::string ModelCodePrefix; // "Zorvel1(" ...
 extern std::string ModelCode;       // e.g. Zorvel1(100,10,20,nej)
-extern Felter BoxInput, RedInput, DrawInput;
+extern NumberField BoxInput, RedInput, DrawInput;
 extern bool InputValid;
 extern int BallCount;  // N, 1..10000
 extern int RedCount;   // R, 1..N; the red balls are numbers 1..R
@@ -114,8 +114,8 @@ extern int StatMarkerX;
 extern int StatPlotLeft;
 extern int StatPlotRight;
 extern int StatAxisY;
-extern double StatQuantiles[6];   // 1..5: the 10, 25, 50, 75 and 90 % fractiles
-extern AksetalType StatTicks[20]; // 1..19: up to 16 ticks and the three fractile labels
+extern double StatQuantiles[6]; // 1..5: the 10, 25, 50, 75 and 90 % fractiles
+extern AxisTick StatTicks[20];  // 1..19: up to 16 ticks and the three fractile labels
 
 // Constants.
 extern const double FractilePercents[10]; // 1..9

@@ -8,23 +8,23 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
-    QFrame* Panel1;
-    QLabel* ProgramIcon;
-    QLabel* LOD;
-    QLabel* Version;
-    QLabel* Comments;
-    QPushButton* OKButton;
+    QFrame* panel;
+    QLabel* programIcon;
+    QLabel* programName;
+    QLabel* version;
+    QLabel* comments;
+    QPushButton* okButton;
 
 public slots:
-    void OKButtonClick();
+    void OkClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
 };
 
-extern TAboutBox* AboutBox;
+extern AboutBox* g_aboutBox;

@@ -9,15 +9,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TOverskrif : public QDialog {
+class HeadingDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TOverskrif(QWidget* parent = nullptr);
+    explicit HeadingDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QLabel* headingLabel;
+    QLineEdit* headingField;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
     // The heading that printouts and copies read; empty until one is accepted.
     std::string HeadingText;
@@ -27,11 +27,11 @@ public:
 
     void FormActivate();
     // Key is the typed character; setting it to 0 drops it.
-    void Edit1KeyPress(QChar& Key);
+    void HeadingFieldKeyPress(QChar& Key);
 
 public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void OkClicked();
+    void CancelClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,4 +40,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-extern TOverskrif* Overskrif;
+extern HeadingDialog* g_headingDialog;

@@ -33,15 +33,15 @@
 #include "statistics/statisticswindow.h"
 #include "theory/theorywindow.h"
 
-TZorvel_main* Zorvel_main = nullptr;
+MainWindow* g_mainWindow = nullptr;
 
 namespace {
 const char* const HelpFileName = "Zorvel123.HLP";
 }
 
-TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setObjectName("Zorvel_main");
+    setObjectName("MainWindow");
     setWindowTitle(QStringLiteral("   Zorvel"));
     setWindowIcon(ProgramIcon());
     // Resizable, with system menu and minimize box but no maximize box.
@@ -53,102 +53,102 @@ TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
     font.setPixelSize(13);
     setFont(font);
 
-    ClientArea = new QWidget(this);
-    ClientArea->setObjectName("ClientArea");
-    ClientArea->setAutoFillBackground(true);
-    QPalette pal = ClientArea->palette();
+    clientArea = new QWidget(this);
+    clientArea->setObjectName("clientArea");
+    clientArea->setAutoFillBackground(true);
+    QPalette pal = clientArea->palette();
     pal.setColor(QPalette::Window, Qt::white);
-    ClientArea->setPalette(pal);
-    setCentralWidget(ClientArea);
+    clientArea->setPalette(pal);
+    setCentralWidget(clientArea);
 
-    Image1 = new QLabel(ClientArea);
-    Image1->setObjectName("Image1");
-    Image1->resize(273, 225);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setScaledContents(false);
-    Image1->setPixmap(QPixmap::fromImage(LoadTitlePicture()));
+    titlePicture = new QLabel(clientArea);
+    titlePicture->setObjectName("titlePicture");
+    titlePicture->resize(273, 225);
+    titlePicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    titlePicture->setScaledContents(false);
+    titlePicture->setPixmap(QPixmap::fromImage(LoadTitlePicture()));
 
     // Staging area for text copied to the clipboard as rich text.
-    Memo1 = new QTextEdit(ClientArea);
-    Memo1->setObjectName("Memo1");
+    clipboardBuffer = new QTextEdit(clientArea);
+    clipboardBuffer->setObjectName("clipboardBuffer");
     QFont memoFont(QStringLiteral("Courier New"));
     memoFont.setStyleHint(QFont::TypeWriter);
     memoFont.setPixelSize(13);
-    Memo1->setFont(memoFont);
-    Memo1->hide();
+    clipboardBuffer->setFont(memoFont);
+    clipboardBuffer->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TZorvel_main::Timer1Timer);
+    titleTimer = new QTimer(this);
+    titleTimer->setObjectName("titleTimer");
+    titleTimer->setSingleShot(true);
+    connect(titleTimer, &QTimer::timeout, this, &MainWindow::ShowResultsWindow);
 
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName("MainMenu1");
+    mainMenu = menuBar();
+    mainMenu->setObjectName("mainMenu");
     // Menus keep the desktop's own font, not the window's fixed-pitch one.
-    MainMenu1->setFont(QApplication::font("QMenuBar"));
-    MainMenu1->setNativeMenuBar(false);
+    mainMenu->setFont(QApplication::font("QMenuBar"));
+    mainMenu->setNativeMenuBar(false);
 
-    Filer1 = MainMenu1->addMenu(QStringLiteral("&Filer"));
-    Udskriv1 = Filer1->addAction(QStringLiteral("Udskriv"), this, &TZorvel_main::Udskriv1Click);
-    Udskriv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Udskriv1->setEnabled(false);
-    Overskrift1 = Filer1->addAction(QStringLiteral("&Navn eller overskrift til udskrifter"), this,
-                                    &TZorvel_main::Overskrift1Click);
-    Overskrift1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    Afslut1 = Filer1->addAction(QStringLiteral("&Afslut"), this, &TZorvel_main::Afslut);
+    fileMenu = mainMenu->addMenu(QStringLiteral("&Filer"));
+    printAction = fileMenu->addAction(QStringLiteral("Udskriv"), this, &MainWindow::PrintClicked);
+    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    printAction->setEnabled(false);
+    headingAction = fileMenu->addAction(QStringLiteral("&Navn eller overskrift til udskrifter"), this,
+                                    &MainWindow::HeadingClicked);
+    headingAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    quitAction = fileMenu->addAction(QStringLiteral("&Afslut"), this, &MainWindow::Quit);
 
-    Rediger1 = MainMenu1->addMenu(QStringLiteral("&Rediger"));
-    KopiafOversigt = Rediger1->addAction(QStringLiteral("&Kopi af oversigt til klippebord"), this,
-                                         &TZorvel_main::KopiafOversigtClick);
-    KopiafResultater = Rediger1->addAction(QStringLiteral("&Kopi af resultater til klippebord"), this,
-                                           &TZorvel_main::KopiafResultaterClick);
-    KopiafDiagram = Rediger1->addAction(QStringLiteral("&Kopi af diagram til klippebord"), this,
-                                        &TZorvel_main::KopiafDiagramClick);
-    Rediger1->menuAction()->setEnabled(false);
+    editMenu = mainMenu->addMenu(QStringLiteral("&Rediger"));
+    copyOverviewAction = editMenu->addAction(QStringLiteral("&Kopi af oversigt til klippebord"), this,
+                                         &MainWindow::CopyOverviewClicked);
+    copyResultsAction = editMenu->addAction(QStringLiteral("&Kopi af resultater til klippebord"), this,
+                                           &MainWindow::CopyResultsClicked);
+    copyChartAction = editMenu->addAction(QStringLiteral("&Kopi af diagram til klippebord"), this,
+                                        &MainWindow::CopyChartClicked);
+    editMenu->menuAction()->setEnabled(false);
 
-    NyModel1 = MainMenu1->addMenu(QStringLiteral("&Vælg Model"));
-    Zorvel1 = NyModel1->addAction(QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages?"), this,
-                                  &TZorvel_main::Zorvel1Click);
-    Zorvel2 = NyModel1->addAction(QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle?"), this,
-                                  &TZorvel_main::Zorvel2Click);
-    Zorvel3 = NyModel1->addAction(QStringLiteral("Zorvel 3: Hvornår er alle røde kugler udtaget?"), this,
-                                  &TZorvel_main::Zorvel3Click);
+    modelMenu = mainMenu->addMenu(QStringLiteral("&Vælg Model"));
+    model1Action = modelMenu->addAction(QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages?"), this,
+                                  &MainWindow::Model1Clicked);
+    model2Action = modelMenu->addAction(QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle?"), this,
+                                  &MainWindow::Model2Clicked);
+    model3Action = modelMenu->addAction(QStringLiteral("Zorvel 3: Hvornår er alle røde kugler udtaget?"), this,
+                                  &MainWindow::Model3Clicked);
 
-    Prvekrsel1 = MainMenu1->addAction(QStringLiteral("&Prøvekørsel"));
-    connect(Prvekrsel1, &QAction::triggered, this, &TZorvel_main::Prvekrsel1Click);
-    Prvekrsel1->setEnabled(false);
+    trialRunAction = mainMenu->addAction(QStringLiteral("&Prøvekørsel"));
+    connect(trialRunAction, &QAction::triggered, this, &MainWindow::TrialRunClicked);
+    trialRunAction->setEnabled(false);
 
-    Krsel1 = MainMenu1->addMenu(QStringLiteral("&Kørsel"));
-    Nykrsel1 = Krsel1->addAction(QStringLiteral("&Ny kørsel"), this, &TZorvel_main::Nykrsel1Click);
-    Fortst1 = Krsel1->addAction(QStringLiteral("&Fortsæt"), this, &TZorvel_main::Fortst1Click);
-    Fortst1->setEnabled(false);
-    Gentag1 = Krsel1->addAction(QStringLiteral("&Gentag"), this, &TZorvel_main::Gentag1Click);
-    Gentag1->setEnabled(false);
-    Resultater1 = Krsel1->addAction(QStringLiteral("&Resultater"), this, &TZorvel_main::Resultater1Click);
-    Oversigt1 = Krsel1->addAction(QStringLiteral("&Oversigt"), this, &TZorvel_main::Oversigt1Click);
-    Sjlediagram1 = Krsel1->addAction(QStringLiteral("&Søjlediagram"), this, &TZorvel_main::Sjlediagram1Click);
-    Statistik1 = Krsel1->addAction(QStringLiteral("Statistik"), this, &TZorvel_main::Statistik1Click);
-    Statistik1->setEnabled(false);
-    Teori1 = Krsel1->addAction(QStringLiteral("&Teori"), this, &TZorvel_main::Teori1Click);
-    Dkningaf95intervaller1 = Krsel1->addAction(QStringLiteral("&Dækning af 95 %-intervaller"), this,
-                                               &TZorvel_main::Dkningaf95intervaller1Click);
-    MindstHjstx1 = Krsel1->addAction(QStringLiteral("&Mindst/Højst x"), this, &TZorvel_main::MindstHjstx1Click);
-    MindstHjstx1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    MindstHjstx1->setEnabled(false);
-    Krsel1->menuAction()->setEnabled(false);
+    runMenu = mainMenu->addMenu(QStringLiteral("&Kørsel"));
+    newRunAction = runMenu->addAction(QStringLiteral("&Ny kørsel"), this, &MainWindow::NewRunClicked);
+    continueAction = runMenu->addAction(QStringLiteral("&Fortsæt"), this, &MainWindow::ContinueClicked);
+    continueAction->setEnabled(false);
+    repeatAction = runMenu->addAction(QStringLiteral("&Gentag"), this, &MainWindow::RepeatClicked);
+    repeatAction->setEnabled(false);
+    resultsAction = runMenu->addAction(QStringLiteral("&Resultater"), this, &MainWindow::ResultsClicked);
+    overviewAction = runMenu->addAction(QStringLiteral("&Oversigt"), this, &MainWindow::OverviewClicked);
+    barChartAction = runMenu->addAction(QStringLiteral("&Søjlediagram"), this, &MainWindow::BarChartClicked);
+    statisticsAction = runMenu->addAction(QStringLiteral("Statistik"), this, &MainWindow::StatisticsClicked);
+    statisticsAction->setEnabled(false);
+    theoryAction = runMenu->addAction(QStringLiteral("&Teori"), this, &MainWindow::TheoryClicked);
+    coverageAction = runMenu->addAction(QStringLiteral("&Dækning af 95 %-intervaller"), this,
+                                               &MainWindow::CoverageClicked);
+    atMostAction = runMenu->addAction(QStringLiteral("&Mindst/Højst x"), this, &MainWindow::AtMostClicked);
+    atMostAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    atMostAction->setEnabled(false);
+    runMenu->menuAction()->setEnabled(false);
 
-    Usikkerhedsinterval1 = MainMenu1->addAction(QStringLiteral("&Usikkerhedsinterval"));
-    connect(Usikkerhedsinterval1, &QAction::triggered, this, &TZorvel_main::Usikkerhedsinterval1Click);
+    intervalAction = mainMenu->addAction(QStringLiteral("&Usikkerhedsinterval"));
+    connect(intervalAction, &QAction::triggered, this, &MainWindow::IntervalClicked);
 
-    Hjlp1 = MainMenu1->addMenu(QStringLiteral("&Hjælp"));
-    Vejledning1 = Hjlp1->addAction(QStringLiteral("&Vejledning"), this, &TZorvel_main::Vejledning1Click);
-    N1 = Hjlp1->addSeparator();
-    Omprogrammet1 = Hjlp1->addAction(QStringLiteral("&Om programmet"), this, &TZorvel_main::Omprogrammet1Click);
+    helpMenu = mainMenu->addMenu(QStringLiteral("&Hjælp"));
+    guideAction = helpMenu->addAction(QStringLiteral("&Vejledning"), this, &MainWindow::GuideClicked);
+    helpSeparator = helpMenu->addSeparator();
+    aboutAction = helpMenu->addAction(QStringLiteral("&Om programmet"), this, &MainWindow::AboutClicked);
 
     // The popup menu of overviews opens by keyboard too, as context menus do.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, &TZorvel_main::OverviewMenuKey);
+        connect(shortcut, &QShortcut::activated, this, &MainWindow::OverviewMenuKey);
     }
 
     // Key preview: the window sees every key released in it, the results
@@ -156,15 +156,15 @@ TZorvel_main::TZorvel_main(QWidget* parent) : QMainWindow(parent)
     qApp->installEventFilter(this);
 }
 
-QSize TZorvel_main::ClientSize() const { return ClientArea->size(); }
+QSize MainWindow::ClientSize() const { return clientArea->size(); }
 
-void TZorvel_main::PlaceTitlePicture()
+void MainWindow::PlaceTitlePicture()
 {
     const QRect outer = frameGeometry();
-    Image1->move(outer.width() / 2 - 140, outer.height() / 2 - 120);
+    titlePicture->move(outer.width() / 2 - 140, outer.height() / 2 - 120);
 }
 
-void TZorvel_main::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_shown) {
@@ -173,25 +173,25 @@ void TZorvel_main::showEvent(QShowEvent* event)
     }
 }
 
-void TZorvel_main::FormShow()
+void MainWindow::FormShow()
 {
-    setWindowTitle(QStringLiteral("   Zorvel123    ") + AboutBox->Version->text());
+    setWindowTitle(QStringLiteral("   Zorvel123    ") + g_aboutBox->version->text());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     PlaceTitlePicture();
     SeedRandom();
-    Timer1->setInterval(3000);
-    Timer1->start();
+    titleTimer->setInterval(3000);
+    titleTimer->start();
 }
 
-void TZorvel_main::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
 }
 
-void TZorvel_main::FormResize()
+void MainWindow::FormResize()
 {
     if (m_resizing)
         return;
@@ -200,12 +200,12 @@ void TZorvel_main::FormResize()
         resize(std::max(width(), 640), std::max(height(), 480));
     move(0, 0);
     PlaceTitlePicture();
-    if (Form1)
-        Form1->FitToMainWindow();
+    if (g_resultsWindow)
+        g_resultsWindow->FitToMainWindow();
     m_resizing = false;
 }
 
-bool TZorvel_main::KeyPreviewSees(QWidget* widget) const
+bool MainWindow::KeyPreviewSees(QWidget* widget) const
 {
     // One key event reaches the filter once per widget it travels through;
     // the preview acts on the first (the focused widget) only, or on the
@@ -217,7 +217,7 @@ bool TZorvel_main::KeyPreviewSees(QWidget* widget) const
     return widget == this && QApplication::focusWidget() == nullptr;
 }
 
-bool TZorvel_main::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
@@ -238,34 +238,34 @@ bool TZorvel_main::eventFilter(QObject* watched, QEvent* event)
         if (m_keysPressedHere.remove(key->key()))
             FormKeyUp(Platform::VirtualKeyOf(key->key()));
     } else if (key->key() == Qt::Key_F1 && qobject_cast<QAbstractButton*>(widget) &&
-               (widget->window() == BtnBottomDlg || widget->window() == BtnBottomDlg1)) {
+               (widget->window() == g_modelDialog || widget->window() == g_countDialog)) {
         // The dialogs' fields ask for help themselves; their buttons do it here.
         Platform::ShowHelp(0);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TZorvel_main::FormKeyUp(int key)
+void MainWindow::FormKeyUp(int key)
 {
     if (key == VkF1) {
         Platform::ShowHelp(0);
         return;
     }
-    if (ChartShown && Form1)
-        Form1->MoveBarMarker(key);
+    if (ChartShown && g_resultsWindow)
+        g_resultsWindow->MoveBarMarker(key);
 }
 
-void TZorvel_main::Timer1Timer()
+void MainWindow::ShowResultsWindow()
 {
-    Timer1->stop();
-    Form1->show();
+    titleTimer->stop();
+    g_resultsWindow->show();
 }
 
-void TZorvel_main::Udskriv1Click() { Form1->Print(); }
+void MainWindow::PrintClicked() { g_resultsWindow->Print(); }
 
-void TZorvel_main::Afslut() { close(); }
+void MainWindow::Quit() { close(); }
 
-void TZorvel_main::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     // Closing the main window ends the program, whatever other window (help)
@@ -274,107 +274,107 @@ void TZorvel_main::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
-void TZorvel_main::KopiafOversigtClick()
+void MainWindow::CopyOverviewClicked()
 {
-    TClipboardTarget clipboard(Memo1, &Form1->PictureBitmap);
-    CopyOverview(*Form1, Model->Lines(), clipboard);
+    QtClipboardTarget clipboard(clipboardBuffer, &g_resultsWindow->PictureBitmap);
+    CopyOverview(*g_resultsWindow, g_modelWindow->Lines(), clipboard);
 }
 
-void TZorvel_main::KopiafResultaterClick()
+void MainWindow::CopyResultsClicked()
 {
-    TClipboardTarget clipboard(Memo1, &Form1->PictureBitmap);
-    CopyResultsList(*Form1, Model->Lines(), clipboard);
+    QtClipboardTarget clipboard(clipboardBuffer, &g_resultsWindow->PictureBitmap);
+    CopyResultsList(*g_resultsWindow, g_modelWindow->Lines(), clipboard);
 }
 
-void TZorvel_main::KopiafDiagramClick()
+void MainWindow::CopyChartClicked()
 {
-    TClipboardTarget clipboard(Memo1, &Form1->PictureBitmap);
-    CopyBarChart(*Form1, clipboard);
+    QtClipboardTarget clipboard(clipboardBuffer, &g_resultsWindow->PictureBitmap);
+    CopyBarChart(*g_resultsWindow, clipboard);
 }
 
-void TZorvel_main::RestoreView() { ::RestoreView(*Form1); }
+void MainWindow::RestoreView() { ::RestoreView(*g_resultsWindow); }
 
-void TZorvel_main::ChooseModel(int modelNo, const char* prefix)
+void MainWindow::ChooseModel(int modelNo, const char* prefix)
 {
     ModelNo = modelNo;
     ModelCodePrefix = prefix;
-    Form1->SelectModel();
+    g_resultsWindow->SelectModel();
 }
 
-void TZorvel_main::Zorvel1Click() { ChooseModel(1, "Zorvel1("); }
-void TZorvel_main::Zorvel2Click() { ChooseModel(2, "Zorvel2("); }
-void TZorvel_main::Zorvel3Click() { ChooseModel(3, "Zorvel3("); }
+void MainWindow::Model1Clicked() { ChooseModel(1, "Zorvel1("); }
+void MainWindow::Model2Clicked() { ChooseModel(2, "Zorvel2("); }
+void MainWindow::Model3Clicked() { ChooseModel(3, "Zorvel3("); }
 
-void TZorvel_main::Prvekrsel1Click() { Form1->TrialRun(); }
+void MainWindow::TrialRunClicked() { g_resultsWindow->TrialRun(); }
 
-void TZorvel_main::Nykrsel1Click()
+void MainWindow::NewRunClicked()
 {
     ChartShown = false;
-    Form1->NewRun();
+    g_resultsWindow->NewRun();
 }
 
-void TZorvel_main::Fortst1Click()
+void MainWindow::ContinueClicked()
 {
     ChartShown = false;
-    Form1->ContinueRun();
+    g_resultsWindow->ContinueRun();
 }
 
-void TZorvel_main::Gentag1Click()
+void MainWindow::RepeatClicked()
 {
     ChartShown = false;
-    Form1->RepeatRun();
+    g_resultsWindow->RepeatRun();
 }
 
-void TZorvel_main::Resultater1Click()
+void MainWindow::ResultsClicked()
 {
     ChartShown = false;
     ResultsShown = true;
-    Form1->BuildResultsList();
+    g_resultsWindow->BuildResultsList();
 }
 
-void TZorvel_main::Oversigt1Click()
+void MainWindow::OverviewClicked()
 {
     ChartShown = false;
     ResultsShown = false;
-    Form1->BuildOverview();
+    g_resultsWindow->BuildOverview();
 }
 
-void TZorvel_main::Sjlediagram1Click()
+void MainWindow::BarChartClicked()
 {
     ChartShown = true;
-    Form1->BuildBarChart();
+    g_resultsWindow->BuildBarChart();
 }
 
-void TZorvel_main::Statistik1Click()
+void MainWindow::StatisticsClicked()
 {
     // Unlike the tool button, the menu item switches no command off.
-    StatForm->Open();
+    g_statisticsWindow->Open();
 }
 
-void TZorvel_main::Teori1Click() { TeoriForm->Open(); }
+void MainWindow::TheoryClicked() { g_theoryWindow->Open(); }
 
-void TZorvel_main::Dkningaf95intervaller1Click() { DaekningForm->Open(); }
+void MainWindow::CoverageClicked() { g_coverageWindow->Open(); }
 
-void TZorvel_main::MindstHjstx1Click() { Form1->SpeedButton12Click(); }
+void MainWindow::AtMostClicked() { g_resultsWindow->AtMostClicked(); }
 
-void TZorvel_main::Overskrift1Click() { Form1->SpeedButton9Click(); }
+void MainWindow::HeadingClicked() { g_resultsWindow->HeadingClicked(); }
 
-void TZorvel_main::OverviewMenuKey()
+void MainWindow::OverviewMenuKey()
 {
-    if (Form1 && Form1->isVisible() && Form1->SpeedButton7->isEnabled())
-        Form1->SpeedButton7Click();
+    if (g_resultsWindow && g_resultsWindow->isVisible() && g_resultsWindow->overviewsButton->isEnabled())
+        g_resultsWindow->ShowOverviewMenu();
 }
 
-void TZorvel_main::Usikkerhedsinterval1Click()
+void MainWindow::IntervalClicked()
 {
-    Form1->show();
-    Platform::ExecModal(BtnBottomDlg2);
+    g_resultsWindow->show();
+    Platform::ExecModal(g_intervalDialog);
 }
 
-void TZorvel_main::Vejledning1Click()
+void MainWindow::GuideClicked()
 {
     Platform::SetHelpFile(QString::fromLatin1(HelpFileName));
     Platform::ShowHelp(0);
 }
 
-void TZorvel_main::Omprogrammet1Click() { Platform::ExecModal(AboutBox); }
+void MainWindow::AboutClicked() { Platform::ExecModal(g_aboutBox); }

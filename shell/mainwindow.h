@@ -12,46 +12,46 @@ class QMenuBar;
 class QTextEdit;
 class QTimer;
 
-class TZorvel_main : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TZorvel_main(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
-    QWidget* ClientArea;
-    QLabel* Image1;
-    QTextEdit* Memo1;
-    QTimer* Timer1;
-    QMenuBar* MainMenu1;
+    QWidget* clientArea;
+    QLabel* titlePicture;
+    QTextEdit* clipboardBuffer;
+    QTimer* titleTimer;
+    QMenuBar* mainMenu;
 
-    QMenu* Filer1;
-    QAction* Udskriv1;
-    QAction* Overskrift1; // the heading for printouts, as the tool button asks it
-    QAction* Afslut1;
-    QMenu* Rediger1;
-    QAction* KopiafOversigt;
-    QAction* KopiafResultater;
-    QAction* KopiafDiagram;
-    QMenu* NyModel1;
-    QAction* Zorvel1;
-    QAction* Zorvel2;
-    QAction* Zorvel3;
-    QAction* Prvekrsel1;
-    QMenu* Krsel1;
-    QAction* Nykrsel1;
-    QAction* Fortst1;
-    QAction* Gentag1;
-    QAction* Resultater1;
-    QAction* Oversigt1;
-    QAction* Sjlediagram1;
-    QAction* Statistik1;
-    QAction* Teori1;
-    QAction* Dkningaf95intervaller1; // on and off with "&Teori"
-    QAction* MindstHjstx1; // "Mindst/Højst x", on and off with its tool button
-    QAction* Usikkerhedsinterval1;
-    QMenu* Hjlp1;
-    QAction* Vejledning1;
-    QAction* N1;
-    QAction* Omprogrammet1;
+    QMenu* fileMenu;
+    QAction* printAction;
+    QAction* headingAction; // the heading for printouts, as the tool button asks it
+    QAction* quitAction;
+    QMenu* editMenu;
+    QAction* copyOverviewAction;
+    QAction* copyResultsAction;
+    QAction* copyChartAction;
+    QMenu* modelMenu;
+    QAction* model1Action;
+    QAction* model2Action;
+    QAction* model3Action;
+    QAction* trialRunAction;
+    QMenu* runMenu;
+    QAction* newRunAction;
+    QAction* continueAction;
+    QAction* repeatAction;
+    QAction* resultsAction;
+    QAction* overviewAction;
+    QAction* barChartAction;
+    QAction* statisticsAction;
+    QAction* theoryAction;
+    QAction* coverageAction; // on and off with "&Teori"
+    QAction* atMostAction;   // "Mindst/Højst x", on and off with its tool button
+    QAction* intervalAction;
+    QMenu* helpMenu;
+    QAction* guideAction;
+    QAction* helpSeparator;
+    QAction* aboutAction;
 
     // The client area's size as the results window fills it.
     QSize ClientSize() const;
@@ -63,32 +63,32 @@ public:
     void FormKeyUp(int key);
 
 public slots:
-    void Udskriv1Click();
-    void Afslut();
-    void KopiafOversigtClick();
-    void KopiafResultaterClick();
-    void KopiafDiagramClick();
-    void Zorvel1Click();
-    void Zorvel2Click();
-    void Zorvel3Click();
-    void Prvekrsel1Click();
-    void Nykrsel1Click();
-    void Fortst1Click();
-    void Gentag1Click();
-    void Resultater1Click();
-    void Oversigt1Click();
-    void Sjlediagram1Click();
-    void Statistik1Click();
-    void Teori1Click();
-    void Dkningaf95intervaller1Click();
-    void MindstHjstx1Click();
-    void Overskrift1Click();
+    void PrintClicked();
+    void Quit();
+    void CopyOverviewClicked();
+    void CopyResultsClicked();
+    void CopyChartClicked();
+    void Model1Clicked();
+    void Model2Clicked();
+    void Model3Clicked();
+    void TrialRunClicked();
+    void NewRunClicked();
+    void ContinueClicked();
+    void RepeatClicked();
+    void ResultsClicked();
+    void OverviewClicked();
+    void BarChartClicked();
+    void StatisticsClicked();
+    void TheoryClicked();
+    void CoverageClicked();
+    void AtMostClicked();
+    void HeadingClicked();
     // The results window's popup menu of overviews, from the keyboard.
     void OverviewMenuKey();
-    void Usikkerhedsinterval1Click();
-    void Vejledning1Click();
-    void Omprogrammet1Click();
-    void Timer1Timer();
+    void IntervalClicked();
+    void GuideClicked();
+    void AboutClicked();
+    void ShowResultsWindow();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,4 +108,4 @@ private:
     bool m_resizing = false;
 };
 
-extern TZorvel_main* Zorvel_main;
+extern MainWindow* g_mainWindow;

@@ -30,34 +30,34 @@ void CreateProgramWindows()
     InitZorvelResources();
     InstallFontSubstitutes();
     Platform::SetHelpFile(QStringLiteral("Zorvel123.HLP"));
-    Zorvel_main = new TZorvel_main;
-    Form1 = new TForm1(Zorvel_main->ClientArea);
-    AboutBox = new TAboutBox;
-    BtnBottomDlg = new TBtnBottomDlg;
-    BtnBottomDlg1 = new TBtnBottomDlg1;
-    BtnBottomDlg2 = new TBtnBottomDlg2;
-    Model = new TModel;
-    Ventetid = new TVentetid;
-    StatForm = new TStatForm;
-    Overskrif = new TOverskrif;
-    Form6 = new TForm6;
-    TeoriForm = new TTeoriForm;
-    DaekningForm = new TDaekningForm;
+    g_mainWindow = new MainWindow;
+    g_resultsWindow = new ResultsWindow(g_mainWindow->clientArea);
+    g_aboutBox = new AboutBox;
+    g_modelDialog = new ModelDialog;
+    g_countDialog = new CountDialog;
+    g_intervalDialog = new IntervalDialog;
+    g_modelWindow = new ModelWindow;
+    g_progressWindow = new ProgressWindow;
+    g_statisticsWindow = new StatisticsWindow;
+    g_headingDialog = new HeadingDialog;
+    g_atMostWindow = new AtMostWindow;
+    g_theoryWindow = new TheoryWindow;
+    g_coverageWindow = new CoverageWindow;
 }
 
 void DestroyProgramWindows()
 {
-    Release(DaekningForm);
-    Release(TeoriForm);
-    Release(Form6);
-    Release(Overskrif);
-    Release(StatForm);
-    Release(Ventetid);
-    Release(Model);
-    Release(BtnBottomDlg2);
-    Release(BtnBottomDlg1);
-    Release(BtnBottomDlg);
-    Release(AboutBox);
-    Form1 = nullptr; // owned by the main window
-    Release(Zorvel_main);
+    Release(g_coverageWindow);
+    Release(g_theoryWindow);
+    Release(g_atMostWindow);
+    Release(g_headingDialog);
+    Release(g_statisticsWindow);
+    Release(g_progressWindow);
+    Release(g_modelWindow);
+    Release(g_intervalDialog);
+    Release(g_countDialog);
+    Release(g_modelDialog);
+    Release(g_aboutBox);
+    g_resultsWindow = nullptr; // owned by the main window
+    Release(g_mainWindow);
 }

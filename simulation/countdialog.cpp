@@ -16,7 +16,7 @@
 #include "shell/keycodes.h"
 #include "simulation/runcontrol.h"
 
-TBtnBottomDlg1* BtnBottomDlg1 = nullptr;
+CountDialog* g_countDialog = nullptr;
 
 namespace {
 
@@ -27,11 +27,11 @@ QString LimitLabel(int limit)
 
 } // namespace
 
-TBtnBottomDlg1::TBtnBottomDlg1(QWidget* parent)
+CountDialog::CountDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName("BtnBottomDlg1");
+    setObjectName("CountDialog");
     setWindowTitle(QStringLiteral("   Antal eksperimenter"));
     setFixedSize(317, 126);
     setModal(true);
@@ -41,94 +41,94 @@ TBtnBottomDlg1::TBtnBottomDlg1(QWidget* parent)
     formFont.setBold(true);
     setFont(formFont);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 300, 61);
+    frame = new QFrame(this);
+    frame->setObjectName("frame");
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(8, 8, 300, 61);
 
-    Label1 = new QLabel(LimitLabel(MaxRuns), this);
-    Label1->setObjectName("Label1");
-    Label1->move(20, 28);
-    Label1->resize(210, Label1->sizeHint().height());
+    countLabel = new QLabel(LimitLabel(MaxRuns), this);
+    countLabel->setObjectName("countLabel");
+    countLabel->move(20, 28);
+    countLabel->resize(210, countLabel->sizeHint().height());
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(236, 24, 57, 21);
-    Edit1->installEventFilter(this);
+    countField = new QLineEdit(this);
+    countField->setObjectName("countField");
+    countField->setGeometry(236, 24, 57, 21);
+    countField->installEventFilter(this);
 
-    OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(16, 84, 77, 27);
-    OKBtn->setDefault(true);
-    OKBtn->setEnabled(false);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(16, 84, 77, 27);
+    okButton->setDefault(true);
+    okButton->setEnabled(false);
 
-    CancelBtn = new QPushButton(QStringLiteral("&Fortryd"), this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(224, 84, 77, 27);
-    CancelBtn->setAutoDefault(false);
+    cancelButton = new QPushButton(QStringLiteral("&Fortryd"), this);
+    cancelButton->setObjectName("cancelButton");
+    cancelButton->setGeometry(224, 84, 77, 27);
+    cancelButton->setAutoDefault(false);
 
-    setTabOrder(Edit1, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(countField, okButton);
+    setTabOrder(okButton, cancelButton);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TBtnBottomDlg1::Edit1Change);
-    connect(OKBtn, &QPushButton::clicked, this, &TBtnBottomDlg1::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TBtnBottomDlg1::reject);
+    connect(countField, &QLineEdit::textChanged, this, &CountDialog::CountChanged);
+    connect(okButton, &QPushButton::clicked, this, &CountDialog::OkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &CountDialog::reject);
 }
 
-void TBtnBottomDlg1::FormActivate()
+void CountDialog::FormActivate()
 {
-    Label1->setText(LimitLabel(OpenCountDialog()));
-    Edit1->clear();
-    Edit1->setFocus();
-    OKBtn->setEnabled(false);
+    countLabel->setText(LimitLabel(OpenCountDialog()));
+    countField->clear();
+    countField->setFocus();
+    okButton->setEnabled(false);
 }
 
-void TBtnBottomDlg1::Edit1Change()
+void CountDialog::CountChanged()
 {
-    switch (CountTextChanged(Edit1->text().toStdString())) {
+    switch (CountTextChanged(countField->text().toStdString())) {
     case CountInput::Accepted:
-        OKBtn->setEnabled(true);
+        okButton->setEnabled(true);
         return;
     case CountInput::Empty:
         // An emptied field withdraws the count typed before.
-        OKBtn->setEnabled(false);
+        okButton->setEnabled(false);
         return;
     case CountInput::Refused:
         break;
     }
     Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl i antal eksperimenter"));
-    OKBtn->setEnabled(false);
-    Edit1->clear();
-    Edit1->setFocus();
+    okButton->setEnabled(false);
+    countField->clear();
+    countField->setFocus();
 }
 
-void TBtnBottomDlg1::OKBtnClick()
+void CountDialog::OkClicked()
 {
     if (RequestedRuns == 0)
         return;
     accept();
 }
 
-void TBtnBottomDlg1::reject()
+void CountDialog::reject()
 {
     CountDialogClosed(false);
     QDialog::reject();
 }
 
-void TBtnBottomDlg1::Edit1KeyPress(char& Key)
+void CountDialog::CountKeyPress(char& Key)
 {
     if (!KeyInSet(DigitKeys, Key))
         Key = '\0';
 }
 
-void TBtnBottomDlg1::Edit1KeyUp(int Key)
+void CountDialog::CountKeyUp(int Key)
 {
     if (Key == VkF1)
         Platform::ShowHelp(0);
 }
 
-void TBtnBottomDlg1::showEvent(QShowEvent* e)
+void CountDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous())
@@ -141,16 +141,16 @@ void TBtnBottomDlg1::showEvent(QShowEvent* e)
     FormActivate();
 }
 
-void TBtnBottomDlg1::hideEvent(QHideEvent* e)
+void CountDialog::hideEvent(QHideEvent* e)
 {
     // Only OK with a count closes the dialog with that count.
     CountDialogClosed(result() == QDialog::Accepted);
     QDialog::hideEvent(e);
 }
 
-bool TBtnBottomDlg1::eventFilter(QObject* watched, QEvent* e)
+bool CountDialog::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != Edit1 || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+    if (watched != countField || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
         return QDialog::eventFilter(watched, e);
     auto* ke = static_cast<QKeyEvent*>(e);
     if (e->type() == QEvent::KeyPress) {
@@ -159,10 +159,10 @@ bool TBtnBottomDlg1::eventFilter(QObject* watched, QEvent* e)
         char key = '\0';
         if (!Platform::TypedCharacter(*ke, key) || key == '\r')
             return false;
-        Edit1KeyPress(key);
+        CountKeyPress(key);
         return key == '\0';
     }
     if (!ke->isAutoRepeat())
-        Edit1KeyUp(Platform::VirtualKeyOf(ke->key()));
+        CountKeyUp(Platform::VirtualKeyOf(ke->key()));
     return false;
 }

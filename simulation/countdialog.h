@@ -10,27 +10,27 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TBtnBottomDlg1 : public QDialog {
+class CountDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TBtnBottomDlg1(QWidget* parent = nullptr);
+    explicit CountDialog(QWidget* parent = nullptr);
 
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
+    QFrame* frame;
+    QLabel* countLabel;
+    QLineEdit* countField;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
     // Key press in the field: Key is the typed character; a dropped one
     // comes back as 0.
-    void Edit1KeyPress(char& Key);
+    void CountKeyPress(char& Key);
     // Key release in the field, with the virtual key code.
-    void Edit1KeyUp(int Key);
+    void CountKeyUp(int Key);
 
 public slots:
     void FormActivate();
-    void Edit1Change();
-    void OKBtnClick();
+    void CountChanged();
+    void OkClicked();
     void reject() override;
 
 protected:
@@ -39,4 +39,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
-extern TBtnBottomDlg1* BtnBottomDlg1;
+extern CountDialog* g_countDialog;

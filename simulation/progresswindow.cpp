@@ -8,49 +8,49 @@
 #include <QPushButton>
 #include <QScreen>
 
-TVentetid* Ventetid = nullptr;
+ProgressWindow* g_progressWindow = nullptr;
 
-TVentetid::TVentetid(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+ProgressWindow::ProgressWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
-    setObjectName("Ventetid");
+    setObjectName("ProgressWindow");
     setWindowTitle(QStringLiteral("Ventetid:"));
     setModal(false);
     setFixedSize(317, 161);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 301, 97);
+    frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(8, 8, 301, 97);
 
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName("Gauge1");
-    Gauge1->setGeometry(36, 40, 245, 21);
-    Gauge1->setRange(0, 100);
-    Gauge1->setValue(0);
-    Gauge1->setTextVisible(true);
-    Gauge1->setFormat(QStringLiteral("%p%"));
-    Gauge1->setAlignment(Qt::AlignCenter);
-    Gauge1->setStyleSheet(QStringLiteral(
+    gauge = new QProgressBar(this);
+    gauge->setObjectName("gauge");
+    gauge->setGeometry(36, 40, 245, 21);
+    gauge->setRange(0, 100);
+    gauge->setValue(0);
+    gauge->setTextVisible(true);
+    gauge->setFormat(QStringLiteral("%p%"));
+    gauge->setAlignment(Qt::AlignCenter);
+    gauge->setStyleSheet(QStringLiteral(
         "QProgressBar { border: 1px solid #808080; background: white; color: black; }"
         "QProgressBar::chunk { background-color: #00c000; }"));
 
-    CancelBtn = new QPushButton(QStringLiteral("&Afbryd"), this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(112, 120, 77, 27);
-    connect(CancelBtn, &QPushButton::clicked, this, &TVentetid::CancelBtnClick);
+    cancelButton = new QPushButton(QStringLiteral("&Afbryd"), this);
+    cancelButton->setObjectName("cancelButton");
+    cancelButton->setGeometry(112, 120, 77, 27);
+    connect(cancelButton, &QPushButton::clicked, this, &ProgressWindow::CancelClicked);
 }
 
-void TVentetid::CancelBtnClick() { hide(); }
+void ProgressWindow::CancelClicked() { hide(); }
 
-void TVentetid::closeEvent(QCloseEvent* event)
+void ProgressWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
 }
 
-void TVentetid::reject() { hide(); }
+void ProgressWindow::reject() { hide(); }
 
-void TVentetid::ShowProgress()
+void ProgressWindow::ShowProgress()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -60,10 +60,10 @@ void TVentetid::ShowProgress()
     raise();
 }
 
-void TVentetid::DispatchPendingEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+void ProgressWindow::DispatchPendingEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
 
-void TVentetid::SetGauge(int percent) { Gauge1->setValue(percent); }
+void ProgressWindow::SetGauge(int percent) { gauge->setValue(percent); }
 
-bool TVentetid::ProgressVisible() const { return isVisible(); }
+bool ProgressWindow::ProgressVisible() const { return isVisible(); }
 
-void TVentetid::HideProgress() { hide(); }
+void ProgressWindow::HideProgress() { hide(); }

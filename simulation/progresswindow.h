@@ -11,14 +11,14 @@ class QFrame;
 class QProgressBar;
 class QPushButton;
 
-class TVentetid : public QDialog, public ProgressHost {
+class ProgressWindow : public QDialog, public ProgressHost {
     Q_OBJECT
 public:
-    explicit TVentetid(QWidget* parent = nullptr);
+    explicit ProgressWindow(QWidget* parent = nullptr);
 
-    QFrame* Bevel1;
-    QProgressBar* Gauge1;
-    QPushButton* CancelBtn;
+    QFrame* frame;
+    QProgressBar* gauge;
+    QPushButton* cancelButton;
 
     void ShowProgress() override;
     void DispatchPendingEvents() override;
@@ -27,11 +27,11 @@ public:
     void HideProgress() override;
 
 public slots:
-    void CancelBtnClick();
+    void CancelClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 };
 
-extern TVentetid* Ventetid;
+extern ProgressWindow* g_progressWindow;

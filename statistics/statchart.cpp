@@ -188,7 +188,7 @@ void ToggleStatMarker()
 
     // Only the latest drawing's entries count: older ones may name positions
     // of another scale.
-    const AksetalType* found = nullptr;
+    const AxisTick* found = nullptr;
     for (int i = 1; i <= StatTickCount; ++i) {
         if (StatTicks[i].X == StatMarkerX) {
             found = &StatTicks[i];

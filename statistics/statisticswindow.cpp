@@ -29,7 +29,7 @@
 #include "statistics/statquery.h"
 #include "statistics/stattable.h"
 
-TStatForm* StatForm = nullptr;
+StatisticsWindow* g_statisticsWindow = nullptr;
 
 namespace {
 
@@ -45,61 +45,61 @@ QImage BitmapOf(QSize size, qreal ratio = 1) { return QtCanvas::ScreenImage(size
 
 } // namespace
 
-TStatForm::TStatForm(QWidget*)
-    : TAnalysisWindow("StatForm", QStringLiteral("Statistik"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
+StatisticsWindow::StatisticsWindow(QWidget*)
+    : AnalysisWindow("StatisticsWindow", QStringLiteral("Statistik"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
                       HelpStatistics),
       m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
     auto okButton = [this](const char* name, QRect geometry) {
-        auto* b = new QPushButton(QStringLiteral("OK"), Panel1);
+        auto* b = new QPushButton(QStringLiteral("OK"), panel);
         b->setObjectName(name);
         b->setGeometry(geometry);
         b->setAutoDefault(false);
         return b;
     };
 
-    Label1 = AddPanelLabel("Label1", QStringLiteral("Talområde: "), QPoint(16, 16));
-    Edit1 = AddPanelField("Edit1", RangeFieldLength, QRect(136, 12, 121, 26));
-    Button1 = okButton("Button1", QRect(265, 12, 49, 26));
-    Label2 = AddPanelLabel("Label2", QStringLiteral("Procent:"), QPoint(16, 52));
-    Edit2 = AddPanelField("Edit2", PercentFieldLength, QRect(136, 48, 73, 26));
-    Button2 = okButton("Button2", QRect(265, 48, 49, 26));
+    rangeLabel = AddPanelLabel("rangeLabel", QStringLiteral("Talområde: "), QPoint(16, 16));
+    rangeField = AddPanelField("rangeField", RangeFieldLength, QRect(136, 12, 121, 26));
+    rangeQueryButton = okButton("rangeQueryButton", QRect(265, 12, 49, 26));
+    percentLabel = AddPanelLabel("percentLabel", QStringLiteral("Procent:"), QPoint(16, 52));
+    percentField = AddPanelField("percentField", PercentFieldLength, QRect(136, 48, 73, 26));
+    percentQueryButton = okButton("percentQueryButton", QRect(265, 48, 49, 26));
 
-    SpeedButton5 = AddGlyphButton("SpeedButton5", QStringLiteral("Udskriv statistik og tegning på printer"),
+    printButton = AddGlyphButton("printButton", QStringLiteral("Udskriv statistik og tegning på printer"),
                                   GlyphIcon(Glyph::Print), QPoint(480, 28));
-    SpeedButton2 = AddGlyphButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
+    headingButton = AddGlyphButton("headingButton", QStringLiteral("Navn eller overskrift til udskrifter"),
                                   GlyphIcon(Glyph::Heading), QPoint(520, 28));
-    SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier statistikken til Klippebordet"),
+    copyTextButton = AddGlyphButton("copyTextButton", QStringLiteral("Kopier statistikken til Klippebordet"),
                                   GlyphIcon(Glyph::Copy), QPoint(576, 28));
-    SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier statistik og tegning til Klippebordet"),
+    copyPictureButton = AddGlyphButton("copyPictureButton", QStringLiteral("Kopier statistik og tegning til Klippebordet"),
                                   PictureCopyIcon(Glyph::Statistics), QPoint(616, 28));
 
-    Memo1 = AddTextPane(this);
+    textPane = AddTextPane(this);
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName("Panel2");
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setLineWidth(1);
-    ScrollBox1 = AddPictureArea(Panel2, &StatBitmap, true, PaintBox1);
-    ScrollBox1->setLineWidth(2);
+    chartPanel = new QFrame(this);
+    chartPanel->setObjectName("chartPanel");
+    chartPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    chartPanel->setLineWidth(1);
+    pictureScroller = AddPictureArea(chartPanel, &StatBitmap, true, pictureView);
+    pictureScroller->setLineWidth(2);
 
-    connect(Button1, &QPushButton::clicked, this, &TStatForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TStatForm::Button2Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TStatForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TStatForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TStatForm::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TStatForm::SpeedButton5Click);
-    connect(PaintBox1, &TPictureBox::mouseReleased, this, &TStatForm::PaintBox1MouseUp);
+    connect(rangeQueryButton, &QPushButton::clicked, this, &StatisticsWindow::RangeQueryClicked);
+    connect(percentQueryButton, &QPushButton::clicked, this, &StatisticsWindow::PercentQueryClicked);
+    connect(headingButton, &QToolButton::clicked, this, &StatisticsWindow::HeadingClicked);
+    connect(copyTextButton, &QToolButton::clicked, this, &StatisticsWindow::CopyTextClicked);
+    connect(copyPictureButton, &QToolButton::clicked, this, &StatisticsWindow::CopyPictureClicked);
+    connect(printButton, &QToolButton::clicked, this, &StatisticsWindow::PrintClicked);
+    connect(pictureView, &PictureBox::mouseReleased, this, &StatisticsWindow::PictureMouseUp);
 
     // Tab goes through the queries, then the panel's buttons, then closing.
-    setTabOrder(Edit1, Button1);
-    setTabOrder(Button1, Edit2);
-    setTabOrder(Edit2, Button2);
-    setTabOrder(Button2, SpeedButton5);
-    setTabOrder(SpeedButton5, SpeedButton2);
-    setTabOrder(SpeedButton2, SpeedButton3);
-    setTabOrder(SpeedButton3, SpeedButton4);
-    setTabOrder(SpeedButton4, BitBtn1);
+    setTabOrder(rangeField, rangeQueryButton);
+    setTabOrder(rangeQueryButton, percentField);
+    setTabOrder(percentField, percentQueryButton);
+    setTabOrder(percentQueryButton, printButton);
+    setTabOrder(printButton, headingButton);
+    setTabOrder(headingButton, copyTextButton);
+    setTabOrder(copyTextButton, copyPictureButton);
+    setTabOrder(copyPictureButton, closeButton);
     InstallKeys();
 
     // FormCreate: the chart's bitmap, drawn in bold 12-point "Courier New".
@@ -110,7 +110,7 @@ TStatForm::TStatForm(QWidget*)
     StatBitmapCanvas = m_bitmapCanvas.get();
 }
 
-TStatForm::~TStatForm()
+StatisticsWindow::~StatisticsWindow()
 {
     // FormDestroy: the bitmap goes with the window.
     if (StatCanvas == m_bitmapCanvas.get())
@@ -119,51 +119,51 @@ TStatForm::~TStatForm()
         StatBitmapCanvas = nullptr;
 }
 
-void TStatForm::resizeEvent(QResizeEvent* event)
+void StatisticsWindow::resizeEvent(QResizeEvent* event)
 {
-    TAnalysisWindow::resizeEvent(event);
-    // Panel1 on top, Panel2 at the bottom, the table between them.
+    AnalysisWindow::resizeEvent(event);
+    // panel on top, chartPanel at the bottom, the table between them.
     const int chartTop = std::max(TopPanelHeight, height() - ChartPanelHeight);
-    Panel2->setGeometry(0, chartTop, width(), height() - chartTop);
-    Memo1->setGeometry(0, TopPanelHeight, width(), chartTop - TopPanelHeight);
-    const int inset = Panel2->frameWidth();
-    ScrollBox1->setGeometry(inset, inset, Panel2->width() - 2 * inset, Panel2->height() - 2 * inset);
+    chartPanel->setGeometry(0, chartTop, width(), height() - chartTop);
+    textPane->setGeometry(0, TopPanelHeight, width(), chartTop - TopPanelHeight);
+    const int inset = chartPanel->frameWidth();
+    pictureScroller->setGeometry(inset, inset, chartPanel->width() - 2 * inset, chartPanel->height() - 2 * inset);
     // The paint box fills the scroll box; its size counts at once, before
     // the window is shown, since the bitmap is sized from it.
-    const int border = ScrollBox1->frameWidth();
-    PaintBox1->resize(std::max(1, ScrollBox1->width() - 2 * border), std::max(1, ScrollBox1->height() - 2 * border));
+    const int border = pictureScroller->frameWidth();
+    pictureView->resize(std::max(1, pictureScroller->width() - 2 * border), std::max(1, pictureScroller->height() - 2 * border));
 }
 
-void TStatForm::showEvent(QShowEvent* event)
+void StatisticsWindow::showEvent(QShowEvent* event)
 {
-    TAnalysisWindow::showEvent(event);
+    AnalysisWindow::showEvent(event);
     // Only a hidden window being shown, not one the window system restores.
     if (!event->spontaneous())
         FormShow();
 }
 
-void TStatForm::FormShow()
+void StatisticsWindow::FormShow()
 {
     m_chartShownAtOpen = ChartShown;
-    StatBitmap = BitmapOf(PaintBox1->size(), PaintBox1->devicePixelRatioF());
+    StatBitmap = BitmapOf(pictureView->size(), pictureView->devicePixelRatioF());
     m_bitmapCanvas->SetImage(&StatBitmap);
     StatBitmapCanvas = m_bitmapCanvas.get();
-    PrepareStatChart(PaintBox1->width(), PaintBox1->height());
+    PrepareStatChart(pictureView->width(), pictureView->height());
     BuildStatistics();
 }
 
-void TStatForm::closeEvent(QCloseEvent* event)
+void StatisticsWindow::closeEvent(QCloseEvent* event)
 {
     if (isVisible())
         FormClose();
     event->accept(); // hidden, not destroyed
 }
 
-void TStatForm::FormClose()
+void StatisticsWindow::FormClose()
 {
     // "Mindst/Højst x" stays off: only the detailed overview enables it.
-    if (Form1 && CommandsOffWhileOpen)
-        Form1->Commands.Apply(CommandRow::StatisticsClosed);
+    if (g_resultsWindow && CommandsOffWhileOpen)
+        g_resultsWindow->Commands.Apply(CommandRow::StatisticsClosed);
     CommandsOffWhileOpen = false;
     // This window's chart set ChartShown; the results window's print and
     // copy commands act on what that window shows again.
@@ -171,7 +171,7 @@ void TStatForm::FormClose()
     StatOpen = false;
 }
 
-void TStatForm::SeriesChanged(SeriesChange change)
+void StatisticsWindow::SeriesChanged(SeriesChange change)
 {
     if (!isVisible() || change == SeriesChange::Heading)
         return;
@@ -183,17 +183,17 @@ void TStatForm::SeriesChanged(SeriesChange change)
         close();
 }
 
-bool TStatForm::HasSeries() { return SeriesPresent && RunsDone >= 1 && DistinctCount >= 1; }
+bool StatisticsWindow::HasSeries() { return SeriesPresent && RunsDone >= 1 && DistinctCount >= 1; }
 
-void TStatForm::ShowMessage(const std::string& text, const std::string& caption)
+void StatisticsWindow::ShowMessage(const std::string& text, const std::string& caption)
 {
     Platform::MessageBox(this, QString::fromStdString(text), QString::fromStdString(caption));
 }
 
-void TStatForm::BuildStatistics()
+void StatisticsWindow::BuildStatistics()
 {
-    Edit1->clear();
-    Edit2->clear();
+    rangeField->clear();
+    percentField->clear();
     StatCanvas = m_bitmapCanvas.get();
     if (!HasSeries()) {
         // Nothing to describe: an empty table and no chart, so no marker,
@@ -204,53 +204,53 @@ void TStatForm::BuildStatistics()
         StatInputError = true;
         StatBitmap.fill(Qt::white);
         ShowStatLines();
-        PaintBox1->update();
+        pictureView->update();
         return;
     }
     RebuildStatistics();
     ShowStatLines();
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TStatForm::ShowStatLines()
+void StatisticsWindow::ShowStatLines()
 {
     QStringList lines;
     for (const std::string& line : StatMemoLines())
         lines << QString::fromStdString(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    textPane->setPlainText(lines.join(QLatin1Char('\n')));
     // The answer to a query is the last line: bring it into view.
     if (StatQueryCount > 0)
-        Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+        textPane->verticalScrollBar()->setValue(textPane->verticalScrollBar()->maximum());
 }
 
-void TStatForm::ToggleStatMarker()
+void StatisticsWindow::ToggleStatMarker()
 {
     StatCanvas = m_bitmapCanvas.get();
     ::ToggleStatMarker();
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TStatForm::MoveStatMarker(int key)
+void StatisticsWindow::MoveStatMarker(int key)
 {
     StatCanvas = m_bitmapCanvas.get();
     ::MoveStatMarker(key);
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TStatForm::PaintBox1MouseUp(Qt::MouseButton button, int x, int)
+void StatisticsWindow::PictureMouseUp(Qt::MouseButton button, int x, int)
 {
     StatCanvas = m_bitmapCanvas.get();
     StatMarkerMouseUp(button == Qt::LeftButton, x);
-    PaintBox1->update();
+    pictureView->update();
 }
 
 // ------------------------------------------------------------- queries
 
-void TStatForm::RangeQuery()
+void StatisticsWindow::RangeQuery()
 {
     if (!HasSeries())
         return;
-    const StatMessage message = ::RangeQuery(Edit1->text().toStdString());
+    const StatMessage message = ::RangeQuery(rangeField->text().toStdString());
     if (message.Present()) {
         ShowMessage(message.Text, message.Caption);
         return;
@@ -258,11 +258,11 @@ void TStatForm::RangeQuery()
     ShowStatLines();
 }
 
-void TStatForm::PercentQuery()
+void StatisticsWindow::PercentQuery()
 {
     if (!HasSeries())
         return;
-    const StatMessage message = ::PercentQuery(Edit2->text().toStdString());
+    const StatMessage message = ::PercentQuery(percentField->text().toStdString());
     if (message.Present()) {
         ShowMessage(message.Text, message.Caption);
         return;
@@ -270,56 +270,56 @@ void TStatForm::PercentQuery()
     ShowStatLines();
 }
 
-void TStatForm::Edit1KeyPress(char& Key)
+void StatisticsWindow::RangeKeyPress(char& Key)
 {
-    if (StatQueryKeyPress(Key, Edit1->text().toStdString()))
+    if (StatQueryKeyPress(Key, rangeField->text().toStdString()))
         RangeQuery();
 }
 
-void TStatForm::Edit2KeyPress(char& Key)
+void StatisticsWindow::PercentKeyPress(char& Key)
 {
-    if (StatQueryKeyPress(Key, Edit2->text().toStdString()))
+    if (StatQueryKeyPress(Key, percentField->text().toStdString()))
         PercentQuery();
 }
 
-void TStatForm::Button1Click()
+void StatisticsWindow::RangeQueryClicked()
 {
-    if (IsFilled(Edit1->text().toStdString()))
+    if (IsFilled(rangeField->text().toStdString()))
         RangeQuery();
 }
 
-void TStatForm::Button2Click()
+void StatisticsWindow::PercentQueryClicked()
 {
-    if (IsFilled(Edit2->text().toStdString()))
+    if (IsFilled(percentField->text().toStdString()))
         PercentQuery();
 }
 
-void TStatForm::QueryKeyUp(int key)
+void StatisticsWindow::QueryKeyUp(int key)
 {
     // F1 is the window's own key: it opens the help at "Statistik".
     if (key == VkF1)
         return;
     StatCanvas = m_bitmapCanvas.get();
     StatMarkerKeyUp(key);
-    PaintBox1->update();
+    pictureView->update();
 }
 
-void TStatForm::Edit1KeyUp(int key) { QueryKeyUp(key); }
-void TStatForm::Edit2KeyUp(int key) { QueryKeyUp(key); }
+void StatisticsWindow::RangeKeyUp(int key) { QueryKeyUp(key); }
+void StatisticsWindow::PercentKeyUp(int key) { QueryKeyUp(key); }
 
-bool TStatForm::eventFilter(QObject* watched, QEvent* event)
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QLineEdit* const edit = watched == Edit1 ? Edit1 : watched == Edit2 ? Edit2 : nullptr;
+    QLineEdit* const edit = watched == rangeField ? rangeField : watched == percentField ? percentField : nullptr;
     switch (event->type()) {
     case QEvent::KeyPress: {
         char key = '\0';
         if (edit == nullptr || !Platform::TypedCharacter(*static_cast<QKeyEvent*>(event), key))
             break;
         const char typed = key;
-        if (edit == Edit1)
-            Edit1KeyPress(key);
+        if (edit == rangeField)
+            RangeKeyPress(key);
         else
-            Edit2KeyPress(key);
+            PercentKeyPress(key);
         if (key == '\0')
             return true;
         if (key != typed) {
@@ -334,10 +334,10 @@ bool TStatForm::eventFilter(QObject* watched, QEvent* event)
         if (e->isAutoRepeat())
             break;
         const int key = Platform::VirtualKeyOf(e->key());
-        if (watched == Edit1)
-            Edit1KeyUp(key);
-        else if (watched == Edit2)
-            Edit2KeyUp(key);
+        if (watched == rangeField)
+            RangeKeyUp(key);
+        else if (watched == percentField)
+            PercentKeyUp(key);
         break;
     }
     case QEvent::MouseButtonPress:
@@ -356,33 +356,33 @@ bool TStatForm::eventFilter(QObject* watched, QEvent* event)
 
 // ------------------------------------------------------ print and copy
 
-void TStatForm::SpeedButton2Click() { Platform::ExecModal(Overskrif); }
+void StatisticsWindow::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
 
-void TStatForm::SpeedButton3Click()
+void StatisticsWindow::CopyTextClicked()
 {
-    TClipboardTarget clipboard(Zorvel_main->Memo1, nullptr);
-    clipboard.PutText(StatCopyLines(Overskrif->HeadingText));
+    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, nullptr);
+    clipboard.PutText(StatCopyLines(g_headingDialog->HeadingText));
 }
 
-void TStatForm::CopyStatPicture()
+void StatisticsWindow::CopyStatPicture()
 {
     if (StatInputError)
         return;
-    QImage picture = BitmapOf(QSize(PaintBox1->width(), StatPictureHeight));
+    QImage picture = BitmapOf(QSize(pictureView->width(), StatPictureHeight));
     QtCanvas canvas(&picture);
     StatCanvas = m_bitmapCanvas.get();
-    if (DrawStatPicture(canvas, picture.width(), Overskrif->HeadingText))
+    if (DrawStatPicture(canvas, picture.width(), g_headingDialog->HeadingText))
         Platform::CopyImageToClipboard(picture);
 }
 
-void TStatForm::SpeedButton4Click()
+void StatisticsWindow::CopyPictureClicked()
 {
     CopyStatPicture();
     BuildStatistics();
 }
 
-void TStatForm::SpeedButton5Click()
+void StatisticsWindow::PrintClicked()
 {
-    Form1->PrintPicture();
+    g_resultsWindow->PrintPicture();
     BuildStatistics();
 }

@@ -20,11 +20,11 @@ class QScrollArea;
 class QToolButton;
 class QtCanvas;
 
-class TStatForm : public TAnalysisWindow {
+class StatisticsWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    explicit TStatForm(QWidget* parent = nullptr);
-    ~TStatForm() override;
+    explicit StatisticsWindow(QWidget* parent = nullptr);
+    ~StatisticsWindow() override;
 
     // Set by the results window's "Statistik" button, which switched the other
     // commands off: closing switches them on again. Opened from the menu,
@@ -32,20 +32,20 @@ public:
     // made meanwhile keeps its series views off).
     bool CommandsOffWhileOpen = false;
 
-    QLabel* Label1; // "Talområde: "
-    QLineEdit* Edit1;
-    QPushButton* Button1;
-    QLabel* Label2; // "Procent:"
-    QLineEdit* Edit2;
-    QPushButton* Button2;
-    QToolButton* SpeedButton5; // print statistics and chart
-    QToolButton* SpeedButton2; // heading for printouts
-    QToolButton* SpeedButton3; // copy the statistics (text)
-    QToolButton* SpeedButton4; // copy statistics and chart (picture)
-    QPlainTextEdit* Memo1;
-    QFrame* Panel2;
-    QScrollArea* ScrollBox1;
-    TPictureBox* PaintBox1;
+    QLabel* rangeLabel; // "Talområde: "
+    QLineEdit* rangeField;
+    QPushButton* rangeQueryButton;
+    QLabel* percentLabel; // "Procent:"
+    QLineEdit* percentField;
+    QPushButton* percentQueryButton;
+    QToolButton* printButton;       // print statistics and chart
+    QToolButton* headingButton;     // heading for printouts
+    QToolButton* copyTextButton;    // copy the statistics (text)
+    QToolButton* copyPictureButton; // copy statistics and chart (picture)
+    QPlainTextEdit* textPane;
+    QFrame* chartPanel;
+    QScrollArea* pictureScroller;
+    PictureBox* pictureView;
 
     // The chart as drawn; the paint box shows it.
     QImage StatBitmap;
@@ -53,7 +53,7 @@ public:
     // The table of the current series, shown, and its chart redrawn; the
     // query fields are emptied and earlier query lines dropped.
     void BuildStatistics();
-    // Memo1 := one blank line and the lines of StatLines.
+    // textPane := one blank line and the lines of StatLines.
     void ShowStatLines();
     // The marker, moved by a key or drawn again, on the window's chart.
     void MoveStatMarker(int key);
@@ -63,27 +63,27 @@ public:
 
     // Key filters of the query fields: Key is the typed character (13 for
     // Enter); a dropped one comes back as 0, a comma as a point.
-    void Edit1KeyPress(char& Key);
-    void Edit2KeyPress(char& Key);
+    void RangeKeyPress(char& Key);
+    void PercentKeyPress(char& Key);
     // A key released in a query field (a virtual key code).
-    void Edit1KeyUp(int key);
-    void Edit2KeyUp(int key);
+    void RangeKeyUp(int key);
+    void PercentKeyUp(int key);
 
 public slots:
-    void Button1Click();
-    void Button2Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
+    void RangeQueryClicked();
+    void PercentQueryClicked();
+    void HeadingClicked();
+    void CopyTextClicked();
+    void CopyPictureClicked();
+    void PrintClicked();
+    void PictureMouseUp(Qt::MouseButton button, int x, int y);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void PrintCommand() override { SpeedButton5Click(); }
+    void PrintCommand() override { PrintClicked(); }
 
 private:
     void FormShow();
@@ -106,4 +106,4 @@ private:
     bool m_chartShownAtOpen = false;
 };
 
-extern TStatForm* StatForm;
+extern StatisticsWindow* g_statisticsWindow;

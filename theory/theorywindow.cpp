@@ -22,7 +22,7 @@
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
 
-TTeoriForm* TeoriForm = nullptr;
+TheoryWindow* g_theoryWindow = nullptr;
 
 namespace {
 
@@ -38,77 +38,77 @@ constexpr int MinPictureWidth = 760;
 
 } // namespace
 
-TTeoriForm::TTeoriForm(QWidget*)
-    : TAnalysisWindow("TeoriForm", QStringLiteral("Teori"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
+TheoryWindow::TheoryWindow(QWidget*)
+    : AnalysisWindow("TheoryWindow", QStringLiteral("Teori"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
                       HelpTheory),
       m_subscription([this](SeriesChange change) { SeriesChanged(change); })
 {
-    SpeedButton1 = AddGlyphButton("SpeedButton1", QStringLiteral("Udskriv teori og tegninger på printer"),
+    printButton = AddGlyphButton("printButton", QStringLiteral("Udskriv teori og tegninger på printer"),
                                   GlyphIcon(Glyph::Print), QPoint(16, 12));
-    SpeedButton2 = AddGlyphButton("SpeedButton2", QStringLiteral("Navn eller overskrift til udskrifter"),
+    headingButton = AddGlyphButton("headingButton", QStringLiteral("Navn eller overskrift til udskrifter"),
                                   GlyphIcon(Glyph::Heading), QPoint(56, 12));
-    SpeedButton3 = AddGlyphButton("SpeedButton3", QStringLiteral("Kopier teksten til Klippebordet"),
+    copyTextButton = AddGlyphButton("copyTextButton", QStringLiteral("Kopier teksten til Klippebordet"),
                                   GlyphIcon(Glyph::Copy), QPoint(112, 12));
-    SpeedButton4 = AddGlyphButton("SpeedButton4", QStringLiteral("Kopier tekst og tegninger til Klippebordet"),
+    copyPictureButton = AddGlyphButton("copyPictureButton", QStringLiteral("Kopier tekst og tegninger til Klippebordet"),
                                   PictureCopyIcon(Glyph::Theory), QPoint(152, 12));
 
-    Memo1 = AddTextPane(this);
-    ScrollBox1 = AddPictureArea(this, &TeoriBitmap, false, PaintBox1);
+    textPane = AddTextPane(this);
+    pictureScroller = AddPictureArea(this, &TheoryBitmap, false, pictureView);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TTeoriForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TTeoriForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TTeoriForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TTeoriForm::SpeedButton4Click);
+    connect(printButton, &QToolButton::clicked, this, &TheoryWindow::PrintClicked);
+    connect(headingButton, &QToolButton::clicked, this, &TheoryWindow::HeadingClicked);
+    connect(copyTextButton, &QToolButton::clicked, this, &TheoryWindow::CopyTextClicked);
+    connect(copyPictureButton, &QToolButton::clicked, this, &TheoryWindow::CopyPictureClicked);
 
-    setTabOrder(SpeedButton1, SpeedButton2);
-    setTabOrder(SpeedButton2, SpeedButton3);
-    setTabOrder(SpeedButton3, SpeedButton4);
-    setTabOrder(SpeedButton4, BitBtn1);
-    setTabOrder(BitBtn1, ScrollBox1);
+    setTabOrder(printButton, headingButton);
+    setTabOrder(headingButton, copyTextButton);
+    setTabOrder(copyTextButton, copyPictureButton);
+    setTabOrder(copyPictureButton, closeButton);
+    setTabOrder(closeButton, pictureScroller);
     InstallKeys();
 
-    m_bitmapCanvas = std::make_unique<QtCanvas>(&TeoriBitmap);
+    m_bitmapCanvas = std::make_unique<QtCanvas>(&TheoryBitmap);
 }
 
-TTeoriForm::~TTeoriForm() = default;
+TheoryWindow::~TheoryWindow() = default;
 
-void TTeoriForm::resizeEvent(QResizeEvent* event)
+void TheoryWindow::resizeEvent(QResizeEvent* event)
 {
-    TAnalysisWindow::resizeEvent(event);
+    AnalysisWindow::resizeEvent(event);
     // Both parts scroll: the text to its test's conclusion, the charts one
     // below the other.
     const int body = std::max(0, height() - TopPanelHeight);
     const int chartHeight = std::max(0, std::min(std::max(ChartView, body / 2), body - MinTextHeight));
     const int textBottom = TopPanelHeight + body - chartHeight;
-    Memo1->setGeometry(0, TopPanelHeight, width(), textBottom - TopPanelHeight);
-    ScrollBox1->setGeometry(0, textBottom, width(), std::max(0, height() - textBottom));
+    textPane->setGeometry(0, TopPanelHeight, width(), textBottom - TopPanelHeight);
+    pictureScroller->setGeometry(0, textBottom, width(), std::max(0, height() - textBottom));
     if (isVisible())
         DrawCharts();
 }
 
-void TTeoriForm::showEvent(QShowEvent* event)
+void TheoryWindow::showEvent(QShowEvent* event)
 {
-    TAnalysisWindow::showEvent(event);
+    AnalysisWindow::showEvent(event);
     // Only a hidden window being shown, not one the window system restores.
     if (!event->spontaneous())
         BuildTheory();
 }
 
-void TTeoriForm::closeEvent(QCloseEvent* event)
+void TheoryWindow::closeEvent(QCloseEvent* event)
 {
     event->accept(); // hidden, not destroyed
 }
 
-void TTeoriForm::BuildTheory()
+void TheoryWindow::BuildTheory()
 {
     Report = BuildTheoryReport();
     Lines = TheoryLines(Report);
-    Description = Model ? Model->Lines() : StringList{};
+    Description = g_modelWindow ? g_modelWindow->Lines() : StringList{};
     ShowLines();
     DrawCharts();
 }
 
-void TTeoriForm::SeriesChanged(SeriesChange change)
+void TheoryWindow::SeriesChanged(SeriesChange change)
 {
     // The heading appears only on printouts and copies, which read it then.
     if (!isVisible() || change == SeriesChange::Heading)
@@ -116,65 +116,65 @@ void TTeoriForm::SeriesChanged(SeriesChange change)
     BuildTheory();
 }
 
-void TTeoriForm::ShowLines()
+void TheoryWindow::ShowLines()
 {
     QStringList lines;
     for (const std::string& line : TheoryMemoLines(Lines))
         lines << QString::fromStdString(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    textPane->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void TTeoriForm::DrawCharts()
+void TheoryWindow::DrawCharts()
 {
-    const int border = 2 * ScrollBox1->frameWidth();
-    const int width = std::max(MinPictureWidth, ScrollBox1->width() - border - 20);
+    const int border = 2 * pictureScroller->frameWidth();
+    const int width = std::max(MinPictureWidth, pictureScroller->width() - border - 20);
     // Measured on a scrap of the same resolution: the bitmap may not exist yet.
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsBold);
     const QSize size(width, TheoryChartsHeight(measure));
-    if (TeoriBitmap.size() != size)
-        TeoriBitmap = AnalysisPicture(size);
+    if (TheoryBitmap.size() != size)
+        TheoryBitmap = AnalysisPicture(size);
     else
-        TeoriBitmap.fill(Qt::white);
-    m_bitmapCanvas->SetImage(&TeoriBitmap);
+        TheoryBitmap.fill(Qt::white);
+    m_bitmapCanvas->SetImage(&TheoryBitmap);
     SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
     DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width);
-    PaintBox1->resize(size);
-    PaintBox1->update();
+    pictureView->resize(size);
+    pictureView->update();
 }
 
 // ------------------------------------------------------ print and copy
 
-void TTeoriForm::SpeedButton1Click()
+void TheoryWindow::PrintClicked()
 {
-    TPrinterTarget printer(*Form1->PrintDialog1);
-    ::PrintTheory(printer, Overskrif->HeadingText, Description, Lines, Report,
-                  AskPrinterOf(this, *Form1->PrintDialog1));
+    QtPrintTarget printer(*g_resultsWindow->sharedPrinter);
+    ::PrintTheory(printer, g_headingDialog->HeadingText, Description, Lines, Report,
+                  AskPrinterOf(this, *g_resultsWindow->sharedPrinter));
 }
 
-void TTeoriForm::SpeedButton2Click() { Platform::ExecModal(Overskrif); }
+void TheoryWindow::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
 
-void TTeoriForm::SpeedButton3Click()
+void TheoryWindow::CopyTextClicked()
 {
-    TClipboardTarget clipboard(Zorvel_main->Memo1, nullptr);
-    clipboard.PutText(TheoryCopyLines(Overskrif->HeadingText, Lines));
+    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, nullptr);
+    clipboard.PutText(TheoryCopyLines(g_headingDialog->HeadingText, Lines));
 }
 
-QImage TTeoriForm::TheoryPicture() const
+QImage TheoryWindow::TheoryPicture() const
 {
     // Measured first on a scrap of the same resolution, then drawn.
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsNone);
-    const int width = std::max(MinPictureWidth, TeoriBitmap.width());
+    const int width = std::max(MinPictureWidth, TheoryBitmap.width());
     QImage picture = AnalysisPicture(QSize(width, TheoryPictureHeight(measure, static_cast<int>(Lines.size()))));
     QtCanvas canvas(&picture);
     SetAnalysisChartFont(canvas, fsNone);
-    DrawTheoryPicture(canvas, width, Overskrif ? Overskrif->HeadingText : std::string(), Lines, Report);
+    DrawTheoryPicture(canvas, width, g_headingDialog ? g_headingDialog->HeadingText : std::string(), Lines, Report);
     return picture;
 }
 
-void TTeoriForm::CopyTheoryPicture() { Platform::CopyImageToClipboard(TheoryPicture()); }
+void TheoryWindow::CopyTheoryPicture() { Platform::CopyImageToClipboard(TheoryPicture()); }
 
-void TTeoriForm::SpeedButton4Click() { CopyTheoryPicture(); }
+void TheoryWindow::CopyPictureClicked() { CopyTheoryPicture(); }

@@ -24,22 +24,22 @@ class QScrollArea;
 class QToolButton;
 class QtCanvas;
 
-class TTeoriForm : public TAnalysisWindow {
+class TheoryWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    explicit TTeoriForm(QWidget* parent = nullptr);
-    ~TTeoriForm() override;
+    explicit TheoryWindow(QWidget* parent = nullptr);
+    ~TheoryWindow() override;
 
-    QToolButton* SpeedButton1; // print text and pictures
-    QToolButton* SpeedButton2; // heading for printouts
-    QToolButton* SpeedButton3; // copy the text
-    QToolButton* SpeedButton4; // copy text and pictures as one picture
-    QPlainTextEdit* Memo1;
-    QScrollArea* ScrollBox1;
-    TPictureBox* PaintBox1;
+    QToolButton* printButton;       // print text and pictures
+    QToolButton* headingButton;     // heading for printouts
+    QToolButton* copyTextButton;    // copy the text
+    QToolButton* copyPictureButton; // copy text and pictures as one picture
+    QPlainTextEdit* textPane;
+    QScrollArea* pictureScroller;
+    PictureBox* pictureView;
 
     // The charts, one above the other, as drawn; the paint box shows them.
-    QImage TeoriBitmap;
+    QImage TheoryBitmap;
 
     // What the window shows: the report of the series it was built from, its
     // lines and the model description of that time.
@@ -55,16 +55,16 @@ public:
     QImage TheoryPicture() const;
 
 public slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
+    void PrintClicked();
+    void HeadingClicked();
+    void CopyTextClicked();
+    void CopyPictureClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void PrintCommand() override { SpeedButton1Click(); }
+    void PrintCommand() override { PrintClicked(); }
 
 private:
     // The charts into the bitmap, for the paint box's width.
@@ -78,4 +78,4 @@ private:
     SeriesSubscription m_subscription;
 };
 
-extern TTeoriForm* TeoriForm;
+extern TheoryWindow* g_theoryWindow;

@@ -42,9 +42,9 @@ public:
 QMap<QString, bool> CommandStates()
 {
     QMap<QString, bool> s;
-    for (QToolButton* b : Form1->findChildren<QToolButton*>())
+    for (QToolButton* b : g_resultsWindow->findChildren<QToolButton*>())
         s[b->objectName()] = b->isEnabled();
-    for (QAction* a : Zorvel_main->findChildren<QAction*>())
+    for (QAction* a : g_mainWindow->findChildren<QAction*>())
         s["menu " + a->text()] = a->isEnabled();
     return s;
 }
@@ -57,8 +57,8 @@ class CoverageWindowTest : public QObject {
     QTemporaryDir dir;
     QString pdf;
 
-    static TDaekningForm* W() { return DaekningForm; }
-    static QStringList Memo() { return W()->Memo1->toPlainText().split('\n'); }
+    static CoverageWindow* W() { return g_coverageWindow; }
+    static QStringList Memo() { return W()->textPane->toPlainText().split('\n'); }
 
     // Opens the window from the menu and draws a set from `seed` for the
     // event and numbers given.
@@ -66,13 +66,13 @@ class CoverageWindowTest : public QObject {
                          const QString& series)
     {
         if (!W()->isVisible())
-            ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
+            ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
         W()->Generator->Seed(seed);
-        W()->ComboBox1->setCurrentIndex(kind);
-        W()->Edit1->setText(x);
-        W()->Edit2->setText(experiments);
-        W()->Edit3->setText(series);
-        W()->Button1->click();
+        W()->eventKindBox->setCurrentIndex(kind);
+        W()->limitField->setText(x);
+        W()->trialsField->setText(experiments);
+        W()->seriesField->setText(series);
+        W()->againButton->click();
     }
 
 private slots:
@@ -97,28 +97,28 @@ private slots:
 
     void menuItemOnAndOffWithTeori()
     {
-        QAction* item = Zorvel_main->Dkningaf95intervaller1;
+        QAction* item = g_mainWindow->coverageAction;
         QCOMPARE(item->text(), QStringLiteral("&Dækning af 95 %-intervaller"));
-        const QList<QAction*> run = Zorvel_main->Krsel1->actions();
-        QCOMPARE(run.indexOf(item), run.indexOf(Zorvel_main->Teori1) + 1);
-        auto same = [&](const char* step) { QVERIFY2(item->isEnabled() == Zorvel_main->Teori1->isEnabled(), step); };
+        const QList<QAction*> run = g_mainWindow->runMenu->actions();
+        QCOMPARE(run.indexOf(item), run.indexOf(g_mainWindow->theoryAction) + 1);
+        auto same = [&](const char* step) { QVERIFY2(item->isEnabled() == g_mainWindow->theoryAction->isEnabled(), step); };
         same("start");
         program.ChooseModel(1, "100", "30", "20", false);
         same("model chosen");
         program.RunSeries(30);
         same("series");
         QVERIFY(item->isEnabled());
-        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
         same("trial run");
         QVERIFY(!item->isEnabled());
         program.RunSeries(30);
-        ProgramUnderTest::Click(Form1->SpeedButton1);
+        ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
         same("statistics by its button");
-        StatForm->close();
+        g_statisticsWindow->close();
         same("statistics closed");
         QVERIFY(item->isEnabled());
         program.AnswerCancel();
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         same("new run without a count");
         QVERIFY(!item->isEnabled());
     }
@@ -150,14 +150,14 @@ private slots:
         QVERIFY2(Memo().contains(sentence), qPrintable(Memo().join('\n')));
         QVERIFY(Memo().contains(QString::fromStdString("   " + ExactCoverageText(shown.Coverage))));
         // Red where intervals miss, blue where they hold, p in green.
-        const QImage& picture = W()->DaekningBitmap;
+        const QImage& picture = W()->CoverageBitmap;
         QVERIFY(PixelsLike(picture, Qt::red) > misses * 20);
         QVERIFY(PixelsLike(picture, Qt::blue) > shown.Holding * 20);
         QVERIFY(PixelsLike(picture, QColor(0, 128, 0)) > 100);
 
         // "Igen" draws another set from where the generator is.
         const std::vector<CoverageSeries> first = shown.Series;
-        W()->Button1->click();
+        W()->againButton->click();
         bool same = true;
         for (size_t i = 0; i < first.size(); ++i)
             same = same && first[i].Count == W()->Run.Series[i].Count;
@@ -187,7 +187,7 @@ private slots:
         DrawWith(1, kind, x, "100", "100");
         QCOMPARE(W()->Run.Outcome, CoverageOutcome::Degenerate);
         QVERIFY2(Memo().contains(sentence), qPrintable(Memo().join('\n')));
-        QCOMPARE(PixelsLike(W()->DaekningBitmap, Qt::red) + PixelsLike(W()->DaekningBitmap, Qt::blue), 0);
+        QCOMPARE(PixelsLike(W()->CoverageBitmap, Qt::red) + PixelsLike(W()->CoverageBitmap, Qt::blue), 0);
         QVERIFY(program.messages.isEmpty());
     }
 
@@ -197,10 +197,10 @@ private slots:
     {
         program.ChooseModel(2, "10", "3", "");
         program.RunSeries(200);
-        Form1->Detaljeretoversigt1->trigger();
+        g_resultsWindow->detailedOverviewItem->trigger();
         const std::vector<int> outcomes(Outcomes + 1, Outcomes + 201);
         const StringList lines = OutputLines;
-        const QString page = Form1->Memo2->toPlainText();
+        const QString page = g_resultsWindow->textPage->toPlainText();
         const uint32_t seed = RandomSeed;
         const QMap<QString, bool> states = CommandStates();
         const double mean = OutcomeMean;
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(RunsDone, 200);
         QVERIFY(std::vector<int>(Outcomes + 1, Outcomes + 201) == outcomes);
         QVERIFY(OutputLines == lines);
-        QCOMPARE(Form1->Memo2->toPlainText(), page);
+        QCOMPARE(g_resultsWindow->textPage->toPlainText(), page);
         QCOMPARE(RandomSeed, seed);
         QCOMPARE(OutcomeMean, mean);
         QCOMPARE(CommandStates(), states);
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(Memo().value(1), QStringLiteral(" Zorvel-Model Zorvel1(100,30,20,nej)"));
         QCOMPARE(W()->Run.Outcome, CoverageOutcome::Drawn);
         // The event's default is the median of the new model: 6 red of 20.
-        QCOMPARE(W()->Edit1->text(), QStringLiteral("6"));
+        QCOMPARE(W()->limitField->text(), QStringLiteral("6"));
     }
 
     // A long set shows the progress window, whose cancel keeps the series
@@ -263,10 +263,10 @@ private slots:
     {
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(50);
-        ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
-        QMetaObject::Connection c = connect(Ventetid->Gauge1, &QProgressBar::valueChanged, [](int v) {
-            if (v >= 10 && Ventetid->isVisible())
-                Ventetid->CancelBtn->click();
+        ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
+        QMetaObject::Connection c = connect(g_progressWindow->gauge, &QProgressBar::valueChanged, [](int v) {
+            if (v >= 10 && g_progressWindow->isVisible())
+                g_progressWindow->cancelButton->click();
         });
         DrawWith(7, 0, "6", "2000", "1000");
         disconnect(c);
@@ -274,29 +274,29 @@ private slots:
         const int drawn = static_cast<int>(W()->Run.Series.size());
         QVERIFY(drawn >= 100 && drawn < 1000);
         QVERIFY(Memo().contains(QString("   Afbrudt efter %1 af 1000 serier.").arg(drawn)));
-        QVERIFY(Zorvel_main->isEnabled());
+        QVERIFY(g_mainWindow->isEnabled());
         QVERIFY(W()->isEnabled());
     }
 
     void printsAndCopies()
     {
-        Overskrif->HeadingText = "Klasse 3c";
+        g_headingDialog->HeadingText = "Klasse 3c";
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(50);
         DrawWith(4711, 0, "6", "100", "40");
-        W()->SpeedButton1->click();
+        W()->printButton->click();
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Klasse 3c"));
         QVERIFY(text.contains(QString("%1 af 40 intervaller indeholder den sande sandsynlighed").arg(W()->Run.Holding)));
         QVERIFY(text.simplified().contains("Serie Forekomster Andel 95 %-interval Indeholder p"));
         QVERIFY(text.contains("p = "));
 
-        W()->SpeedButton3->click();
+        W()->copyTextButton->click();
         const QStringList copied = QApplication::clipboard()->text().split('\n');
         QCOMPARE(copied.value(1), QStringLiteral("Klasse 3c"));
         QCOMPARE(copied.size(), 3 + static_cast<int>(CoverageLines(W()->Run).size()));
 
-        W()->SpeedButton4->click();
+        W()->copyPictureButton->click();
         const QImage picture = QApplication::clipboard()->image();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), W()->CoveragePicture().convertToFormat(QImage::Format_RGB32));

@@ -69,7 +69,7 @@ class IntervalDialogTest : public QObject {
     QPrinter* askedPrinter = nullptr;
     QString fileBeforeDialog;
 
-    TBtnBottomDlg2* dlg() { return BtnBottomDlg2; }
+    IntervalDialog* dlg() { return g_intervalDialog; }
 
     // The print dialog prints the whole document to the PDF file, or cancels.
     void AnswerPrintDialog(bool print = true)
@@ -91,11 +91,11 @@ class IntervalDialogTest : public QObject {
 
     void Compute(const QString& n, const QString& x)
     {
-        dlg()->Edit1->clear();
-        dlg()->Edit2->clear();
-        QTest::keyClicks(dlg()->Edit1, n);
-        QTest::keyClicks(dlg()->Edit2, x);
-        dlg()->OK->click();
+        dlg()->trialsField->clear();
+        dlg()->hitsField->clear();
+        QTest::keyClicks(dlg()->trialsField, n);
+        QTest::keyClicks(dlg()->hitsField, x);
+        dlg()->okButton->click();
     }
 
     static QStringList ClipboardLines() { return QApplication::clipboard()->text().split('\n'); }
@@ -121,34 +121,34 @@ private slots:
 
     void layout()
     {
-        QCOMPARE(dlg()->objectName(), QStringLiteral("BtnBottomDlg2"));
+        QCOMPARE(dlg()->objectName(), QStringLiteral("IntervalDialog"));
         QCOMPARE(dlg()->windowTitle(), QStringLiteral("   Usikkerhedsinterval"));
         QCOMPARE(dlg()->size(), QSize(335, 207));
         QCOMPARE(dlg()->minimumSize(), dlg()->maximumSize());
         QCOMPARE(dlg()->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(dlg()->font().pixelSize(), 11);
         QVERIFY(dlg()->font().bold());
-        QCOMPARE(dlg()->Label1->text(), QStringLiteral("Antal eksperimenter: "));
-        QCOMPARE(dlg()->Label2->text(), QStringLiteral("Antal forekomster: "));
-        QCOMPARE(dlg()->Label3->text(), QStringLiteral("95 % -interval for ukendt p: "));
-        QCOMPARE(dlg()->OK->text(), QStringLiteral("OK"));
-        QCOMPARE(dlg()->BitBtn1->text(), QStringLiteral("&Slut"));
-        QCOMPARE(dlg()->SpeedButton6->toolTip(), QStringLiteral("Print"));
-        QCOMPARE(dlg()->SpeedButton9->toolTip(), QStringLiteral("Navn eller overskrift til udskrifter"));
-        QCOMPARE(dlg()->SpeedButton1->toolTip(), QStringLiteral("Kopier til Klippebordet"));
-        QVERIFY(dlg()->Edit3->isReadOnly());
-        QVERIFY(!(dlg()->Edit3->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(dlg()->trialsLabel->text(), QStringLiteral("Antal eksperimenter: "));
+        QCOMPARE(dlg()->hitsLabel->text(), QStringLiteral("Antal forekomster: "));
+        QCOMPARE(dlg()->intervalLabel->text(), QStringLiteral("95 % -interval for ukendt p: "));
+        QCOMPARE(dlg()->okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(dlg()->closeButton->text(), QStringLiteral("&Slut"));
+        QCOMPARE(dlg()->printButton->toolTip(), QStringLiteral("Print"));
+        QCOMPARE(dlg()->headingButton->toolTip(), QStringLiteral("Navn eller overskrift til udskrifter"));
+        QCOMPARE(dlg()->copyButton->toolTip(), QStringLiteral("Kopier til Klippebordet"));
+        QVERIFY(dlg()->intervalField->isReadOnly());
+        QVERIFY(!(dlg()->intervalField->focusPolicy() & Qt::TabFocus));
         // Each field and label stays inside the dialog, beside its partner.
-        for (QWidget* w : std::initializer_list<QWidget*>{dlg()->Edit1, dlg()->Edit2, dlg()->Edit3, dlg()->OK,
-                                                          dlg()->BitBtn1, dlg()->SpeedButton1})
+        for (QWidget* w : std::initializer_list<QWidget*>{dlg()->trialsField, dlg()->hitsField, dlg()->intervalField, dlg()->okButton,
+                                                          dlg()->closeButton, dlg()->copyButton})
             QVERIFY2(dlg()->rect().contains(w->geometry()), qPrintable(w->objectName()));
-        QVERIFY(dlg()->Label1->geometry().right() < dlg()->Edit1->x());
-        QVERIFY(dlg()->Label3->geometry().right() < dlg()->Edit3->x());
-        QVERIFY(dlg()->Edit1->geometry().right() < dlg()->OK->x());
+        QVERIFY(dlg()->trialsLabel->geometry().right() < dlg()->trialsField->x());
+        QVERIFY(dlg()->intervalLabel->geometry().right() < dlg()->intervalField->x());
+        QVERIFY(dlg()->trialsField->geometry().right() < dlg()->okButton->x());
         // The tab order runs n, x, OK, the print, heading and copy buttons,
         // "&Slut".
-        const QList<QWidget*> order = {dlg()->Edit1,        dlg()->Edit2,        dlg()->OK,     dlg()->SpeedButton6,
-                                       dlg()->SpeedButton9, dlg()->SpeedButton1, dlg()->BitBtn1};
+        const QList<QWidget*> order = {dlg()->trialsField,        dlg()->hitsField,        dlg()->okButton,     dlg()->printButton,
+                                       dlg()->headingButton, dlg()->copyButton, dlg()->closeButton};
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(NextTabStop(order[i]), order[(i + 1) % order.size()]);
     }
@@ -157,20 +157,20 @@ private slots:
     // the field is emptied.
     void okAtOnceAndWithZero()
     {
-        dlg()->OK->setFocus();
-        dlg()->OK->click();
+        dlg()->okButton->setFocus();
+        dlg()->okButton->click();
         QCOMPARE(program.messages, QStringList{OutOfRange});
-        QCOMPARE(dlg()->focusWidget(), static_cast<QWidget*>(dlg()->Edit1));
-        QCOMPARE(dlg()->Edit3->text(), QString());
+        QCOMPARE(dlg()->focusWidget(), static_cast<QWidget*>(dlg()->trialsField));
+        QCOMPARE(dlg()->intervalField->text(), QString());
 
-        QTest::keyClicks(dlg()->Edit1, "0");
-        QTest::keyClicks(dlg()->Edit2, "0");
-        dlg()->OK->setFocus();
-        dlg()->OK->click();
+        QTest::keyClicks(dlg()->trialsField, "0");
+        QTest::keyClicks(dlg()->hitsField, "0");
+        dlg()->okButton->setFocus();
+        dlg()->okButton->click();
         QCOMPARE(program.messages, (QStringList{OutOfRange, OutOfRange}));
-        QCOMPARE(dlg()->Edit1->text(), QString());
-        QCOMPARE(dlg()->focusWidget(), static_cast<QWidget*>(dlg()->Edit1));
-        QCOMPARE(dlg()->Edit3->text(), QString());
+        QCOMPARE(dlg()->trialsField->text(), QString());
+        QCOMPARE(dlg()->focusWidget(), static_cast<QWidget*>(dlg()->trialsField));
+        QCOMPARE(dlg()->intervalField->text(), QString());
         QVERIFY(dlg()->isVisible());
     }
 
@@ -178,42 +178,42 @@ private slots:
     // further keystroke while n stays above 10000.
     void typing12345WarnsOnceAfterTheFifthDigit()
     {
-        QTest::keyClicks(dlg()->Edit1, "1234");
+        QTest::keyClicks(dlg()->trialsField, "1234");
         QVERIFY(program.messages.isEmpty());
-        QTest::keyClicks(dlg()->Edit1, "5");
+        QTest::keyClicks(dlg()->trialsField, "5");
         QCOMPARE(program.messages, QStringList{TooLargeN});
         QCOMPARE(IntervalTrials, 12345);
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12345")); // the field keeps it
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Backspace);
+        QCOMPARE(dlg()->trialsField->text(), QStringLiteral("12345")); // the field keeps it
+        QTest::keyClick(dlg()->trialsField, Qt::Key_Backspace);
         QCOMPARE(program.messages, QStringList{TooLargeN});
-        QTest::keyClicks(dlg()->Edit1, "67");
+        QTest::keyClicks(dlg()->trialsField, "67");
         QCOMPARE(program.messages, (QStringList{TooLargeN, TooLargeN, TooLargeN}));
     }
 
     void erasing12LeavesNOne()
     {
-        QTest::keyClicks(dlg()->Edit1, "12");
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Backspace);
+        QTest::keyClicks(dlg()->trialsField, "12");
+        QTest::keyClick(dlg()->trialsField, Qt::Key_Backspace);
         QCOMPARE(IntervalTrials, 1);
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Backspace);
-        QCOMPARE(dlg()->Edit1->text(), QString());
+        QTest::keyClick(dlg()->trialsField, Qt::Key_Backspace);
+        QCOMPARE(dlg()->trialsField->text(), QString());
         QCOMPARE(IntervalTrials, 1);
-        dlg()->OK->click();
+        dlg()->okButton->click();
         // n = 1, x = 0: 1 - 0.025 = 0.975.
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0000 .. 0.9750"));
+        QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0000 .. 0.9750"));
         QVERIFY(program.messages.isEmpty());
     }
 
     void keyFilterPassesDigitsAndBackspaceOnly()
     {
-        QTest::keyClicks(dlg()->Edit1, "1a2.,-+ 3");
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("123"));
-        QTest::keyClicks(dlg()->Edit2, "x4");
-        QCOMPARE(dlg()->Edit2->text(), QStringLiteral("4"));
+        QTest::keyClicks(dlg()->trialsField, "1a2.,-+ 3");
+        QCOMPARE(dlg()->trialsField->text(), QStringLiteral("123"));
+        QTest::keyClicks(dlg()->hitsField, "x4");
+        QCOMPARE(dlg()->hitsField->text(), QStringLiteral("4"));
         // Enter is dropped: no OK, no closing.
-        QTest::keyClick(dlg()->Edit2, Qt::Key_Return);
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Enter);
-        QCOMPARE(dlg()->Edit3->text(), QString());
+        QTest::keyClick(dlg()->hitsField, Qt::Key_Return);
+        QTest::keyClick(dlg()->trialsField, Qt::Key_Enter);
+        QCOMPARE(dlg()->intervalField->text(), QString());
         QVERIFY(dlg()->isVisible());
         QVERIFY(program.messages.isEmpty());
     }
@@ -223,25 +223,25 @@ private slots:
     // the message the field shows that number again.
     void pastedTextThatIsNoNumber()
     {
-        QTest::keyClicks(dlg()->Edit1, "12");
+        QTest::keyClicks(dlg()->trialsField, "12");
         QApplication::clipboard()->setText("7x");
-        QTest::keyClick(dlg()->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dlg()->trialsField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, QStringList{NotWhole});
         QCOMPARE(IntervalTrials, 12);
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(dlg()->trialsField->text(), QStringLiteral("12"));
 
-        dlg()->Edit1->selectAll();
+        dlg()->trialsField->selectAll();
         QApplication::clipboard()->setText("99999999999");
-        QTest::keyClick(dlg()->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dlg()->trialsField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, (QStringList{NotWhole, NotWhole}));
         QCOMPARE(IntervalTrials, 12);
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(dlg()->trialsField->text(), QStringLiteral("12"));
 
         QApplication::clipboard()->setText("3 ");
-        QTest::keyClick(dlg()->Edit2, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dlg()->hitsField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, (QStringList{NotWhole, NotWhole, NotWhole}));
         QCOMPARE(IntervalHits, 0);
-        QCOMPARE(dlg()->Edit2->text(), QStringLiteral("0"));
+        QCOMPARE(dlg()->hitsField->text(), QStringLiteral("0"));
     }
 
     // Junk pasted over a valid n, then OK: the interval is that of the
@@ -249,34 +249,34 @@ private slots:
     void aResultAlwaysBelongsToTheNumbersShown()
     {
         Compute("20", "5");
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0865 .. 0.4911"));
-        dlg()->Edit1->selectAll();
+        QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0865 .. 0.4911"));
+        dlg()->trialsField->selectAll();
         QApplication::clipboard()->setText("abc");
-        QTest::keyClick(dlg()->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dlg()->trialsField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, QStringList{NotWhole});
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("20"));
-        dlg()->OK->click();
+        QCOMPARE(dlg()->trialsField->text(), QStringLiteral("20"));
+        dlg()->okButton->click();
         QCOMPARE(program.messages, QStringList{NotWhole}); // no message about the 20 again
-        QCOMPARE(dlg()->Edit1->text().toInt(), IntervalTrials);
-        QCOMPARE(dlg()->Edit2->text().toInt(), IntervalHits);
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0865 .. 0.4911"));
+        QCOMPARE(dlg()->trialsField->text().toInt(), IntervalTrials);
+        QCOMPARE(dlg()->hitsField->text().toInt(), IntervalHits);
+        QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0865 .. 0.4911"));
     }
 
     void xAboveNIsReportedAndBlocked()
     {
         Compute("20", "5");
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0865 .. 0.4911"));
-        dlg()->Edit1->clear();
-        dlg()->Edit2->clear();
-        QTest::keyClicks(dlg()->Edit1, "5");
-        QTest::keyClicks(dlg()->Edit2, "6");
+        QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0865 .. 0.4911"));
+        dlg()->trialsField->clear();
+        dlg()->hitsField->clear();
+        QTest::keyClicks(dlg()->trialsField, "5");
+        QTest::keyClicks(dlg()->hitsField, "6");
         QCOMPARE(program.messages, QStringList{TooLargeX});
-        dlg()->OK->setFocus();
-        dlg()->OK->click();
+        dlg()->okButton->setFocus();
+        dlg()->okButton->click();
         QCOMPARE(program.messages, (QStringList{TooLargeX, MoreOccurrences}));
-        QCOMPARE(dlg()->focusWidget(), static_cast<QWidget*>(dlg()->Edit2));
-        QCOMPARE(dlg()->Edit2->text(), QStringLiteral("6"));
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0865 .. 0.4911"));
+        QCOMPARE(dlg()->focusWidget(), static_cast<QWidget*>(dlg()->hitsField));
+        QCOMPARE(dlg()->hitsField->text(), QStringLiteral("6"));
+        QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0865 .. 0.4911"));
     }
 
     // Beyond the table OK refuses to compute and keeps the last result; the
@@ -284,22 +284,22 @@ private slots:
     void nAbove10000()
     {
         Compute("20", "5");
-        dlg()->Edit1->selectAll();
-        QTest::keyClicks(dlg()->Edit1, "20001");
+        dlg()->trialsField->selectAll();
+        QTest::keyClicks(dlg()->trialsField, "20001");
         QCOMPARE(program.messages, QStringList{TooLargeN});
         QCOMPARE(IntervalHits, 5);
-        dlg()->OK->setFocus();
-        dlg()->OK->click();
+        dlg()->okButton->setFocus();
+        dlg()->okButton->click();
         QCOMPARE(program.messages, (QStringList{TooLargeN, TooLargeN}));
-        QCOMPARE(dlg()->focusWidget(), static_cast<QWidget*>(dlg()->Edit1));
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("20001"));
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0865 .. 0.4911"));
+        QCOMPARE(dlg()->focusWidget(), static_cast<QWidget*>(dlg()->trialsField));
+        QCOMPARE(dlg()->trialsField->text(), QStringLiteral("20001"));
+        QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0865 .. 0.4911"));
 
         // 1 - 0.025^(1/20001) = 0.000184.
-        dlg()->Edit2->selectAll();
-        QTest::keyClicks(dlg()->Edit2, "0");
-        dlg()->OK->click();
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0000 .. 0.0002"));
+        dlg()->hitsField->selectAll();
+        QTest::keyClicks(dlg()->hitsField, "0");
+        dlg()->okButton->click();
+        QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0000 .. 0.0002"));
         QCOMPARE(program.messages.size(), 2);
     }
 
@@ -308,20 +308,20 @@ private slots:
     void copyAndPrint20And5()
     {
         Compute("20", "5");
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral(" 0.0865 .. 0.4911"));
+        QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0865 .. 0.4911"));
 
-        dlg()->SpeedButton1->click();
+        dlg()->copyButton->click();
         QCOMPARE(ClipboardLines(), Copied20And5);
-        QCOMPARE(Zorvel_main->Memo1->toPlainText(), QApplication::clipboard()->text());
+        QCOMPARE(g_mainWindow->clipboardBuffer->toPlainText(), QApplication::clipboard()->text());
 
         AnswerPrintDialog();
-        dlg()->SpeedButton6->click();
+        dlg()->printButton->click();
         QCOMPARE(printDialogs, 1);
         QVERIFY(withPageNumbers);
         QCOMPARE(proposed.FromPage, 1);
         QCOMPARE(proposed.ToPage, 1);
         QCOMPARE(proposed.MaxPage, 1);
-        QCOMPARE(askedPrinter, Form1->PrintDialog1.get());
+        QCOMPARE(askedPrinter, g_resultsWindow->sharedPrinter.get());
         QCOMPARE(PrintLines, StdLines(Copied20And5.mid(1)));
         QCOMPARE(PdfLines(pdf), (QStringList{"Usikkerhedsinterval:", "Antal eksperimenter : 20",
                                              "Antal forekomster : 5", "95 %-interval for ukendt p: 0.0865 .. 0.4911"}));
@@ -334,52 +334,52 @@ private slots:
     {
         Compute("10", "3");
         AnswerPrintDialog();
-        dlg()->SpeedButton6->click();
+        dlg()->printButton->click();
         QCOMPARE(fileBeforeDialog, QString());
         QVERIFY(QFile::exists(pdf));
 
         QFile::remove(pdf);
         AnswerPrintDialog(false);
-        dlg()->SpeedButton6->click();
+        dlg()->printButton->click();
         QCOMPARE(printDialogs, 2);
         QCOMPARE(fileBeforeDialog, pdf);
         QVERIFY(!QFile::exists(pdf)); // cancelled: nothing printed
-        QCOMPARE(askedPrinter, Form1->PrintDialog1.get());
+        QCOMPARE(askedPrinter, g_resultsWindow->sharedPrinter.get());
     }
 
     void copyAndPrintBeforeAnyOk()
     {
-        QTest::keyClicks(dlg()->Edit1, "30");
-        QTest::keyClicks(dlg()->Edit2, "4");
-        dlg()->SpeedButton1->click();
+        QTest::keyClicks(dlg()->trialsField, "30");
+        QTest::keyClicks(dlg()->hitsField, "4");
+        dlg()->copyButton->click();
         QCOMPARE(ClipboardLines(),
                  (QStringList{" ", " Usikkerhedsinterval:", " ", " Antal eksperimenter : 30", " ",
                               " Antal forekomster :  4", " ", " 95 %-interval for ukendt p:   .. ", " "}));
         AnswerPrintDialog();
-        dlg()->SpeedButton6->click();
+        dlg()->printButton->click();
         QCOMPARE(PdfLines(pdf).value(3), QStringLiteral("95 %-interval for ukendt p: .."));
     }
 
     void headingButtonOpensTheHeadingDialog()
     {
         program.answers.push_back([](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(Overskrif));
-            QTest::keyClicks(Overskrif->Edit1, "Hold 7.b");
-            Overskrif->BitBtn1->click();
+            QCOMPARE(d, static_cast<QDialog*>(g_headingDialog));
+            QTest::keyClicks(g_headingDialog->headingField, "Hold 7.b");
+            g_headingDialog->okButton->click();
         });
-        dlg()->SpeedButton9->click();
-        QCOMPARE(program.dialogsSeen, QStringList{"Overskrif"});
-        QCOMPARE(Overskrif->HeadingText, std::string("Hold 7.b"));
+        dlg()->headingButton->click();
+        QCOMPARE(program.dialogsSeen, QStringList{"HeadingDialog"});
+        QCOMPARE(g_headingDialog->HeadingText, std::string("Hold 7.b"));
 
         // The heading follows the first line of a copy and opens a printout.
         Compute("20", "5");
-        dlg()->SpeedButton1->click();
+        dlg()->copyButton->click();
         QStringList copied = Copied20And5;
         copied.insert(1, "Hold 7.b");
         copied.insert(2, " ");
         QCOMPARE(ClipboardLines(), copied);
         AnswerPrintDialog();
-        dlg()->SpeedButton6->click();
+        dlg()->printButton->click();
         QCOMPARE(PdfLines(pdf).value(0), QStringLiteral("Hold 7.b"));
         QCOMPARE(PdfLines(pdf).size(), 5);
     }
@@ -393,15 +393,15 @@ private slots:
             QCOMPARE(file, QStringLiteral("Zorvel123.HLP"));
             contexts << context;
         });
-        QTest::keyClick(dlg()->Edit1, Qt::Key_F1);
+        QTest::keyClick(dlg()->trialsField, Qt::Key_F1);
         QCOMPARE(contexts, QList<int>{HelpInterval});
-        QTest::keyClick(dlg()->Edit2, Qt::Key_F1);
-        QTest::keyClick(dlg()->OK, Qt::Key_F1);
-        QTest::keyClick(dlg()->BitBtn1, Qt::Key_F1);
+        QTest::keyClick(dlg()->hitsField, Qt::Key_F1);
+        QTest::keyClick(dlg()->okButton, Qt::Key_F1);
+        QTest::keyClick(dlg()->closeButton, Qt::Key_F1);
         QCOMPARE(contexts, (QList<int>{HelpInterval, HelpInterval, HelpInterval, HelpInterval}));
         // Other keys ask for nothing.
-        QTest::keyClick(dlg()->Edit1, Qt::Key_F2);
-        QTest::keyClick(dlg()->OK, Qt::Key_F2);
+        QTest::keyClick(dlg()->trialsField, Qt::Key_F2);
+        QTest::keyClick(dlg()->okButton, Qt::Key_F2);
         QCOMPARE(contexts.size(), 4);
         QVERIFY(program.messages.isEmpty());
     }
@@ -414,27 +414,27 @@ private slots:
         program.Stop();
         program.Start(false);
         InitIntervalState();
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!g_resultsWindow->isVisible());
         bool resultsWindowShown = false;
         program.answers.push_back([&](QDialog* d) {
-            resultsWindowShown = Form1->isVisible();
-            QCOMPARE(d, static_cast<QDialog*>(BtnBottomDlg2));
-            QTest::keyClicks(BtnBottomDlg2->Edit1, "20");
-            QTest::keyClicks(BtnBottomDlg2->Edit2, "5");
-            BtnBottomDlg2->OK->click();
-            BtnBottomDlg2->BitBtn1->click();
+            resultsWindowShown = g_resultsWindow->isVisible();
+            QCOMPARE(d, static_cast<QDialog*>(g_intervalDialog));
+            QTest::keyClicks(g_intervalDialog->trialsField, "20");
+            QTest::keyClicks(g_intervalDialog->hitsField, "5");
+            g_intervalDialog->okButton->click();
+            g_intervalDialog->closeButton->click();
         });
-        ProgramUnderTest::Trigger(Zorvel_main->Usikkerhedsinterval1);
+        ProgramUnderTest::Trigger(g_mainWindow->intervalAction);
         QVERIFY(resultsWindowShown);
-        QCOMPARE(program.dialogsSeen, QStringList{"BtnBottomDlg2"});
-        QVERIFY(!BtnBottomDlg2->isVisible());
+        QCOMPARE(program.dialogsSeen, QStringList{"IntervalDialog"});
+        QVERIFY(!g_intervalDialog->isVisible());
 
         QStringList kept;
         program.answers.push_back([&](QDialog*) {
-            kept << BtnBottomDlg2->Edit1->text() << BtnBottomDlg2->Edit2->text() << BtnBottomDlg2->Edit3->text();
-            BtnBottomDlg2->BitBtn1->click();
+            kept << g_intervalDialog->trialsField->text() << g_intervalDialog->hitsField->text() << g_intervalDialog->intervalField->text();
+            g_intervalDialog->closeButton->click();
         });
-        ProgramUnderTest::Trigger(Zorvel_main->Usikkerhedsinterval1);
+        ProgramUnderTest::Trigger(g_mainWindow->intervalAction);
         QCOMPARE(kept, (QStringList{"20", "5", " 0.0865 .. 0.4911"}));
         QVERIFY(program.messages.isEmpty());
     }

@@ -34,7 +34,7 @@ class ModelWindowsTest : public QObject {
     QList<Message> m_messages;
     QList<int> m_helpContexts;
 
-    TBtnBottomDlg* dlg() { return BtnBottomDlg; }
+    ModelDialog* dlg() { return g_modelDialog; }
 
     // Opens the dialog as the model choice does and lets the check that
     // follows the opening run.
@@ -80,48 +80,48 @@ private slots:
         InitSharedState();
         m_messages.clear();
         m_helpContexts.clear();
-        BtnBottomDlg = new TBtnBottomDlg;
-        Model = new TModel;
+        g_modelDialog = new ModelDialog;
+        g_modelWindow = new ModelWindow;
     }
     void cleanup()
     {
         Platform::SetModalHook(nullptr);
-        delete BtnBottomDlg;
-        BtnBottomDlg = nullptr;
-        delete Model;
-        Model = nullptr;
+        delete g_modelDialog;
+        g_modelDialog = nullptr;
+        delete g_modelWindow;
+        g_modelWindow = nullptr;
     }
 
     // ---- The model dialog ----
 
     void dialogLayout()
     {
-        QCOMPARE(dlg()->objectName(), QStringLiteral("BtnBottomDlg"));
+        QCOMPARE(dlg()->objectName(), QStringLiteral("ModelDialog"));
         QCOMPARE(dlg()->windowTitle(), QStringLiteral("   Ny Model"));
         QCOMPARE(dlg()->size(), QSize(381, 220));
         QCOMPARE(dlg()->minimumSize(), dlg()->maximumSize());
         QCOMPARE(dlg()->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(dlg()->font().pixelSize(), 11);
         QVERIFY(dlg()->font().bold());
-        QCOMPARE(dlg()->Edit1->geometry(), QRect(292, 16, 45, 21));
-        QCOMPARE(dlg()->Edit2->geometry(), QRect(292, 48, 45, 21));
-        QCOMPARE(dlg()->Edit3->geometry(), QRect(292, 80, 45, 21));
-        QCOMPARE(dlg()->Label1->text(), QString::fromUtf8("Hvor mange kugler er der i æsken (1..10000)?"));
-        QCOMPARE(dlg()->Label2->text(), QString::fromUtf8("Hvor mange af kuglerne er røde (mindst 1)?"));
-        QCOMPARE(dlg()->Label5->text(), QString::fromUtf8("Antal kugler, der udtrækkes (højst 2000) :"));
-        QCOMPARE(dlg()->Label4->text(), QStringLiteral("Valg: "));
-        for (QLabel* label : {dlg()->Label1, dlg()->Label2, dlg()->Label5, dlg()->Label4})
+        QCOMPARE(dlg()->ballCountField->geometry(), QRect(292, 16, 45, 21));
+        QCOMPARE(dlg()->redCountField->geometry(), QRect(292, 48, 45, 21));
+        QCOMPARE(dlg()->drawCountField->geometry(), QRect(292, 80, 45, 21));
+        QCOMPARE(dlg()->ballCountLabel->text(), QString::fromUtf8("Hvor mange kugler er der i æsken (1..10000)?"));
+        QCOMPARE(dlg()->redCountLabel->text(), QString::fromUtf8("Hvor mange af kuglerne er røde (mindst 1)?"));
+        QCOMPARE(dlg()->drawCountLabel->text(), QString::fromUtf8("Antal kugler, der udtrækkes (højst 2000) :"));
+        QCOMPARE(dlg()->choiceLabel->text(), QStringLiteral("Valg: "));
+        for (QLabel* label : {dlg()->ballCountLabel, dlg()->redCountLabel, dlg()->drawCountLabel, dlg()->choiceLabel})
             QCOMPARE(label->x(), 20);
-        QCOMPARE(dlg()->CheckBox1->text(), QStringLiteral("En kugle kan udtages flere gange"));
-        QVERIFY(!dlg()->CheckBox1->isChecked());
-        QCOMPARE(dlg()->OKBtn->text(), QStringLiteral("&OK"));
-        QVERIFY(dlg()->OKBtn->isDefault());
-        QVERIFY(!dlg()->OKBtn->isEnabled());
-        QCOMPARE(dlg()->CancelBtn->text(), QStringLiteral("&Fortryd"));
-        QVERIFY(!dlg()->Timer2->isActive());
+        QCOMPARE(dlg()->canDrawAgainBox->text(), QStringLiteral("En kugle kan udtages flere gange"));
+        QVERIFY(!dlg()->canDrawAgainBox->isChecked());
+        QCOMPARE(dlg()->okButton->text(), QStringLiteral("&OK"));
+        QVERIFY(dlg()->okButton->isDefault());
+        QVERIFY(!dlg()->okButton->isEnabled());
+        QCOMPARE(dlg()->cancelButton->text(), QStringLiteral("&Fortryd"));
+        QVERIFY(!dlg()->warningTimer->isActive());
 
-        QWidget* expected[] = {dlg()->Edit1, dlg()->Edit2, dlg()->Edit3,
-                               dlg()->CheckBox1, dlg()->OKBtn, dlg()->CancelBtn};
+        QWidget* expected[] = {dlg()->ballCountField, dlg()->redCountField, dlg()->drawCountField,
+                               dlg()->canDrawAgainBox, dlg()->okButton, dlg()->cancelButton};
         for (int i = 0; i + 1 < 6; ++i) {
             QWidget* next = expected[i]->nextInFocusChain();
             while (next->focusPolicy() == Qt::NoFocus)
@@ -140,13 +140,13 @@ private slots:
     void showingPreparesFieldN()
     {
         QFETCH(int, model);
-        dlg()->Edit3->setText("7");
+        dlg()->drawCountField->setText("7");
         open(model);
-        QCOMPARE(dlg()->Edit3->isVisible(), model == 1);
-        QCOMPARE(dlg()->Label5->isVisible(), model == 1);
-        QCOMPARE(dlg()->Edit3->isEnabled(), model == 1);
-        QCOMPARE(dlg()->Edit3->text(), QStringLiteral("7"));
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit1);
+        QCOMPARE(dlg()->drawCountField->isVisible(), model == 1);
+        QCOMPARE(dlg()->drawCountLabel->isVisible(), model == 1);
+        QCOMPARE(dlg()->drawCountField->isEnabled(), model == 1);
+        QCOMPARE(dlg()->drawCountField->text(), QStringLiteral("7"));
+        QCOMPARE(dlg()->focusWidget(), dlg()->ballCountField);
     }
 
     // Each refused number: its message, caption, the emptied field that has
@@ -171,8 +171,8 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, caption);
         open(model);
-        QLineEdit* edit = field == 1 ? dlg()->Edit1 : field == 2 ? dlg()->Edit2 : dlg()->Edit3;
-        const Felter& input = field == 1 ? BoxInput : field == 2 ? RedInput : DrawInput;
+        QLineEdit* edit = field == 1 ? dlg()->ballCountField : field == 2 ? dlg()->redCountField : dlg()->drawCountField;
+        const NumberField& input = field == 1 ? BoxInput : field == 2 ? RedInput : DrawInput;
         type(edit, keys);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, OutOfRange);
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(dlg()->focusWidget(), edit);
         QVERIFY(!input.Ok);
         QVERIFY(!InputValid);
-        QVERIFY(!dlg()->OKBtn->isEnabled());
+        QVERIFY(!dlg()->okButton->isEnabled());
     }
 
     void acceptedBounds_data()
@@ -203,14 +203,14 @@ private slots:
         QFETCH(QString, r);
         QFETCH(QString, draws);
         open(model);
-        type(dlg()->Edit1, n);
-        type(dlg()->Edit2, r);
+        type(dlg()->ballCountField, n);
+        type(dlg()->redCountField, r);
         if (model == 1)
-            type(dlg()->Edit3, draws);
+            type(dlg()->drawCountField, draws);
         QVERIFY(m_messages.isEmpty());
         QVERIFY(InputValid);
-        QVERIFY(dlg()->OKBtn->isEnabled());
-        QTest::mouseClick(dlg()->OKBtn, Qt::LeftButton);
+        QVERIFY(dlg()->okButton->isEnabled());
+        QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(dlg()->result(), int(QDialog::Accepted));
         QCOMPARE(BallCount, n.toInt());
@@ -223,116 +223,116 @@ private slots:
         BallCount = 5;
         ModelCode = "Zorvel2(5,1,ja)";
         open(2);
-        type(dlg()->Edit1, "10");
-        type(dlg()->Edit2, "12");
-        QVERIFY(dlg()->OKBtn->isEnabled());
+        type(dlg()->ballCountField, "10");
+        type(dlg()->redCountField, "12");
+        QVERIFY(dlg()->okButton->isEnabled());
         QVERIFY(m_messages.isEmpty());
 
-        QTest::mouseClick(dlg()->OKBtn, Qt::LeftButton);
+        QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, TooFewBalls);
         QCOMPARE(m_messages[0].caption, QString::fromUtf8("Fejl i antal røde kugler"));
         QVERIFY(dlg()->isVisible());
         QVERIFY(!InputValid);
-        QCOMPARE(dlg()->Edit2->text(), QStringLiteral("12"));
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit2);
+        QCOMPARE(dlg()->redCountField->text(), QStringLiteral("12"));
+        QCOMPARE(dlg()->focusWidget(), dlg()->redCountField);
         QCOMPARE(BallCount, 5);
         QCOMPARE(ModelCode, std::string("Zorvel2(5,1,ja)"));
         // Once the box is gone the fields are checked again without the
         // comparison, which allows OK again.
         settle();
-        QVERIFY(dlg()->OKBtn->isEnabled());
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit2);
+        QVERIFY(dlg()->okButton->isEnabled());
+        QCOMPARE(dlg()->focusWidget(), dlg()->redCountField);
     }
 
     void moreDrawsThanBallsWarnsOnce()
     {
         open(1);
-        type(dlg()->Edit1, "10");
-        type(dlg()->Edit2, "3");
-        type(dlg()->Edit3, "1");
-        QVERIFY(!dlg()->Timer2->isActive());
-        type(dlg()->Edit3, "5");
+        type(dlg()->ballCountField, "10");
+        type(dlg()->redCountField, "3");
+        type(dlg()->drawCountField, "1");
+        QVERIFY(!dlg()->warningTimer->isActive());
+        type(dlg()->drawCountField, "5");
         QVERIFY(InputValid);
-        QVERIFY(!dlg()->OKBtn->isEnabled());
-        QVERIFY(dlg()->Timer2->isActive());
-        QCOMPARE(dlg()->Timer2->interval(), 5000);
+        QVERIFY(!dlg()->okButton->isEnabled());
+        QVERIFY(dlg()->warningTimer->isActive());
+        QCOMPARE(dlg()->warningTimer->interval(), 5000);
         QVERIFY(m_messages.isEmpty());
         // More typing that leaves n above N does not restart the countdown.
         QTest::qWait(60);
-        type(dlg()->Edit2, "4");
-        QVERIFY(dlg()->Timer2->isActive());
-        QVERIFY(dlg()->Timer2->remainingTime() < 4970);
+        type(dlg()->redCountField, "4");
+        QVERIFY(dlg()->warningTimer->isActive());
+        QVERIFY(dlg()->warningTimer->remainingTime() < 4970);
 
         // The countdown runs out.
-        dlg()->Timer2Timer();
+        dlg()->ShowTooManyWarning();
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, Warning);
         QCOMPARE(m_messages[0].caption, QString::fromUtf8("Bemærk"));
-        QVERIFY(!dlg()->Timer2->isActive());
+        QVERIFY(!dlg()->warningTimer->isActive());
         settle();
-        QVERIFY(!dlg()->Timer2->isActive());
-        QVERIFY(!dlg()->OKBtn->isEnabled());
+        QVERIFY(!dlg()->warningTimer->isActive());
+        QVERIFY(!dlg()->okButton->isEnabled());
         QCOMPARE(m_messages.size(), 1);
 
-        QTest::mouseClick(dlg()->CheckBox1, Qt::LeftButton);
-        QVERIFY(dlg()->CheckBox1->isChecked());
-        QVERIFY(dlg()->OKBtn->isEnabled());
+        QTest::mouseClick(dlg()->canDrawAgainBox, Qt::LeftButton);
+        QVERIFY(dlg()->canDrawAgainBox->isChecked());
+        QVERIFY(dlg()->okButton->isEnabled());
     }
 
     void checkingTheBoxStopsAPendingWarning()
     {
         open(1);
-        type(dlg()->Edit1, "10");
-        type(dlg()->Edit2, "3");
-        type(dlg()->Edit3, "15");
-        QVERIFY(dlg()->Timer2->isActive());
-        QTest::mouseClick(dlg()->CheckBox1, Qt::LeftButton);
-        QVERIFY(!dlg()->Timer2->isActive());
-        QVERIFY(dlg()->OKBtn->isEnabled());
+        type(dlg()->ballCountField, "10");
+        type(dlg()->redCountField, "3");
+        type(dlg()->drawCountField, "15");
+        QVERIFY(dlg()->warningTimer->isActive());
+        QTest::mouseClick(dlg()->canDrawAgainBox, Qt::LeftButton);
+        QVERIFY(!dlg()->warningTimer->isActive());
+        QVERIFY(dlg()->okButton->isEnabled());
         settle();
         QVERIFY(m_messages.isEmpty());
         // Unchecking arms it again.
-        QTest::mouseClick(dlg()->CheckBox1, Qt::LeftButton);
-        QVERIFY(dlg()->Timer2->isActive());
-        QVERIFY(!dlg()->OKBtn->isEnabled());
+        QTest::mouseClick(dlg()->canDrawAgainBox, Qt::LeftButton);
+        QVERIFY(dlg()->warningTimer->isActive());
+        QVERIFY(!dlg()->okButton->isEnabled());
     }
 
     // n belongs to model 1 only: what it held there does not stop model 2.
     void drawsOfModelOneDoNotCountForModelTwo()
     {
         open(1);
-        type(dlg()->Edit1, "100");
-        type(dlg()->Edit2, "3");
-        type(dlg()->Edit3, "50");
-        QVERIFY(dlg()->OKBtn->isEnabled());
-        QTest::mouseClick(dlg()->CancelBtn, Qt::LeftButton);
+        type(dlg()->ballCountField, "100");
+        type(dlg()->redCountField, "3");
+        type(dlg()->drawCountField, "50");
+        QVERIFY(dlg()->okButton->isEnabled());
+        QTest::mouseClick(dlg()->cancelButton, Qt::LeftButton);
 
         open(2);
-        QVERIFY(dlg()->OKBtn->isEnabled());
-        dlg()->Edit1->clear();
-        type(dlg()->Edit1, "10");
-        QVERIFY(dlg()->OKBtn->isEnabled());
-        QVERIFY(!dlg()->Timer2->isActive());
+        QVERIFY(dlg()->okButton->isEnabled());
+        dlg()->ballCountField->clear();
+        type(dlg()->ballCountField, "10");
+        QVERIFY(dlg()->okButton->isEnabled());
+        QVERIFY(!dlg()->warningTimer->isActive());
         QVERIFY(m_messages.isEmpty());
     }
 
     void enterMovesBetweenFields()
     {
         open(1);
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Return);
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit1);
-        type(dlg()->Edit1, "10");
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Return);
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit2);
-        type(dlg()->Edit2, "3");
-        QTest::keyClick(dlg()->Edit2, Qt::Key_Return);
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit3);
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("10"));
-        QCOMPARE(dlg()->Edit2->text(), QStringLiteral("3"));
+        QTest::keyClick(dlg()->ballCountField, Qt::Key_Return);
+        QCOMPARE(dlg()->focusWidget(), dlg()->ballCountField);
+        type(dlg()->ballCountField, "10");
+        QTest::keyClick(dlg()->ballCountField, Qt::Key_Return);
+        QCOMPARE(dlg()->focusWidget(), dlg()->redCountField);
+        type(dlg()->redCountField, "3");
+        QTest::keyClick(dlg()->redCountField, Qt::Key_Return);
+        QCOMPARE(dlg()->focusWidget(), dlg()->drawCountField);
+        QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("10"));
+        QCOMPARE(dlg()->redCountField->text(), QStringLiteral("3"));
         // With OK enabled Enter confirms the dialog.
-        type(dlg()->Edit3, "4");
-        QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
+        type(dlg()->drawCountField, "4");
+        QTest::keyClick(dlg()->drawCountField, Qt::Key_Return);
         QCOMPARE(dlg()->result(), int(QDialog::Accepted));
         QCOMPARE(DrawCount, 4);
     }
@@ -341,28 +341,28 @@ private slots:
     void enterInRedWaitsForBothFields()
     {
         open(2);
-        type(dlg()->Edit2, "3");
-        QVERIFY(!dlg()->OKBtn->isEnabled());
-        dlg()->Edit2->setFocus();
-        QTest::keyClick(dlg()->Edit2, Qt::Key_Return);
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit2);
+        type(dlg()->redCountField, "3");
+        QVERIFY(!dlg()->okButton->isEnabled());
+        dlg()->redCountField->setFocus();
+        QTest::keyClick(dlg()->redCountField, Qt::Key_Return);
+        QCOMPARE(dlg()->focusWidget(), dlg()->redCountField);
         QVERIFY(dlg()->isVisible());
         // And for model 1 the same situation waits for N too.
         dlg()->hide();
         open(1);
-        dlg()->Edit2->setFocus();
-        QTest::keyClick(dlg()->Edit2, Qt::Key_Return);
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit2);
+        dlg()->redCountField->setFocus();
+        QTest::keyClick(dlg()->redCountField, Qt::Key_Return);
+        QCOMPARE(dlg()->focusWidget(), dlg()->redCountField);
     }
 
     void onlyDigitsAreTyped()
     {
         open(1);
-        type(dlg()->Edit1, QString::fromUtf8("1a2,æ 5-"));
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("125"));
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Backspace);
+        type(dlg()->ballCountField, QString::fromUtf8("1a2,æ 5-"));
+        QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("125"));
+        QTest::keyClick(dlg()->ballCountField, Qt::Key_Backspace);
         settle();
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("12"));
         QVERIFY(BoxInput.Ok);
         QCOMPARE(BoxInput.Value, 12);
         QVERIFY(m_messages.isEmpty());
@@ -375,17 +375,17 @@ private slots:
         open(2);
         dlg()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg()));
-        type(dlg()->Edit1, "12");
-        QTest::keyClick(dlg()->Edit1, 'a', Qt::AltModifier);
-        QTest::keyClick(dlg()->Edit1, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        type(dlg()->ballCountField, "12");
+        QTest::keyClick(dlg()->ballCountField, 'a', Qt::AltModifier);
+        QTest::keyClick(dlg()->ballCountField, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
         settle();
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("12"));
         QVERIFY(BoxInput.Ok);
         QVERIFY(m_messages.isEmpty());
-        type(dlg()->Edit2, "3");
-        QVERIFY(dlg()->OKBtn->isEnabled());
-        QTest::keyClick(dlg()->Edit2, Qt::Key_O, Qt::AltModifier);
-        QCOMPARE(dlg()->Edit2->text(), QStringLiteral("3"));
+        type(dlg()->redCountField, "3");
+        QVERIFY(dlg()->okButton->isEnabled());
+        QTest::keyClick(dlg()->redCountField, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(dlg()->redCountField->text(), QStringLiteral("3"));
         // A mnemonic presses its button as a click that shows.
         QTRY_COMPARE(dlg()->result(), int(QDialog::Accepted));
         QCOMPARE(BallCount, 12);
@@ -395,13 +395,13 @@ private slots:
     {
         open(2);
         QApplication::clipboard()->setText(QStringLiteral("12x"));
-        dlg()->Edit1->setFocus();
-        QTest::keyClick(dlg()->Edit1, Qt::Key_V, Qt::ControlModifier);
+        dlg()->ballCountField->setFocus();
+        QTest::keyClick(dlg()->ballCountField, Qt::Key_V, Qt::ControlModifier);
         settle();
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, OutOfRange);
         QCOMPARE(m_messages[0].caption, QStringLiteral("Fejl"));
-        QCOMPARE(dlg()->Edit1->text(), QString());
+        QCOMPARE(dlg()->ballCountField->text(), QString());
         QVERIFY(!BoxInput.Ok);
     }
 
@@ -425,14 +425,14 @@ private slots:
         ModelCodePrefix = "Zorvel3(";
         Platform::SetModalHook([&](QDialog*) {
             settle();
-            type(dlg()->Edit1, "50");
-            type(dlg()->Edit2, "5");
-            QVERIFY(dlg()->OKBtn->isEnabled());
+            type(dlg()->ballCountField, "50");
+            type(dlg()->redCountField, "5");
+            QVERIFY(dlg()->okButton->isEnabled());
             QVERIFY(InputValid);
             if (way == 0)
-                QTest::mouseClick(dlg()->CancelBtn, Qt::LeftButton);
+                QTest::mouseClick(dlg()->cancelButton, Qt::LeftButton);
             else if (way == 1)
-                QTest::keyClick(dlg()->Edit2, Qt::Key_Escape);
+                QTest::keyClick(dlg()->redCountField, Qt::Key_Escape);
             else
                 dlg()->close();
         });
@@ -445,7 +445,7 @@ private slots:
         QVERIFY(NoReplacement);
         QCOMPARE(ModelCode, std::string("Zorvel1(100,10,20,nej)"));
         QCOMPARE(OutputLines, StringList{"kept"});
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("50"));
+        QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("50"));
     }
 
     void okStoresTheModel_data()
@@ -470,20 +470,20 @@ private slots:
         ModelCodePrefix = "Zorvel" + std::to_string(model) + "(";
         Platform::SetModalHook([&](QDialog*) {
             settle();
-            type(dlg()->Edit1, "100");
-            QTest::keyClick(dlg()->Edit1, Qt::Key_Home);
-            type(dlg()->Edit1, "0");
-            type(dlg()->Edit2, "10");
+            type(dlg()->ballCountField, "100");
+            QTest::keyClick(dlg()->ballCountField, Qt::Key_Home);
+            type(dlg()->ballCountField, "0");
+            type(dlg()->redCountField, "10");
             if (model == 1)
-                type(dlg()->Edit3, "20");
+                type(dlg()->drawCountField, "20");
             if (withReplacement)
-                QTest::mouseClick(dlg()->CheckBox1, Qt::LeftButton);
-            QTest::mouseClick(dlg()->OKBtn, Qt::LeftButton);
+                QTest::mouseClick(dlg()->canDrawAgainBox, Qt::LeftButton);
+            QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
         });
         QCOMPARE(Platform::ExecModal(dlg()), int(QDialog::Accepted));
         QVERIFY(m_messages.isEmpty());
         QVERIFY(InputValid);
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("0100"));
+        QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("0100"));
         QCOMPARE(BallCount, 100);
         QCOMPARE(RedCount, 10);
         QCOMPARE(DrawCount, draws);
@@ -496,22 +496,22 @@ private slots:
     void reopeningChecksTheKeptFields()
     {
         open(2);
-        type(dlg()->Edit1, "20");
-        type(dlg()->Edit2, "4");
-        QTest::mouseClick(dlg()->OKBtn, Qt::LeftButton);
+        type(dlg()->ballCountField, "20");
+        type(dlg()->redCountField, "4");
+        QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
         QVERIFY(!dlg()->isVisible());
         InputValid = false;
         open(3);
         QVERIFY(InputValid);
-        QVERIFY(dlg()->OKBtn->isEnabled());
+        QVERIFY(dlg()->okButton->isEnabled());
     }
 
     void f1InAFieldAsksForHelp()
     {
         open(1);
-        for (QLineEdit* edit : {dlg()->Edit1, dlg()->Edit2, dlg()->Edit3})
+        for (QLineEdit* edit : {dlg()->ballCountField, dlg()->redCountField, dlg()->drawCountField})
             QTest::keyRelease(edit, Qt::Key_F1);
-        QTest::keyRelease(dlg()->Edit1, Qt::Key_F2);
+        QTest::keyRelease(dlg()->ballCountField, Qt::Key_F2);
         QCOMPARE(m_helpContexts, (QList<int>{0, 0, 0}));
     }
 
@@ -519,64 +519,64 @@ private slots:
 
     void modelWindowHoldsTheLines()
     {
-        QCOMPARE(Model->objectName(), QStringLiteral("Model"));
-        QVERIFY(Model->Lines().empty());
+        QCOMPARE(g_modelWindow->objectName(), QStringLiteral("ModelWindow"));
+        QVERIFY(g_modelWindow->Lines().empty());
         const StringList first = {" Zorvel-Model Zorvel2(10,1,nej)", " ",
                                   " I æsken findes kugler nr. 1..10", "    Den røde kugle har nr. 1"};
-        Model->SetLines(first);
-        QCOMPARE(Model->Lines(), first);
+        g_modelWindow->SetLines(first);
+        QCOMPARE(g_modelWindow->Lines(), first);
         // A second description replaces the first, it is not added to it.
         const StringList second = {" Zorvel-Model Zorvel3(5,2,ja)", " ", " Samme kugle kan udtages flere gange."};
-        Model->SetLines(second);
-        QCOMPARE(Model->Lines(), second);
+        g_modelWindow->SetLines(second);
+        QCOMPARE(g_modelWindow->Lines(), second);
     }
 
     void modelWindowViewIsReadOnlyWithoutWrap()
     {
         const std::string longLine(300, 'x');
-        Model->SetLines({" ", longLine});
-        Model->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Model));
-        QVERIFY(Model->View->isReadOnly());
-        QCOMPARE(Model->View->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(Model->View->document()->lineCount(), 2);
-        QCOMPARE(Model->View->font().family(), QStringLiteral("Courier"));
-        QVERIFY(!(Model->View->focusPolicy() & Qt::TabFocus));
-        QCOMPARE(Model->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(Model->font().bold());
-        QCOMPARE(Model->Panel1->height(), 41);
-        QCOMPARE(Model->BitBtn1->text(), QStringLiteral("&OK"));
-        QTest::keyClicks(Model->View, "abc");
-        QCOMPARE(Model->Lines(), (StringList{" ", longLine}));
+        g_modelWindow->SetLines({" ", longLine});
+        g_modelWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g_modelWindow));
+        QVERIFY(g_modelWindow->descriptionView->isReadOnly());
+        QCOMPARE(g_modelWindow->descriptionView->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(g_modelWindow->descriptionView->document()->lineCount(), 2);
+        QCOMPARE(g_modelWindow->descriptionView->font().family(), QStringLiteral("Courier"));
+        QVERIFY(!(g_modelWindow->descriptionView->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(g_modelWindow->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(g_modelWindow->font().bold());
+        QCOMPARE(g_modelWindow->buttonPanel->height(), 41);
+        QCOMPARE(g_modelWindow->okButton->text(), QStringLiteral("&OK"));
+        QTest::keyClicks(g_modelWindow->descriptionView, "abc");
+        QCOMPARE(g_modelWindow->Lines(), (StringList{" ", longLine}));
     }
 
     void longestDescriptionLineFitsTheWindow()
     {
-        Model->resize(400, 250);
-        Model->SetLines({" Zorvel-Model Zorvel1(10000,10000,2000,nej)", " Samme kugle kan ikke udtages flere gange."});
-        Model->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Model));
-        QCOMPARE(Model->width(), 400);
-        QCOMPARE(Model->View->horizontalScrollBar()->maximum(), 0);
-        Model->hide();
+        g_modelWindow->resize(400, 250);
+        g_modelWindow->SetLines({" Zorvel-Model Zorvel1(10000,10000,2000,nej)", " Samme kugle kan ikke udtages flere gange."});
+        g_modelWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g_modelWindow));
+        QCOMPARE(g_modelWindow->width(), 400);
+        QCOMPARE(g_modelWindow->descriptionView->horizontalScrollBar()->maximum(), 0);
+        g_modelWindow->hide();
     }
 
     void modelWindowClosesWithOk()
     {
-        Model->SetLines({" Zorvel-Model Zorvel1(1,1,1,ja)"});
+        g_modelWindow->SetLines({" Zorvel-Model Zorvel1(1,1,1,ja)"});
         Platform::SetModalHook([](QDialog* d) {
             QVERIFY(QTest::qWaitForWindowActive(d));
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Model->BitBtn1));
-            QTest::mouseClick(Model->BitBtn1, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g_modelWindow->okButton));
+            QTest::mouseClick(g_modelWindow->okButton, Qt::LeftButton);
         });
-        Model->resize(400, 250);
+        g_modelWindow->resize(400, 250);
         // Whatever had the focus before, OK gets it when the window opens.
-        Model->View->setFocus();
-        QCOMPARE(Platform::ExecModal(Model), int(QDialog::Accepted));
-        QVERIFY(!Model->isVisible());
-        QCOMPARE(Model->size(), QSize(400, 250));
+        g_modelWindow->descriptionView->setFocus();
+        QCOMPARE(Platform::ExecModal(g_modelWindow), int(QDialog::Accepted));
+        QVERIFY(!g_modelWindow->isVisible());
+        QCOMPARE(g_modelWindow->size(), QSize(400, 250));
         // Closing does not touch the description.
-        QCOMPARE(Model->Lines(), StringList{" Zorvel-Model Zorvel1(1,1,1,ja)"});
+        QCOMPARE(g_modelWindow->Lines(), StringList{" Zorvel-Model Zorvel1(1,1,1,ja)"});
     }
 };
 

@@ -33,18 +33,18 @@ private slots:
     void barChartAndTrialPictureAtTheScreensRatio()
     {
         const qreal ratio = ExpectedRatio();
-        QCOMPARE(Form1->devicePixelRatioF(), ratio);
+        QCOMPARE(g_resultsWindow->devicePixelRatioF(), ratio);
         program.AnswerModel("20", "4", "", true);
-        Zorvel_main->Zorvel2->trigger();
+        g_mainWindow->model2Action->trigger();
         program.AnswerCount(300);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
-        ProgramUnderTest::Click(Form1->SpeedButton10);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(g_resultsWindow->barChartButton);
 
-        const QImage& bitmap = Form1->PictureBitmap;
+        const QImage& bitmap = g_resultsWindow->PictureBitmap;
         QCOMPARE(bitmap.devicePixelRatio(), ratio);
-        QCOMPARE(bitmap.size(), Form1->size() * ratio);
+        QCOMPARE(bitmap.size(), g_resultsWindow->size() * ratio);
         // Geometry stays in logical pixels.
-        QCOMPARE(BarPlotRight, Form1->width() - 50);
+        QCOMPARE(BarPlotRight, g_resultsWindow->width() - 50);
         QVERIFY(DarkNear(bitmap, BarPlotLeft, (BarPlotTop + BarAxisY) / 2)); // the per-cent axis
         QVERIFY(DarkNear(bitmap, (BarPlotLeft + BarPlotRight) / 2, BarAxisY)); // the x axis
         // Text is as high in logical pixels as on a 96-dpi screen.
@@ -56,27 +56,27 @@ private slots:
 
         // The reading line by mouse, in logical pixels, lands where it is drawn.
         const int y = (BarPlotTop + BarAxisY) / 2 + 3;
-        QTest::mouseClick(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(300, y));
+        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, y));
         QCOMPARE(BarMarkerY, y);
         QVERIFY(DarkNear(bitmap, BarPlotRight - 5, y));
 
-        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
-        QCOMPARE(Form1->PictureBitmap.devicePixelRatio(), ratio);
+        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
+        QCOMPARE(g_resultsWindow->PictureBitmap.devicePixelRatio(), ratio);
     }
 
     void statisticsChartAtTheScreensRatio()
     {
         const qreal ratio = ExpectedRatio();
         program.AnswerModel("100", "30", "20");
-        Zorvel_main->Zorvel1->trigger();
+        g_mainWindow->model1Action->trigger();
         program.AnswerCount(200);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
-        ProgramUnderTest::Click(Form1->SpeedButton1);
-        QVERIFY(StatForm->isVisible());
-        QCOMPARE(StatForm->StatBitmap.devicePixelRatio(), ratio);
-        QCOMPARE(StatForm->StatBitmap.size(), StatForm->PaintBox1->size() * ratio);
-        QCOMPARE(StatAxisY, StatForm->PaintBox1->height() - 50);
-        StatForm->close();
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
+        QVERIFY(g_statisticsWindow->isVisible());
+        QCOMPARE(g_statisticsWindow->StatBitmap.devicePixelRatio(), ratio);
+        QCOMPARE(g_statisticsWindow->StatBitmap.size(), g_statisticsWindow->pictureView->size() * ratio);
+        QCOMPARE(StatAxisY, g_statisticsWindow->pictureView->height() - 50);
+        g_statisticsWindow->close();
     }
 };
 

@@ -25,14 +25,14 @@ namespace {
 QWidget* WindowNamed(const QString& name)
 {
     if (name == "Statistik")
-        return StatForm;
+        return g_statisticsWindow;
     if (name == "Teori")
-        return TeoriForm;
+        return g_theoryWindow;
     if (name == "Mindst x / Højst x")
-        return Form6;
+        return g_atMostWindow;
     if (name == "Dækning")
-        return DaekningForm;
-    return BtnBottomDlg2;
+        return g_coverageWindow;
+    return g_intervalDialog;
 }
 
 QWidget* NextTabStop(QWidget* w)
@@ -68,7 +68,7 @@ class KeyboardTest : public QObject {
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(50);
-        Form1->Detaljeretoversigt1->trigger();
+        g_resultsWindow->detailedOverviewItem->trigger();
     }
 
     // What the key did, as the user sees it.
@@ -124,35 +124,35 @@ private slots:
         };
         const QString help = QStringLiteral("help %1");
         // clang-format off
-        row("Statistik", "Edit1",        Qt::Key_Escape, none, "closed");
-        row("Statistik", "SpeedButton5", Qt::Key_Escape, none, "closed");
-        row("Statistik", "Edit2",        Qt::Key_P,      ctrl, "printed Statistik over");
-        row("Statistik", "Edit1",        Qt::Key_F1,     none, help.arg(HelpStatistics));
-        row("Statistik", "SpeedButton3", Qt::Key_F1,     none, help.arg(HelpStatistics));
-        row("Statistik", "SpeedButton3", Qt::Key_Return, none, "copied");
-        row("Statistik", "SpeedButton3", Qt::Key_Space,  none, "copied");
-        row("Statistik", "SpeedButton5", Qt::Key_Enter,  none, "printed Statistik over");
-        row("Statistik", "BitBtn1",      Qt::Key_Return, none, "closed");
-        row("Teori",     "Memo1",        Qt::Key_Escape, none, "closed");
-        row("Teori",     "Memo1",        Qt::Key_P,      ctrl, "printed Teori og eksperiment");
-        row("Teori",     "Memo1",        Qt::Key_F1,     none, help.arg(HelpTheory));
-        row("Teori",     "SpeedButton3", Qt::Key_Return, none, "copied");
-        row("Teori",     "BitBtn1",      Qt::Key_Return, none, "closed");
-        row("Mindst x / Højst x", "Edit1",        Qt::Key_Escape, none, "closed");
-        row("Mindst x / Højst x", "Edit1",        Qt::Key_F1,     none, help.arg(HelpAtMostAtLeast));
-        row("Mindst x / Højst x", "SpeedButton1", Qt::Key_Return, none, "closed");
+        row("Statistik", "rangeField",    Qt::Key_Escape, none, "closed");
+        row("Statistik", "printButton",   Qt::Key_Escape, none, "closed");
+        row("Statistik", "percentField",  Qt::Key_P,      ctrl, "printed Statistik over");
+        row("Statistik", "rangeField",    Qt::Key_F1,     none, help.arg(HelpStatistics));
+        row("Statistik", "copyTextButton", Qt::Key_F1,     none, help.arg(HelpStatistics));
+        row("Statistik", "copyTextButton", Qt::Key_Return, none, "copied");
+        row("Statistik", "copyTextButton", Qt::Key_Space,  none, "copied");
+        row("Statistik", "printButton",   Qt::Key_Enter,  none, "printed Statistik over");
+        row("Statistik", "closeButton",   Qt::Key_Return, none, "closed");
+        row("Teori",     "textPane",      Qt::Key_Escape, none, "closed");
+        row("Teori",     "textPane",      Qt::Key_P,      ctrl, "printed Teori og eksperiment");
+        row("Teori",     "textPane",      Qt::Key_F1,     none, help.arg(HelpTheory));
+        row("Teori",     "copyTextButton", Qt::Key_Return, none, "copied");
+        row("Teori",     "closeButton",   Qt::Key_Return, none, "closed");
+        row("Mindst x / Højst x", "limitField",    Qt::Key_Escape, none, "closed");
+        row("Mindst x / Højst x", "limitField",    Qt::Key_F1,     none, help.arg(HelpAtMostAtLeast));
+        row("Mindst x / Højst x", "closeButton",   Qt::Key_Return, none, "closed");
         // Nothing of its own to print: its results go to the text page.
-        row("Mindst x / Højst x", "Edit1",        Qt::Key_P,      ctrl, "nothing");
-        row("Dækning",   "Edit2",        Qt::Key_Escape, none, "closed");
-        row("Dækning",   "Edit3",        Qt::Key_P,      ctrl, "printed intervaller indeholder");
-        row("Dækning",   "ComboBox1",    Qt::Key_F1,     none, help.arg(HelpCoverage));
-        row("Dækning",   "SpeedButton3", Qt::Key_Return, none, "copied");
-        row("Dækning",   "BitBtn1",      Qt::Key_Return, none, "closed");
-        row("Usikkerhedsinterval", "Edit1",        Qt::Key_Escape, none, "closed");
-        row("Usikkerhedsinterval", "Edit2",        Qt::Key_P,      ctrl, "printed Usikkerhedsinterval:");
-        row("Usikkerhedsinterval", "OK",           Qt::Key_F1,     none, help.arg(HelpInterval));
-        row("Usikkerhedsinterval", "SpeedButton1", Qt::Key_Return, none, "copied");
-        row("Usikkerhedsinterval", "BitBtn1",      Qt::Key_Return, none, "closed");
+        row("Mindst x / Højst x", "limitField",    Qt::Key_P,      ctrl, "nothing");
+        row("Dækning",   "trialsField",   Qt::Key_Escape, none, "closed");
+        row("Dækning",   "seriesField",   Qt::Key_P,      ctrl, "printed intervaller indeholder");
+        row("Dækning",   "eventKindBox",  Qt::Key_F1,     none, help.arg(HelpCoverage));
+        row("Dækning",   "copyTextButton", Qt::Key_Return, none, "copied");
+        row("Dækning",   "closeButton",   Qt::Key_Return, none, "closed");
+        row("Usikkerhedsinterval", "trialsField",   Qt::Key_Escape, none, "closed");
+        row("Usikkerhedsinterval", "hitsField",     Qt::Key_P,      ctrl, "printed Usikkerhedsinterval:");
+        row("Usikkerhedsinterval", "okButton",      Qt::Key_F1,     none, help.arg(HelpInterval));
+        row("Usikkerhedsinterval", "copyButton",    Qt::Key_Return, none, "copied");
+        row("Usikkerhedsinterval", "closeButton",   Qt::Key_Return, none, "closed");
         // clang-format on
     }
     void eachKeyInEachWindow()
@@ -174,26 +174,26 @@ private slots:
             seen = Outcome(w, clipboardBefore);
         };
         if (window == "Statistik") {
-            ProgramUnderTest::Click(Form1->SpeedButton1);
+            ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
             press();
             // Closed by key as by its close button: the commands it switched
             // off are on again.
             if (outcome == "closed")
-                QVERIFY(Form1->SpeedButton2->isEnabled());
+                QVERIFY(g_resultsWindow->newRunButton->isEnabled());
         } else if (window == "Teori") {
-            ProgramUnderTest::Click(Form1->SpeedButton14);
+            ProgramUnderTest::Click(g_resultsWindow->theoryButton);
             press();
         } else if (window == "Dækning") {
-            ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
+            ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
             press();
         } else {
             program.answers.push_back([&](QDialog*) { press(); });
             if (window == "Usikkerhedsinterval") {
                 IntervalTrials = 20;
                 IntervalHits = 5;
-                ProgramUnderTest::Trigger(Zorvel_main->Usikkerhedsinterval1);
+                ProgramUnderTest::Trigger(g_mainWindow->intervalAction);
             } else {
-                ProgramUnderTest::Click(Form1->SpeedButton12);
+                ProgramUnderTest::Click(g_resultsWindow->atMostButton);
             }
         }
         QCOMPARE(seen, outcome);
@@ -206,18 +206,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("Statistik") << "Statistik"
-                                   << QStringList{"Button1", "Button2", "SpeedButton5", "SpeedButton2", "SpeedButton3",
-                                                  "SpeedButton4", "BitBtn1"};
+                                   << QStringList{"rangeQueryButton", "percentQueryButton", "printButton", "headingButton", "copyTextButton",
+                                                  "copyPictureButton", "closeButton"};
         QTest::newRow("Teori") << "Teori"
-                               << QStringList{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
-                                              "BitBtn1"};
-        QTest::newRow("Mindst x / Højst x") << "Mindst x / Højst x" << QStringList{"SpeedButton2", "SpeedButton1"};
+                               << QStringList{"printButton", "headingButton", "copyTextButton", "copyPictureButton",
+                                              "closeButton"};
+        QTest::newRow("Mindst x / Højst x") << "Mindst x / Højst x" << QStringList{"okButton", "closeButton"};
         QTest::newRow("Dækning") << "Dækning"
-                                 << QStringList{"Button1", "SpeedButton1", "SpeedButton2", "SpeedButton3",
-                                                "SpeedButton4", "BitBtn1"};
+                                 << QStringList{"againButton", "printButton", "headingButton", "copyTextButton",
+                                                "copyPictureButton", "closeButton"};
         QTest::newRow("Usikkerhedsinterval")
             << "Usikkerhedsinterval"
-            << QStringList{"OK", "SpeedButton6", "SpeedButton9", "SpeedButton1", "BitBtn1"};
+            << QStringList{"okButton", "printButton", "headingButton", "copyButton", "closeButton"};
     }
     void everyButtonByTabAndByName()
     {
@@ -248,7 +248,7 @@ private slots:
     // as tip and as name for a screen reader.
     void toolButtonsAreNamed()
     {
-        const QList<QToolButton*> buttons = Form1->Panel1->findChildren<QToolButton*>();
+        const QList<QToolButton*> buttons = g_resultsWindow->toolPanel->findChildren<QToolButton*>();
         QVERIFY(buttons.size() >= 14);
         for (QToolButton* b : buttons) {
             QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
@@ -261,9 +261,9 @@ private slots:
     {
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(200);
-        ProgramUnderTest::Click(Form1->SpeedButton14);
-        QVERIFY(QTest::qWaitForWindowActive(TeoriForm));
-        QPlainTextEdit* text = TeoriForm->Memo1;
+        ProgramUnderTest::Click(g_resultsWindow->theoryButton);
+        QVERIFY(QTest::qWaitForWindowActive(g_theoryWindow));
+        QPlainTextEdit* text = g_theoryWindow->textPane;
         QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(text->hasFocus());
         QScrollBar* bar = text->verticalScrollBar();
@@ -282,25 +282,25 @@ private slots:
     void everyMainWindowCommandByKey()
     {
         Prepare();
-        Zorvel_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Zorvel_main));
+        g_mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g_mainWindow));
         for (QKeySequence key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-            Form1->PopupMenu1->hide();
-            QTest::keySequence(Zorvel_main, key);
-            QVERIFY2(Form1->PopupMenu1->isVisible(), qPrintable(key.toString()));
+            g_resultsWindow->overviewMenu->hide();
+            QTest::keySequence(g_mainWindow, key);
+            QVERIFY2(g_resultsWindow->overviewMenu->isVisible(), qPrintable(key.toString()));
         }
-        Form1->PopupMenu1->hide();
-        QCOMPARE(Zorvel_main->MindstHjstx1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-        QCOMPARE(Zorvel_main->Overskrift1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        g_resultsWindow->overviewMenu->hide();
+        QCOMPARE(g_mainWindow->atMostAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(g_mainWindow->headingAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         program.answers.push_back([](QDialog* d) { d->reject(); });
         program.answers.push_back([](QDialog* d) { d->reject(); });
-        QTest::keySequence(Zorvel_main, QKeySequence(Qt::CTRL | Qt::Key_M));
-        QTest::keySequence(Zorvel_main, QKeySequence(Qt::CTRL | Qt::Key_H));
-        QCOMPARE(program.dialogsSeen.mid(program.dialogsSeen.size() - 2), (QStringList{"Form6", "Overskrif"}));
+        QTest::keySequence(g_mainWindow, QKeySequence(Qt::CTRL | Qt::Key_M));
+        QTest::keySequence(g_mainWindow, QKeySequence(Qt::CTRL | Qt::Key_H));
+        QCOMPARE(program.dialogsSeen.mid(program.dialogsSeen.size() - 2), (QStringList{"AtMostWindow", "HeadingDialog"}));
         // The item follows its tool button: off again with a new series.
         program.RunSeries(20);
-        QVERIFY(!Form1->SpeedButton12->isEnabled());
-        QVERIFY(!Zorvel_main->MindstHjstx1->isEnabled());
+        QVERIFY(!g_resultsWindow->atMostButton->isEnabled());
+        QVERIFY(!g_mainWindow->atMostAction->isEnabled());
     }
 
     // After an estimate on a long detailed overview the appended lines are
@@ -309,17 +309,17 @@ private slots:
     {
         program.ChooseModel(3, "1000", "3", "", true);
         program.RunSeries(500);
-        Form1->Detaljeretoversigt1->trigger();
-        QScrollBar* bar = Form1->Memo2->verticalScrollBar();
+        g_resultsWindow->detailedOverviewItem->trigger();
+        QScrollBar* bar = g_resultsWindow->textPage->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         bar->setValue(0);
         program.answers.push_back([](QDialog*) {
-            QTest::keyClicks(Form6->Edit1, "500");
-            QTest::keyClick(Form6->Edit1, Qt::Key_Return);
-            Form6->close();
+            QTest::keyClicks(g_atMostWindow->limitField, "500");
+            QTest::keyClick(g_atMostWindow->limitField, Qt::Key_Return);
+            g_atMostWindow->close();
         });
-        ProgramUnderTest::Click(Form1->SpeedButton12);
-        QVERIFY(Form1->Memo2->toPlainText().contains("Chance for højst"));
+        ProgramUnderTest::Click(g_resultsWindow->atMostButton);
+        QVERIFY(g_resultsWindow->textPage->toPlainText().contains("Chance for højst"));
         QCOMPARE(bar->value(), bar->maximum());
     }
 };

@@ -47,7 +47,7 @@ class OutputWindowTest : public QObject {
         });
     }
 
-    QStringList PageLines() const { return Form1->Memo2->toPlainText().split('\n'); }
+    QStringList PageLines() const { return g_resultsWindow->textPage->toPlainText().split('\n'); }
     static QString Clipboard() { return QApplication::clipboard()->text(); }
 
 private slots:
@@ -71,35 +71,35 @@ private slots:
         program.ChooseModel(2, "10", "3", "");
         program.RunSeries(10);
         ProgramUnderTest::KnownSeries({0, 0, 0, 0, 0, 1, 1, 1, 2, 2});
-        QVERIFY(!Form1->SpeedButton12->isEnabled());
-        Form1->Detaljeretoversigt1->trigger();
-        QVERIFY(Form1->SpeedButton12->isEnabled());
+        QVERIFY(!g_resultsWindow->atMostButton->isEnabled());
+        g_resultsWindow->detailedOverviewItem->trigger();
+        QVERIFY(g_resultsWindow->atMostButton->isEnabled());
         const int pageBefore = PageLines().size();
 
         program.answers.push_back([this](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(Form6));
-            QCOMPARE(Form6->windowTitle(), QStringLiteral("   Mindst x / Højst x"));
-            QTest::keyClicks(Form6->Edit1, "1a");
-            QCOMPARE(Form6->Edit1->text(), QStringLiteral("1"));
-            QTest::keyClick(Form6->Edit1, Qt::Key_Return);
-            QCOMPARE(Form6->Label3->text(), QStringLiteral("Resultatet: Chance for højst    1 kugle:   80.000%"));
-            QCOMPARE(Form6->Label4->text(), QStringLiteral("Resultatet: Chance for mindst   1 kugle:   50.000%"));
+            QCOMPARE(d, static_cast<QDialog*>(g_atMostWindow));
+            QCOMPARE(g_atMostWindow->windowTitle(), QStringLiteral("   Mindst x / Højst x"));
+            QTest::keyClicks(g_atMostWindow->limitField, "1a");
+            QCOMPARE(g_atMostWindow->limitField->text(), QStringLiteral("1"));
+            QTest::keyClick(g_atMostWindow->limitField, Qt::Key_Return);
+            QCOMPARE(g_atMostWindow->atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    1 kugle:   80.000%"));
+            QCOMPARE(g_atMostWindow->atLeastLabel->text(), QStringLiteral("Resultatet: Chance for mindst   1 kugle:   50.000%"));
             // The same x again after OK, then a number between none.
-            Form6->SpeedButton2->click();
-            Form6->Edit1->setText("3");
-            Form6->SpeedButton2->click();
-            QCOMPARE(Form6->Label3->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler: 100.000%"));
-            QCOMPARE(Form6->Label4->text(), QStringLiteral("Resultatet: Chance for mindst   3 kugler:   0.000%"));
+            g_atMostWindow->okButton->click();
+            g_atMostWindow->limitField->setText("3");
+            g_atMostWindow->okButton->click();
+            QCOMPARE(g_atMostWindow->atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler: 100.000%"));
+            QCOMPARE(g_atMostWindow->atLeastLabel->text(), QStringLiteral("Resultatet: Chance for mindst   3 kugler:   0.000%"));
             // A pasted text that is no number: the box, and nothing changes.
-            Form6->Edit1->setText("1x");
-            Form6->SpeedButton2->click();
-            QCOMPARE(Form6->Label3->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler: 100.000%"));
+            g_atMostWindow->limitField->setText("1x");
+            g_atMostWindow->okButton->click();
+            QCOMPARE(g_atMostWindow->atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler: 100.000%"));
             // Enter on an empty field does nothing.
-            Form6->Edit1->clear();
-            QTest::keyClick(Form6->Edit1, Qt::Key_Return);
-            Form6->SpeedButton1->click();
+            g_atMostWindow->limitField->clear();
+            QTest::keyClick(g_atMostWindow->limitField, Qt::Key_Return);
+            g_atMostWindow->closeButton->click();
         });
-        ProgramUnderTest::Click(Form1->SpeedButton12);
+        ProgramUnderTest::Click(g_resultsWindow->atMostButton);
         QCOMPARE(program.messages, QStringList{"Ups|Fejl i indtastningen."});
         // Three estimates: twelve more lines on the page, each behind a blank.
         const QStringList page = PageLines();
@@ -109,10 +109,10 @@ private slots:
 
         // The window keeps its x and selects it when it opens again.
         program.answers.push_back([](QDialog*) {
-            QCOMPARE(Form6->Edit1->selectedText(), Form6->Edit1->text());
-            Form6->close();
+            QCOMPARE(g_atMostWindow->limitField->selectedText(), g_atMostWindow->limitField->text());
+            g_atMostWindow->close();
         });
-        ProgramUnderTest::Click(Form1->SpeedButton12);
+        ProgramUnderTest::Click(g_resultsWindow->atMostButton);
     }
 
     // A grouped overview and a continued series leave CumPercent without one
@@ -122,11 +122,11 @@ private slots:
         program.ChooseModel(2, "10", "3", "");
         program.RunSeries(10);
         ProgramUnderTest::KnownSeries({2, 2, 2, 5, 5});
-        Form1->Detaljeretoversigt1->trigger();
-        Form1->Oversigt1->trigger();
+        g_resultsWindow->detailedOverviewItem->trigger();
+        g_resultsWindow->overviewItem->trigger();
         ProgramUnderTest::KnownSeries({2, 2, 2, 5, 5, 5, 5, 5, 5, 5});
         LimitInputText = "3";
-        Form1->ComputeAtMostAtLeast();
+        g_resultsWindow->ComputeAtMostAtLeast();
         QCOMPARE(AtMostText, std::string("Chance for højst    3 kugler:  30.000%"));
         QCOMPARE(AtLeastText, std::string("Chance for mindst   3 kugler:  70.000%"));
         QVERIFY(program.messages.isEmpty());
@@ -134,11 +134,11 @@ private slots:
 
     void textPrintoutOfAWholeResultsList()
     {
-        Overskrif->HeadingText = "Hold 7.b";
+        g_headingDialog->HeadingText = "Hold 7.b";
         program.ChooseModel(1, "100", "10", "20");
         program.RunSeries(2000);
         AnswerPrintDialog(0, 0);
-        ProgramUnderTest::Trigger(Zorvel_main->Udskriv1);
+        ProgramUnderTest::Trigger(g_mainWindow->printAction);
         QCOMPARE(dialogs, 1);
         QVERIFY(lastWithPageNumbers);
         QCOMPARE(proposed.FromPage, 1);
@@ -158,13 +158,13 @@ private slots:
         program.ChooseModel(2, "10", "1", "");
         program.RunSeries(2000);
         AnswerPrintDialog(2, 3);
-        ProgramUnderTest::Click(Form1->SpeedButton6);
+        ProgramUnderTest::Click(g_resultsWindow->printButton);
         QCOMPARE(PdfPages(pdf), 2);
         QVERIFY(!PdfText(pdf).contains("Tabel:")); // page 1 is not printed
 
         QFile::remove(pdf);
         AnswerPrintDialog(-1, 0);
-        ProgramUnderTest::Click(Form1->SpeedButton6);
+        ProgramUnderTest::Click(g_resultsWindow->printButton);
         QCOMPARE(dialogs, 2);
         QVERIFY(!QFile::exists(pdf));
     }
@@ -172,10 +172,10 @@ private slots:
     void trialPrintoutListsTheBalls()
     {
         program.ChooseModel(1, "200", "50", "120");
-        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
         QVERIFY(TrialShown);
         AnswerPrintDialog(0, 0);
-        ProgramUnderTest::Click(Form1->SpeedButton6);
+        ProgramUnderTest::Click(g_resultsWindow->printButton);
         const QString text = PdfText(pdf);
         int red = 0;
         for (int i = 1; i <= 100; ++i)
@@ -191,16 +191,16 @@ private slots:
 
     void picturePrintoutOfTheBarChart()
     {
-        Overskrif->HeadingText = "Hold 7.b";
+        g_headingDialog->HeadingText = "Hold 7.b";
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(300);
-        ProgramUnderTest::Click(Form1->SpeedButton10);
+        ProgramUnderTest::Click(g_resultsWindow->barChartButton);
         QVERIFY(ChartShown);
         Canvas* const screen = PictureCanvas;
         AnswerPrintDialog(0, 0);
-        Zorvel_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Zorvel_main));
-        QTest::keyClick(Zorvel_main, Qt::Key_P, Qt::ControlModifier);
+        g_mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g_mainWindow));
+        QTest::keyClick(g_mainWindow, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(dialogs, 1);
         QVERIFY(!lastWithPageNumbers);
         QCOMPARE(PdfPages(pdf), 1);
@@ -214,7 +214,7 @@ private slots:
         // Cancelled: nothing printed, the canvas is back as well.
         AnswerPrintDialog(-1, 0);
         QFile::remove(pdf);
-        ProgramUnderTest::Click(Form1->SpeedButton6);
+        ProgramUnderTest::Click(g_resultsWindow->printButton);
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(PictureCanvas, PictureBitmapCanvas);
     }
@@ -223,7 +223,7 @@ private slots:
     {
         program.ChooseModel(2, "10", "1", "");
         program.RunSeries(30);
-        ProgramUnderTest::Click(Form1->SpeedButton13);
+        ProgramUnderTest::Click(g_resultsWindow->copyButton);
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml());
         QVERIFY(data->html().contains("Courier New"));
@@ -232,20 +232,20 @@ private slots:
         QVERIFY(lines.value(1) != QStringLiteral(" Zorvel-Model:"));
         QVERIFY(lines.contains(QStringLiteral(" Antal kugler der blev udtaget i de 30 eksperimenter ")));
         QCOMPARE(lines.last(), QStringLiteral(" "));
-        QCOMPARE(Zorvel_main->Memo1->toPlainText(), Clipboard());
+        QCOMPARE(g_mainWindow->clipboardBuffer->toPlainText(), Clipboard());
     }
 
     void copyButtonGivesTheChartWithItsMarker()
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(300);
-        ProgramUnderTest::Click(Form1->SpeedButton10);
-        const QImage plain = Form1->PictureBitmap.copy();
-        QTest::mouseClick(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(300, (BarPlotTop + BarAxisY) / 2));
-        ProgramUnderTest::Click(Form1->SpeedButton13);
+        ProgramUnderTest::Click(g_resultsWindow->barChartButton);
+        const QImage plain = g_resultsWindow->PictureBitmap.copy();
+        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, (BarPlotTop + BarAxisY) / 2));
+        ProgramUnderTest::Click(g_resultsWindow->copyButton);
         const QImage copied = QApplication::clipboard()->image();
-        QCOMPARE(copied.size(), Form1->PictureBitmap.size());
-        QVERIFY(copied.convertToFormat(QImage::Format_RGB32) == Form1->PictureBitmap.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(copied.size(), g_resultsWindow->PictureBitmap.size());
+        QVERIFY(copied.convertToFormat(QImage::Format_RGB32) == g_resultsWindow->PictureBitmap.convertToFormat(QImage::Format_RGB32));
         QVERIFY(copied.convertToFormat(QImage::Format_RGB32) != plain.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -253,22 +253,22 @@ private slots:
     {
         program.ChooseModel(2, "10", "1", "");
         program.RunSeries(40);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tekstside);
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
         const QStringList results = PageLines();
 
-        ProgramUnderTest::Trigger(Zorvel_main->KopiafOversigt);
+        ProgramUnderTest::Trigger(g_mainWindow->copyOverviewAction);
         QCOMPARE(Clipboard().split('\n').value(1), QStringLiteral(" Zorvel-Model:"));
         QVERIFY(Clipboard().contains("Antal udtagne   Antal           Antal     Kumuleret"));
         QCOMPARE(PageLines(), results); // the results list is back
 
-        ProgramUnderTest::Trigger(Zorvel_main->KopiafResultater);
+        ProgramUnderTest::Trigger(g_mainWindow->copyResultsAction);
         QVERIFY(Clipboard().contains("Antal kugler der blev udtaget i de 40 eksperimenter"));
 
-        ProgramUnderTest::Trigger(Zorvel_main->KopiafDiagram);
+        ProgramUnderTest::Trigger(g_mainWindow->copyChartAction);
         const QImage chart = QApplication::clipboard()->image();
-        QCOMPARE(chart.size(), Form1->PictureBitmap.size());
+        QCOMPARE(chart.size(), g_resultsWindow->PictureBitmap.size());
         QVERIFY(!ChartShown);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tekstside);
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
         QCOMPARE(PageLines(), results);
     }
 };

@@ -164,7 +164,7 @@ private slots:
         pdf = dir.filePath("paper.pdf");
         marginMm = MarginMm;
         PrintWithMargins();
-        Overskrif->HeadingText = "Klasse 2b, hold 3 - forsøg med kugler";
+        g_headingDialog->HeadingText = "Klasse 2b, hold 3 - forsøg med kugler";
     }
     void cleanup()
     {
@@ -178,35 +178,35 @@ private slots:
         // A series with wide labels: shares of 20 balls, up to 60 % of them red.
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(2000);
-        Form1->Detaljeretoversigt1->trigger();
-        PrintAndCheck("text", [] { Form1->SpeedButton6->click(); });
+        g_resultsWindow->detailedOverviewItem->trigger();
+        PrintAndCheck("text", [] { g_resultsWindow->printButton->click(); });
 
-        Form1->SpeedButton10->click();
+        g_resultsWindow->barChartButton->click();
         QVERIFY(ChartShown);
-        PrintAndCheck("barchart", [] { Form1->SpeedButton6->click(); });
+        PrintAndCheck("barchart", [] { g_resultsWindow->printButton->click(); });
 
-        ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
-        const QList<QImage> statistics = PrintAndCheck("statistics", [] { StatForm->SpeedButton5->click(); });
+        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
+        const QList<QImage> statistics = PrintAndCheck("statistics", [] { g_statisticsWindow->printButton->click(); });
         // The chart's dashed line is still dashed on paper.
         QVERIFY(!statistics.isEmpty() && DashedRows(statistics.first()) > 0);
-        StatForm->close();
+        g_statisticsWindow->close();
 
-        ProgramUnderTest::Trigger(Zorvel_main->Teori1);
-        PrintAndCheck("theory", [] { TeoriForm->SpeedButton1->click(); });
-        TeoriForm->close();
+        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
+        PrintAndCheck("theory", [] { g_theoryWindow->printButton->click(); });
+        g_theoryWindow->close();
 
-        ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
-        PrintAndCheck("coverage", [] { DaekningForm->SpeedButton1->click(); });
-        DaekningForm->close();
+        ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
+        PrintAndCheck("coverage", [] { g_coverageWindow->printButton->click(); });
+        g_coverageWindow->close();
 
         program.answers.push_back([this](QDialog*) {
-            BtnBottomDlg2->Edit1->setText("2000");
-            BtnBottomDlg2->Edit2->setText("617");
-            BtnBottomDlg2->OK->click();
-            PrintAndCheck("interval", [] { BtnBottomDlg2->SpeedButton6->click(); });
-            BtnBottomDlg2->close();
+            g_intervalDialog->trialsField->setText("2000");
+            g_intervalDialog->hitsField->setText("617");
+            g_intervalDialog->okButton->click();
+            PrintAndCheck("interval", [] { g_intervalDialog->printButton->click(); });
+            g_intervalDialog->close();
         });
-        ProgramUnderTest::Trigger(Zorvel_main->Usikkerhedsinterval1);
+        ProgramUnderTest::Trigger(g_mainWindow->intervalAction);
     }
 
     // Margins so wide that the lines of a text printout would not fit: the
@@ -214,9 +214,9 @@ private slots:
     void aTextTooWideForTheMarginsIsPrintedSmaller()
     {
         program.ChooseModel(1, "1000", "300", "100", false);
-        Zorvel_main->Prvekrsel1->trigger(); // ten balls of four digits to a line
+        g_mainWindow->trialRunAction->trigger(); // ten balls of four digits to a line
         marginMm = 45;
-        const QList<QImage> pages = PrintAndCheck("trial-45mm", [] { Form1->SpeedButton6->click(); });
+        const QList<QImage> pages = PrintAndCheck("trial-45mm", [] { g_resultsWindow->printButton->click(); });
         QVERIFY(!pages.isEmpty());
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Antal røde kugler der blev udtaget"));

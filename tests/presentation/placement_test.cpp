@@ -21,11 +21,11 @@ namespace {
 
 QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
-TAnalysisWindow* Window(const QString& name)
+AnalysisWindow* Window(const QString& name)
 {
     if (name == "Dækning")
-        return DaekningForm;
-    return name == "Teori" ? static_cast<TAnalysisWindow*>(TeoriForm) : static_cast<TAnalysisWindow*>(StatForm);
+        return g_coverageWindow;
+    return name == "Teori" ? static_cast<AnalysisWindow*>(g_theoryWindow) : static_cast<AnalysisWindow*>(g_statisticsWindow);
 }
 
 } // namespace
@@ -37,13 +37,13 @@ class PlacementTest : public QObject {
     static void OpenBy(const QString& window, const QString& opener)
     {
         if (window == "Dækning")
-            ProgramUnderTest::Trigger(Zorvel_main->Dkningaf95intervaller1);
+            ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
         else if (window == "Teori")
-            opener == "menu" ? ProgramUnderTest::Trigger(Zorvel_main->Teori1)
-                             : ProgramUnderTest::Click(Form1->SpeedButton14);
+            opener == "menu" ? ProgramUnderTest::Trigger(g_mainWindow->theoryAction)
+                             : ProgramUnderTest::Click(g_resultsWindow->theoryButton);
         else
-            opener == "menu" ? ProgramUnderTest::Trigger(Zorvel_main->Statistik1)
-                             : ProgramUnderTest::Click(Form1->SpeedButton1);
+            opener == "menu" ? ProgramUnderTest::Trigger(g_mainWindow->statisticsAction)
+                             : ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
     }
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QSize, ownSize);
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         OpenBy(window, opener);
-        TAnalysisWindow* w = Window(window);
+        AnalysisWindow* w = Window(window);
         QVERIFY(w->isVisible());
         const QRect frame = w->frameGeometry();
         QVERIFY2(available.contains(frame), qPrintable(QString("frame %1,%2 %3x%4")
@@ -81,28 +81,28 @@ private slots:
                                                            .arg(frame.y())
                                                            .arg(frame.width())
                                                            .arg(frame.height())));
-        QVERIFY(!frame.intersects(GlobalRect(Form1->Panel1)));
-        QVERIFY(!frame.intersects(GlobalRect(Zorvel_main->menuBar())));
+        QVERIFY(!frame.intersects(GlobalRect(g_resultsWindow->toolPanel)));
+        QVERIFY(!frame.intersects(GlobalRect(g_mainWindow->menuBar())));
         // The buttons under the mouse are the results window's own.
-        for (QToolButton* b : {Form1->SpeedButton4, Form1->SpeedButton3, Form1->SpeedButton2}) {
+        for (QToolButton* b : {g_resultsWindow->continueButton, g_resultsWindow->repeatButton, g_resultsWindow->newRunButton}) {
             const QPoint centre = b->mapToGlobal(b->rect().center());
             QCOMPARE(QApplication::widgetAt(centre), static_cast<QWidget*>(b));
         }
         // Its own size where the screen has room; else all the room there is
         // below the tool bar, down to the screen's bottom, at its right.
         const int frameHeight = frame.height() - w->height();
-        const int room = available.bottom() - GlobalRect(Form1->Panel1).bottom() - 2 * 4 - frameHeight;
+        const int room = available.bottom() - GlobalRect(g_resultsWindow->toolPanel).bottom() - 2 * 4 - frameHeight;
         QCOMPARE(w->width(), ownSize.width());
         if (ownSize.height() <= room) {
             QCOMPARE(w->height(), ownSize.height());
         } else {
             QCOMPARE(frame.bottom(), available.bottom() - 4);
-            QVERIFY(frame.top() - GlobalRect(Form1->Panel1).bottom() <= 5);
+            QVERIFY(frame.top() - GlobalRect(g_resultsWindow->toolPanel).bottom() <= 5);
         }
         QCOMPARE(frame.right(), available.right() - 4);
         // The close button in sight, at the panel's right end.
-        QVERIFY(w->rect().contains(w->BitBtn1->geometry().translated(w->Panel1->pos())));
-        QVERIFY(w->width() - w->BitBtn1->geometry().right() < 40);
+        QVERIFY(w->rect().contains(w->closeButton->geometry().translated(w->panel->pos())));
+        QVERIFY(w->width() - w->closeButton->geometry().right() < 40);
     }
 
     // "Teori" on this screen: the test's conclusion is reached by scrolling
@@ -111,8 +111,8 @@ private slots:
     void theoryWindowShowsEveryPart()
     {
         program.RunSeries(2000);
-        ProgramUnderTest::Trigger(Zorvel_main->Teori1);
-        QPlainTextEdit* text = TeoriForm->Memo1;
+        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
+        QPlainTextEdit* text = g_theoryWindow->textPane;
         QVERIFY(text->height() >= 200);
         QVERIFY(text->toPlainText().contains("Konklusion"));
         // Scrolled to its end, the text shows the conclusion's line.
@@ -122,11 +122,11 @@ private slots:
         QVERIFY(conclusion.isValid());
         const QRect cursorAt = text->cursorRect(QTextCursor(conclusion));
         QVERIFY2(text->viewport()->rect().contains(cursorAt), qPrintable(conclusion.text()));
-        QScrollArea* charts = TeoriForm->ScrollBox1;
-        QCOMPARE(TeoriForm->PaintBox1->size(), TeoriForm->TeoriBitmap.deviceIndependentSize().toSize());
+        QScrollArea* charts = g_theoryWindow->pictureScroller;
+        QCOMPARE(g_theoryWindow->pictureView->size(), g_theoryWindow->TheoryBitmap.deviceIndependentSize().toSize());
         QCOMPARE(charts->verticalScrollBar()->maximum(),
-                 std::max(0, TeoriForm->PaintBox1->height() - charts->viewport()->height()));
-        QVERIFY(charts->viewport()->width() >= TeoriForm->PaintBox1->width() ||
+                 std::max(0, g_theoryWindow->pictureView->height() - charts->viewport()->height()));
+        QVERIFY(charts->viewport()->width() >= g_theoryWindow->pictureView->width() ||
                 charts->horizontalScrollBar()->maximum() > 0);
         if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 1024)
             QVERIFY(charts->viewport()->height() >= TheoryChartHeight);
@@ -137,20 +137,20 @@ private slots:
     // seem to hang; with no such window it is an ordinary window again.
     void aModalBoxOpensAboveTheAnalysisWindows()
     {
-        ProgramUnderTest::Trigger(Zorvel_main->Teori1);
+        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
         bool onTop = false;
         program.answers.push_back([&](QDialog* d) {
             onTop = d->windowFlags() & Qt::WindowStaysOnTopHint;
             d->reject();
         });
-        ProgramUnderTest::Trigger(Zorvel_main->Zorvel2);
+        ProgramUnderTest::Trigger(g_mainWindow->model2Action);
         QVERIFY(onTop);
-        TeoriForm->close();
+        g_theoryWindow->close();
         program.answers.push_back([&](QDialog* d) {
             onTop = d->windowFlags() & Qt::WindowStaysOnTopHint;
             d->reject();
         });
-        ProgramUnderTest::Trigger(Zorvel_main->Zorvel2);
+        ProgramUnderTest::Trigger(g_mainWindow->model2Action);
         QVERIFY(!onTop);
     }
 
@@ -167,10 +167,10 @@ private slots:
     {
         QFETCH(QString, window);
         OpenBy(window, "menu");
-        TAnalysisWindow* w = Window(window);
+        AnalysisWindow* w = Window(window);
         const QRect moved(30, 200, 393, 500);
         w->setGeometry(moved);
-        QVERIFY(w->rect().contains(w->BitBtn1->geometry().translated(w->Panel1->pos())));
+        QVERIFY(w->rect().contains(w->closeButton->geometry().translated(w->panel->pos())));
         w->close();
         OpenBy(window, "menu");
         QCOMPARE(w->geometry(), moved);

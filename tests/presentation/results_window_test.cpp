@@ -17,15 +17,15 @@ class ResultsWindowTest : public QObject {
     void Series(int model, const QString& N, const QString& R, const QString& n, int runs, bool withReplacement = false)
     {
         program.AnswerModel(N, R, n, withReplacement);
-        QAction* choice = model == 1 ? Zorvel_main->Zorvel1 : model == 2 ? Zorvel_main->Zorvel2 : Zorvel_main->Zorvel3;
+        QAction* choice = model == 1 ? g_mainWindow->model1Action : model == 2 ? g_mainWindow->model2Action : g_mainWindow->model3Action;
         choice->trigger();
         QVERIFY(InputValid);
         program.AnswerCount(runs);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         QCOMPARE(RunsDone, runs);
     }
 
-    QStringList PageLines() const { return Form1->Memo2->toPlainText().split('\n'); }
+    QStringList PageLines() const { return g_resultsWindow->textPage->toPlainText().split('\n'); }
 
     // Dark pixels of the picture bitmap inside a rectangle.
     static int Ink(const QRect& r)
@@ -33,7 +33,7 @@ class ResultsWindowTest : public QObject {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                n += qGray(Form1->PictureBitmap.pixel(x, y)) < 128;
+                n += qGray(g_resultsWindow->PictureBitmap.pixel(x, y)) < 128;
         return n;
     }
 
@@ -52,38 +52,38 @@ private slots:
             const char* hint;
             int x;
         } buttons[] = {
-            {Form1->SpeedButton6, "Print", 16},
-            {Form1->SpeedButton9, "Navn eller overskrift til udskrifter", 56},
-            {Form1->SpeedButton13, "Kopier til Klippebordet", 96},
-            {Form1->SpeedButton2, "Ny kørsel", 152},
-            {Form1->SpeedButton4, "Fortsæt", 192},
-            {Form1->SpeedButton3, "Gentag", 232},
-            {Form1->SpeedButton5, "Se modellen", 272},
-            {Form1->SpeedButton11, "Inddata i modellen", 312},
-            {Form1->SpeedButton7, "Oversigter", 368},
-            {Form1->SpeedButton8, "Resultater", 408},
-            {Form1->SpeedButton10, "Søjlediagram", 448},
-            {Form1->SpeedButton1, "Statistik", 488},
-            {Form1->SpeedButton12, "Mindst/Højst x", 528},
+            {g_resultsWindow->printButton, "Print", 16},
+            {g_resultsWindow->headingButton, "Navn eller overskrift til udskrifter", 56},
+            {g_resultsWindow->copyButton, "Kopier til Klippebordet", 96},
+            {g_resultsWindow->newRunButton, "Ny kørsel", 152},
+            {g_resultsWindow->continueButton, "Fortsæt", 192},
+            {g_resultsWindow->repeatButton, "Gentag", 232},
+            {g_resultsWindow->seeModelButton, "Se modellen", 272},
+            {g_resultsWindow->modelInputButton, "Inddata i modellen", 312},
+            {g_resultsWindow->overviewsButton, "Oversigter", 368},
+            {g_resultsWindow->resultsButton, "Resultater", 408},
+            {g_resultsWindow->barChartButton, "Søjlediagram", 448},
+            {g_resultsWindow->statisticsButton, "Statistik", 488},
+            {g_resultsWindow->atMostButton, "Mindst/Højst x", 528},
         };
         for (const auto& b : buttons) {
             QCOMPARE(b.button->toolTip(), QString::fromUtf8(b.hint));
             QCOMPARE(b.button->geometry(), QRect(b.x, 8, 33, 33));
             QVERIFY(!b.button->icon().isNull());
             // Only the heading button is on before a model is chosen.
-            QCOMPARE(b.button->isEnabled(), b.button == Form1->SpeedButton9);
+            QCOMPARE(b.button->isEnabled(), b.button == g_resultsWindow->headingButton);
         }
-        QCOMPARE(Form1->Panel1->height(), 73);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("Vælg en model."));
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
-        QVERIFY(Form1->Memo2->isReadOnly());
-        QCOMPARE(Form1->Memo2->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(Form1->Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(Form1->Memo2->font().bold());
-        QCOMPARE(Form1->Memo2->font().pixelSize(), 16);
-        QVERIFY(QFontInfo(Form1->Memo2->font()).fixedPitch());
-        QCOMPARE(Form1->Oversigt1->text(), QStringLiteral("Oversigt"));
-        QCOMPARE(Form1->Detaljeretoversigt1->text(), QStringLiteral("Detaljeret oversigt"));
+        QCOMPARE(g_resultsWindow->toolPanel->height(), 73);
+        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Vælg en model."));
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
+        QVERIFY(g_resultsWindow->textPage->isReadOnly());
+        QCOMPARE(g_resultsWindow->textPage->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(g_resultsWindow->textPage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(g_resultsWindow->textPage->font().bold());
+        QCOMPARE(g_resultsWindow->textPage->font().pixelSize(), 16);
+        QVERIFY(QFontInfo(g_resultsWindow->textPage->font()).fixedPitch());
+        QCOMPARE(g_resultsWindow->overviewItem->text(), QStringLiteral("Oversigt"));
+        QCOMPARE(g_resultsWindow->detailedOverviewItem->text(), QStringLiteral("Detaljeret oversigt"));
     }
 
     void textPageShowsEachLineBehindOneBlank()
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(lines.value(2), QStringLiteral("  "));
         QCOMPARE(lines.value(3).size(), 71);
         QCOMPARE(lines.size(), 1 + 7);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tekstside);
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
     }
 
     void overviewModes()
@@ -104,14 +104,14 @@ private slots:
         // than 14 distinct values.
         Series(1, "100", "50", "200", 400, true);
         QVERIFY(DistinctCount > 14);
-        Form1->SpeedButton7->click();
-        QVERIFY(Form1->PopupMenu1->isVisible());
-        QCOMPARE(Form1->PopupMenu1->pos(), QPoint(368 + 5, 8 + 33 + 42));
-        Form1->PopupMenu1->hide();
+        g_resultsWindow->overviewsButton->click();
+        QVERIFY(g_resultsWindow->overviewMenu->isVisible());
+        QCOMPARE(g_resultsWindow->overviewMenu->pos(), QPoint(368 + 5, 8 + 33 + 42));
+        g_resultsWindow->overviewMenu->hide();
 
-        Form1->Detaljeretoversigt1->trigger();
+        g_resultsWindow->detailedOverviewItem->trigger();
         QVERIFY(DetailedOverview);
-        QVERIFY(Form1->SpeedButton12->isEnabled());
+        QVERIFY(g_resultsWindow->atMostButton->isEnabled());
         const int detailedRows = DistinctCount;
         // Heading (3 lines incl. the blank), rows, a blank per 5 rows, tail.
         auto countRows = [this] {
@@ -123,10 +123,10 @@ private slots:
         QCOMPARE(countRows(), detailedRows);
 
         // The main menu's "&Oversigt" keeps the detailed mode.
-        Zorvel_main->Oversigt1->trigger();
+        g_mainWindow->overviewAction->trigger();
         QCOMPARE(countRows(), detailedRows);
         // Only the popup's "Oversigt" goes back to grouping.
-        Form1->Oversigt1->trigger();
+        g_resultsWindow->overviewItem->trigger();
         QVERIFY(!DetailedOverview);
         QCOMPARE(countRows(), 0);
         int grouped = 0;
@@ -140,53 +140,53 @@ private slots:
     void readingLineWithMouseAndKeys()
     {
         Series(2, "20", "4", "", 300, true);
-        Form1->SpeedButton10->click();
+        g_resultsWindow->barChartButton->click();
         QVERIFY(ChartShown);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
-        QCOMPARE(BarPlotRight, Form1->width() - 50);
-        const QImage chart = Form1->PictureBitmap.copy();
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
+        QCOMPARE(BarPlotRight, g_resultsWindow->width() - 50);
+        const QImage chart = g_resultsWindow->PictureBitmap.copy();
 
         const int y = (BarPlotTop + BarAxisY) / 2;
-        QTest::mouseClick(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(300, y));
+        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, y));
         QCOMPARE(BarMarkerY, y);
-        QVERIFY(Form1->PictureBitmap != chart);
+        QVERIFY(g_resultsWindow->PictureBitmap != chart);
         // Clicks on the axis or the top leave it alone.
-        QTest::mouseClick(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(300, BarAxisY));
-        QTest::mouseClick(Form1->PaintBox1, Qt::LeftButton, {}, QPoint(300, BarPlotTop));
+        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, BarAxisY));
+        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, BarPlotTop));
         QCOMPARE(BarMarkerY, y);
         // Keys move it (the main window sees every key).
-        QTest::keyClick(Zorvel_main, Qt::Key_PageUp);
+        QTest::keyClick(g_mainWindow, Qt::Key_PageUp);
         QCOMPARE(BarMarkerY, y - 10);
         // A right click inside removes it and the chart is exactly as before.
-        QTest::mouseClick(Form1->PaintBox1, Qt::RightButton, {}, QPoint(300, y + 7));
+        QTest::mouseClick(g_resultsWindow->pictureView, Qt::RightButton, {}, QPoint(300, y + 7));
         QCOMPARE(BarMarkerY, BarAxisY);
-        QVERIFY(Form1->PictureBitmap == chart);
+        QVERIFY(g_resultsWindow->PictureBitmap == chart);
     }
 
     void pictureFollowsTheWindowSize()
     {
         Series(3, "8", "2", "", 200, false);
-        Zorvel_main->Sjlediagram1->trigger();
-        QCOMPARE(Form1->PictureBitmap.size(), Form1->size());
-        Zorvel_main->resize(Zorvel_main->width() + 120, Zorvel_main->height() + 60);
-        QCOMPARE(Form1->size(), Zorvel_main->ClientSize());
-        QCOMPARE(Form1->PictureBitmap.size(), Form1->size());
-        QCOMPARE(BarPlotRight, Form1->width() - 50);
-        QCOMPARE(BarAxisY, Form1->height() - 150);
+        g_mainWindow->barChartAction->trigger();
+        QCOMPARE(g_resultsWindow->PictureBitmap.size(), g_resultsWindow->size());
+        g_mainWindow->resize(g_mainWindow->width() + 120, g_mainWindow->height() + 60);
+        QCOMPARE(g_resultsWindow->size(), g_mainWindow->ClientSize());
+        QCOMPARE(g_resultsWindow->PictureBitmap.size(), g_resultsWindow->size());
+        QCOMPARE(BarPlotRight, g_resultsWindow->width() - 50);
+        QCOMPARE(BarAxisY, g_resultsWindow->height() - 150);
         // The redrawn axis reaches the new right end.
-        QCOMPARE(qGray(Form1->PictureBitmap.pixel(BarPlotRight - 2, BarAxisY)), 0);
+        QCOMPARE(qGray(g_resultsWindow->PictureBitmap.pixel(BarPlotRight - 2, BarAxisY)), 0);
     }
 
     void trialPictureJoinsTheBallsWithDashes()
     {
         program.AnswerModel("100", "100", "7");
-        Zorvel_main->Zorvel1->trigger();
-        Zorvel_main->Prvekrsel1->trigger();
+        g_mainWindow->model1Action->trigger();
+        g_mainWindow->trialRunAction->trigger();
         QVERIFY(TrialShown);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
         QCOMPARE(TrialRedCount, 7);
         // Where each ball's " -" stands: behind its five-character number.
-        QtCanvas measure(&Form1->PictureBitmap);
+        QtCanvas measure(&g_resultsWindow->PictureBitmap);
         measure.Font.Size = 12;
         measure.Font.Style = fsBold;
         const int h = measure.TextHeight("H");
@@ -204,9 +204,9 @@ private slots:
     void model3TrialIsText()
     {
         program.AnswerModel("5", "5", "");
-        Zorvel_main->Zorvel3->trigger();
-        Zorvel_main->Prvekrsel1->trigger();
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tekstside);
+        g_mainWindow->model3Action->trigger();
+        g_mainWindow->trialRunAction->trigger();
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
         QVERIFY(PageLines().contains(QStringLiteral("           5")));
         QVERIFY(PageLines().contains(QStringLiteral("  udtagelser før alle røde kugler var udtaget")));
     }
@@ -214,12 +214,12 @@ private slots:
     void headingButtonOpensTheHeadingDialog()
     {
         program.answers.push_back([](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(Overskrif));
-            QTest::keyClicks(Overskrif->Edit1, "7.b");
-            Overskrif->BitBtn1->click();
+            QCOMPARE(d, static_cast<QDialog*>(g_headingDialog));
+            QTest::keyClicks(g_headingDialog->headingField, "7.b");
+            g_headingDialog->okButton->click();
         });
-        Form1->SpeedButton9->click();
-        QCOMPARE(Overskrif->HeadingText, std::string("7.b"));
+        g_resultsWindow->headingButton->click();
+        QCOMPARE(g_headingDialog->HeadingText, std::string("7.b"));
     }
 
     // A click gives the text page the focus (it stays out of the tab order),
@@ -228,32 +228,32 @@ private slots:
     void textPageTakesTheFocusOnAClick()
     {
         Series(2, "10", "1", "", 2000, true);
-        ProgramUnderTest::Click(Form1->SpeedButton8);
-        Zorvel_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Zorvel_main));
-        QVERIFY(!(Form1->Memo2->focusPolicy() & Qt::TabFocus));
-        QTest::mouseClick(Form1->Memo2->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
-        QVERIFY(Form1->Memo2->hasFocus());
+        ProgramUnderTest::Click(g_resultsWindow->resultsButton);
+        g_mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g_mainWindow));
+        QVERIFY(!(g_resultsWindow->textPage->focusPolicy() & Qt::TabFocus));
+        QTest::mouseClick(g_resultsWindow->textPage->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(g_resultsWindow->textPage->hasFocus());
 
-        QTest::keyClick(Form1->Memo2, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Form1->Memo2, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_C, Qt::ControlModifier);
         const QString copied = QApplication::clipboard()->text();
-        QCOMPARE(copied, Form1->Memo2->toPlainText());
+        QCOMPARE(copied, g_resultsWindow->textPage->toPlainText());
         QCOMPARE(copied.split('\n').size(), PageLines().size());
         QVERIFY(copied.contains(QStringLiteral("2000 eksperimenter")));
 
-        QScrollBar* bar = Form1->Memo2->verticalScrollBar();
-        QTest::keyClick(Form1->Memo2, Qt::Key_Home, Qt::ControlModifier);
+        QScrollBar* bar = g_resultsWindow->textPage->verticalScrollBar();
+        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(bar->value(), 0);
-        QTest::keyClick(Form1->Memo2, Qt::Key_PageDown);
-        QTest::keyClick(Form1->Memo2, Qt::Key_PageDown);
+        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_PageDown);
+        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_PageDown);
         QVERIFY(bar->value() > 0);
 
-        ProgramUnderTest::Click(Form1->SpeedButton10);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
-        QVERIFY(!Form1->Memo2->hasFocus());
+        ProgramUnderTest::Click(g_resultsWindow->barChartButton);
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
+        QVERIFY(!g_resultsWindow->textPage->hasFocus());
         // Keys typed now, wherever the keyboard sends them, move the line.
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Zorvel_main;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : g_mainWindow;
         QTest::keyClick(target, Qt::Key_Up);
         QCOMPARE(BarMarkerY, BarAxisY - 1);
     }

@@ -18,28 +18,28 @@ private slots:
 
     void captionAfterStart()
     {
-        QCOMPARE(Zorvel_main->windowTitle(), QStringLiteral("   Zorvel123    Version 270708"));
+        QCOMPARE(g_mainWindow->windowTitle(), QStringLiteral("   Zorvel123    Version 270708"));
     }
 
     void titlePictureIsCentredOnTheOuterSize()
     {
-        const QSize frame = Zorvel_main->frameGeometry().size() - Zorvel_main->size();
-        Zorvel_main->resize(QSize(1024, 738) - frame);
-        QCOMPARE(Zorvel_main->frameGeometry().size(), QSize(1024, 738));
-        QCOMPARE(Zorvel_main->Image1->pos(), QPoint(372, 249));
-        QCOMPARE(Zorvel_main->Image1->size(), QSize(273, 225));
-        QVERIFY(!Zorvel_main->Image1->pixmap().isNull());
-        QCOMPARE(Zorvel_main->Image1->pixmap().size(), QSize(270, 220));
+        const QSize frame = g_mainWindow->frameGeometry().size() - g_mainWindow->size();
+        g_mainWindow->resize(QSize(1024, 738) - frame);
+        QCOMPARE(g_mainWindow->frameGeometry().size(), QSize(1024, 738));
+        QCOMPARE(g_mainWindow->titlePicture->pos(), QPoint(372, 249));
+        QCOMPARE(g_mainWindow->titlePicture->size(), QSize(273, 225));
+        QVERIFY(!g_mainWindow->titlePicture->pixmap().isNull());
+        QCOMPARE(g_mainWindow->titlePicture->pixmap().size(), QSize(270, 220));
     }
 
     void resizeKeepsTheMinimumAndTheCorner()
     {
-        Zorvel_main->move(30, 40);
-        Zorvel_main->resize(500, 300);
-        QCOMPARE(Zorvel_main->size(), QSize(640, 480));
-        QCOMPARE(Zorvel_main->pos(), QPoint(0, 0));
-        Zorvel_main->resize(800, 300);
-        QCOMPARE(Zorvel_main->size(), QSize(800, 480));
+        g_mainWindow->move(30, 40);
+        g_mainWindow->resize(500, 300);
+        QCOMPARE(g_mainWindow->size(), QSize(640, 480));
+        QCOMPARE(g_mainWindow->pos(), QPoint(0, 0));
+        g_mainWindow->resize(800, 300);
+        QCOMPARE(g_mainWindow->size(), QSize(800, 480));
     }
 
     void menuTreeAtStart()
@@ -49,80 +49,80 @@ private slots:
             const char* caption;
             bool enabled;
         };
-        TZorvel_main* m = Zorvel_main;
+        MainWindow* m = g_mainWindow;
         const Item items[] = {
-            {m->Filer1->menuAction(), "&Filer", true},
-            {m->Udskriv1, "Udskriv", false},
-            {m->Afslut1, "&Afslut", true},
-            {m->Rediger1->menuAction(), "&Rediger", false},
-            {m->KopiafOversigt, "&Kopi af oversigt til klippebord", true},
-            {m->KopiafResultater, "&Kopi af resultater til klippebord", true},
-            {m->KopiafDiagram, "&Kopi af diagram til klippebord", true},
-            {m->NyModel1->menuAction(), "&Vælg Model", true},
-            {m->Zorvel1, "Zorvel 1: Hvor mange røde kugler udtages?", true},
-            {m->Zorvel2, "Zorvel 2: Hvornår udtages den første røde kugle?", true},
-            {m->Zorvel3, "Zorvel 3: Hvornår er alle røde kugler udtaget?", true},
-            {m->Prvekrsel1, "&Prøvekørsel", false},
-            {m->Krsel1->menuAction(), "&Kørsel", false},
-            {m->Nykrsel1, "&Ny kørsel", true},
-            {m->Fortst1, "&Fortsæt", false},
-            {m->Gentag1, "&Gentag", false},
-            {m->Resultater1, "&Resultater", true},
-            {m->Oversigt1, "&Oversigt", true},
-            {m->Sjlediagram1, "&Søjlediagram", true},
-            {m->Statistik1, "Statistik", false},
-            {m->Usikkerhedsinterval1, "&Usikkerhedsinterval", true},
-            {m->Hjlp1->menuAction(), "&Hjælp", true},
-            {m->Vejledning1, "&Vejledning", true},
-            {m->Omprogrammet1, "&Om programmet", true},
+            {m->fileMenu->menuAction(), "&Filer", true},
+            {m->printAction, "Udskriv", false},
+            {m->quitAction, "&Afslut", true},
+            {m->editMenu->menuAction(), "&Rediger", false},
+            {m->copyOverviewAction, "&Kopi af oversigt til klippebord", true},
+            {m->copyResultsAction, "&Kopi af resultater til klippebord", true},
+            {m->copyChartAction, "&Kopi af diagram til klippebord", true},
+            {m->modelMenu->menuAction(), "&Vælg Model", true},
+            {m->model1Action, "Zorvel 1: Hvor mange røde kugler udtages?", true},
+            {m->model2Action, "Zorvel 2: Hvornår udtages den første røde kugle?", true},
+            {m->model3Action, "Zorvel 3: Hvornår er alle røde kugler udtaget?", true},
+            {m->trialRunAction, "&Prøvekørsel", false},
+            {m->runMenu->menuAction(), "&Kørsel", false},
+            {m->newRunAction, "&Ny kørsel", true},
+            {m->continueAction, "&Fortsæt", false},
+            {m->repeatAction, "&Gentag", false},
+            {m->resultsAction, "&Resultater", true},
+            {m->overviewAction, "&Oversigt", true},
+            {m->barChartAction, "&Søjlediagram", true},
+            {m->statisticsAction, "Statistik", false},
+            {m->intervalAction, "&Usikkerhedsinterval", true},
+            {m->helpMenu->menuAction(), "&Hjælp", true},
+            {m->guideAction, "&Vejledning", true},
+            {m->aboutAction, "&Om programmet", true},
         };
         for (const Item& item : items) {
             QCOMPARE(item.action->text(), QString::fromUtf8(item.caption));
             QVERIFY2(item.action->isEnabled() == item.enabled, item.caption);
         }
-        QCOMPARE(m->Udskriv1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QVERIFY(m->N1->isSeparator());
-        QCOMPARE(m->Hjlp1->actions().indexOf(m->N1), 1);
+        QCOMPARE(m->printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QVERIFY(m->helpSeparator->isSeparator());
+        QCOMPARE(m->helpMenu->actions().indexOf(m->helpSeparator), 1);
         // The top level of the bar, in order; the trial run is a command, not a submenu.
         QList<QString> top;
-        for (QAction* a : m->MainMenu1->actions())
+        for (QAction* a : m->mainMenu->actions())
             top << a->text();
         QCOMPARE(top, (QList<QString>{"&Filer", "&Rediger", "&Vælg Model", "&Prøvekørsel", "&Kørsel",
                                       "&Usikkerhedsinterval", "&Hjælp"}));
-        QVERIFY(m->Prvekrsel1->menu() == nullptr);
+        QVERIFY(m->trialRunAction->menu() == nullptr);
     }
 
     void timerShowsTheResultsWindowOnce()
     {
-        QVERIFY(Zorvel_main->Timer1->isActive());
-        QCOMPARE(Zorvel_main->Timer1->interval(), 3000);
-        QVERIFY(Zorvel_main->Timer1->isSingleShot());
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(g_mainWindow->titleTimer->isActive());
+        QCOMPARE(g_mainWindow->titleTimer->interval(), 3000);
+        QVERIFY(g_mainWindow->titleTimer->isSingleShot());
+        QVERIFY(!g_resultsWindow->isVisible());
         // Before the window is shown the print and copy buttons are on.
-        QVERIFY(Form1->SpeedButton6->isEnabled());
+        QVERIFY(g_resultsWindow->printButton->isEnabled());
         // The real timer, once.
-        QTRY_VERIFY_WITH_TIMEOUT(Form1->isVisible(), 6000);
-        QVERIFY(!Zorvel_main->Timer1->isActive());
-        QVERIFY(!Form1->SpeedButton6->isEnabled());
-        QVERIFY(!Form1->SpeedButton13->isEnabled());
-        QVERIFY(!Zorvel_main->Udskriv1->isEnabled());
-        QVERIFY(Form1->SpeedButton9->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(g_resultsWindow->isVisible(), 6000);
+        QVERIFY(!g_mainWindow->titleTimer->isActive());
+        QVERIFY(!g_resultsWindow->printButton->isEnabled());
+        QVERIFY(!g_resultsWindow->copyButton->isEnabled());
+        QVERIFY(!g_mainWindow->printAction->isEnabled());
+        QVERIFY(g_resultsWindow->headingButton->isEnabled());
         QVERIFY(ResultsShown);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("Vælg en model."));
-        QCOMPARE(Form1->size(), Zorvel_main->ClientSize());
-        QCOMPARE(Form1->pos(), QPoint(0, 0));
+        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Vælg en model."));
+        QCOMPARE(g_resultsWindow->size(), g_mainWindow->ClientSize());
+        QCOMPARE(g_resultsWindow->pos(), QPoint(0, 0));
     }
 
     void intervalWithinTheFirstSecondsShowsTheResultsWindow()
     {
-        QVERIFY(!Form1->isVisible());
-        Zorvel_main->Usikkerhedsinterval1->trigger();
-        QVERIFY(Form1->isVisible());
+        QVERIFY(!g_resultsWindow->isVisible());
+        g_mainWindow->intervalAction->trigger();
+        QVERIFY(g_resultsWindow->isVisible());
     }
 
     void f1OpensHelpAndTouchesNothingElse()
     {
-        Zorvel_main->Timer1Timer();
+        g_mainWindow->ShowResultsWindow();
         // A bar chart with a marker placed.
         ModelNo = 2;
         ChartShown = true;
@@ -132,21 +132,21 @@ private slots:
         FreqValues[2] = 4;
         FreqCounts[1].Count = 2;
         FreqCounts[2].Count = 1;
-        Form1->BuildBarChart();
-        Form1->MoveBarMarker(VkUp);
+        g_resultsWindow->BuildBarChart();
+        g_resultsWindow->MoveBarMarker(VkUp);
         const int markerY = BarMarkerY;
         QCOMPARE(markerY, BarAxisY - 1);
-        const QImage before = Form1->PictureBitmap.copy();
+        const QImage before = g_resultsWindow->PictureBitmap.copy();
 
-        QTest::keyClick(Zorvel_main, Qt::Key_F1);
+        QTest::keyClick(g_mainWindow, Qt::Key_F1);
         QCOMPARE(program.helpRequests, 1);
         QCOMPARE(BarMarkerY, markerY);
-        QVERIFY(Form1->PictureBitmap == before);
+        QVERIFY(g_resultsWindow->PictureBitmap == before);
 
         // Any other key released in the window moves or hides the marker.
-        QTest::keyClick(Zorvel_main, Qt::Key_Up);
+        QTest::keyClick(g_mainWindow, Qt::Key_Up);
         QCOMPARE(BarMarkerY, markerY - 1);
-        QTest::keyClick(Zorvel_main, Qt::Key_A);
+        QTest::keyClick(g_mainWindow, Qt::Key_A);
         QCOMPARE(BarMarkerY, BarAxisY);
         QCOMPARE(program.helpRequests, 1);
     }
@@ -155,7 +155,7 @@ private slots:
     // active (Esc closing help, Enter closing a box) was not typed here.
     void keysOfOtherWindowsLeaveTheReadingLine()
     {
-        Zorvel_main->Timer1Timer();
+        g_mainWindow->ShowResultsWindow();
         ModelNo = 2;
         ChartShown = true;
         RunsDone = 3;
@@ -164,53 +164,53 @@ private slots:
         FreqValues[2] = 4;
         FreqCounts[1].Count = 2;
         FreqCounts[2].Count = 1;
-        Form1->BuildBarChart();
+        g_resultsWindow->BuildBarChart();
 
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QCoreApplication::processEvents(); // a resize of the main window redraws the chart
-        Form1->MoveBarMarker(VkPageUp);
+        g_resultsWindow->MoveBarMarker(VkPageUp);
         const int markerY = BarAxisY - 10;
         QCOMPARE(BarMarkerY, markerY);
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Up}) {
             QTest::keyPress(&other, key);
-            QTest::keyRelease(Zorvel_main, key);
+            QTest::keyRelease(g_mainWindow, key);
             QCOMPARE(BarMarkerY, markerY);
         }
         other.close();
 
         // Keys typed here still move it.
-        QTest::keyClick(Zorvel_main, Qt::Key_Down);
+        QTest::keyClick(g_mainWindow, Qt::Key_Down);
         QCOMPARE(BarMarkerY, markerY + 1);
     }
 
     void f1OnTheDialogButtonsOpensHelp()
     {
-        BtnBottomDlg1->show();
-        QTest::keyClick(BtnBottomDlg1->OKBtn, Qt::Key_F1);
+        g_countDialog->show();
+        QTest::keyClick(g_countDialog->okButton, Qt::Key_F1);
         QCOMPARE(program.helpRequests, 1);
-        QTest::keyClick(BtnBottomDlg1->Edit1, Qt::Key_F1); // the field's own rule, once
+        QTest::keyClick(g_countDialog->countField, Qt::Key_F1); // the field's own rule, once
         QCOMPARE(program.helpRequests, 2);
-        BtnBottomDlg1->hide();
+        g_countDialog->hide();
         ModelNo = 1;
-        BtnBottomDlg->show();
-        QTest::keyClick(BtnBottomDlg->CancelBtn, Qt::Key_F1);
+        g_modelDialog->show();
+        QTest::keyClick(g_modelDialog->cancelButton, Qt::Key_F1);
         QCOMPARE(program.helpRequests, 3);
-        BtnBottomDlg->hide();
+        g_modelDialog->hide();
     }
 
     void helpFromTheMenuAndTheAboutBox()
     {
-        Zorvel_main->Vejledning1->trigger();
+        g_mainWindow->guideAction->trigger();
         QCOMPARE(program.helpRequests, 1);
         QCOMPARE(Platform::HelpFile(), QStringLiteral("Zorvel123.HLP"));
         program.answers.push_back([](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(AboutBox));
+            QCOMPARE(d, static_cast<QDialog*>(g_aboutBox));
             d->accept();
         });
-        Zorvel_main->Omprogrammet1->trigger();
+        g_mainWindow->aboutAction->trigger();
         QCOMPARE(program.dialogsSeen, QStringList{"AboutBox"});
     }
 };

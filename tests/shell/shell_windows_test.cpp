@@ -18,13 +18,13 @@ namespace {
 
 // Opens the heading dialog as the program does and lets `user` act on it once
 // it is the active window.
-int OpenHeadingDialog(const std::function<void(TOverskrif*)>& user)
+int OpenHeadingDialog(const std::function<void(HeadingDialog*)>& user)
 {
     Platform::SetModalHook([&](QDialog* dialog) {
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        user(static_cast<TOverskrif*>(dialog));
+        user(static_cast<HeadingDialog*>(dialog));
     });
-    const int result = Platform::ExecModal(Overskrif);
+    const int result = Platform::ExecModal(g_headingDialog);
     Platform::SetModalHook(nullptr);
     return result;
 }
@@ -46,41 +46,41 @@ private slots:
     // Every case starts with the dialog as the program creates it.
     void init()
     {
-        Overskrif = new TOverskrif;
-        AboutBox = new TAboutBox;
+        g_headingDialog = new HeadingDialog;
+        g_aboutBox = new AboutBox;
     }
 
     void cleanup()
     {
         Platform::SetModalHook(nullptr);
-        delete Overskrif;
-        Overskrif = nullptr;
-        delete AboutBox;
-        AboutBox = nullptr;
+        delete g_headingDialog;
+        g_headingDialog = nullptr;
+        delete g_aboutBox;
+        g_aboutBox = nullptr;
     }
 
     void headingDialogLayout()
     {
-        QCOMPARE(Overskrif->objectName(), QStringLiteral("Overskrif"));
-        QCOMPARE(Overskrif->windowTitle(), QStringLiteral("   Overskrift"));
-        QCOMPARE(Overskrif->size(), QSize(389, 119));
-        QCOMPARE(Overskrif->font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(Overskrif->font().pixelSize(), 13);
-        const Qt::WindowFlags flags = Overskrif->windowFlags();
+        QCOMPARE(g_headingDialog->objectName(), QStringLiteral("HeadingDialog"));
+        QCOMPARE(g_headingDialog->windowTitle(), QStringLiteral("   Overskrift"));
+        QCOMPARE(g_headingDialog->size(), QSize(389, 119));
+        QCOMPARE(g_headingDialog->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(g_headingDialog->font().pixelSize(), 13);
+        const Qt::WindowFlags flags = g_headingDialog->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(Overskrif->minimumSize() != Overskrif->maximumSize()); // a resizable border
-        QCOMPARE(Overskrif->Label1->text(), QStringLiteral(" Navn eller overskrift til udskrifter: "));
-        QCOMPARE(Overskrif->Edit1->width(), 297);
-        QCOMPARE(Overskrif->BitBtn1->text(), QStringLiteral("OK"));
-        QCOMPARE(Overskrif->BitBtn2->text(), QStringLiteral("&Fortryd"));
-        QVERIFY(!Overskrif->BitBtn1->isDefault());
-        QVERIFY(!Overskrif->BitBtn2->isDefault());
-        QCOMPARE(Overskrif->Edit1->nextInFocusChain(), Overskrif->BitBtn1);
-        QCOMPARE(Overskrif->BitBtn1->nextInFocusChain(), Overskrif->BitBtn2);
-        QVERIFY(Overskrif->HeadingText.empty());
-        QVERIFY(Overskrif->Edit1->text().isEmpty());
+        QVERIFY(g_headingDialog->minimumSize() != g_headingDialog->maximumSize()); // a resizable border
+        QCOMPARE(g_headingDialog->headingLabel->text(), QStringLiteral(" Navn eller overskrift til udskrifter: "));
+        QCOMPARE(g_headingDialog->headingField->width(), 297);
+        QCOMPARE(g_headingDialog->okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(g_headingDialog->cancelButton->text(), QStringLiteral("&Fortryd"));
+        QVERIFY(!g_headingDialog->okButton->isDefault());
+        QVERIFY(!g_headingDialog->cancelButton->isDefault());
+        QCOMPARE(g_headingDialog->headingField->nextInFocusChain(), g_headingDialog->okButton);
+        QCOMPARE(g_headingDialog->okButton->nextInFocusChain(), g_headingDialog->cancelButton);
+        QVERIFY(g_headingDialog->HeadingText.empty());
+        QVERIFY(g_headingDialog->headingField->text().isEmpty());
     }
 
     void enterMovesToOkAndEnterAgainAccepts()
@@ -88,103 +88,103 @@ private slots:
         bool focusOnFieldAtStart = false;
         bool focusOnOkAfterEnter = false;
         QString fieldAfterEnter;
-        const int result = OpenHeadingDialog([&](TOverskrif* dialog) {
-            focusOnFieldAtStart = dialog->Edit1->hasFocus();
-            QTest::keyClicks(dialog->Edit1, QStringLiteral("Klasse 2.b, æøå & 100 %"));
-            QTest::keyClick(dialog->Edit1, Qt::Key_Return);
-            focusOnOkAfterEnter = dialog->BitBtn1->hasFocus();
-            fieldAfterEnter = dialog->Edit1->text();
+        const int result = OpenHeadingDialog([&](HeadingDialog* dialog) {
+            focusOnFieldAtStart = dialog->headingField->hasFocus();
+            QTest::keyClicks(dialog->headingField, QStringLiteral("Klasse 2.b, æøå & 100 %"));
+            QTest::keyClick(dialog->headingField, Qt::Key_Return);
+            focusOnOkAfterEnter = dialog->okButton->hasFocus();
+            fieldAfterEnter = dialog->headingField->text();
             QVERIFY(dialog->isVisible()); // the first Enter closes nothing
-            QTest::keyClick(dialog->BitBtn1, Qt::Key_Return);
+            QTest::keyClick(dialog->okButton, Qt::Key_Return);
         });
         QVERIFY(focusOnFieldAtStart);
         QVERIFY(focusOnOkAfterEnter);
         QCOMPARE(fieldAfterEnter, QStringLiteral("Klasse 2.b, æøå & 100 %")); // Enter was dropped
         QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(!Overskrif->isVisible());
-        QCOMPARE(Overskrif->HeadingText, std::string("Klasse 2.b, æøå & 100 %"));
+        QVERIFY(!g_headingDialog->isVisible());
+        QCOMPARE(g_headingDialog->HeadingText, std::string("Klasse 2.b, æøå & 100 %"));
     }
 
     void cancelGoesBackToTheTextAtActivation()
     {
-        OpenHeadingDialog([](TOverskrif* dialog) {
-            QTest::keyClicks(dialog->Edit1, QStringLiteral("A"));
-            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        OpenHeadingDialog([](HeadingDialog* dialog) {
+            QTest::keyClicks(dialog->headingField, QStringLiteral("A"));
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
         });
-        QCOMPARE(Overskrif->HeadingText, std::string("A"));
+        QCOMPARE(g_headingDialog->HeadingText, std::string("A"));
 
         // Reopened: the field shows A; typing B and cancelling keeps A.
         QString fieldAtOpen;
-        const int cancelled = OpenHeadingDialog([&](TOverskrif* dialog) {
-            fieldAtOpen = dialog->Edit1->text();
-            ReplaceText(dialog->Edit1, QStringLiteral("B"));
-            QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+        const int cancelled = OpenHeadingDialog([&](HeadingDialog* dialog) {
+            fieldAtOpen = dialog->headingField->text();
+            ReplaceText(dialog->headingField, QStringLiteral("B"));
+            QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
         });
         QCOMPARE(fieldAtOpen, QStringLiteral("A"));
         QCOMPARE(cancelled, int(QDialog::Rejected));
-        QCOMPARE(Overskrif->HeadingText, std::string("A"));
-        QCOMPARE(Overskrif->Edit1->text(), QStringLiteral("B"));
+        QCOMPARE(g_headingDialog->HeadingText, std::string("A"));
+        QCOMPARE(g_headingDialog->headingField->text(), QStringLiteral("B"));
 
         // Reopened and cancelled at once: the field held B at activation.
-        OpenHeadingDialog([](TOverskrif* dialog) { QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton); });
-        QCOMPARE(Overskrif->HeadingText, std::string("B"));
-        QCOMPARE(Overskrif->SavedHeading, std::string("B"));
+        OpenHeadingDialog([](HeadingDialog* dialog) { QTest::mouseClick(dialog->cancelButton, Qt::LeftButton); });
+        QCOMPARE(g_headingDialog->HeadingText, std::string("B"));
+        QCOMPARE(g_headingDialog->SavedHeading, std::string("B"));
     }
 
     void escapeIsCancelTheCloseBoxIsNot()
     {
-        OpenHeadingDialog([](TOverskrif* dialog) {
-            QTest::keyClicks(dialog->Edit1, QStringLiteral("A"));
-            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        OpenHeadingDialog([](HeadingDialog* dialog) {
+            QTest::keyClicks(dialog->headingField, QStringLiteral("A"));
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
         });
 
         // The close box leaves the heading, even one that differs from the
         // text at activation.
-        OpenHeadingDialog([](TOverskrif* dialog) {
-            ReplaceText(dialog->Edit1, QStringLiteral("C"));
-            Overskrif->SavedHeading = "something else";
+        OpenHeadingDialog([](HeadingDialog* dialog) {
+            ReplaceText(dialog->headingField, QStringLiteral("C"));
+            g_headingDialog->SavedHeading = "something else";
             dialog->close();
         });
-        QVERIFY(!Overskrif->isVisible());
-        QCOMPARE(Overskrif->HeadingText, std::string("A"));
-        QCOMPARE(Overskrif->Edit1->text(), QStringLiteral("C"));
+        QVERIFY(!g_headingDialog->isVisible());
+        QCOMPARE(g_headingDialog->HeadingText, std::string("A"));
+        QCOMPARE(g_headingDialog->headingField->text(), QStringLiteral("C"));
 
         // Esc from the field works as "&Fortryd": the text at activation, C.
-        const int result = OpenHeadingDialog([](TOverskrif* dialog) {
-            ReplaceText(dialog->Edit1, QStringLiteral("D"));
-            QTest::keyClick(dialog->Edit1, Qt::Key_Escape);
+        const int result = OpenHeadingDialog([](HeadingDialog* dialog) {
+            ReplaceText(dialog->headingField, QStringLiteral("D"));
+            QTest::keyClick(dialog->headingField, Qt::Key_Escape);
         });
         QCOMPARE(result, int(QDialog::Rejected));
-        QVERIFY(!Overskrif->isVisible());
-        QCOMPARE(Overskrif->HeadingText, std::string("C"));
-        QCOMPARE(Overskrif->Edit1->text(), QStringLiteral("D"));
+        QVERIFY(!g_headingDialog->isVisible());
+        QCOMPARE(g_headingDialog->HeadingText, std::string("C"));
+        QCOMPARE(g_headingDialog->headingField->text(), QStringLiteral("D"));
     }
 
     void aboutBoxTexts()
     {
-        QCOMPARE(AboutBox->objectName(), QStringLiteral("AboutBox"));
-        QCOMPARE(AboutBox->windowTitle(), QStringLiteral("Om programmet"));
-        QCOMPARE(AboutBox->size(), QSize(386, 213));
-        QCOMPARE(AboutBox->LOD->text(), QStringLiteral("Zorvel 123"));
-        QCOMPARE(AboutBox->LOD->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(AboutBox->LOD->font().pixelSize(), 24);
-        QVERIFY(AboutBox->LOD->font().bold());
-        QCOMPARE(AboutBox->Version->text(), QStringLiteral("Version 270708"));
-        QCOMPARE(AboutBox->Version->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(AboutBox->Version->font().pixelSize(), 11);
-        QVERIFY(AboutBox->Version->font().bold());
-        QVERIFY(AboutBox->Comments->text().size() > 20);
-        QCOMPARE(AboutBox->OKButton->text(), QStringLiteral("&OK"));
-        QCOMPARE(AboutBox->ProgramIcon->size(), QSize(33, 33));
-        QVERIFY(AboutBox->ProgramIcon->hasScaledContents());
-        QVERIFY(!AboutBox->ProgramIcon->pixmap().isNull());
+        QCOMPARE(g_aboutBox->objectName(), QStringLiteral("AboutBox"));
+        QCOMPARE(g_aboutBox->windowTitle(), QStringLiteral("Om programmet"));
+        QCOMPARE(g_aboutBox->size(), QSize(386, 213));
+        QCOMPARE(g_aboutBox->programName->text(), QStringLiteral("Zorvel 123"));
+        QCOMPARE(g_aboutBox->programName->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(g_aboutBox->programName->font().pixelSize(), 24);
+        QVERIFY(g_aboutBox->programName->font().bold());
+        QCOMPARE(g_aboutBox->version->text(), QStringLiteral("Version 270708"));
+        QCOMPARE(g_aboutBox->version->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(g_aboutBox->version->font().pixelSize(), 11);
+        QVERIFY(g_aboutBox->version->font().bold());
+        QVERIFY(g_aboutBox->comments->text().size() > 20);
+        QCOMPARE(g_aboutBox->okButton->text(), QStringLiteral("&OK"));
+        QCOMPARE(g_aboutBox->programIcon->size(), QSize(33, 33));
+        QVERIFY(g_aboutBox->programIcon->hasScaledContents());
+        QVERIFY(!g_aboutBox->programIcon->pixmap().isNull());
         // The panel holds the icon and the three labels.
-        for (QWidget* w : {static_cast<QWidget*>(AboutBox->ProgramIcon), static_cast<QWidget*>(AboutBox->LOD),
-                           static_cast<QWidget*>(AboutBox->Version), static_cast<QWidget*>(AboutBox->Comments)}) {
-            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(AboutBox->Panel1));
-            QVERIFY(AboutBox->Panel1->rect().contains(w->geometry()));
+        for (QWidget* w : {static_cast<QWidget*>(g_aboutBox->programIcon), static_cast<QWidget*>(g_aboutBox->programName),
+                           static_cast<QWidget*>(g_aboutBox->version), static_cast<QWidget*>(g_aboutBox->comments)}) {
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(g_aboutBox->panel));
+            QVERIFY(g_aboutBox->panel->rect().contains(w->geometry()));
         }
-        QCOMPARE(AboutBox->Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(g_aboutBox->panel->frameShadow(), QFrame::Sunken);
     }
 
     void aboutBoxIsCentredWithOkFocusedAndOkCloses_data()
@@ -201,17 +201,17 @@ private slots:
         QPoint centre;
         Platform::SetModalHook([&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            okFocused = AboutBox->OKButton->hasFocus();
+            okFocused = g_aboutBox->okButton->hasFocus();
             centre = dialog->frameGeometry().center();
             if (byKey)
-                QTest::keyClick(AboutBox->OKButton, Qt::Key_Return);
+                QTest::keyClick(g_aboutBox->okButton, Qt::Key_Return);
             else
-                QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+                QTest::mouseClick(g_aboutBox->okButton, Qt::LeftButton);
         });
-        const int result = Platform::ExecModal(AboutBox);
+        const int result = Platform::ExecModal(g_aboutBox);
         QVERIFY(okFocused);
         QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(!g_aboutBox->isVisible());
         const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));

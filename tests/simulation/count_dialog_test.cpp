@@ -22,7 +22,7 @@ class CountDialogTest : public QObject {
     QStringList m_captions;
     QList<int> m_helpContexts;
 
-    TBtnBottomDlg1* dlg() { return BtnBottomDlg1; }
+    CountDialog* dlg() { return g_countDialog; }
 
     // Opens the dialog as a run command does: requested -1 is continue mode.
     void open(int requested, int runsDone)
@@ -53,31 +53,31 @@ private slots:
         m_texts.clear();
         m_captions.clear();
         m_helpContexts.clear();
-        BtnBottomDlg1 = new TBtnBottomDlg1;
+        g_countDialog = new CountDialog;
     }
     void cleanup()
     {
         Platform::SetModalHook(nullptr);
-        delete BtnBottomDlg1;
-        BtnBottomDlg1 = nullptr;
+        delete g_countDialog;
+        g_countDialog = nullptr;
     }
 
     void layout()
     {
-        QCOMPARE(dlg()->objectName(), QStringLiteral("BtnBottomDlg1"));
+        QCOMPARE(dlg()->objectName(), QStringLiteral("CountDialog"));
         QCOMPARE(dlg()->windowTitle(), QStringLiteral("   Antal eksperimenter"));
         QCOMPARE(dlg()->size(), QSize(317, 126));
         QCOMPARE(dlg()->minimumSize(), dlg()->maximumSize());
         QCOMPARE(dlg()->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(dlg()->font().pointSize(), 8);
         QVERIFY(dlg()->font().bold());
-        QCOMPARE(dlg()->Bevel1->geometry(), QRect(8, 8, 300, 61));
-        QCOMPARE(dlg()->Label1->pos(), QPoint(20, 28));
-        QCOMPARE(dlg()->Edit1->geometry(), QRect(236, 24, 57, 21));
-        QCOMPARE(dlg()->OKBtn->geometry(), QRect(16, 84, 77, 27));
-        QCOMPARE(dlg()->OKBtn->text(), QStringLiteral("&OK"));
-        QCOMPARE(dlg()->CancelBtn->geometry(), QRect(224, 84, 77, 27));
-        QCOMPARE(dlg()->CancelBtn->text(), QStringLiteral("&Fortryd"));
+        QCOMPARE(dlg()->frame->geometry(), QRect(8, 8, 300, 61));
+        QCOMPARE(dlg()->countLabel->pos(), QPoint(20, 28));
+        QCOMPARE(dlg()->countField->geometry(), QRect(236, 24, 57, 21));
+        QCOMPARE(dlg()->okButton->geometry(), QRect(16, 84, 77, 27));
+        QCOMPARE(dlg()->okButton->text(), QStringLiteral("&OK"));
+        QCOMPARE(dlg()->cancelButton->geometry(), QRect(224, 84, 77, 27));
+        QCOMPARE(dlg()->cancelButton->text(), QStringLiteral("&Fortryd"));
     }
 
     // Opening in either mode: the label's limit, RunsDone, and a fresh field.
@@ -98,14 +98,14 @@ private slots:
         QFETCH(int, runsDone);
         QFETCH(QString, label);
         QFETCH(int, runsAfter);
-        dlg()->Edit1->setText("17");
+        dlg()->countField->setText("17");
         open(requested, runsDone);
-        QCOMPARE(dlg()->Label1->text(), label);
+        QCOMPARE(dlg()->countLabel->text(), label);
         QCOMPARE(RunsDone, runsAfter);
         QCOMPARE(RequestedRuns, 0);
-        QCOMPARE(dlg()->Edit1->text(), QString());
-        QCOMPARE(dlg()->focusWidget(), dlg()->Edit1);
-        QVERIFY(!dlg()->OKBtn->isEnabled());
+        QCOMPARE(dlg()->countField->text(), QString());
+        QCOMPARE(dlg()->focusWidget(), dlg()->countField);
+        QVERIFY(!dlg()->okButton->isEnabled());
         QVERIFY(m_texts.isEmpty());
     }
 
@@ -131,17 +131,17 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, count);
         open(requested, runsDone);
-        QTest::keyClicks(dlg()->Edit1, keys);
+        QTest::keyClicks(dlg()->countField, keys);
         QCOMPARE(RequestedRuns, count);
-        QCOMPARE(dlg()->OKBtn->isEnabled(), count > 0);
+        QCOMPARE(dlg()->okButton->isEnabled(), count > 0);
         if (count > 0) {
             QVERIFY(m_texts.isEmpty());
-            QCOMPARE(dlg()->Edit1->text(), keys);
+            QCOMPARE(dlg()->countField->text(), keys);
         } else {
             QCOMPARE(m_texts, QStringList{OutOfRange});
             QCOMPARE(m_captions, QStringList{Caption});
-            QCOMPARE(dlg()->Edit1->text(), QString());
-            QCOMPARE(dlg()->focusWidget(), dlg()->Edit1);
+            QCOMPARE(dlg()->countField->text(), QString());
+            QCOMPARE(dlg()->focusWidget(), dlg()->countField);
         }
     }
 
@@ -150,23 +150,23 @@ private slots:
     {
         open(0, 0);
         for (int expected : {2, 20, 200}) {
-            QTest::keyClick(dlg()->Edit1, expected == 2 ? Qt::Key_2 : Qt::Key_0);
+            QTest::keyClick(dlg()->countField, expected == 2 ? Qt::Key_2 : Qt::Key_0);
             QCOMPARE(RequestedRuns, expected);
-            QVERIFY(dlg()->OKBtn->isEnabled());
+            QVERIFY(dlg()->okButton->isEnabled());
         }
-        QTest::keyClick(dlg()->Edit1, Qt::Key_1);
+        QTest::keyClick(dlg()->countField, Qt::Key_1);
         QCOMPARE(m_texts, QStringList{OutOfRange});
         QCOMPARE(m_captions, QStringList{Caption});
-        QCOMPARE(dlg()->Edit1->text(), QString());
+        QCOMPARE(dlg()->countField->text(), QString());
         QCOMPARE(RequestedRuns, 0);
-        QVERIFY(!dlg()->OKBtn->isEnabled());
+        QVERIFY(!dlg()->okButton->isEnabled());
     }
 
     void onlyDigitsAreTyped()
     {
         open(0, 0);
-        QTest::keyClicks(dlg()->Edit1, QString::fromUtf8("1a2.,ø 5"));
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("125"));
+        QTest::keyClicks(dlg()->countField, QString::fromUtf8("1a2.,ø 5"));
+        QCOMPARE(dlg()->countField->text(), QStringLiteral("125"));
         QCOMPARE(RequestedRuns, 125);
         QVERIFY(m_texts.isEmpty());
     }
@@ -184,39 +184,39 @@ private slots:
     {
         QFETCH(int, modifiers);
         open(0, 0);
-        QTest::keyClicks(dlg()->Edit1, "12");
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
-        QTest::keyClick(dlg()->Edit1, 'q', Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(dlg()->Edit1->text(), QStringLiteral("12"));
+        QTest::keyClicks(dlg()->countField, "12");
+        QTest::keyClick(dlg()->countField, Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(dlg()->countField, 'q', Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(dlg()->countField->text(), QStringLiteral("12"));
         QCOMPARE(RequestedRuns, 12);
-        QVERIFY(dlg()->OKBtn->isEnabled());
+        QVERIFY(dlg()->okButton->isEnabled());
         QVERIFY(m_texts.isEmpty());
     }
 
     void pastedNonNumberIsRefused()
     {
         open(0, 0);
-        QTest::keyClicks(dlg()->Edit1, "12");
+        QTest::keyClicks(dlg()->countField, "12");
         QApplication::clipboard()->setText(QStringLiteral("x"));
-        QTest::keyClick(dlg()->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dlg()->countField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(m_captions, QStringList{Caption});
-        QCOMPARE(dlg()->Edit1->text(), QString());
+        QCOMPARE(dlg()->countField->text(), QString());
         QCOMPARE(RequestedRuns, 0);
-        QVERIFY(!dlg()->OKBtn->isEnabled());
+        QVERIFY(!dlg()->okButton->isEnabled());
     }
 
     void emptyingWithdrawsTheCount()
     {
         open(0, 0);
-        QTest::keyClicks(dlg()->Edit1, "50");
+        QTest::keyClicks(dlg()->countField, "50");
         QCOMPARE(RequestedRuns, 50);
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Backspace);
+        QTest::keyClick(dlg()->countField, Qt::Key_Backspace);
         QCOMPARE(RequestedRuns, 5);
-        QTest::keyClick(dlg()->Edit1, Qt::Key_Backspace);
+        QTest::keyClick(dlg()->countField, Qt::Key_Backspace);
         QCOMPARE(RequestedRuns, 0);
-        QVERIFY(!dlg()->OKBtn->isEnabled());
+        QVERIFY(!dlg()->okButton->isEnabled());
         QVERIFY(m_texts.isEmpty());
-        dlg()->OKBtnClick();
+        dlg()->OkClicked();
         QVERIFY(dlg()->isVisible());
     }
 
@@ -232,11 +232,11 @@ private slots:
         RequestedRuns = -1;
         RunsDone = 1990;
         Platform::SetModalHook([&](QDialog*) {
-            QTest::keyClicks(dlg()->Edit1, "7");
+            QTest::keyClicks(dlg()->countField, "7");
             if (byEnter)
-                QTest::keyClick(dlg()->Edit1, Qt::Key_Return);
+                QTest::keyClick(dlg()->countField, Qt::Key_Return);
             else
-                QTest::mouseClick(dlg()->OKBtn, Qt::LeftButton);
+                QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
         });
         QCOMPARE(Platform::ExecModal(dlg()), int(QDialog::Accepted));
         QVERIFY(!dlg()->isVisible());
@@ -257,12 +257,12 @@ private slots:
         RequestedRuns = 0;
         RunsDone = 300;
         Platform::SetModalHook([&](QDialog*) {
-            QTest::keyClicks(dlg()->Edit1, "50");
+            QTest::keyClicks(dlg()->countField, "50");
             QCOMPARE(RequestedRuns, 50);
             if (way == 0)
-                QTest::mouseClick(dlg()->CancelBtn, Qt::LeftButton);
+                QTest::mouseClick(dlg()->cancelButton, Qt::LeftButton);
             else if (way == 1)
-                QTest::keyClick(dlg()->Edit1, Qt::Key_Escape);
+                QTest::keyClick(dlg()->countField, Qt::Key_Escape);
             else
                 dlg()->close();
         });
@@ -276,23 +276,23 @@ private slots:
     void reopeningStartsAfresh()
     {
         open(0, 0);
-        QTest::keyClicks(dlg()->Edit1, "300");
-        QTest::mouseClick(dlg()->OKBtn, Qt::LeftButton);
+        QTest::keyClicks(dlg()->countField, "300");
+        QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
         QCOMPARE(RequestedRuns, 300);
         RunsDone = 300;
         open(-1, 300);
-        QCOMPARE(dlg()->Label1->text(), QStringLiteral("Antal eksperimenter (max: 1700):"));
-        QCOMPARE(dlg()->Edit1->text(), QString());
+        QCOMPARE(dlg()->countLabel->text(), QStringLiteral("Antal eksperimenter (max: 1700):"));
+        QCOMPARE(dlg()->countField->text(), QString());
         QCOMPARE(RequestedRuns, 0);
-        QVERIFY(!dlg()->OKBtn->isEnabled());
+        QVERIFY(!dlg()->okButton->isEnabled());
     }
 
     void f1AsksForHelp()
     {
         open(0, 0);
-        QTest::keyRelease(dlg()->Edit1, Qt::Key_F2);
+        QTest::keyRelease(dlg()->countField, Qt::Key_F2);
         QVERIFY(m_helpContexts.isEmpty());
-        QTest::keyRelease(dlg()->Edit1, Qt::Key_F1);
+        QTest::keyRelease(dlg()->countField, Qt::Key_F1);
         QCOMPARE(m_helpContexts, QList<int>{0});
     }
 };

@@ -25,31 +25,31 @@ private slots:
     void init()
     {
         InitSharedState();
-        Ventetid = new TVentetid;
+        g_progressWindow = new ProgressWindow;
     }
     void cleanup()
     {
-        delete Ventetid;
-        Ventetid = nullptr;
+        delete g_progressWindow;
+        g_progressWindow = nullptr;
     }
 
     void layout()
     {
-        QCOMPARE(Ventetid->windowTitle(), QStringLiteral("Ventetid:"));
-        QCOMPARE(Ventetid->size(), QSize(317, 161));
-        QCOMPARE(Ventetid->Gauge1->geometry(), QRect(36, 40, 245, 21));
-        QCOMPARE(Ventetid->Gauge1->minimum(), 0);
-        QCOMPARE(Ventetid->Gauge1->maximum(), 100);
-        QCOMPARE(Ventetid->CancelBtn->text(), QStringLiteral("&Afbryd"));
-        QCOMPARE(Ventetid->CancelBtn->geometry(), QRect(112, 120, 77, 27));
-        QVERIFY(!Ventetid->isModal());
+        QCOMPARE(g_progressWindow->windowTitle(), QStringLiteral("Ventetid:"));
+        QCOMPARE(g_progressWindow->size(), QSize(317, 161));
+        QCOMPARE(g_progressWindow->gauge->geometry(), QRect(36, 40, 245, 21));
+        QCOMPARE(g_progressWindow->gauge->minimum(), 0);
+        QCOMPARE(g_progressWindow->gauge->maximum(), 100);
+        QCOMPARE(g_progressWindow->cancelButton->text(), QStringLiteral("&Afbryd"));
+        QCOMPARE(g_progressWindow->cancelButton->geometry(), QRect(112, 120, 77, 27));
+        QVERIFY(!g_progressWindow->isModal());
     }
 
     void gaugeShowsThePercent()
     {
-        Ventetid->ShowProgress();
-        Ventetid->SetGauge(42);
-        QCOMPARE(Ventetid->Gauge1->text(), QStringLiteral("42%"));
+        g_progressWindow->ShowProgress();
+        g_progressWindow->SetGauge(42);
+        QCOMPARE(g_progressWindow->gauge->text(), QStringLiteral("42%"));
     }
 
     void everyWayOfClosingHidesIt_data()
@@ -62,16 +62,16 @@ private slots:
     void everyWayOfClosingHidesIt()
     {
         QFETCH(int, way);
-        Ventetid->ShowProgress();
-        QVERIFY(QTest::qWaitForWindowExposed(Ventetid));
-        QVERIFY(Ventetid->ProgressVisible());
+        g_progressWindow->ShowProgress();
+        QVERIFY(QTest::qWaitForWindowExposed(g_progressWindow));
+        QVERIFY(g_progressWindow->ProgressVisible());
         if (way == 0)
-            QTest::mouseClick(Ventetid->CancelBtn, Qt::LeftButton);
+            QTest::mouseClick(g_progressWindow->cancelButton, Qt::LeftButton);
         else if (way == 1)
-            QTest::keyClick(Ventetid, Qt::Key_Escape);
+            QTest::keyClick(g_progressWindow, Qt::Key_Escape);
         else
-            Ventetid->close();
-        QVERIFY(!Ventetid->ProgressVisible());
+            g_progressWindow->close();
+        QVERIFY(!g_progressWindow->ProgressVisible());
     }
 
     // The real batch path: a cancel that arrives with the first dispatch
@@ -88,12 +88,12 @@ private slots:
         ResetSeries(views);
         RequestedRuns = 2000;
         RunsDone = 2000;
-        QTimer::singleShot(0, Ventetid->CancelBtn, &QPushButton::click);
-        RunBatch(*Ventetid, views);
+        QTimer::singleShot(0, g_progressWindow->cancelButton, &QPushButton::click);
+        RunBatch(*g_progressWindow, views);
         QCOMPARE(RunsDone, 1);
         QCOMPARE(FreqCounts[DistinctCount].CumCount, 1);
         QCOMPARE(views.builds, 1);
-        QVERIFY(!Ventetid->isVisible());
+        QVERIFY(!g_progressWindow->isVisible());
     }
 
     void completedRealBatch()
@@ -108,11 +108,11 @@ private slots:
         ResetSeries(views);
         RequestedRuns = 50;
         RunsDone = 50;
-        RunBatch(*Ventetid, views);
+        RunBatch(*g_progressWindow, views);
         QCOMPARE(RunsDone, 50);
-        QCOMPARE(Ventetid->Gauge1->value(), 100);
+        QCOMPARE(g_progressWindow->gauge->value(), 100);
         QCOMPARE(FreqCounts[DistinctCount].CumCount, 50);
-        QVERIFY(!Ventetid->isVisible());
+        QVERIFY(!g_progressWindow->isVisible());
     }
 };
 

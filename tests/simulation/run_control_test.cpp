@@ -12,32 +12,32 @@ namespace {
 // Every command of the command table, by the name the table gives it.
 QMap<QString, bool> Commands()
 {
-    TZorvel_main* m = Zorvel_main;
-    TForm1* f = Form1;
+    MainWindow* m = g_mainWindow;
+    ResultsWindow* f = g_resultsWindow;
     return {
-        {"Ny kørsel (button)", f->SpeedButton2->isEnabled()},
-        {"Fortsæt (button)", f->SpeedButton4->isEnabled()},
-        {"Fortsæt (menu)", m->Fortst1->isEnabled()},
-        {"Gentag (button)", f->SpeedButton3->isEnabled()},
-        {"Gentag (menu)", m->Gentag1->isEnabled()},
-        {"Print (button)", f->SpeedButton6->isEnabled()},
-        {"Udskriv (menu)", m->Udskriv1->isEnabled()},
-        {"Oversigter (button)", f->SpeedButton7->isEnabled()},
-        {"Resultater (button)", f->SpeedButton8->isEnabled()},
-        {"Søjlediagram (button)", f->SpeedButton10->isEnabled()},
-        {"Oversigt (menu)", m->Oversigt1->isEnabled()},
-        {"Resultater (menu)", m->Resultater1->isEnabled()},
-        {"Søjlediagram (menu)", m->Sjlediagram1->isEnabled()},
-        {"Statistik (button)", f->SpeedButton1->isEnabled()},
-        {"Statistik (menu)", m->Statistik1->isEnabled()},
-        {"Mindst/Højst x (button)", f->SpeedButton12->isEnabled()},
-        {"Kopier til Klippebordet (button)", f->SpeedButton13->isEnabled()},
-        {"&Rediger (menu)", m->Rediger1->menuAction()->isEnabled()},
-        {"&Prøvekørsel (menu)", m->Prvekrsel1->isEnabled()},
-        {"&Kørsel (menu)", m->Krsel1->menuAction()->isEnabled()},
-        {"&Filer (menu)", m->Filer1->menuAction()->isEnabled()},
-        {"&Vælg Model (menu)", m->NyModel1->menuAction()->isEnabled()},
-        {"Inddata i modellen (button)", f->SpeedButton11->isEnabled()},
+        {"Ny kørsel (button)", f->newRunButton->isEnabled()},
+        {"Fortsæt (button)", f->continueButton->isEnabled()},
+        {"Fortsæt (menu)", m->continueAction->isEnabled()},
+        {"Gentag (button)", f->repeatButton->isEnabled()},
+        {"Gentag (menu)", m->repeatAction->isEnabled()},
+        {"Print (button)", f->printButton->isEnabled()},
+        {"Udskriv (menu)", m->printAction->isEnabled()},
+        {"Oversigter (button)", f->overviewsButton->isEnabled()},
+        {"Resultater (button)", f->resultsButton->isEnabled()},
+        {"Søjlediagram (button)", f->barChartButton->isEnabled()},
+        {"Oversigt (menu)", m->overviewAction->isEnabled()},
+        {"Resultater (menu)", m->resultsAction->isEnabled()},
+        {"Søjlediagram (menu)", m->barChartAction->isEnabled()},
+        {"Statistik (button)", f->statisticsButton->isEnabled()},
+        {"Statistik (menu)", m->statisticsAction->isEnabled()},
+        {"Mindst/Højst x (button)", f->atMostButton->isEnabled()},
+        {"Kopier til Klippebordet (button)", f->copyButton->isEnabled()},
+        {"&Rediger (menu)", m->editMenu->menuAction()->isEnabled()},
+        {"&Prøvekørsel (menu)", m->trialRunAction->isEnabled()},
+        {"&Kørsel (menu)", m->runMenu->menuAction()->isEnabled()},
+        {"&Filer (menu)", m->fileMenu->menuAction()->isEnabled()},
+        {"&Vælg Model (menu)", m->modelMenu->menuAction()->isEnabled()},
+        {"Inddata i modellen (button)", f->modelInputButton->isEnabled()},
     };
 }
 
@@ -156,11 +156,11 @@ class RunControlTest : public QObject {
     void ChooseModel1(const QString& N, const QString& R, const QString& n, bool withReplacement = false)
     {
         program.AnswerModel(N, R, n, withReplacement);
-        ProgramUnderTest::Trigger(Zorvel_main->Zorvel1);
+        ProgramUnderTest::Trigger(g_mainWindow->model1Action);
         QVERIFY(InputValid);
     }
 
-    QStringList PageLines() const { return Form1->Memo2->toPlainText().split('\n'); }
+    QStringList PageLines() const { return g_resultsWindow->textPage->toPlainText().split('\n'); }
 
 private slots:
     void init()
@@ -180,17 +180,17 @@ private slots:
 
         ChooseModel1("100", "10", "20");
         ExpectRow(ValidModelRow, "valid model");
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(100,10,20,nej)"));
-        QCOMPARE(program.dialogsSeen, (QStringList{"BtnBottomDlg", "Model"}));
+        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(100,10,20,nej)"));
+        QCOMPARE(program.dialogsSeen, (QStringList{"ModelDialog", "ModelWindow"}));
 
         // New run cancelled: the series is empty, nothing to show.
         program.AnswerCancel();
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         ExpectRow(NewRunWithoutCountRow, "new run without a count");
         QCOMPARE(RunsDone, 0);
 
         program.AnswerCount(500);
-        ProgramUnderTest::Trigger(Zorvel_main->Nykrsel1);
+        ProgramUnderTest::Trigger(g_mainWindow->newRunAction);
         ExpectRow(NewRunWithCountRow, "new run with a count");
         QCOMPARE(RunsDone, 500);
         QCOMPARE(FreqCounts[DistinctCount].CumCount, 500);
@@ -199,44 +199,44 @@ private slots:
 
         // Continue up to 2000 in two steps.
         program.AnswerCount(1490);
-        ProgramUnderTest::Click(Form1->SpeedButton4);
+        ProgramUnderTest::Click(g_resultsWindow->continueButton);
         QCOMPARE(RunsDone, 1990);
         ExpectRow({}, "continue to 1990");
         program.answers.push_back([](QDialog*) {
-            QCOMPARE(BtnBottomDlg1->Label1->text(), QStringLiteral("Antal eksperimenter (max: 10):"));
-            QTest::keyClicks(BtnBottomDlg1->Edit1, "10");
-            BtnBottomDlg1->OKBtn->click();
+            QCOMPARE(g_countDialog->countLabel->text(), QStringLiteral("Antal eksperimenter (max: 10):"));
+            QTest::keyClicks(g_countDialog->countField, "10");
+            g_countDialog->okButton->click();
         });
-        ProgramUnderTest::Trigger(Zorvel_main->Fortst1);
+        ProgramUnderTest::Trigger(g_mainWindow->continueAction);
         QCOMPARE(RunsDone, 2000);
         ExpectRow(ContinueReaching2000Row, "continue reaching 2000");
         QCOMPARE(FreqCounts[DistinctCount].CumCount, 2000);
 
         // The views.
-        ProgramUnderTest::Trigger(Zorvel_main->Sjlediagram1);
+        ProgramUnderTest::Trigger(g_mainWindow->barChartAction);
         QVERIFY(ChartShown);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
-        ProgramUnderTest::Click(Form1->SpeedButton8);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tekstside);
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
+        ProgramUnderTest::Click(g_resultsWindow->resultsButton);
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
 
         // A trial run overwrites the first outcomes: the series is off.
-        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
         ExpectRow(TrialRow, "trial run");
         QVERIFY(TrialShown);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
-        QVERIFY(Form1->SpeedButton2->isEnabled());
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
+        QVERIFY(g_resultsWindow->newRunButton->isEnabled());
 
         program.AnswerCount(30);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         ExpectRow(NewRunWithCountRow, "new run after the trial");
         QCOMPARE(RunsDone, 30);
         QVERIFY(!TrialShown);
 
         // Choosing a model again goes back to the valid-model row.
         program.AnswerModel("10", "3", "");
-        ProgramUnderTest::Trigger(Zorvel_main->Zorvel2);
+        ProgramUnderTest::Trigger(g_mainWindow->model2Action);
         ExpectRow(ValidModelRow, "model 2 chosen");
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle? Zorvel2(10,3,nej)"));
+        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle? Zorvel2(10,3,nej)"));
     }
 
     // A batch switches every window off and on again; switching the main
@@ -249,30 +249,30 @@ private slots:
         ChooseModel1("100", "10", "20");
         ExpectRow(ValidModelRow, "valid model");
         program.AnswerCount(50);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         ExpectRow(NewRunWithCountRow, "new run with a count");
 
-        ProgramUnderTest::Click(Form1->SpeedButton1);
-        QVERIFY(StatForm->isVisible());
+        ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
+        QVERIFY(g_statisticsWindow->isVisible());
         ExpectRow(StatisticsOpenedRow, "statistics opened");
 
-        ProgramUnderTest::Click(Form1->SpeedButton3);
+        ProgramUnderTest::Click(g_resultsWindow->repeatButton);
         QCOMPARE(RunsDone, 50);
         ExpectRow({}, "statistics, then Gentag");
 
         program.AnswerCount(30);
-        ProgramUnderTest::Click(Form1->SpeedButton4);
+        ProgramUnderTest::Click(g_resultsWindow->continueButton);
         QCOMPARE(RunsDone, 80);
         ExpectRow({}, "statistics, then Fortsæt");
 
-        StatForm->close();
+        g_statisticsWindow->close();
         ExpectRow(StatisticsClosedRow, "statistics closed");
 
         // A trial run's row survives a batch just the same.
-        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
         ExpectRow(TrialRow, "trial run");
         program.AnswerCount(10);
-        ProgramUnderTest::Trigger(Zorvel_main->Nykrsel1);
+        ProgramUnderTest::Trigger(g_mainWindow->newRunAction);
         ExpectRow(NewRunWithCountRow, "new run after the trial");
     }
 
@@ -280,9 +280,9 @@ private slots:
     {
         // Nothing confirmed yet: back to no model at all.
         program.AnswerCancel();
-        ProgramUnderTest::Trigger(Zorvel_main->Zorvel1);
+        ProgramUnderTest::Trigger(g_mainWindow->model1Action);
         QCOMPARE(ModelNo, 0);
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("Vælg en model."));
+        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Vælg en model."));
         ExpectRow(StartRow, "cancelled first choice");
 
         ChooseModel1("30", "3", "12");
@@ -290,13 +290,13 @@ private slots:
         ExpectRow(afterModel1, "model 1");
         // Model 3 chosen, then cancelled: model 1 with its checked n stays.
         program.AnswerCancel();
-        ProgramUnderTest::Trigger(Zorvel_main->Zorvel3);
+        ProgramUnderTest::Trigger(g_mainWindow->model3Action);
         QCOMPARE(ModelNo, 1);
         QCOMPARE(ModelCodePrefix, std::string("Zorvel1("));
-        QCOMPARE(Form1->Label1->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,3,12,nej)"));
+        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,3,12,nej)"));
         ExpectRow({}, "cancelled model 3");
         program.AnswerCount(100);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         QCOMPARE(RunsDone, 100);
         for (int i = 1; i <= 100; ++i)
             QVERIFY(Outcomes[i] >= 0 && Outcomes[i] <= 3); // red among 12 drawn of 30, 3 red
@@ -306,19 +306,19 @@ private slots:
     {
         ChooseModel1("50", "5", "10", true);
         program.AnswerCount(2000);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         QCOMPARE(RunsDone, 2000);
-        QVERIFY(Form1->SpeedButton4->isEnabled());
+        QVERIFY(g_resultsWindow->continueButton->isEnabled());
         program.answers.push_back([this](QDialog*) {
-            QCOMPARE(BtnBottomDlg1->Label1->text(), QStringLiteral("Antal eksperimenter (max: 0):"));
-            QTest::keyClicks(BtnBottomDlg1->Edit1, "1");
-            QVERIFY(!BtnBottomDlg1->OKBtn->isEnabled());
-            BtnBottomDlg1->reject();
+            QCOMPARE(g_countDialog->countLabel->text(), QStringLiteral("Antal eksperimenter (max: 0):"));
+            QTest::keyClicks(g_countDialog->countField, "1");
+            QVERIFY(!g_countDialog->okButton->isEnabled());
+            g_countDialog->reject();
         });
-        ProgramUnderTest::Click(Form1->SpeedButton4);
+        ProgramUnderTest::Click(g_resultsWindow->continueButton);
         QCOMPARE(RunsDone, 2000);
-        QVERIFY(!Form1->SpeedButton4->isEnabled());
-        QVERIFY(!Zorvel_main->Fortst1->isEnabled());
+        QVERIFY(!g_resultsWindow->continueButton->isEnabled());
+        QVERIFY(!g_mainWindow->continueAction->isEnabled());
         QCOMPARE(program.messages.size(), 1);
     }
 
@@ -326,9 +326,9 @@ private slots:
     {
         ChooseModel1("100", "30", "20");
         program.AnswerCount(50);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         program.AnswerCount(30);
-        ProgramUnderTest::Click(Form1->SpeedButton4);
+        ProgramUnderTest::Click(g_resultsWindow->continueButton);
         QCOMPARE(RunsDone, 80);
 
         QList<int> batches; // RequestedRuns and BatchStart each time the progress window appears
@@ -342,37 +342,37 @@ private slots:
             }
         } spy;
         spy.batches = &batches;
-        Ventetid->installEventFilter(&spy);
+        g_progressWindow->installEventFilter(&spy);
         const uint32_t seed = RandomSeed;
-        ProgramUnderTest::Click(Form1->SpeedButton3);
-        Ventetid->removeEventFilter(&spy);
+        ProgramUnderTest::Click(g_resultsWindow->repeatButton);
+        g_progressWindow->removeEventFilter(&spy);
         QCOMPARE(batches, (QList<int>{80, 0}));
         QCOMPARE(RunsDone, 80);
         QCOMPARE(FreqCounts[DistinctCount].CumCount, 80);
         QVERIFY(RandomSeed != seed);
-        QVERIFY(program.dialogsSeen.count("BtnBottomDlg1") == 2); // no dialog for the repeat
+        QVERIFY(program.dialogsSeen.count("CountDialog") == 2); // no dialog for the repeat
     }
 
     void cancelMidBatchLeavesAConsistentSeries()
     {
         program.AnswerModel("10000", "10000", "");
-        ProgramUnderTest::Trigger(Zorvel_main->Zorvel3);
+        ProgramUnderTest::Trigger(g_mainWindow->model3Action);
         QVERIFY(InputValid);
         // Cancel as soon as a tenth of the batch is done.
-        QMetaObject::Connection c = connect(Ventetid->Gauge1, &QProgressBar::valueChanged, [](int v) {
-            if (v >= 10 && Ventetid->isVisible())
-                Ventetid->CancelBtn->click();
+        QMetaObject::Connection c = connect(g_progressWindow->gauge, &QProgressBar::valueChanged, [](int v) {
+            if (v >= 10 && g_progressWindow->isVisible())
+                g_progressWindow->cancelButton->click();
         });
         bool sawDisabledWindow = false;
-        QMetaObject::Connection c2 = connect(Ventetid->Gauge1, &QProgressBar::valueChanged, [&](int) {
-            sawDisabledWindow = !Zorvel_main->isEnabled();
+        QMetaObject::Connection c2 = connect(g_progressWindow->gauge, &QProgressBar::valueChanged, [&](int) {
+            sawDisabledWindow = !g_mainWindow->isEnabled();
         });
         program.AnswerCount(2000);
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         disconnect(c);
         disconnect(c2);
         QVERIFY(sawDisabledWindow);
-        QVERIFY(Zorvel_main->isEnabled());
+        QVERIFY(g_mainWindow->isEnabled());
         // The cancel hides the window while the gauge is set for experiment
         // 200; that experiment still runs, then the batch stops.
         QCOMPARE(RunsDone, 200);
@@ -384,8 +384,8 @@ private slots:
         QCOMPARE(OutcomeMean, sum / RunsDone);
         // The results list shows exactly what was done, and the series can go on.
         QCOMPARE(PageLines().value(1), QStringLiteral("  Antal kugler der blev udtaget i de 200 eksperimenter "));
-        QVERIFY(Form1->SpeedButton4->isEnabled());
-        QVERIFY(Form1->SpeedButton3->isEnabled());
+        QVERIFY(g_resultsWindow->continueButton->isEnabled());
+        QVERIFY(g_resultsWindow->repeatButton->isEnabled());
     }
 };
 

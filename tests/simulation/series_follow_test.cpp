@@ -31,14 +31,14 @@ QString CommandLetters()
         char letter;
         bool on;
     } commands[] = {
-        {'N', Form1->SpeedButton2->isEnabled()},
-        {'F', Form1->SpeedButton4->isEnabled() && Zorvel_main->Fortst1->isEnabled()},
-        {'G', Form1->SpeedButton3->isEnabled() && Zorvel_main->Gentag1->isEnabled()},
-        {'P', Form1->SpeedButton6->isEnabled()},
-        {'S', Form1->SpeedButton1->isEnabled() && Zorvel_main->Statistik1->isEnabled()},
-        {'V', Form1->SpeedButton8->isEnabled()},
-        {'K', Zorvel_main->Krsel1->menuAction()->isEnabled()},
-        {'M', Zorvel_main->NyModel1->menuAction()->isEnabled()},
+        {'N', g_resultsWindow->newRunButton->isEnabled()},
+        {'F', g_resultsWindow->continueButton->isEnabled() && g_mainWindow->continueAction->isEnabled()},
+        {'G', g_resultsWindow->repeatButton->isEnabled() && g_mainWindow->repeatAction->isEnabled()},
+        {'P', g_resultsWindow->printButton->isEnabled()},
+        {'S', g_resultsWindow->statisticsButton->isEnabled() && g_mainWindow->statisticsAction->isEnabled()},
+        {'V', g_resultsWindow->resultsButton->isEnabled()},
+        {'K', g_mainWindow->runMenu->menuAction()->isEnabled()},
+        {'M', g_mainWindow->modelMenu->menuAction()->isEnabled()},
     };
     QString s;
     for (const auto& c : commands)
@@ -57,15 +57,15 @@ QString ModelCodeOf(const QString& line)
 QString Shown(const QString& window)
 {
     if (window == "Statistik") {
-        if (!StatForm->isVisible())
+        if (!g_statisticsWindow->isVisible())
             return "closed";
-        const QStringList memo = MemoOf(StatForm->Memo1);
+        const QStringList memo = MemoOf(g_statisticsWindow->textPane);
         static const QRegularExpression count(QStringLiteral("^   Statistik over (\\d+) eksperimenter $"));
         return ModelCodeOf(memo.value(1)) + " " + count.match(memo.value(3)).captured(1);
     }
-    if (!TeoriForm->isVisible())
+    if (!g_theoryWindow->isVisible())
         return "closed";
-    const QStringList memo = MemoOf(TeoriForm->Memo1);
+    const QStringList memo = MemoOf(g_theoryWindow->textPane);
     static const QRegularExpression count(QStringLiteral("^   Teori og eksperiment: (\\d+) eksperimenter$"));
     const QRegularExpressionMatch m = count.match(memo.value(3));
     return ModelCodeOf(memo.value(1)) + " " + (m.hasMatch() ? m.captured(1) : QStringLiteral("teori"));
@@ -121,10 +121,10 @@ class SeriesFollowTest : public QObject {
     QString ResultsPrintout()
     {
         QFile::remove(pdf);
-        if (Form1->SpeedButton6->isEnabled())
-            Form1->SpeedButton6->click();
-        else if (Zorvel_main->Filer1->menuAction()->isEnabled() && Zorvel_main->Udskriv1->isEnabled())
-            Zorvel_main->Udskriv1->trigger();
+        if (g_resultsWindow->printButton->isEnabled())
+            g_resultsWindow->printButton->click();
+        else if (g_mainWindow->fileMenu->menuAction()->isEnabled() && g_mainWindow->printAction->isEnabled())
+            g_mainWindow->printAction->trigger();
         else
             return "none";
         return QFile::exists(pdf) ? PrintoutSummary(PdfText(pdf)) : QStringLiteral("no file");
@@ -138,7 +138,7 @@ class SeriesFollowTest : public QObject {
             button->click();
             return true;
         }
-        if (item && item->isEnabled() && Zorvel_main->Krsel1->menuAction()->isEnabled()) {
+        if (item && item->isEnabled() && g_mainWindow->runMenu->menuAction()->isEnabled()) {
             item->trigger();
             return true;
         }
@@ -149,37 +149,37 @@ class SeriesFollowTest : public QObject {
     bool Change(const QString& change)
     {
         if (change == "model") {
-            if (!Zorvel_main->NyModel1->menuAction()->isEnabled())
+            if (!g_mainWindow->modelMenu->menuAction()->isEnabled())
                 return false;
             program.ChooseModel(3, "20", "2", "", false);
             return true;
         }
         if (change == "trial") {
-            if (!Zorvel_main->Prvekrsel1->isEnabled())
+            if (!g_mainWindow->trialRunAction->isEnabled())
                 return false;
-            Zorvel_main->Prvekrsel1->trigger();
+            g_mainWindow->trialRunAction->trigger();
             return true;
         }
         if (change == "new") {
             program.AnswerCount(100);
-            if (Give(Form1->SpeedButton2, Zorvel_main->Nykrsel1))
+            if (Give(g_resultsWindow->newRunButton, g_mainWindow->newRunAction))
                 return true;
             program.answers.clear();
             return false;
         }
         if (change == "repeat")
-            return Give(Form1->SpeedButton3, Zorvel_main->Gentag1);
+            return Give(g_resultsWindow->repeatButton, g_mainWindow->repeatAction);
         // Continue: 50 more, or 500 cancelled when a tenth is done, after
         // exactly 50 experiments.
         const bool cancel = change == "cancelled";
         program.AnswerCount(cancel ? 500 : 50);
         QMetaObject::Connection c;
         if (cancel)
-            c = connect(Ventetid->Gauge1, &QProgressBar::valueChanged, [](int v) {
-                if (v >= 10 && Ventetid->isVisible())
-                    Ventetid->CancelBtn->click();
+            c = connect(g_progressWindow->gauge, &QProgressBar::valueChanged, [](int v) {
+                if (v >= 10 && g_progressWindow->isVisible())
+                    g_progressWindow->cancelButton->click();
             });
-        const bool given = Give(Form1->SpeedButton4, Zorvel_main->Fortst1);
+        const bool given = Give(g_resultsWindow->continueButton, g_mainWindow->continueAction);
         disconnect(c);
         if (!given)
             program.answers.clear();
@@ -190,18 +190,18 @@ class SeriesFollowTest : public QObject {
     static void VerifyContentIsCurrent(const QString& window)
     {
         if (window == "Statistik") {
-            if (!StatForm->isVisible() || !SeriesPresent)
+            if (!g_statisticsWindow->isVisible() || !SeriesPresent)
                 return;
             BuildStatisticsTable();
             QStringList expected;
             for (const std::string& line : StatMemoLines())
                 expected << QString::fromStdString(line);
-            QCOMPARE(MemoOf(StatForm->Memo1), expected);
-        } else if (TeoriForm->isVisible()) {
+            QCOMPARE(MemoOf(g_statisticsWindow->textPane), expected);
+        } else if (g_theoryWindow->isVisible()) {
             QStringList expected;
             for (const std::string& line : TheoryMemoLines(TheoryLines(BuildTheoryReport())))
                 expected << QString::fromStdString(line);
-            QCOMPARE(MemoOf(TeoriForm->Memo1), expected);
+            QCOMPARE(MemoOf(g_theoryWindow->textPane), expected);
         }
     }
 
@@ -276,11 +276,11 @@ private slots:
         program.ChooseModel(1, "10", "3", "4", true);
         program.RunSeries(300);
         if (window == "Statistik")
-            opener == "menu" ? ProgramUnderTest::Trigger(Zorvel_main->Statistik1)
-                             : ProgramUnderTest::Click(Form1->SpeedButton1);
+            opener == "menu" ? ProgramUnderTest::Trigger(g_mainWindow->statisticsAction)
+                             : ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
         else
-            opener == "menu" ? ProgramUnderTest::Trigger(Zorvel_main->Teori1)
-                             : ProgramUnderTest::Click(Form1->SpeedButton14);
+            opener == "menu" ? ProgramUnderTest::Trigger(g_mainWindow->theoryAction)
+                             : ProgramUnderTest::Click(g_resultsWindow->theoryButton);
         QCOMPARE(Shown(window), Model1 + " 300");
         const std::vector<int> before(Outcomes + 1, Outcomes + 301);
 
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(Shown(window), shown);
         VerifyContentIsCurrent(window);
         QCOMPARE(CommandLetters(), commands);
-        QCOMPARE(StatOpen, StatForm->isVisible());
+        QCOMPARE(StatOpen, g_statisticsWindow->isVisible());
         QCOMPARE(ResultsPrintout(), printout);
         QVERIFY(program.messages.isEmpty());
     }
@@ -302,17 +302,17 @@ private slots:
     {
         program.ChooseModel(1, "10", "3", "4", true);
         program.RunSeries(300);
-        ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
+        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
         program.ChooseModel(3, "20", "2", "", false);
-        QVERIFY(!StatForm->isVisible());
+        QVERIFY(!g_statisticsWindow->isVisible());
         program.AnswerCount(100);
-        ProgramUnderTest::Trigger(Zorvel_main->Nykrsel1);
+        ProgramUnderTest::Trigger(g_mainWindow->newRunAction);
         QCOMPARE(RunsDone, 100);
         QCOMPARE(ResultsPrintout(), Model3 + " list 100");
         const QString text = PdfText(pdf);
         QVERIFY(!text.contains("Statistik over"));
         // Opened again, it shows the new series.
-        ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
+        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
         QCOMPARE(Shown("Statistik"), Model3 + " 100");
     }
 
@@ -322,14 +322,14 @@ private slots:
     {
         program.ChooseModel(2, "5", "1", "", false);
         program.RunSeries(1000);
-        ProgramUnderTest::Trigger(Zorvel_main->Teori1);
+        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
         QCOMPARE(Shown("Teori"), QStringLiteral("Zorvel2(5,1,nej) 1000"));
         program.ChooseModel(1, "10", "3", "4", true);
         QCOMPARE(Shown("Teori"), Model1 + " teori");
-        QVERIFY(MemoOf(TeoriForm->Memo1).contains("   Der er ikke kørt nogen eksperimenter i serien endnu."));
+        QVERIFY(MemoOf(g_theoryWindow->textPane).contains("   Der er ikke kørt nogen eksperimenter i serien endnu."));
 
         QFile::remove(pdf);
-        TeoriForm->SpeedButton1->click();
+        g_theoryWindow->printButton->click();
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Zorvel-Model " + Model1));
         QVERIFY(text.contains("Der er ikke kørt nogen eksperimenter i serien endnu."));
@@ -339,8 +339,8 @@ private slots:
         QVERIFY(!text.contains("Eksperimenterne: min"));
         QVERIFY(text.contains("tegnes, når der er kørt eksperimenter."));
 
-        TeoriForm->SpeedButton3->click();
-        QCOMPARE(QApplication::clipboard()->text().split('\n').mid(1), MemoOf(TeoriForm->Memo1).mid(1));
+        g_theoryWindow->copyTextButton->click();
+        QCOMPARE(QApplication::clipboard()->text().split('\n').mid(1), MemoOf(g_theoryWindow->textPane).mid(1));
     }
 };
 

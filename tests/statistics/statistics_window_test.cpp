@@ -57,13 +57,13 @@ QMap<QString, bool> CommandStates()
 {
     QMap<QString, bool> s;
     for (QToolButton* b :
-         {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton4, Form1->SpeedButton5,
-          Form1->SpeedButton6, Form1->SpeedButton7, Form1->SpeedButton8, Form1->SpeedButton9, Form1->SpeedButton10,
-          Form1->SpeedButton11, Form1->SpeedButton12, Form1->SpeedButton13})
+         {g_resultsWindow->statisticsButton, g_resultsWindow->newRunButton, g_resultsWindow->repeatButton, g_resultsWindow->continueButton, g_resultsWindow->seeModelButton,
+          g_resultsWindow->printButton, g_resultsWindow->overviewsButton, g_resultsWindow->resultsButton, g_resultsWindow->headingButton, g_resultsWindow->barChartButton,
+          g_resultsWindow->modelInputButton, g_resultsWindow->atMostButton, g_resultsWindow->copyButton})
         s[b->toolTip()] = b->isEnabled();
-    TZorvel_main* m = Zorvel_main;
-    for (QAction* a : {m->Filer1->menuAction(), m->Rediger1->menuAction(), m->NyModel1->menuAction(), m->Prvekrsel1,
-                       m->Krsel1->menuAction(), m->Udskriv1, m->Fortst1, m->Gentag1, m->Statistik1})
+    MainWindow* m = g_mainWindow;
+    for (QAction* a : {m->fileMenu->menuAction(), m->editMenu->menuAction(), m->modelMenu->menuAction(), m->trialRunAction,
+                       m->runMenu->menuAction(), m->printAction, m->continueAction, m->repeatAction, m->statisticsAction})
         s["menu " + a->text()] = a->isEnabled();
     return s;
 }
@@ -105,11 +105,11 @@ class StatisticsWindowTest : public QObject {
     }
     static void Open()
     {
-        ProgramUnderTest::Click(Form1->SpeedButton1);
-        QVERIFY(StatForm->isVisible());
+        ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
+        QVERIFY(g_statisticsWindow->isVisible());
         QVERIFY(StatOpen);
     }
-    static QStringList Memo() { return StatForm->Memo1->toPlainText().split('\n'); }
+    static QStringList Memo() { return g_statisticsWindow->textPane->toPlainText().split('\n'); }
     static int QueryLines()
     {
         int n = 0;
@@ -211,44 +211,44 @@ private slots:
         program.ChooseModel(model, N, R, n);
         program.RunSeries(runs);
         Open();
-        QCOMPARE(StatForm->windowTitle(), QStringLiteral("Statistik"));
+        QCOMPARE(g_statisticsWindow->windowTitle(), QStringLiteral("Statistik"));
         VerifyTableOfTheSeries();
         QVERIFY(program.messages.isEmpty());
         QVERIFY(ChartShown);
         // The chart is on the bitmap, at the size of the paint box.
-        QCOMPARE(StatForm->StatBitmap.size(), StatForm->PaintBox1->size());
-        QVERIFY(DarkPixels(StatForm->StatBitmap, StatForm->StatBitmap.rect()) > 100);
+        QCOMPARE(g_statisticsWindow->StatBitmap.size(), g_statisticsWindow->pictureView->size());
+        QVERIFY(DarkPixels(g_statisticsWindow->StatBitmap, g_statisticsWindow->StatBitmap.rect()) > 100);
         QCOMPARE(StatCanvas, StatBitmapCanvas);
     }
 
     void windowFrameAndControls()
     {
         OpenOverTheExample();
-        QVERIFY(StatForm->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(!(StatForm->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(StatForm->size(), QSize(860, 638));
-        QCOMPARE(StatForm->Panel1->height(), 89);
-        QCOMPARE(StatForm->Panel2->height(), 224);
+        QVERIFY(g_statisticsWindow->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(g_statisticsWindow->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(g_statisticsWindow->size(), QSize(860, 638));
+        QCOMPARE(g_statisticsWindow->panel->height(), 89);
+        QCOMPARE(g_statisticsWindow->chartPanel->height(), 224);
         // The paint box of the chart examples.
-        QCOMPARE(StatForm->PaintBox1->size(), QSize(854, 218));
-        QCOMPARE(StatForm->Memo1->font().pixelSize(), 16);
-        QVERIFY(StatForm->Memo1->font().bold());
-        QCOMPARE(StatForm->Memo1->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(StatForm->Memo1->isReadOnly());
-        QCOMPARE(StatForm->Label1->text(), QStringLiteral("Talområde: "));
-        QCOMPARE(StatForm->Label2->text(), QStringLiteral("Procent:"));
-        QCOMPARE(StatForm->SpeedButton5->toolTip(), QStringLiteral("Udskriv statistik og tegning på printer"));
-        QCOMPARE(StatForm->SpeedButton2->toolTip(), QStringLiteral("Navn eller overskrift til udskrifter"));
-        QCOMPARE(StatForm->SpeedButton3->toolTip(), QStringLiteral("Kopier statistikken til Klippebordet"));
-        QCOMPARE(StatForm->SpeedButton4->toolTip(), QStringLiteral("Kopier statistik og tegning til Klippebordet"));
+        QCOMPARE(g_statisticsWindow->pictureView->size(), QSize(854, 218));
+        QCOMPARE(g_statisticsWindow->textPane->font().pixelSize(), 16);
+        QVERIFY(g_statisticsWindow->textPane->font().bold());
+        QCOMPARE(g_statisticsWindow->textPane->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(g_statisticsWindow->textPane->isReadOnly());
+        QCOMPARE(g_statisticsWindow->rangeLabel->text(), QStringLiteral("Talområde: "));
+        QCOMPARE(g_statisticsWindow->percentLabel->text(), QStringLiteral("Procent:"));
+        QCOMPARE(g_statisticsWindow->printButton->toolTip(), QStringLiteral("Udskriv statistik og tegning på printer"));
+        QCOMPARE(g_statisticsWindow->headingButton->toolTip(), QStringLiteral("Navn eller overskrift til udskrifter"));
+        QCOMPARE(g_statisticsWindow->copyTextButton->toolTip(), QStringLiteral("Kopier statistikken til Klippebordet"));
+        QCOMPARE(g_statisticsWindow->copyPictureButton->toolTip(), QStringLiteral("Kopier statistik og tegning til Klippebordet"));
 
         // The heading button asks for the heading, modally.
         program.answers.push_back([](QDialog* d) { d->reject(); });
-        StatForm->SpeedButton2->click();
-        QCOMPARE(program.dialogsSeen.last(), QStringLiteral("Overskrif"));
+        g_statisticsWindow->headingButton->click();
+        QCOMPARE(program.dialogsSeen.last(), QStringLiteral("HeadingDialog"));
 
-        StatForm->BitBtn1->click();
-        QVERIFY(!StatForm->isVisible());
+        g_statisticsWindow->closeButton->click();
+        QVERIFY(!g_statisticsWindow->isVisible());
         QVERIFY(!StatOpen);
     }
 
@@ -259,17 +259,17 @@ private slots:
         QCOMPARE(Memo()[1], QStringLiteral(" Zorvel-Model Zorvel2(20,4,ja)"));
 
         // Range queries; the comma comes in as a point, letters not at all.
-        Ask(StatForm->Edit1, "3");
-        Ask(StatForm->Edit1, "2..4");
-        QTest::mouseClick(StatForm->Edit1, Qt::LeftButton);
-        QTest::keyClicks(StatForm->Edit1, "..x3");
-        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("..3"));
-        StatForm->Button1->click();
-        Ask(StatForm->Edit1, "4..");
-        QTest::mouseClick(StatForm->Edit1, Qt::LeftButton);
-        QTest::keyClicks(StatForm->Edit1, "3,5");
-        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("3.5"));
-        QTest::keyClick(StatForm->Edit1, Qt::Key_Enter);
+        Ask(g_statisticsWindow->rangeField, "3");
+        Ask(g_statisticsWindow->rangeField, "2..4");
+        QTest::mouseClick(g_statisticsWindow->rangeField, Qt::LeftButton);
+        QTest::keyClicks(g_statisticsWindow->rangeField, "..x3");
+        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("..3"));
+        g_statisticsWindow->rangeQueryButton->click();
+        Ask(g_statisticsWindow->rangeField, "4..");
+        QTest::mouseClick(g_statisticsWindow->rangeField, Qt::LeftButton);
+        QTest::keyClicks(g_statisticsWindow->rangeField, "3,5");
+        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("3.5"));
+        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_Enter);
         // clang-format off
         const QStringList ranges = {
             "     Talområde                  Frekvens",
@@ -283,17 +283,17 @@ private slots:
         // clang-format on
         QCOMPARE(Memo().mid(17), ranges);
         // The latest answer is in view, at the bottom of the table.
-        QScrollBar* bar = StatForm->Memo1->verticalScrollBar();
+        QScrollBar* bar = g_statisticsWindow->textPane->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
 
         // Percent queries: the sixth query line opens a new block.
-        Ask(StatForm->Edit2, "45");
-        Ask(StatForm->Edit2, "0,5");
-        Ask(StatForm->Edit2, "1");
-        QTest::mouseClick(StatForm->Edit2, Qt::LeftButton);
-        QTest::keyClicks(StatForm->Edit2, "100");
-        StatForm->Button2->click();
+        Ask(g_statisticsWindow->percentField, "45");
+        Ask(g_statisticsWindow->percentField, "0,5");
+        Ask(g_statisticsWindow->percentField, "1");
+        QTest::mouseClick(g_statisticsWindow->percentField, Qt::LeftButton);
+        QTest::keyClicks(g_statisticsWindow->percentField, "100");
+        g_statisticsWindow->percentQueryButton->click();
         // clang-format off
         const QStringList percents = {
             "   ",
@@ -308,28 +308,28 @@ private slots:
         const QStringList before = Memo();
 
         // Refused input: the box, nothing appended, the text stays.
-        Ask(StatForm->Edit1, "9");
-        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("9"));
-        Ask(StatForm->Edit2, "150");
-        QTest::mouseClick(StatForm->Edit2, Qt::LeftButton);
-        QTest::keyClicks(StatForm->Edit2, "0");
-        StatForm->Button2->click();
+        Ask(g_statisticsWindow->rangeField, "9");
+        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("9"));
+        Ask(g_statisticsWindow->percentField, "150");
+        QTest::mouseClick(g_statisticsWindow->percentField, Qt::LeftButton);
+        QTest::keyClicks(g_statisticsWindow->percentField, "0");
+        g_statisticsWindow->percentQueryButton->click();
         QCOMPARE(program.messages, QStringList({"Fejl|Angiv et talområde indenfor tabellen ",
                                                 "Fejl|Angiv en % (fx 45) ", "Fejl|Angiv en % (fx 45) "}));
         // An empty field does nothing, on Enter or on OK.
-        StatForm->Edit1->clear();
-        QTest::keyClick(StatForm->Edit1, Qt::Key_Return);
-        StatForm->Button1->click();
+        g_statisticsWindow->rangeField->clear();
+        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_Return);
+        g_statisticsWindow->rangeQueryButton->click();
         QCOMPARE(program.messages.size(), 3);
         QCOMPARE(Memo(), before);
 
         // The fields take 10 and 5 characters.
-        QTest::mouseClick(StatForm->Edit1, Qt::LeftButton);
-        QTest::keyClicks(StatForm->Edit1, "1234567..89");
-        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("1234567..8"));
-        QTest::mouseClick(StatForm->Edit2, Qt::LeftButton);
-        QTest::keyClicks(StatForm->Edit2, "12,3456");
-        QCOMPARE(StatForm->Edit2->text(), QStringLiteral("12.34"));
+        QTest::mouseClick(g_statisticsWindow->rangeField, Qt::LeftButton);
+        QTest::keyClicks(g_statisticsWindow->rangeField, "1234567..89");
+        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("1234567..8"));
+        QTest::mouseClick(g_statisticsWindow->percentField, Qt::LeftButton);
+        QTest::keyClicks(g_statisticsWindow->percentField, "12,3456");
+        QCOMPARE(g_statisticsWindow->percentField->text(), QStringLiteral("12.34"));
     }
 
     void model1QueriesReadSharesOfTheBallsDrawn()
@@ -338,9 +338,9 @@ private slots:
         program.RunSeries(10);
         ProgramUnderTest::KnownSeries(Example);
         Open();
-        Ask(StatForm->Edit1, "0,3");
-        Ask(StatForm->Edit1, "2..0.4");
-        Ask(StatForm->Edit2, "45");
+        Ask(g_statisticsWindow->rangeField, "0,3");
+        Ask(g_statisticsWindow->rangeField, "2..0.4");
+        Ask(g_statisticsWindow->percentField, "45");
         const QStringList memo = Memo();
         QCOMPARE(memo.value(17), QStringLiteral("     Talområde/andel            Frekvens"));
         QCOMPARE(memo.value(18), QStringLiteral("   "));
@@ -354,27 +354,27 @@ private slots:
     void helpAndSelectAllInTheQueryFields()
     {
         OpenOverTheExample();
-        QTest::keyClick(StatForm->Edit1, Qt::Key_F1);
-        QTest::keyClick(StatForm->Edit2, Qt::Key_F1);
-        for (QPushButton* b : {StatForm->Button1, StatForm->Button2, StatForm->BitBtn1}) {
+        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_F1);
+        QTest::keyClick(g_statisticsWindow->percentField, Qt::Key_F1);
+        for (QPushButton* b : {g_statisticsWindow->rangeQueryButton, g_statisticsWindow->percentQueryButton, g_statisticsWindow->closeButton}) {
             b->setFocus();
             QTest::keyClick(b, Qt::Key_F1);
         }
         QCOMPARE(program.helpRequests, 5);
-        QVERIFY(StatForm->isVisible()); // F1 on the close button does not close
+        QVERIFY(g_statisticsWindow->isVisible()); // F1 on the close button does not close
 
-        StatForm->Edit1->setText("2..4");
-        QTest::mouseClick(StatForm->Edit1, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(StatForm->Edit1->selectedText(), QStringLiteral("2..4"));
-        QTest::keyClicks(StatForm->Edit1, "5");
-        QCOMPARE(StatForm->Edit1->text(), QStringLiteral("5"));
+        g_statisticsWindow->rangeField->setText("2..4");
+        QTest::mouseClick(g_statisticsWindow->rangeField, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(g_statisticsWindow->rangeField->selectedText(), QStringLiteral("2..4"));
+        QTest::keyClicks(g_statisticsWindow->rangeField, "5");
+        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("5"));
     }
 
     void commandsWhileOpenAndAfterClose()
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(20);
-        Form1->Detaljeretoversigt1->trigger(); // "Mindst/Højst x" on
+        g_resultsWindow->detailedOverviewItem->trigger(); // "Mindst/Højst x" on
         const QMap<QString, bool> before = CommandStates();
         QVERIFY(before["Mindst/Højst x"]);
         for (auto it = before.begin(); it != before.end(); ++it)
@@ -388,7 +388,7 @@ private slots:
             open[QString::fromUtf8(off)] = false;
         QCOMPARE(CommandStates(), open);
 
-        QVERIFY(StatForm->close());
+        QVERIFY(g_statisticsWindow->close());
         QVERIFY(!StatOpen);
         QMap<QString, bool> closed = before;
         closed["Mindst/Højst x"] = false; // only the detailed overview gives it back
@@ -400,8 +400,8 @@ private slots:
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(20);
         const QMap<QString, bool> before = CommandStates();
-        ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
-        QVERIFY(StatForm->isVisible());
+        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
+        QVERIFY(g_statisticsWindow->isVisible());
         VerifyTableOfTheSeries();
         QCOMPARE(CommandStates(), before);
     }
@@ -413,13 +413,13 @@ private slots:
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(20);
-        ProgramUnderTest::Trigger(Zorvel_main->Statistik1);
-        QVERIFY(StatForm->isVisible());
-        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
+        QVERIFY(g_statisticsWindow->isVisible());
+        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
         QVERIFY(TrialShown);
         const QMap<QString, bool> trial = CommandStates();
         QVERIFY(!trial.value("Resultater"));
-        StatForm->close();
+        g_statisticsWindow->close();
         QCOMPARE(CommandStates(), trial);
     }
 
@@ -437,26 +437,26 @@ private slots:
         Open();
         const QMap<QString, bool> open = CommandStates();
         const QStringList table = Memo();
-        Ask(StatForm->Edit1, "1..3");
-        StatForm->Edit2->setText("45");
+        Ask(g_statisticsWindow->rangeField, "1..3");
+        g_statisticsWindow->percentField->setText("45");
         QCOMPARE(QueryLines(), 1);
 
         if (repeat) {
-            ProgramUnderTest::Click(Form1->SpeedButton3);
+            ProgramUnderTest::Click(g_resultsWindow->repeatButton);
             QCOMPARE(RunsDone, 50);
         } else {
             program.AnswerCount(30);
-            ProgramUnderTest::Click(Form1->SpeedButton4);
+            ProgramUnderTest::Click(g_resultsWindow->continueButton);
             QCOMPARE(RunsDone, 80);
         }
-        QVERIFY(StatForm->isVisible());
+        QVERIFY(g_statisticsWindow->isVisible());
         QVERIFY(StatOpen);
         QCOMPARE(CommandStates(), open);
         // Rebuilt for the new series: no query lines, empty fields.
         VerifyTableOfTheSeries();
         QCOMPARE(QueryLines(), 0);
-        QVERIFY(StatForm->Edit1->text().isEmpty());
-        QVERIFY(StatForm->Edit2->text().isEmpty());
+        QVERIFY(g_statisticsWindow->rangeField->text().isEmpty());
+        QVERIFY(g_statisticsWindow->percentField->text().isEmpty());
         if (!repeat)
             QVERIFY(Memo() != table);
     }
@@ -464,39 +464,39 @@ private slots:
     void markerByMouseAndKeys()
     {
         OpenOverTheExample();
-        const QImage& chart = StatForm->StatBitmap;
+        const QImage& chart = g_statisticsWindow->StatBitmap;
         QCOMPARE(StatAxisY, 168);
         QVERIFY(!Dark(chart, 300, 110) && !Dark(chart, 300, 150));
 
-        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
+        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, 120));
         QCOMPARE(StatMarkerX, 300);
         QVERIFY(Dark(chart, 300, 110) && Dark(chart, 300, 150));
         // Left of the chart: nothing happens.
-        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(80, 120));
+        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(80, 120));
         QCOMPARE(StatMarkerX, 300);
 
         // Page Up and the arrows in a query field move it.
-        QTest::keyClick(StatForm->Edit1, Qt::Key_PageUp);
+        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_PageUp);
         QCOMPARE(StatMarkerX, 310);
         QVERIFY(!Dark(chart, 300, 110) && !Dark(chart, 300, 150));
         QVERIFY(Dark(chart, 310, 110) && Dark(chart, 310, 150));
-        QTest::keyClick(StatForm->Edit2, Qt::Key_Left);
+        QTest::keyClick(g_statisticsWindow->percentField, Qt::Key_Left);
         QCOMPARE(StatMarkerX, 309);
         QVERIFY(Dark(chart, 309, 110) && !Dark(chart, 310, 110));
 
         // Page Up stops at the right limit.
-        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(650, 120));
-        QTest::keyClick(StatForm->Edit1, Qt::Key_PageUp);
+        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(650, 120));
+        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_PageUp);
         QCOMPARE(StatMarkerX, 654);
         QVERIFY(Dark(chart, 654, 110) && !Dark(chart, 650, 110));
 
         // Typing removes it, and so does the right button.
-        QTest::keyClick(StatForm->Edit1, Qt::Key_3);
+        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_3);
         QCOMPARE(StatMarkerX, -1);
         QVERIFY(!Dark(chart, 654, 110));
-        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(400, 120));
+        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(400, 120));
         QVERIFY(Dark(chart, 400, 110));
-        QTest::mouseClick(StatForm->PaintBox1, Qt::RightButton, {}, QPoint(400, 120));
+        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::RightButton, {}, QPoint(400, 120));
         QCOMPARE(StatMarkerX, -1);
         QVERIFY(!Dark(chart, 400, 110) && !Dark(chart, 400, 150));
     }
@@ -513,17 +513,17 @@ private slots:
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(100);
         if (barChart)
-            ProgramUnderTest::Click(Form1->SpeedButton10);
+            ProgramUnderTest::Click(g_resultsWindow->barChartButton);
         QCOMPARE(ChartShown, barChart);
         Open();
         QVERIFY(ChartShown); // the box chart is drawn
-        StatForm->BitBtn1->click();
+        g_statisticsWindow->closeButton->click();
         QCOMPARE(ChartShown, barChart);
 
         // "Print" prints what the results window shows: the text page, or
         // the bar chart without statistics.
         AnswerPrintDialog(true);
-        ProgramUnderTest::Click(Form1->SpeedButton6);
+        ProgramUnderTest::Click(g_resultsWindow->printButton);
         QCOMPARE(dialogs, 1);
         QCOMPARE(lastWithPageNumbers, !barChart);
         const QString text = PdfText(pdf);
@@ -533,29 +533,29 @@ private slots:
 
     void copyStatisticsAsText()
     {
-        Overskrif->HeadingText = "Hold 7.b";
+        g_headingDialog->HeadingText = "Hold 7.b";
         OpenOverTheExample();
-        Ask(StatForm->Edit1, "2..4");
+        Ask(g_statisticsWindow->rangeField, "2..4");
         const QStringList memo = Memo();
-        StatForm->SpeedButton3->click();
+        g_statisticsWindow->copyTextButton->click();
         const QStringList copied = QApplication::clipboard()->text().split('\n');
         QCOMPARE(copied, QStringList({" ", "Hold 7.b", " "}) + memo);
-        QCOMPARE(Zorvel_main->Memo1->toPlainText(), QApplication::clipboard()->text());
+        QCOMPARE(g_mainWindow->clipboardBuffer->toPlainText(), QApplication::clipboard()->text());
         QCOMPARE(Memo(), memo); // nothing rebuilt: the query line stays
     }
 
     void copyStatisticsAndChartAsOnePicture()
     {
-        Overskrif->HeadingText = "Hold 7.b";
+        g_headingDialog->HeadingText = "Hold 7.b";
         OpenOverTheExample();
-        Ask(StatForm->Edit1, "2..4");
-        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
+        Ask(g_statisticsWindow->rangeField, "2..4");
+        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, 120));
         const int lines = static_cast<int>(StatLines.size());
         QCOMPARE(lines, 19);
 
-        StatForm->SpeedButton4->click();
+        g_statisticsWindow->copyPictureButton->click();
         const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picture.size(), QSize(StatForm->PaintBox1->width(), 1000));
+        QCOMPARE(picture.size(), QSize(g_statisticsWindow->pictureView->width(), 1000));
 
         // The picture's text height: regular 12-point "Courier New".
         QImage probe(8, 8, QImage::Format_RGB32);
@@ -581,21 +581,21 @@ private slots:
         QCOMPARE(StatCanvas, StatBitmapCanvas);
         QCOMPARE(StatAxisY, 168);
         QCOMPARE(StatMarkerX, 300);
-        QVERIFY(Dark(StatForm->StatBitmap, 300, 110));
+        QVERIFY(Dark(g_statisticsWindow->StatBitmap, 300, 110));
         QCOMPARE(QueryLines(), 0);
-        QVERIFY(StatForm->Edit1->text().isEmpty());
+        QVERIFY(g_statisticsWindow->rangeField->text().isEmpty());
     }
 
     void printoutOfStatisticsAndChart()
     {
-        Overskrif->HeadingText = "Hold 7.b";
+        g_headingDialog->HeadingText = "Hold 7.b";
         OpenOverTheExample();
-        Ask(StatForm->Edit1, "2..4");
-        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
+        Ask(g_statisticsWindow->rangeField, "2..4");
+        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, 120));
         const StringList lines = StatLines;
 
         AnswerPrintDialog(true);
-        StatForm->SpeedButton5->click();
+        g_statisticsWindow->printButton->click();
         QCOMPARE(dialogs, 1);
         QVERIFY(!lastWithPageNumbers);
         QCOMPARE(PdfPages(pdf), 1);
@@ -618,8 +618,8 @@ private slots:
         // Cancelled: nothing printed, the canvas is back, the table rebuilt.
         QFile::remove(pdf);
         AnswerPrintDialog(false);
-        Ask(StatForm->Edit1, "3");
-        StatForm->SpeedButton5->click();
+        Ask(g_statisticsWindow->rangeField, "3");
+        g_statisticsWindow->printButton->click();
         QCOMPARE(dialogs, 2);
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(StatCanvas, StatBitmapCanvas);
@@ -637,19 +637,19 @@ private slots:
         QVERIFY(program.messages.isEmpty());
         QCOMPARE(Memo()[11], QStringLiteral("        4..4                50 %              Maximum:   4"));
         // The box is one upright line at x = 100, the value's tick.
-        const QImage& chart = StatForm->StatBitmap;
+        const QImage& chart = g_statisticsWindow->StatBitmap;
         QVERIFY(Dark(chart, 100, StatAxisY - 100) && Dark(chart, 100, StatAxisY - 120 + 1));
         QVERIFY(!Dark(chart, 101, StatAxisY - 100));
-        QTest::mouseClick(StatForm->PaintBox1, Qt::LeftButton, {}, QPoint(300, 120));
+        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, 120));
         QCOMPARE(StatMarkerX, 300);
 
         QApplication::clipboard()->clear();
-        StatForm->SpeedButton4->click();
+        g_statisticsWindow->copyPictureButton->click();
         QVERIFY(!QApplication::clipboard()->image().isNull());
         QVERIFY(program.messages.isEmpty());
 
         AnswerPrintDialog(true);
-        StatForm->SpeedButton5->click();
+        g_statisticsWindow->printButton->click();
         QCOMPARE(dialogs, 1);
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Md") && text.contains("K1") && text.contains("K3"));

@@ -64,9 +64,9 @@ struct ProgramUnderTest {
             answers.pop_front();
             answer(dialog);
         });
-        Zorvel_main->show();
+        g_mainWindow->show();
         if (showResultsWindow)
-            Zorvel_main->Timer1Timer();
+            g_mainWindow->ShowResultsWindow();
         RandomSeed = 20261215u;
     }
 
@@ -82,15 +82,15 @@ struct ProgramUnderTest {
     void AnswerModel(const QString& N, const QString& R, const QString& n, bool withReplacement = false)
     {
         answers.push_back([=](QDialog*) {
-            BtnBottomDlg->Edit1->clear();
-            BtnBottomDlg->Edit2->clear();
-            BtnBottomDlg->Edit3->clear();
-            QTest::keyClicks(BtnBottomDlg->Edit1, N);
-            QTest::keyClicks(BtnBottomDlg->Edit2, R);
-            if (BtnBottomDlg->Edit3->isEnabled())
-                QTest::keyClicks(BtnBottomDlg->Edit3, n);
-            BtnBottomDlg->CheckBox1->setChecked(withReplacement);
-            BtnBottomDlg->OKBtn->click();
+            g_modelDialog->ballCountField->clear();
+            g_modelDialog->redCountField->clear();
+            g_modelDialog->drawCountField->clear();
+            QTest::keyClicks(g_modelDialog->ballCountField, N);
+            QTest::keyClicks(g_modelDialog->redCountField, R);
+            if (g_modelDialog->drawCountField->isEnabled())
+                QTest::keyClicks(g_modelDialog->drawCountField, n);
+            g_modelDialog->canDrawAgainBox->setChecked(withReplacement);
+            g_modelDialog->okButton->click();
         });
         answers.push_back([](QDialog* d) { d->close(); }); // the model window
     }
@@ -101,8 +101,8 @@ struct ProgramUnderTest {
     void AnswerCount(int count)
     {
         answers.push_back([=](QDialog*) {
-            QTest::keyClicks(BtnBottomDlg1->Edit1, QString::number(count));
-            BtnBottomDlg1->OKBtn->click();
+            QTest::keyClicks(g_countDialog->countField, QString::number(count));
+            g_countDialog->okButton->click();
         });
     }
 
@@ -110,23 +110,23 @@ struct ProgramUnderTest {
     void ChooseModel(int model, const QString& N, const QString& R, const QString& n, bool withReplacement = true)
     {
         AnswerModel(N, R, n, withReplacement);
-        (model == 1 ? Zorvel_main->Zorvel1 : model == 2 ? Zorvel_main->Zorvel2 : Zorvel_main->Zorvel3)->trigger();
+        (model == 1 ? g_mainWindow->model1Action : model == 2 ? g_mainWindow->model2Action : g_mainWindow->model3Action)->trigger();
         QVERIFY(InputValid);
     }
     // A new run of this many experiments from the tool button.
     void RunSeries(int runs)
     {
         AnswerCount(runs);
-        Click(Form1->SpeedButton2);
+        Click(g_resultsWindow->newRunButton);
         QCOMPARE(RunsDone, runs);
     }
     // Replaces the series by the given outcomes, as a batch would leave them.
     static void KnownSeries(const QList<int>& outcomes)
     {
-        ResetSeries(*Form1);
+        ResetSeries(*g_resultsWindow);
         for (int i = 0; i < outcomes.size(); ++i)
             RecordOutcome(i + 1, outcomes[i]);
-        FinishBatch(outcomes.size(), *Form1);
+        FinishBatch(outcomes.size(), *g_resultsWindow);
     }
 
     // Commands from the menu, as a user reaches them.

@@ -137,14 +137,14 @@ class TheoryWindowTest : public QObject {
 
     static void Open()
     {
-        ProgramUnderTest::Click(Form1->SpeedButton14);
-        QVERIFY(TeoriForm->isVisible());
+        ProgramUnderTest::Click(g_resultsWindow->theoryButton);
+        QVERIFY(g_theoryWindow->isVisible());
     }
-    static QStringList Memo() { return MemoOf(TeoriForm->Memo1); }
+    static QStringList Memo() { return MemoOf(g_theoryWindow->textPane); }
     // Whether the report was made of the series the tables hold now.
     static bool ReportOutcomesAreCurrent()
     {
-        const TheoryReport& r = TeoriForm->Report;
+        const TheoryReport& r = g_theoryWindow->Report;
         return r.Valid && r.ModelCode == ModelCode && r.Runs == RunsDone &&
             std::equal(r.Outcomes.begin(), r.Outcomes.end(), Outcomes + 1);
     }
@@ -152,7 +152,7 @@ class TheoryWindowTest : public QObject {
     static void VerifyShowsTheCurrentSeries()
     {
         QVERIFY(ReportOutcomesAreCurrent());
-        QCOMPARE(TeoriForm->Report.Runs, RunsDone);
+        QCOMPARE(g_theoryWindow->Report.Runs, RunsDone);
         QCOMPARE(Memo().value(3), QStringLiteral("   Teori og eksperiment: %1 eksperimenter").arg(RunsDone));
         QStringList expected;
         for (const std::string& line : TheoryMemoLines(TheoryLines(BuildTheoryReport())))
@@ -178,46 +178,46 @@ private slots:
 
     void buttonAndMenuItemBesideTheOtherViews()
     {
-        QToolButton* b = Form1->SpeedButton14;
+        QToolButton* b = g_resultsWindow->theoryButton;
         QCOMPARE(b->toolTip(), QStringLiteral("Teori"));
         QCOMPARE(b->geometry(), QRect(568, 8, 33, 33));
         QVERIFY(!b->icon().isNull());
         // The view group's frame takes the new button in.
-        QCOMPARE(Form1->Bevel3->geometry(), QRect(362, 3, 568 + 33 + 6 - 362, 43));
-        QAction* item = Zorvel_main->Teori1;
+        QCOMPARE(g_resultsWindow->viewGroup->geometry(), QRect(362, 3, 568 + 33 + 6 - 362, 43));
+        QAction* item = g_mainWindow->theoryAction;
         QCOMPARE(item->text(), QStringLiteral("&Teori"));
-        const QList<QAction*> run = Zorvel_main->Krsel1->actions();
-        QCOMPARE(run.indexOf(item), run.indexOf(Zorvel_main->Statistik1) + 1);
+        const QList<QAction*> run = g_mainWindow->runMenu->actions();
+        QCOMPARE(run.indexOf(item), run.indexOf(g_mainWindow->statisticsAction) + 1);
     }
 
     void onAndOffExactlyWithTheBarChart()
     {
         auto same = [](const char* step) {
-            QVERIFY2(Form1->SpeedButton14->isEnabled() == Form1->SpeedButton10->isEnabled(), step);
-            QVERIFY2(Zorvel_main->Teori1->isEnabled() == Zorvel_main->Sjlediagram1->isEnabled(), step);
+            QVERIFY2(g_resultsWindow->theoryButton->isEnabled() == g_resultsWindow->barChartButton->isEnabled(), step);
+            QVERIFY2(g_mainWindow->theoryAction->isEnabled() == g_mainWindow->barChartAction->isEnabled(), step);
         };
         same("start");
-        QVERIFY(!Form1->SpeedButton14->isEnabled());
+        QVERIFY(!g_resultsWindow->theoryButton->isEnabled());
         program.ChooseModel(1, "100", "10", "20");
         same("model chosen");
         program.RunSeries(30);
         same("new run with a count");
-        QVERIFY(Form1->SpeedButton14->isEnabled());
-        QVERIFY(Zorvel_main->Teori1->isEnabled());
-        ProgramUnderTest::Trigger(Zorvel_main->Prvekrsel1);
+        QVERIFY(g_resultsWindow->theoryButton->isEnabled());
+        QVERIFY(g_mainWindow->theoryAction->isEnabled());
+        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
         same("trial run");
-        QVERIFY(!Form1->SpeedButton14->isEnabled());
+        QVERIFY(!g_resultsWindow->theoryButton->isEnabled());
         program.RunSeries(30);
-        ProgramUnderTest::Click(Form1->SpeedButton1); // statistics: view buttons off
+        ProgramUnderTest::Click(g_resultsWindow->statisticsButton); // statistics: view buttons off
         same("statistics opened");
-        QVERIFY(!Form1->SpeedButton14->isEnabled());
-        StatForm->close();
+        QVERIFY(!g_resultsWindow->theoryButton->isEnabled());
+        g_statisticsWindow->close();
         same("statistics closed");
-        QVERIFY(Form1->SpeedButton14->isEnabled());
+        QVERIFY(g_resultsWindow->theoryButton->isEnabled());
         program.AnswerCancel();
-        ProgramUnderTest::Click(Form1->SpeedButton2);
+        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
         same("new run without a count");
-        QVERIFY(!Zorvel_main->Teori1->isEnabled());
+        QVERIFY(!g_mainWindow->theoryAction->isEnabled());
     }
 
     void knownSeriesToTheCharacter()
@@ -226,18 +226,18 @@ private slots:
         program.RunSeries(20);
         ProgramUnderTest::KnownSeries(FirstRed);
         Open();
-        QCOMPARE(TeoriForm->windowTitle(), QStringLiteral("Teori"));
-        QVERIFY(TeoriForm->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(g_theoryWindow->windowTitle(), QStringLiteral("Teori"));
+        QVERIFY(g_theoryWindow->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(Memo(), FirstRedText);
-        QCOMPARE(TeoriForm->Memo1->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(TeoriForm->Memo1->isReadOnly());
+        QCOMPARE(g_theoryWindow->textPane->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(g_theoryWindow->textPane->isReadOnly());
         // Every chart is in the bitmap: hatched blue bars and red points on
         // top, then the blue running mean, red exact mean and the shaded
         // band, then the blue and red boxplots.
-        const QImage& bitmap = TeoriForm->TeoriBitmap;
+        const QImage& bitmap = g_theoryWindow->TheoryBitmap;
         const int boxHeight = ChartHeight(fsBold, false);
         QCOMPARE(bitmap.height(), 2 * TheoryChartHeight + boxHeight);
-        QCOMPARE(TeoriForm->PaintBox1->size(), bitmap.size());
+        QCOMPARE(g_theoryWindow->pictureView->size(), bitmap.size());
         const QRect upper(0, 40, bitmap.width(), TheoryChartHeight - 40);
         const QRect middle(0, TheoryChartHeight + 60, bitmap.width(), TheoryChartHeight - 60);
         const QRect lower(0, 2 * TheoryChartHeight + 40, bitmap.width(), boxHeight - 40);
@@ -267,25 +267,25 @@ private slots:
         program.RunSeries(40);
         Open();
         VerifyShowsTheCurrentSeries();
-        const std::vector<int> before = TeoriForm->Report.Outcomes;
+        const std::vector<int> before = g_theoryWindow->Report.Outcomes;
         if (command == "continue button") {
             program.AnswerCount(25);
-            ProgramUnderTest::Click(Form1->SpeedButton4);
+            ProgramUnderTest::Click(g_resultsWindow->continueButton);
             QCOMPARE(RunsDone, 65);
         } else if (command == "repeat button") {
-            ProgramUnderTest::Click(Form1->SpeedButton3);
+            ProgramUnderTest::Click(g_resultsWindow->repeatButton);
         } else if (command == "continue menu") {
             program.AnswerCount(25);
-            ProgramUnderTest::Trigger(Zorvel_main->Fortst1);
+            ProgramUnderTest::Trigger(g_mainWindow->continueAction);
             QCOMPARE(RunsDone, 65);
         } else if (command == "repeat menu") {
-            ProgramUnderTest::Trigger(Zorvel_main->Gentag1);
+            ProgramUnderTest::Trigger(g_mainWindow->repeatAction);
         } else {
             program.AnswerCount(33);
-            ProgramUnderTest::Trigger(Zorvel_main->Nykrsel1);
+            ProgramUnderTest::Trigger(g_mainWindow->newRunAction);
         }
-        QVERIFY(TeoriForm->isVisible());
-        QVERIFY(TeoriForm->Report.Outcomes != before);
+        QVERIFY(g_theoryWindow->isVisible());
+        QVERIFY(g_theoryWindow->Report.Outcomes != before);
         VerifyShowsTheCurrentSeries();
     }
 
@@ -294,16 +294,16 @@ private slots:
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(40);
         Open();
-        TeoriForm->BitBtn1->click();
-        QVERIFY(!TeoriForm->isVisible());
-        ProgramUnderTest::Click(Form1->SpeedButton3); // Gentag while closed
+        g_theoryWindow->closeButton->click();
+        QVERIFY(!g_theoryWindow->isVisible());
+        ProgramUnderTest::Click(g_resultsWindow->repeatButton); // Gentag while closed
         QVERIFY(!ReportOutcomesAreCurrent());
-        ProgramUnderTest::Trigger(Zorvel_main->Teori1);
-        QVERIFY(TeoriForm->isVisible());
+        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
+        QVERIFY(g_theoryWindow->isVisible());
         VerifyShowsTheCurrentSeries();
         // Opened again while open: it already shows the series.
         const QStringList shown = Memo();
-        ProgramUnderTest::Click(Form1->SpeedButton14);
+        ProgramUnderTest::Click(g_resultsWindow->theoryButton);
         QCOMPARE(Memo(), shown);
     }
 
@@ -313,9 +313,9 @@ private slots:
         program.RunSeries(20);
         ProgramUnderTest::KnownSeries(FirstRed);
         Open();
-        Overskrif->HeadingText = "Klasse 2b";
+        g_headingDialog->HeadingText = "Klasse 2b";
         AnswerPrintDialog(true);
-        TeoriForm->SpeedButton1->click();
+        g_theoryWindow->printButton->click();
         QCOMPARE(dialogs, 1);
         // The text over two pages, the three charts on the last one.
         QCOMPARE(PdfPages(pdf), 3);
@@ -338,7 +338,7 @@ private slots:
         // Cancelled: no file.
         QFile::remove(pdf);
         AnswerPrintDialog(false);
-        TeoriForm->SpeedButton1->click();
+        g_theoryWindow->printButton->click();
         QCOMPARE(dialogs, 2);
         QVERIFY(!QFile::exists(pdf));
     }
@@ -349,18 +349,18 @@ private slots:
         program.RunSeries(20);
         ProgramUnderTest::KnownSeries(FirstRed);
         Open();
-        Overskrif->HeadingText = "Klasse 2b";
-        TeoriForm->SpeedButton3->click();
+        g_headingDialog->HeadingText = "Klasse 2b";
+        g_theoryWindow->copyTextButton->click();
         QStringList expected = {" ", "Klasse 2b", " "};
         expected += FirstRedText.mid(1);
         QCOMPARE(QApplication::clipboard()->text().split('\n'), expected);
-        QCOMPARE(Zorvel_main->Memo1->toPlainText(), QApplication::clipboard()->text());
+        QCOMPARE(g_mainWindow->clipboardBuffer->toPlainText(), QApplication::clipboard()->text());
 
-        TeoriForm->SpeedButton4->click();
+        g_theoryWindow->copyPictureButton->click();
         const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), TeoriForm->TheoryPicture().size());
-        QCOMPARE(picture, TeoriForm->TheoryPicture().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(picture.size(), g_theoryWindow->TheoryPicture().size());
+        QCOMPARE(picture, g_theoryWindow->TheoryPicture().convertToFormat(QImage::Format_RGB32));
         // Text on top, then the charts with their colours, the boxplots last.
         const int chartsTop = picture.height() - ChartHeight(fsNone, true);
         const int boxTop = chartsTop + 2 * TheoryChartHeight;
@@ -375,21 +375,21 @@ private slots:
     {
         program.ChooseModel(1, "100", "10", "20");
         program.RunSeries(200);
-        ProgramUnderTest::Click(Form1->SpeedButton10); // the bar chart
-        const QImage chart = Form1->PictureBitmap.copy();
+        ProgramUnderTest::Click(g_resultsWindow->barChartButton); // the bar chart
+        const QImage chart = g_resultsWindow->PictureBitmap.copy();
         const int view = CurrentView, classes = BarClassCount, axis = BarAxisY, width = BarClassWidth;
         const bool chartShown = ChartShown;
         const StringList output = OutputLines;
         QMap<QString, bool> states;
-        for (QToolButton* b : Form1->findChildren<QToolButton*>())
+        for (QToolButton* b : g_resultsWindow->findChildren<QToolButton*>())
             states[b->objectName()] = b->isEnabled();
 
         Open();
         AnswerPrintDialog(true);
-        TeoriForm->SpeedButton1->click();
-        TeoriForm->SpeedButton3->click();
-        TeoriForm->SpeedButton4->click();
-        TeoriForm->close();
+        g_theoryWindow->printButton->click();
+        g_theoryWindow->copyTextButton->click();
+        g_theoryWindow->copyPictureButton->click();
+        g_theoryWindow->close();
 
         QCOMPARE(CurrentView, view);
         QCOMPARE(ChartShown, chartShown);
@@ -397,9 +397,9 @@ private slots:
         QCOMPARE(BarAxisY, axis);
         QCOMPARE(BarClassWidth, width);
         QVERIFY(OutputLines == output);
-        QCOMPARE(Form1->PictureBitmap, chart);
-        QCOMPARE(Form1->Notebook1->currentWidget(), Form1->Tegneside);
-        for (QToolButton* b : Form1->findChildren<QToolButton*>())
+        QCOMPARE(g_resultsWindow->PictureBitmap, chart);
+        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
+        for (QToolButton* b : g_resultsWindow->findChildren<QToolButton*>())
             QVERIFY2(states[b->objectName()] == b->isEnabled(), qPrintable(b->toolTip()));
         QVERIFY(!StatOpen);
     }
@@ -409,16 +409,16 @@ private slots:
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(20);
         Open();
-        TeoriForm->BitBtn1->setFocus();
-        QTest::keyClick(TeoriForm->BitBtn1, Qt::Key_F1);
+        g_theoryWindow->closeButton->setFocus();
+        QTest::keyClick(g_theoryWindow->closeButton, Qt::Key_F1);
         QCOMPARE(program.helpRequests, 1);
-        QVERIFY(TeoriForm->isVisible());
+        QVERIFY(g_theoryWindow->isVisible());
         // The heading button asks for the heading, modally.
         program.answers.push_back([](QDialog* d) { d->reject(); });
-        TeoriForm->SpeedButton2->click();
-        QCOMPARE(program.dialogsSeen.last(), QStringLiteral("Overskrif"));
-        TeoriForm->BitBtn1->click();
-        QVERIFY(!TeoriForm->isVisible());
+        g_theoryWindow->headingButton->click();
+        QCOMPARE(program.dialogsSeen.last(), QStringLiteral("HeadingDialog"));
+        g_theoryWindow->closeButton->click();
+        QVERIFY(!g_theoryWindow->isVisible());
     }
 };
 
