@@ -90,7 +90,7 @@ QToolButton* ResultsWindow::MakeButton(const QString& hint, int x, bool enabled)
 ResultsWindow::ResultsWindow(QWidget* mainClientArea) : QWidget(mainClientArea)
 {
     setObjectName("ResultsWindow");
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ResultsWindow"));
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(16);

@@ -7,7 +7,6 @@ StringList PrintLines;
 StringList StatLines;
 
 int ModelNo;
-std::string ModelCodePrefix;
 std::string ModelCode;
 NumberField BoxInput, RedInput, DrawInput;
 bool InputValid;
@@ -71,21 +70,6 @@ AxisTick StatTicks[20];
 
 const double FractilePercents[10] = {0, 1, 5, 10, 25, 50, 75, 90, 95, 99};
 
-const char* const MsgOutOfRange = " Tallet er ikke indenfor grænserne. ";
-const char* const MsgTooFewBalls = " Der er ikke så mange kugler. ";
-const char* const MsgTooLarge = " Tallet er for stort. ";
-const char* const MsgMoreOccurrences = " Flere forekomster end eksperimenter. ";
-
-void TrimLeadingBlanks(std::string& s)
-{
-    s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
-}
-
-int32_t IntMax(int32_t a, int32_t b) { return a > b ? a : b; }
-int32_t IntMin(int32_t a, int32_t b) { return a < b ? a : b; }
-
-bool IsFilled(const std::string& s) { return s.compare(" ") > 0; }
-
 void InitSharedState()
 {
     OutputLines.clear();
@@ -93,7 +77,6 @@ void InitSharedState()
     StatLines.clear();
 
     ModelNo = 0;
-    ModelCodePrefix.clear();
     ModelCode.clear();
     BoxInput = RedInput = DrawInput = NumberField{};
     InputValid = false;

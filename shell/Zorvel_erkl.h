@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/model.h"
+#include "shell/numtext.h"
+#include "simulation/series.h"
+
 class Canvas;
 
 // One number field of the model dialog.
@@ -23,16 +27,6 @@ struct AxisTick {
     std::string Label;
 };
 
-struct FreqEntry {
-    int Count = 0;
-    int CumCount = 0;
-};
-
-using StringList = std::vector<std::string>;
-
-constexpr int MaxRuns = 2000;     // experiments in one series
-constexpr int MaxBalls = 10000;   // balls in the box
-constexpr int MaxDrawCount = 2000; // balls drawn in one model-1 experiment
 
 // Text buffers.
 extern StringList OutputLines;
@@ -41,7 +35,6 @@ extern StringList StatLines;
 
 // Model parameters.
 extern int ModelNo;                 // 0..3, 0 before any choice
-extern std::string ModelCodePrefix; // "Zorvel1(" ...
 extern std::string ModelCode;       // e.g. Zorvel1(100,10,20,nej)
 extern NumberField BoxInput, RedInput, DrawInput;
 extern bool InputValid;
@@ -119,23 +112,5 @@ extern AxisTick StatTicks[20];  // 1..19: up to 16 ticks and the three fractile 
 
 // Constants.
 extern const double FractilePercents[10]; // 1..9
-// Key filters of the number fields: a typed character outside the set is dropped.
-constexpr std::string_view DigitKeys = "0123456789\b";
-constexpr std::string_view NumberKeys = "0123456789\b,.";
-inline bool KeyInSet(std::string_view set, char c) { return c != '\0' && set.find(c) != std::string_view::npos; }
-
-extern const char* const MsgOutOfRange;
-extern const char* const MsgTooFewBalls;
-extern const char* const MsgTooLarge;
-extern const char* const MsgMoreOccurrences;
-
-// Small routines.
-void TrimLeadingBlanks(std::string& s);
-int32_t IntMax(int32_t a, int32_t b);
-int32_t IntMin(int32_t a, int32_t b);
-
-// A text counts as filled when it compares greater than a single blank.
-bool IsFilled(const std::string& s);
-
 // Puts every variable above back to its initial value and empties the lists.
 void InitSharedState();

@@ -103,3 +103,18 @@ std::string PadRight(const std::string& s, int w)
     const int len = Utf8Length(s);
     return len >= w ? s : s + std::string(static_cast<size_t>(w - len), ' ');
 }
+
+bool IsFilled(const std::string& s) { return s.compare(" ") > 0; }
+
+void TrimLeadingBlanks(std::string& s)
+{
+    s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+}
+
+int32_t IntMax(int32_t a, int32_t b) { return a > b ? a : b; }
+int32_t IntMin(int32_t a, int32_t b) { return a < b ? a : b; }
+
+const char* const MsgOutOfRange = " Tallet er ikke indenfor grænserne. ";
+const char* const MsgTooFewBalls = " Der er ikke så mange kugler. ";
+const char* const MsgTooLarge = " Tallet er for stort. ";
+const char* const MsgMoreOccurrences = " Flere forekomster end eksperimenter. ";

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // A whole number in decimal without blanks.
 std::string IntText(long long v);
@@ -24,3 +26,23 @@ bool ReadWholeNumber(const std::string& text, int32_t& value);
 int Utf8Length(const std::string& s);
 std::string PadLeft(const std::string& s, int w);
 std::string PadRight(const std::string& s, int w);
+
+// The lines of a text view, printout or copy.
+using StringList = std::vector<std::string>;
+
+// A text counts as filled when it compares greater than a single blank.
+bool IsFilled(const std::string& s);
+void TrimLeadingBlanks(std::string& s);
+int32_t IntMax(int32_t a, int32_t b);
+int32_t IntMin(int32_t a, int32_t b);
+
+// Key filters of the number fields: a typed character outside the set is dropped.
+constexpr std::string_view DigitKeys = "0123456789\b";
+constexpr std::string_view NumberKeys = "0123456789\b,.";
+inline bool KeyInSet(std::string_view set, char c) { return c != '\0' && set.find(c) != std::string_view::npos; }
+
+// The messages that refuse a typed number.
+extern const char* const MsgOutOfRange;
+extern const char* const MsgTooFewBalls;
+extern const char* const MsgTooLarge;
+extern const char* const MsgMoreOccurrences;

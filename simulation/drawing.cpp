@@ -1,21 +1,15 @@
 #include "simulation/drawing.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
-#include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 
 namespace {
 
-constexpr uint32_t Multiplier = 134775813u; // 0x08088405
-
-inline uint32_t NextSeed(uint32_t s) { return s * Multiplier + 1u; }
-
 // floor(s / 2^32 * n) + 1 computed in integers. For n up to 10000 the product
-// s * n fits a double's mantissa, so this equals DrawBall exactly.
+// s * n fits a double's mantissa, so this equals Generator::DrawBall exactly.
 inline uint32_t BallOf(uint32_t s, uint32_t n)
 {
     return static_cast<uint32_t>((static_cast<uint64_t>(s) * n) >> 32) + 1u;
@@ -23,74 +17,65 @@ inline uint32_t BallOf(uint32_t s, uint32_t n)
 
 // Draws one accepted ball the plain way: repeats until a ball whose drawn flag
 // is clear comes up, and flags it when balls are not put back.
-inline int AcceptedBall(uint8_t* drawn)
+inline int AcceptedBall(const Model& model, Generator& generator, uint8_t* drawn)
 {
     int ball;
     do {
-        ball = DrawBall();
+        ball = generator.DrawBall(model.BallCount);
     } while (drawn[ball]);
-    if (NoReplacement)
+    if (model.NoReplacement)
         drawn[ball] = 1;
     return ball;
 }
 
 // The flag tables hold MaxBalls balls.
-inline bool BoxFits() { return BallCount >= 1 && BallCount <= MaxBalls; }
+inline bool BoxFits(const Model& model) { return model.BallCount >= 1 && model.BallCount <= MaxBalls; }
+
+// Without replacement a box can give at most N balls: more would never end.
+inline bool Model1CanEnd(const Model& model)
+{
+    return BoxFits(model) && !(model.NoReplacement && model.DrawCount > model.BallCount);
+}
+
+// With no red ball in the box the first red one never comes.
+inline bool Model2CanEnd(const Model& model) { return BoxFits(model) && model.RedCount >= 1; }
 
 } // namespace
 
-uint32_t MillisecondsSinceMidnightUtc()
+int ExperimentModel1Recorded(const Model& model, Generator& generator, std::vector<int>& balls, int keep)
 {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<uint32_t>(ms % 86400000LL);
-}
-
-void SeedRandom() { RandomSeed = MillisecondsSinceMidnightUtc(); }
-
-double RandomUniform()
-{
-    RandomSeed = NextSeed(RandomSeed);
-    return RandomSeed * 2.3283064365386963e-10;
-}
-
-int DrawBall() { return static_cast<int>(std::floor(RandomUniform() * BallCount)) + 1; }
-
-void ExperimentModel1(bool RecordBalls, int& Outcome)
-{
-    // Without replacement a box can give at most N balls: more would never end.
-    if (!BoxFits() || (NoReplacement && DrawCount > BallCount)) {
-        Outcome = 0;
-        return;
-    }
+    if (!Model1CanEnd(model) || model.DrawCount <= 0)
+        return 0;
     uint8_t drawn[MaxBalls + 1];
-    std::memset(drawn + 1, 0, static_cast<size_t>(BallCount));
-    const int n = DrawCount;
+    std::memset(drawn + 1, 0, static_cast<size_t>(model.BallCount));
     int red = 0;
-    if (n <= 0) {
-        Outcome = 0;
-        return;
+    for (int i = 1; i <= model.DrawCount; ++i) {
+        const int ball = AcceptedBall(model, generator, drawn);
+        if (i <= keep)
+            balls.push_back(ball);
+        if (ball <= model.RedCount)
+            ++red;
     }
-    if (RecordBalls) {
-        for (int i = 1; i <= n; ++i) {
-            const int ball = AcceptedBall(drawn);
-            if (i <= 100)
-                Outcomes[i] = ball;
-            if (ball <= RedCount)
-                ++red;
-        }
-        Outcome = red;
-        return;
-    }
-    // The series path: the same draws as above, without branches on the
+    return red;
+}
+
+int ExperimentModel1(const Model& model, Generator& generator)
+{
+    if (!Model1CanEnd(model) || model.DrawCount <= 0)
+        return 0;
+    uint8_t drawn[MaxBalls + 1];
+    std::memset(drawn + 1, 0, static_cast<size_t>(model.BallCount));
+    const int n = model.DrawCount;
+    int red = 0;
+    // The same draws as the recorded experiment, without branches on the
     // random ball, so the generator's own latency sets the pace.
-    const uint32_t N = static_cast<uint32_t>(BallCount);
-    const uint32_t R = static_cast<uint32_t>(RedCount);
-    uint32_t s = RandomSeed;
-    if (NoReplacement) {
+    const uint32_t N = static_cast<uint32_t>(model.BallCount);
+    const uint32_t R = static_cast<uint32_t>(model.RedCount);
+    uint32_t s = generator.State();
+    if (model.NoReplacement) {
         int accepted = 0;
         while (accepted < n) {
-            s = NextSeed(s);
+            s = Generator::Next(s);
             const uint32_t ball = BallOf(s, N);
             const int fresh = drawn[ball] ^ 1;
             drawn[ball] = 1;
@@ -99,41 +84,44 @@ void ExperimentModel1(bool RecordBalls, int& Outcome)
         }
     } else {
         for (int i = 0; i < n; ++i) {
-            s = NextSeed(s);
+            s = Generator::Next(s);
             red += BallOf(s, N) <= R;
         }
     }
-    RandomSeed = s;
-    Outcome = red;
+    generator.SetState(s);
+    return red;
 }
 
-void ExperimentModel2(bool RecordBalls, int& Outcome)
+int ExperimentModel2Recorded(const Model& model, Generator& generator, std::vector<int>& balls, int keep)
 {
-    // With no red ball in the box the first red one never comes.
-    if (!BoxFits() || RedCount < 1) {
-        Outcome = 0;
-        return;
-    }
+    if (!Model2CanEnd(model))
+        return 0;
     uint8_t drawn[MaxBalls + 1];
-    std::memset(drawn + 1, 0, static_cast<size_t>(BallCount));
+    std::memset(drawn + 1, 0, static_cast<size_t>(model.BallCount));
     int k = 0;
-    if (RecordBalls) {
-        int ball;
-        do {
-            ball = AcceptedBall(drawn);
-            ++k;
-            if (k <= 100)
-                Outcomes[k] = ball;
-        } while (ball > RedCount);
-        Outcome = k;
-        return;
-    }
-    const uint32_t N = static_cast<uint32_t>(BallCount);
-    const uint32_t R = static_cast<uint32_t>(RedCount);
-    uint32_t s = RandomSeed;
-    if (NoReplacement) {
+    int ball;
+    do {
+        ball = AcceptedBall(model, generator, drawn);
+        ++k;
+        if (k <= keep)
+            balls.push_back(ball);
+    } while (ball > model.RedCount);
+    return k;
+}
+
+int ExperimentModel2(const Model& model, Generator& generator)
+{
+    if (!Model2CanEnd(model))
+        return 0;
+    uint8_t drawn[MaxBalls + 1];
+    std::memset(drawn + 1, 0, static_cast<size_t>(model.BallCount));
+    int k = 0;
+    const uint32_t N = static_cast<uint32_t>(model.BallCount);
+    const uint32_t R = static_cast<uint32_t>(model.RedCount);
+    uint32_t s = generator.State();
+    if (model.NoReplacement) {
         for (;;) {
-            s = NextSeed(s);
+            s = Generator::Next(s);
             const uint32_t ball = BallOf(s, N);
             if (drawn[ball])
                 continue;
@@ -145,39 +133,37 @@ void ExperimentModel2(bool RecordBalls, int& Outcome)
     } else {
         uint32_t ball;
         do {
-            s = NextSeed(s);
+            s = Generator::Next(s);
             ball = BallOf(s, N);
             ++k;
         } while (ball > R);
     }
-    RandomSeed = s;
-    Outcome = k;
+    generator.SetState(s);
+    return k;
 }
 
-void ExperimentModel3(int& Outcome)
+int ExperimentModel3(const Model& model, Generator& generator)
 {
     // More red balls than balls could never all be seen.
-    if (!BoxFits() || RedCount < 0 || RedCount > BallCount) {
-        Outcome = 0;
-        return;
-    }
+    if (!BoxFits(model) || model.RedCount < 0 || model.RedCount > model.BallCount)
+        return 0;
     // Two flag tables for the duration of the experiment: balls taken out of
     // the box (only without replacement) and balls seen at least once.
     std::unique_ptr<uint8_t[]> drawn(new uint8_t[MaxBalls + 1]);
     std::unique_ptr<uint8_t[]> seen(new uint8_t[MaxBalls + 1]);
-    std::memset(drawn.get() + 1, 0, static_cast<size_t>(BallCount));
-    std::memset(seen.get() + 1, 0, static_cast<size_t>(BallCount));
-    const uint32_t N = static_cast<uint32_t>(BallCount);
-    const uint32_t R = static_cast<uint32_t>(RedCount);
-    uint32_t s = RandomSeed;
+    std::memset(drawn.get() + 1, 0, static_cast<size_t>(model.BallCount));
+    std::memset(seen.get() + 1, 0, static_cast<size_t>(model.BallCount));
+    const uint32_t N = static_cast<uint32_t>(model.BallCount);
+    const uint32_t R = static_cast<uint32_t>(model.RedCount);
+    uint32_t s = generator.State();
     uint32_t redSeen = 0;
     int count = 0;
-    if (NoReplacement) {
+    if (model.NoReplacement) {
         // A drawn ball leaves the box, so "drawn" and "seen" coincide; a
         // repeat is a rejected draw and does not count.
         uint8_t* taken = drawn.get();
         while (redSeen < R) {
-            s = NextSeed(s);
+            s = Generator::Next(s);
             const uint32_t ball = BallOf(s, N);
             const uint32_t fresh = taken[ball] ^ 1u;
             taken[ball] = 1;
@@ -187,17 +173,16 @@ void ExperimentModel3(int& Outcome)
     } else {
         uint8_t* once = seen.get();
         while (redSeen < R) {
-            s = NextSeed(s);
+            s = Generator::Next(s);
             const uint32_t ball = BallOf(s, N);
             redSeen += (once[ball] ^ 1u) & (ball <= R);
             once[ball] = 1;
             ++count;
         }
     }
-    RandomSeed = s;
-    Outcome = count;
+    generator.SetState(s);
+    return count;
 }
-
 double NormalCdf(double x)
 {
     if (x < 0)
@@ -229,18 +214,18 @@ double InverseNormalCdf(double u)
     return (lo + hi) / 2.0;
 }
 
-bool NormalApproximationApplies()
+bool NormalApproximationApplies(const Model& model)
 {
-    const double p = static_cast<double>(RedCount) / BallCount;
-    const int n = DrawCount;
-    return n > 150 && n * p > 10.0 && (1.0 - p) * n > 10.0 && !NoReplacement;
+    const double p = static_cast<double>(model.RedCount) / model.BallCount;
+    const int n = model.DrawCount;
+    return n > 150 && n * p > 10.0 && (1.0 - p) * n > 10.0 && !model.NoReplacement;
 }
 
-void NormalOutcomeModel1(int& Outcome)
+int NormalOutcomeModel1(const Model& model, Generator& generator)
 {
-    const double u = RandomUniform();
-    const double p = static_cast<double>(RedCount) / BallCount;
-    const int n = DrawCount;
+    const double u = generator.Uniform();
+    const double p = static_cast<double>(model.RedCount) / model.BallCount;
+    const int n = model.DrawCount;
     const double s = std::sqrt(n * p * (1.0 - p));
     const double z = InverseNormalCdf(u);
     long long x = RoundHalfEven(s * z + n * p);
@@ -248,5 +233,5 @@ void NormalOutcomeModel1(int& Outcome)
         x = 0;
     if (x > n)
         x = n;
-    Outcome = static_cast<int>(x);
+    return static_cast<int>(x);
 }

@@ -1,170 +1,47 @@
 #include "simulation/series.h"
 
-#include "shell/Zorvel_erkl.h"
-#include "simulation/drawing.h"
-#include "simulation/seriesnotice.h"
+#include <algorithm>
 
-void ResetSeries(SeriesViews& views)
+Series Series::FromOutcomes(const std::vector<int>& outcomes)
 {
-    for (int j = 0; j <= MaxRuns; ++j) {
-        FreqValues[j] = -1;
-        FreqCounts[j] = FreqEntry{};
+    Series s;
+    for (int x : outcomes)
+        s.Record(x);
+    s.Finish();
+    return s;
+}
+
+void Series::Clear()
+{
+    m_outcomes.clear();
+    m_table.clear();
+    m_sum = 0;
+    m_mean = 0;
+}
+
+void Series::Record(int outcome)
+{
+    m_outcomes.push_back(outcome);
+    m_sum += outcome;
+    auto at = std::lower_bound(m_table.begin(), m_table.end(), outcome,
+                               [](const FreqEntry& e, int x) { return e.Value < x; });
+    if (at != m_table.end() && at->Value == outcome)
+        ++at->Count;
+    else
+        m_table.insert(at, FreqEntry{outcome, 1, 0});
+}
+
+void Series::Finish()
+{
+    int cumulative = 0;
+    for (FreqEntry& e : m_table) {
+        cumulative += e.Count;
+        e.CumCount = cumulative;
     }
-    RequestedRuns = RunsDone; // a following batch repeats the same number
-    BatchStart = 0;
-    DistinctCount = 1;
-    OutcomeSum = 0;
-    SeriesPresent = false;
-    OutputLines.clear();
-    views.RefreshView();
+    m_mean = m_outcomes.empty() ? 0.0 : m_sum / static_cast<double>(m_outcomes.size());
 }
 
-void RecordOutcome(int i, int x)
+bool operator==(const Series& a, const Series& b)
 {
-    Outcomes[BatchStart + i] = x;
-    OutcomeSum += x;
-    int j = 1;
-    while (FreqValues[j] < x && FreqValues[j] > -1)
-        ++j;
-    if (FreqValues[j] > x) {
-        // A new value before slot j: shift the values and counts above it up.
-        // The cumulative counts are recomputed when the batch ends.
-        ++DistinctCount;
-        for (int k = DistinctCount; k >= j + 1; --k) {
-            FreqValues[k] = FreqValues[k - 1];
-            FreqCounts[k].Count = FreqCounts[k - 1].Count;
-        }
-        FreqCounts[j].Count = 1;
-    } else {
-        ++FreqCounts[j].Count;
-    }
-    FreqValues[j] = x;
-    if (j > DistinctCount)
-        DistinctCount = j;
-}
-
-void FinishBatch(int recorded, SeriesViews& views)
-{
-    RunsDone = BatchStart + recorded;
-    FreqCounts[0].CumCount = 0;
-    for (int j = 1; j <= DistinctCount; ++j)
-        FreqCounts[j].CumCount = FreqCounts[j - 1].CumCount + FreqCounts[j].Count;
-    OutcomeMean = RunsDone > 0 ? OutcomeSum / RunsDone : 0.0;
-    SeriesPresent = RunsDone > 0;
-    ChartShown = false;
-    switch (CurrentView) {
-    case 1:
-        views.BuildResultsList();
-        break;
-    case 2:
-        views.BuildOverview();
-        break;
-    case 3:
-        ChartShown = true;
-        views.BuildBarChart();
-        break;
-    default:
-        break;
-    }
-}
-
-namespace {
-
-// A batch under parameters that could never finish runs nothing and leaves
-// the series as it was before the batch.
-bool RefuseUnrunnableBatch()
-{
-    if (SeriesParametersRunnable())
-        return false;
-    RunsDone = BatchStart;
-    return true;
-}
-
-template <typename Experiment>
-void BatchLoop(ProgressHost& progress, SeriesViews& views, Experiment experiment)
-{
-    progress.SetGauge(0);
-    progress.ShowProgress();
-    int i = 0;
-    do {
-        ++i;
-        progress.DispatchPendingEvents();
-        progress.SetGauge(i * 100 / RequestedRuns);
-        int x = 0;
-        experiment(x);
-        RecordOutcome(i, x);
-    } while (i < RequestedRuns && progress.ProgressVisible());
-    FinishBatch(i, views);
-    progress.HideProgress();
-}
-
-} // namespace
-
-void RunBatchModel1(ProgressHost& progress, SeriesViews& views)
-{
-    if (RefuseUnrunnableBatch())
-        return;
-    TrialShown = false;
-    if (RequestedRuns <= 0)
-        return;
-    UseNormalApproximation = NormalApproximationApplies();
-    BatchLoop(progress, views, [](int& x) {
-        if (UseNormalApproximation)
-            NormalOutcomeModel1(x);
-        else
-            ExperimentModel1(false, x);
-    });
-}
-
-void RunBatchModel2(ProgressHost& progress, SeriesViews& views)
-{
-    if (RefuseUnrunnableBatch())
-        return;
-    TrialShown = false;
-    if (RequestedRuns <= 0)
-        return;
-    BatchLoop(progress, views, [](int& x) { ExperimentModel2(false, x); });
-}
-
-void RunBatchModel3(ProgressHost& progress, SeriesViews& views)
-{
-    if (RefuseUnrunnableBatch())
-        return;
-    TrialShown = false;
-    if (RequestedRuns <= 0)
-        return;
-    BatchLoop(progress, views, [](int& x) { ExperimentModel3(x); });
-}
-
-bool SeriesParametersRunnable()
-{
-    if (ModelNo < 1 || ModelNo > 3)
-        return false;
-    if (BallCount < 1 || BallCount > MaxBalls || RedCount < 1 || RedCount > BallCount)
-        return false;
-    if (ModelNo == 1)
-        return DrawCount >= 1 && DrawCount <= MaxDrawCount && !(NoReplacement && DrawCount > BallCount);
-    return true;
-}
-
-void RunBatch(ProgressHost& progress, SeriesViews& views)
-{
-    // Announced once the batch has returned, also when it was cancelled or
-    // refused; a batch that was given no count changes nothing.
-    const bool asked = RequestedRuns > 0;
-    switch (ModelNo) {
-    case 1:
-        RunBatchModel1(progress, views);
-        break;
-    case 2:
-        RunBatchModel2(progress, views);
-        break;
-    case 3:
-        RunBatchModel3(progress, views);
-        break;
-    default:
-        break;
-    }
-    if (asked)
-        AnnounceSeriesChange(SeriesChange::BatchEnded);
+    return a.m_outcomes == b.m_outcomes && a.m_table == b.m_table && a.m_sum == b.m_sum && a.m_mean == b.m_mean;
 }

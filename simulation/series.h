@@ -1,45 +1,62 @@
-// The series of experiments: emptying it, running a batch into it behind a
-// progress window, and keeping its sorted frequency table, sum and mean.
+// A series of experiments as a value: the outcomes in the order they came,
+// the frequency table of the distinct outcomes in ascending order, their sum
+// and mean. Indexes are 1-based, as the views count experiments and rows.
 #pragma once
 
-// What a batch needs of the progress window.
-class ProgressHost {
-public:
-    virtual ~ProgressHost() = default;
-    virtual void ShowProgress() = 0;           // gauge to 0, window shown
-    virtual void DispatchPendingEvents() = 0;  // repaint, let cancel be pressed
-    virtual void SetGauge(int percent) = 0;
-    virtual bool ProgressVisible() const = 0;  // hidden means cancelled
-    virtual void HideProgress() = 0;
+#include <cstddef>
+#include <vector>
+
+constexpr int MaxRuns = 2000; // experiments in one series
+
+// One distinct outcome, how often it came and how often it or a smaller one came.
+struct FreqEntry {
+    int Value = 0;
+    int Count = 0;
+    int CumCount = 0;
+    friend bool operator==(const FreqEntry& a, const FreqEntry& b)
+    {
+        return a.Value == b.Value && a.Count == b.Count && a.CumCount == b.CumCount;
+    }
 };
 
-// What the series needs of the results window.
-class SeriesViews {
+class Series {
 public:
-    virtual ~SeriesViews() = default;
-    virtual void RefreshView() = 0;
-    virtual void BuildResultsList() = 0;
-    virtual void BuildOverview() = 0;
-    virtual void BuildBarChart() = 0;
+    Series() = default;
+    // A finished series of these outcomes, in this order.
+    static Series FromOutcomes(const std::vector<int>& outcomes);
+
+    // Experiments recorded.
+    int Size() const { return static_cast<int>(m_outcomes.size()); }
+    bool Empty() const { return m_outcomes.empty(); }
+    // The outcome of experiment i, 1..Size().
+    int Outcome(int i) const { return m_outcomes[static_cast<std::size_t>(i - 1)]; }
+    const std::vector<int>& Outcomes() const { return m_outcomes; }
+
+    // Distinct outcomes; entry j of 1..DistinctCount() is the j-th smallest.
+    int DistinctCount() const { return static_cast<int>(m_table.size()); }
+    const FreqEntry& Entry(int j) const { return m_table[static_cast<std::size_t>(j - 1)]; }
+    int Value(int j) const { return Entry(j).Value; }
+    int Count(int j) const { return Entry(j).Count; }
+    // Experiments whose outcome is at most Value(j); 0 for j = 0.
+    int CumCount(int j) const { return j == 0 ? 0 : Entry(j).CumCount; }
+    const std::vector<FreqEntry>& Table() const { return m_table; }
+
+    // The sum of the outcomes, added in their order, and the mean (0 when empty).
+    double Sum() const { return m_sum; }
+    double Mean() const { return m_mean; }
+
+    void Clear();
+    // Appends an outcome and counts it in the table. The cumulative counts
+    // and the mean follow at Finish, once per batch.
+    void Record(int outcome);
+    void Finish();
+
+    friend bool operator==(const Series& a, const Series& b);
+    friend bool operator!=(const Series& a, const Series& b) { return !(a == b); }
+
+private:
+    std::vector<int> m_outcomes;
+    std::vector<FreqEntry> m_table;
+    double m_sum = 0;
+    double m_mean = 0;
 };
-
-void ResetSeries(SeriesViews& views);
-// Puts outcome x of experiment i of the running batch into the series.
-void RecordOutcome(int i, int x);
-// Completes a batch that recorded `recorded` experiments: a cancelled batch
-// keeps exactly what it did, so RunsDone follows the outcomes recorded.
-void FinishBatch(int recorded, SeriesViews& views);
-
-// Whether every experiment of the model in the shared state comes to an end:
-// a box of 1..10000 balls with 1..N red ones, and for model 1 a number drawn
-// of 1..2000 that a box without replacement can give.
-bool SeriesParametersRunnable();
-
-// Runs RequestedRuns experiments into the slots after BatchStart. Parameters
-// under which an experiment could never end run nothing: the series keeps
-// what it had before the batch (RunsDone = BatchStart) and no view changes.
-// A batch that was asked for announces BatchEnded when it has returned.
-void RunBatch(ProgressHost& progress, SeriesViews& views);
-void RunBatchModel1(ProgressHost& progress, SeriesViews& views);
-void RunBatchModel2(ProgressHost& progress, SeriesViews& views);
-void RunBatchModel3(ProgressHost& progress, SeriesViews& views);

@@ -4,14 +4,10 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "shell/Zorvel_erkl.h"
-#include "shell/numtext.h"
 #include "simulation/drawing.h"
-#include "simulation/seriesnotice.h"
 
 namespace {
 
-constexpr int ShownBalls = 100; // the trial keeps and shows the first 100 balls
 constexpr int BallsPerRow = 10;
 constexpr int BallSpacing = 60;
 constexpr int FirstBallX = 50;
@@ -20,79 +16,68 @@ constexpr int TextX = 10;
 const char* const TrialHeading = " Prøvekørsel:";
 const char* const TrialHeadingFirst100 = " Prøvekørsel (de første 100 kugler):";
 
-void StartTrial()
+void AddDescription(StringList& lines, const StringList& description)
 {
-    ChartShown = false;
-    TrialShown = true;
-    // The trial's balls go into the first outcomes: the series is gone.
-    SeriesPresent = false;
-    OutputLines.clear();
+    lines.insert(lines.end(), description.begin(), description.end());
 }
 
-void AddDescription(const StringList& description)
+void AddBallHeading(StringList& lines, int draws)
 {
-    OutputLines.insert(OutputLines.end(), description.begin(), description.end());
-}
-
-void AddBallHeading(int draws)
-{
-    OutputLines.push_back(draws > ShownBalls ? TrialHeadingFirst100 : TrialHeading);
-    OutputLines.push_back(" ");
+    lines.push_back(draws > TrialShownBalls ? TrialHeadingFirst100 : TrialHeading);
+    lines.push_back(" ");
 }
 
 } // namespace
 
-void MakeTrialModel1(const StringList& description)
+TrialResult RunTrial(const Model& model, Generator& generator)
 {
-    StartTrial();
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" ");
-    AddDescription(description);
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" ");
-    AddBallHeading(DrawCount);
-    ExperimentModel1(true, TrialRedCount);
-    AnnounceSeriesChange(SeriesChange::TrialRun);
+    TrialResult trial;
+    trial.ModelNumber = model.Number;
+    switch (model.Number) {
+    case 1:
+        trial.Draws = model.DrawCount;
+        trial.RedDrawn = ExperimentModel1Recorded(model, generator, trial.Balls, TrialShownBalls);
+        break;
+    case 2:
+        trial.Draws = ExperimentModel2Recorded(model, generator, trial.Balls, TrialShownBalls);
+        break;
+    case 3:
+        trial.Draws = ExperimentModel3(model, generator);
+        break;
+    default:
+        break;
+    }
+    return trial;
 }
 
-void MakeTrialModel2(const StringList& description)
+StringList TrialLines(const TrialResult& trial, const StringList& description)
 {
-    StartTrial();
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" ");
-    AddDescription(description);
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" ");
-    // The heading depends on how many draws this very trial needed.
-    ExperimentModel2(true, DrawCount);
-    AddBallHeading(DrawCount);
-    AnnounceSeriesChange(SeriesChange::TrialRun);
+    StringList lines;
+    if (trial.ModelNumber == 1 || trial.ModelNumber == 2) {
+        lines.push_back(" ");
+        lines.push_back(" ");
+        AddDescription(lines, description);
+        lines.push_back(" ");
+        lines.push_back(" ");
+        AddBallHeading(lines, trial.Draws);
+        return lines;
+    }
+    AddDescription(lines, description);
+    lines.push_back(" ");
+    lines.push_back(" ");
+    lines.push_back(TrialHeading);
+    lines.push_back(" ");
+    lines.push_back(" Der blev foretaget");
+    lines.push_back(" ");
+    lines.push_back("          " + IntText(trial.Draws));
+    lines.push_back(" ");
+    lines.push_back(" udtagelser før alle røde kugler var udtaget");
+    lines.push_back(" ");
+    lines.push_back(" ");
+    return lines;
 }
-
-void MakeTrialModel3(const StringList& description)
+void DrawTrialPicture(Canvas& c, const Model& model, const TrialResult& trial, const StringList& description)
 {
-    StartTrial();
-    AddDescription(description);
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" ");
-    OutputLines.push_back(TrialHeading);
-    ExperimentModel3(DrawCount);
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" Der blev foretaget");
-    OutputLines.push_back(" ");
-    OutputLines.push_back("          " + IntText(DrawCount));
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" udtagelser før alle røde kugler var udtaget");
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" ");
-    AnnounceSeriesChange(SeriesChange::TrialRun);
-}
-
-void DrawTrialPicture(const StringList& description)
-{
-    if (PictureCanvas == nullptr)
-        return;
-    Canvas& c = *PictureCanvas;
     const int h = c.TextHeight("H");
     int y = 20;
     for (const std::string& line : description) {
@@ -105,19 +90,19 @@ void DrawTrialPicture(const StringList& description)
 
     y += h;
     int x = FirstBallX;
-    const int m = std::min(DrawCount, ShownBalls);
+    const int m = std::min({trial.Draws, TrialShownBalls, static_cast<int>(trial.Balls.size())});
     // A ball's text with its " -" is wider than the 60 pixels to the next
     // ball; drawn opaque, the next ball's leading blanks would wipe out the
     // dash. The page is already white, so the balls are drawn transparent.
     const BrushStyle pageBrush = c.Brush.Style;
     c.Brush.Style = BrushStyle::Clear;
     for (int i = 1; i <= m; ++i) {
-        const int ball = Outcomes[i];
-        if (ball <= RedCount)
+        const int ball = trial.Balls[static_cast<size_t>(i - 1)];
+        if (ball <= model.RedCount)
             c.Font.Color = clRed;
         std::string text = IntInWidth(ball, 5);
         // Balls of a row are joined; a row's last ball and the very last are not.
-        if (i < DrawCount && i % BallsPerRow != 0)
+        if (i < trial.Draws && i % BallsPerRow != 0)
             text += " -";
         c.TextOut(x, y, text);
         x += BallSpacing;
@@ -129,10 +114,10 @@ void DrawTrialPicture(const StringList& description)
     }
     c.Brush.Style = pageBrush;
 
-    if (ModelNo == 1) {
+    if (trial.ModelNumber == 1) {
         y += h;
         if (m % BallsPerRow != 0)
             y += h;
-        c.TextOut(TextX, y, "Antal røde kugler der blev udtaget: " + IntText(TrialRedCount));
+        c.TextOut(TextX, y, "Antal røde kugler der blev udtaget: " + IntText(trial.RedDrawn));
     }
 }

@@ -1,13 +1,34 @@
-// A trial run: one experiment of the chosen model shown ball by ball.
+// A trial run: one experiment of the chosen model shown ball by ball, as
+// text on the results page and as a picture.
 #pragma once
 
-#include "shell/Zorvel_erkl.h"
+#include <vector>
 
-// Flags, the trial text in OutputLines and the experiment itself, for each
-// model; `description` holds the model description lines.
-void MakeTrialModel1(const StringList& description);
-void MakeTrialModel2(const StringList& description);
-void MakeTrialModel3(const StringList& description);
-// Draws the trial picture of model 1 or 2 on PictureCanvas, on a page that
-// PrepareDrawingPage has prepared.
-void DrawTrialPicture(const StringList& description);
+#include "model/model.h"
+#include "shell/numtext.h"
+#include "simulation/generator.h"
+
+class Canvas;
+
+// What one trial run drew.
+struct TrialResult {
+    int ModelNumber = 0;     // the model the trial was run for; 0: no trial yet
+    std::vector<int> Balls;  // models 1 and 2: the first 100 balls drawn, in order
+    int Draws = 0;           // balls drawn in all
+    int RedDrawn = 0;        // model 1: red balls among all drawn
+};
+
+// The trial keeps and shows the first 100 balls.
+constexpr int TrialShownBalls = 100;
+
+// One experiment of the model ball by ball.
+TrialResult RunTrial(const Model& model, Generator& generator);
+
+// The text page of a trial: the model description (`description`), the
+// heading of the balls and, for model 3, the number of draws.
+StringList TrialLines(const TrialResult& trial, const StringList& description);
+
+// The trial picture of model 1 or 2 on a page that PrepareDrawingPage has
+// prepared: description, heading, the balls in rows of ten (red ones in red)
+// and, for model 1, the number of red balls.
+void DrawTrialPicture(Canvas& c, const Model& model, const TrialResult& trial, const StringList& description);

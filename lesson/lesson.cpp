@@ -1,0 +1,70 @@
+#include "lesson/lesson.h"
+
+void Lesson::ChooseModel(const Model& model)
+{
+    m_model = model;
+    m_hasSeries = false;
+    Announce(LessonChange::ModelChosen);
+}
+
+void Lesson::SetHeading(const std::string& heading)
+{
+    if (heading == m_heading)
+        return;
+    m_heading = heading;
+    Announce(LessonChange::Heading);
+}
+
+void Lesson::ShowTrial(const TrialResult& trial)
+{
+    m_trial = trial;
+    m_hasSeries = false;
+    Announce(LessonChange::TrialRun);
+}
+
+void Lesson::EmptySeries()
+{
+    m_series.Clear();
+    m_hasSeries = false;
+    m_source = SeriesSource::Drawn;
+}
+
+void Lesson::Announce(LessonChange change)
+{
+    if (m_holds > 0) {
+        m_pending = change;
+        return;
+    }
+    // A copy: an observer may close a window that registers or leaves.
+    const auto observers = m_observers;
+    for (const auto& entry : observers)
+        entry.second(change);
+}
+
+LessonSubscription::LessonSubscription(Lesson& lesson, LessonObserver observer)
+    : m_lesson(lesson), m_id(lesson.m_nextObserverId++)
+{
+    m_lesson.m_observers.emplace_back(m_id, std::move(observer));
+}
+
+LessonSubscription::~LessonSubscription()
+{
+    auto& observers = m_lesson.m_observers;
+    for (auto it = observers.begin(); it != observers.end(); ++it) {
+        if (it->first == m_id) {
+            observers.erase(it);
+            break;
+        }
+    }
+}
+
+LessonNoticeHold::LessonNoticeHold(Lesson& lesson) : m_lesson(lesson) { ++m_lesson.m_holds; }
+
+LessonNoticeHold::~LessonNoticeHold()
+{
+    if (--m_lesson.m_holds > 0 || !m_lesson.m_pending)
+        return;
+    const LessonChange change = *m_lesson.m_pending;
+    m_lesson.m_pending.reset();
+    m_lesson.Announce(change);
+}

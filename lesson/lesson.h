@@ -1,0 +1,115 @@
+// What the user works on: the model, its series of experiments, the random
+// source that the next experiment draws from, the heading of printouts and
+// the last trial run. Every change is announced through the lesson's one
+// notice; the windows follow it and never need to be told by name.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/model.h"
+#include "simulation/generator.h"
+#include "simulation/series.h"
+#include "simulation/trial.h"
+
+enum class LessonChange {
+    ModelChosen,   // a model confirmed: the old series is gone
+    SeriesEmptied, // a new run given no count: the series is empty
+    BatchEnded,    // a batch of new run, continue or repeat returned, complete or cancelled
+    TrialRun,      // a trial run replaced the series on show
+    Heading,       // a new heading for printouts
+};
+
+// Where the series came from.
+enum class SeriesSource { Drawn, Typed };
+
+using LessonObserver = std::function<void(LessonChange)>;
+
+class Lesson {
+public:
+    explicit Lesson(Generator generator = Generator()) : m_generator(generator) {}
+    Lesson(const Lesson&) = delete;
+    Lesson& operator=(const Lesson&) = delete;
+
+    const Model& CurrentModel() const { return m_model; }
+    // The series of the current model. After a model choice, a new run's
+    // start or a trial run the outcomes may still be there (a repeat reads
+    // their number), but there is no series to show: see HasSeries.
+    const Series& CurrentSeries() const { return m_series; }
+    // Whether a batch recorded the series for the current model and nothing
+    // has taken it away since.
+    bool HasSeries() const { return m_hasSeries; }
+    SeriesSource Source() const { return m_source; }
+    const Generator& RandomSource() const { return m_generator; }
+    Generator& RandomSource() { return m_generator; }
+    const std::string& Heading() const { return m_heading; }
+    const TrialResult& LastTrial() const { return m_trial; }
+
+    // A confirmed model replaces the one before; its series is no longer one
+    // to show. Announces ModelChosen.
+    void ChooseModel(const Model& model);
+    // Announces Heading when the text changes.
+    void SetHeading(const std::string& heading);
+    // A trial run of the current model: the series is no longer shown.
+    // Announces TrialRun.
+    void ShowTrial(const TrialResult& trial);
+
+    // A new run or a repeat starts from an empty series of drawn outcomes.
+    // Nothing is announced: the batch that follows, or the lack of a count,
+    // announces what came of it.
+    void EmptySeries();
+    // The series while a batch records into it, and whether it is on show.
+    Series& EditSeries() { return m_series; }
+    void SetHasSeries(bool has) { m_hasSeries = has; }
+
+    // Tells every observer, in the order they registered, unless a hold is on.
+    void Announce(LessonChange change);
+
+private:
+    friend class LessonSubscription;
+    friend class LessonNoticeHold;
+
+    Model m_model;
+    Series m_series;
+    bool m_hasSeries = false;
+    SeriesSource m_source = SeriesSource::Drawn;
+    Generator m_generator;
+    std::string m_heading;
+    TrialResult m_trial;
+
+    std::vector<std::pair<int, LessonObserver>> m_observers;
+    int m_nextObserverId = 1;
+    int m_holds = 0;
+    std::optional<LessonChange> m_pending;
+};
+
+// Keeps an observer registered with a lesson while it lives; the lesson must
+// outlive it.
+class LessonSubscription {
+public:
+    LessonSubscription(Lesson& lesson, LessonObserver observer);
+    ~LessonSubscription();
+    LessonSubscription(const LessonSubscription&) = delete;
+    LessonSubscription& operator=(const LessonSubscription&) = delete;
+
+private:
+    Lesson& m_lesson;
+    int m_id;
+};
+
+// While a hold lives, changes wait; when the outermost hold ends, the last
+// change is announced once. A command holds the notice while it runs, so
+// observers see its end state: the series complete, the commands switched.
+class LessonNoticeHold {
+public:
+    explicit LessonNoticeHold(Lesson& lesson);
+    ~LessonNoticeHold();
+    LessonNoticeHold(const LessonNoticeHold&) = delete;
+    LessonNoticeHold& operator=(const LessonNoticeHold&) = delete;
+
+private:
+    Lesson& m_lesson;
+};

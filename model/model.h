@@ -1,0 +1,33 @@
+// The urn model a lesson is about: which question is asked, the box of N
+// numbered balls with R red ones, how many are drawn and whether a drawn ball
+// goes back. A plain value: the model dialog makes one, the lesson holds one,
+// every experiment, view and printout reads one.
+#pragma once
+
+#include <string>
+
+constexpr int MaxBalls = 10000;    // balls in the box
+constexpr int MaxDrawCount = 2000; // balls drawn in one experiment of model 1
+
+struct Model {
+    // 1: how many red balls among DrawCount drawn; 2: draws until the first
+    // red ball; 3: draws until every red ball has been drawn. 0: none chosen.
+    int Number = 0;
+    int BallCount = 0;  // N: the balls are numbered 1..N
+    int RedCount = 0;   // R: the red balls are numbers 1..R
+    int DrawCount = 0;  // n, model 1 only
+    bool NoReplacement = false;
+    // The model's short code, its numbers as they were typed: "Zorvel1(20,6,8,nej)".
+    std::string Code;
+
+    bool Chosen() const { return Number >= 1 && Number <= 3; }
+    // Whether every experiment comes to an end: a box of 1..10000 balls with
+    // 1..N red ones and, for model 1, 1..2000 drawn that the box can give.
+    bool Runnable() const;
+
+    friend bool operator==(const Model& a, const Model& b);
+    friend bool operator!=(const Model& a, const Model& b) { return !(a == b); }
+};
+
+// The start of a model's code, "Zorvel1(" for model 1.
+std::string ModelCodePrefix(int number);

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "lesson/lesson.h"
+#include "simulation/batch.h"
+#include "simulation/drawing.h"
+
+namespace {
+
+Model Box(int number, int N, int R, int n, bool noReplacement)
+{
+    Model m;
+    m.Number = number;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
+    m.NoReplacement = noReplacement;
+    m.Code = ModelCodePrefix(number) + "...)";
+    return m;
+}
+
+// A progress window that is never cancelled, or is cancelled after a number
+// of experiments.
+class Progress : public ProgressHost {
+public:
+    explicit Progress(int cancelAfter = -1) : m_cancelAfter(cancelAfter) {}
+    void ShowProgress() override { m_visible = true; }
+    void DispatchPendingEvents() override
+    {
+        if (m_cancelAfter >= 0 && m_dispatched++ == m_cancelAfter)
+            m_visible = false;
+    }
+    void SetGauge(int) override {}
+    bool ProgressVisible() const override { return m_visible; }
+    void HideProgress() override { m_visible = false; }
+
+private:
+    int m_cancelAfter;
+    int m_dispatched = 0;
+    bool m_visible = false;
+};
+
+struct Recorder {
+    std::vector<LessonChange> seen;
+    LessonObserver Observer()
+    {
+        return [this](LessonChange c) { seen.push_back(c); };
+    }
+};
+
+TEST(Lesson, EveryChangeIsAnnouncedToEveryObserverInOrder)
+{
+    Lesson lesson(Generator(7));
+    Recorder first, second;
+    LessonSubscription a(lesson, first.Observer());
+    LessonSubscription b(lesson, second.Observer());
+
+    lesson.ChooseModel(Box(2, 10, 2, 0, false));
+    Progress progress;
+    RunBatch(lesson, 5, progress);
+    lesson.SetHeading("7.b");
+    lesson.ShowTrial(RunTrial(lesson.CurrentModel(), lesson.RandomSource()));
+
+    const std::vector<LessonChange> expected = {LessonChange::ModelChosen, LessonChange::BatchEnded,
+                                                LessonChange::Heading, LessonChange::TrialRun};
+    EXPECT_EQ(first.seen, expected);
+    EXPECT_EQ(second.seen, expected);
+}
+
+TEST(Lesson, AnObserverThatLeftHearsNothing)
+{
+    Lesson lesson;
+    Recorder r;
+    {
+        LessonSubscription s(lesson, r.Observer());
+    }
+    lesson.SetHeading("x");
+    EXPECT_TRUE(r.seen.empty());
+}
+
+TEST(Lesson, AHoldDeliversOnlyTheLastChangeWhenTheOutermostHoldEnds)
+{
+    Lesson lesson;
+    Recorder r;
+    LessonSubscription s(lesson, r.Observer());
+    {
+        LessonNoticeHold outer(lesson);
+        {
+            LessonNoticeHold inner(lesson);
+            lesson.ChooseModel(Box(1, 20, 6, 8, true));
+            lesson.SetHeading("heading");
+        }
+        EXPECT_TRUE(r.seen.empty());
+    }
+    EXPECT_EQ(r.seen, std::vector<LessonChange>{LessonChange::Heading});
+}
+
+TEST(Lesson, AnUnchangedHeadingIsNotAnnounced)
+{
+    Lesson lesson;
+    lesson.SetHeading("A");
+    Recorder r;
+    LessonSubscription s(lesson, r.Observer());
+    lesson.SetHeading("A");
+    EXPECT_TRUE(r.seen.empty());
+    EXPECT_EQ(lesson.Heading(), "A");
+}
+
+TEST(Lesson, ModelChoiceAndTrialTakeTheSeriesAwayButKeepItsCount)
+{
+    Lesson lesson(Generator(20261215u));
+    lesson.ChooseModel(Box(1, 20, 6, 8, true));
+    Progress progress;
+    ASSERT_EQ(RunBatch(lesson, 30, progress), 30);
+    EXPECT_TRUE(lesson.HasSeries());
+
+    lesson.ShowTrial(RunTrial(lesson.CurrentModel(), lesson.RandomSource()));
+    EXPECT_FALSE(lesson.HasSeries());
+    EXPECT_EQ(lesson.CurrentSeries().Size(), 30); // what "Gentag" would repeat
+
+    ASSERT_EQ(RunBatch(lesson, 10, progress), 10);
+    lesson.ChooseModel(Box(3, 5, 5, 0, false));
+    EXPECT_FALSE(lesson.HasSeries());
+}
+
+TEST(Lesson, ABatchContinuesTheSeriesAndACancelKeepsWhatWasDrawn)
+{
+    Lesson lesson(Generator(1));
+    lesson.ChooseModel(Box(2, 10, 1, 0, false));
+    Progress whole;
+    RunBatch(lesson, 40, whole);
+    Progress cancelled(12);
+    EXPECT_EQ(RunBatch(lesson, 100, cancelled), 13);
+    EXPECT_EQ(lesson.CurrentSeries().Size(), 53);
+    EXPECT_TRUE(lesson.HasSeries());
+
+    lesson.EmptySeries();
+    EXPECT_TRUE(lesson.CurrentSeries().Empty());
+    EXPECT_FALSE(lesson.HasSeries());
+}
+
+TEST(Lesson, AModelThatCannotEndRunsNothingButTheBatchIsStillAnnounced)
+{
+    Lesson lesson(Generator(1));
+    lesson.ChooseModel(Box(1, 5, 2, 6, true)); // six of five balls without replacement
+    Recorder r;
+    LessonSubscription s(lesson, r.Observer());
+    Progress progress;
+    EXPECT_EQ(RunBatch(lesson, 10, progress), 0);
+    EXPECT_TRUE(lesson.CurrentSeries().Empty());
+    EXPECT_EQ(lesson.RandomSource().State(), 1u);
+    EXPECT_EQ(r.seen, std::vector<LessonChange>{LessonChange::BatchEnded});
+}
+
+// Copying the generator copies its future: two lessons with the same model
+// and generator state draw the same series.
+TEST(Lesson, TheSameGeneratorStateGivesTheSameSeries)
+{
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE(number);
+        const Model model = Box(number, 50, 5, 20, number != 1);
+        Lesson a(Generator(99)), b(Generator(99));
+        a.ChooseModel(model);
+        b.ChooseModel(model);
+        Progress p1, p2;
+        RunBatch(a, 200, p1);
+        const Generator saved = a.RandomSource();
+        RunBatch(b, 200, p2);
+        EXPECT_EQ(a.CurrentSeries(), b.CurrentSeries());
+        EXPECT_EQ(saved, b.RandomSource());
+
+        Generator copy = saved;
+        Generator& live = a.RandomSource();
+        EXPECT_EQ(ExperimentModel3(model, copy), ExperimentModel3(model, live));
+        EXPECT_EQ(copy, live);
+    }
+}
+
+} // namespace
