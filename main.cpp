@@ -1,14 +1,14 @@
-// The program block: reads the command line, names the help file, creates
-// every window once in a fixed order, and runs the message loop until the
-// main window closes.
+// The program start: reads the command line, prepares the resources, makes
+// the lesson and the main window (which makes every other window), and runs
+// the message loop until the main window closes.
 #include <QApplication>
 #include <cstdio>
 
+#include "lesson/lesson.h"
 #include "platform/resources.h"
 #include "shell/commandline.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
-#include "shell/Zorvel_erkl.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,13 +24,12 @@ int main(int argc, char* argv[])
         return command.ExitCode;
     }
 
-    InitSharedState();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     InstallDanishToolkitTexts();
-    CreateProgramWindows();
-    g_mainWindow->show();
-    const int result = app.exec();
-    DestroyProgramWindows();
-    return result;
+    PrepareProgramResources();
+    Lesson lesson;
+    MainWindow mainWindow(lesson);
+    mainWindow.show();
+    return app.exec();
 }

@@ -12,8 +12,6 @@
 
 #include "platform/jpeg.h"
 
-AboutBox* g_aboutBox = nullptr;
-
 namespace {
 
 QFont SansSerif(int pixels, bool bold)

@@ -27,4 +27,3 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-extern AboutBox* g_aboutBox;

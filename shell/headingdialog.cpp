@@ -7,12 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "simulation/seriesnotice.h"
+#include "lesson/lesson.h"
 
-HeadingDialog* g_headingDialog = nullptr;
-
-HeadingDialog::HeadingDialog(QWidget* parent)
+HeadingDialog::HeadingDialog(Lesson& lesson, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_lesson(lesson)
 {
     setObjectName("HeadingDialog");
     setWindowTitle(QStringLiteral("   Overskrift"));
@@ -66,17 +65,14 @@ void HeadingDialog::HeadingFieldKeyPress(QChar& Key)
 void HeadingDialog::OkClicked()
 {
     const std::string heading = headingField->text().toStdString();
-    const bool changed = heading != HeadingText;
-    HeadingText = heading;
     accept();
-    if (changed)
-        AnnounceSeriesChange(SeriesChange::Heading);
+    m_lesson.SetHeading(heading);
 }
 
 void HeadingDialog::CancelClicked()
 {
-    HeadingText = SavedHeading;
     reject();
+    m_lesson.SetHeading(SavedHeading);
 }
 
 bool HeadingDialog::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 // The heading dialog: the user's name or heading for printouts and some
-// clipboard copies. It lives for the whole run and keeps its field's text.
+// clipboard copies, kept in the lesson. The dialog lives as long as the main
+// window and keeps its field's text between uses.
 #pragma once
 
 #include <QDialog>
@@ -8,21 +9,20 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Lesson;
 
 class HeadingDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit HeadingDialog(QWidget* parent = nullptr);
+    explicit HeadingDialog(Lesson& lesson, QWidget* parent = nullptr);
 
     QLabel* headingLabel;
     QLineEdit* headingField;
     QPushButton* okButton;
     QPushButton* cancelButton;
 
-    // The heading that printouts and copies read; empty until one is accepted.
-    std::string HeadingText;
     // The field's text when the dialog last became active: what "&Fortryd"
-    // goes back to.
+    // makes the heading.
     std::string SavedHeading;
 
     void FormActivate();
@@ -38,6 +38,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-};
 
-extern HeadingDialog* g_headingDialog;
+private:
+    Lesson& m_lesson;
+};

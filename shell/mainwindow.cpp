@@ -14,32 +14,33 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <QPrinter>
+
 #include "coverage/coveragewindow.h"
 #include "interval/intervaldialog.h"
+#include "lesson/lesson.h"
+#include "model/modeldialog.h"
+#include "model/modelwindow.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/jpeg.h"
 #include "platform/keys.h"
-#include "model/modelwindow.h"
-#include "presentation/printsupport.h"
+#include "presentation/atmostwindow.h"
 #include "presentation/resultswindow.h"
-#include "presentation/clipboard.h"
-#include "model/modeldialog.h"
+#include "presentation/windowparts.h"
 #include "shell/aboutbox.h"
-#include "simulation/countdialog.h"
-#include "shell/Zorvel_erkl.h"
+#include "shell/headingdialog.h"
 #include "shell/keycodes.h"
-#include "simulation/drawing.h"
+#include "simulation/countdialog.h"
+#include "simulation/progresswindow.h"
 #include "statistics/statisticswindow.h"
 #include "theory/theorywindow.h"
-
-MainWindow* g_mainWindow = nullptr;
 
 namespace {
 const char* const HelpFileName = "Zorvel123.HLP";
 }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m_lesson(lesson)
 {
     setObjectName("MainWindow");
     setWindowTitle(QStringLiteral("   Zorvel"));
@@ -154,6 +155,58 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // Key preview: the window sees every key released in it, the results
     // window's controls included, before they do.
     qApp->installEventFilter(this);
+
+    CreateWindows();
+    BindCommands();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateWindows()
+{
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_headingDialog = std::make_unique<HeadingDialog>(m_lesson);
+    m_progress = std::make_unique<ProgressWindow>();
+    m_parts.reset(new WindowParts{m_lesson, *m_printer, *clipboardBuffer, *m_headingDialog, *m_progress, m_commands,
+                                  *this, [this] {
+                                      // Below the results window's tool bar while it shows, else
+                                      // below the menu bar.
+                                      if (m_results && m_results->isVisible())
+                                          return m_results->ToolBarBottom();
+                                      return clientArea->mapToGlobal(QPoint(0, 0)).y();
+                                  }});
+    m_about = std::make_unique<AboutBox>();
+    m_modelDialog = std::make_unique<ModelDialog>();
+    m_modelWindow = std::make_unique<ModelWindow>();
+    m_countDialog = std::make_unique<CountDialog>();
+    m_interval = std::make_unique<IntervalDialog>(*m_parts);
+    m_statistics = std::make_unique<StatisticsWindow>(*m_parts);
+    m_atMost = std::make_unique<AtMostWindow>();
+    m_theory = std::make_unique<TheoryWindow>(*m_parts);
+    m_coverage = std::make_unique<CoverageWindow>(*m_parts);
+    m_results = new ResultsWindow(*m_parts,
+                                  ResultsWindowLinks{*m_modelDialog, *m_modelWindow, *m_countDialog, *m_atMost,
+                                                     *m_statistics, *m_theory},
+                                  clientArea);
+}
+
+void MainWindow::BindCommands()
+{
+    ResultsWindow& r = *m_results;
+    m_commands.Bind(Command::NewRun, {r.newRunButton}, {});
+    m_commands.Bind(Command::Continue, {r.continueButton}, {continueAction});
+    m_commands.Bind(Command::Repeat, {r.repeatButton}, {repeatAction});
+    m_commands.Bind(Command::Print, {r.printButton}, {printAction});
+    m_commands.Bind(Command::Views, {r.overviewsButton, r.resultsButton, r.barChartButton, r.theoryButton},
+                    {overviewAction, resultsAction, barChartAction, theoryAction, coverageAction});
+    m_commands.Bind(Command::Statistics, {r.statisticsButton}, {statisticsAction});
+    m_commands.Bind(Command::AtMostAtLeast, {r.atMostButton}, {atMostAction});
+    m_commands.Bind(Command::Copy, {r.copyButton}, {});
+    m_commands.Bind(Command::EditMenu, {}, {editMenu->menuAction()});
+    m_commands.Bind(Command::TrialAndRunMenus, {}, {trialRunAction, runMenu->menuAction()});
+    m_commands.Bind(Command::SeeModel, {r.seeModelButton}, {});
+    m_commands.Bind(Command::ModelInput, {r.modelInputButton}, {});
+    m_commands.Bind(Command::FileAndModelMenus, {}, {fileMenu->menuAction(), modelMenu->menuAction()});
 }
 
 QSize MainWindow::ClientSize() const { return clientArea->size(); }
@@ -175,12 +228,13 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::FormShow()
 {
-    setWindowTitle(QStringLiteral("   Zorvel123    ") + g_aboutBox->version->text());
+    setWindowTitle(QStringLiteral("   Zorvel123    ") + m_about->version->text());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     PlaceTitlePicture();
-    SeedRandom();
+    // A new program start draws from the time of day.
+    m_lesson.RandomSource() = Generator::FromClock();
     titleTimer->setInterval(3000);
     titleTimer->start();
 }
@@ -200,8 +254,8 @@ void MainWindow::FormResize()
         resize(std::max(width(), 640), std::max(height(), 480));
     move(0, 0);
     PlaceTitlePicture();
-    if (g_resultsWindow)
-        g_resultsWindow->FitToMainWindow();
+    if (m_results)
+        m_results->FitToMainWindow();
     m_resizing = false;
 }
 
@@ -238,7 +292,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (m_keysPressedHere.remove(key->key()))
             FormKeyUp(Platform::VirtualKeyOf(key->key()));
     } else if (key->key() == Qt::Key_F1 && qobject_cast<QAbstractButton*>(widget) &&
-               (widget->window() == g_modelDialog || widget->window() == g_countDialog)) {
+               (widget->window() == m_modelDialog.get() || widget->window() == m_countDialog.get())) {
         // The dialogs' fields ask for help themselves; their buttons do it here.
         Platform::ShowHelp(0);
     }
@@ -251,17 +305,17 @@ void MainWindow::FormKeyUp(int key)
         Platform::ShowHelp(0);
         return;
     }
-    if (ChartShown && g_resultsWindow)
-        g_resultsWindow->MoveBarMarker(key);
+    if (m_results && m_results->ChartOnShow())
+        m_results->MoveBarMarker(key);
 }
 
 void MainWindow::ShowResultsWindow()
 {
     titleTimer->stop();
-    g_resultsWindow->show();
+    m_results->show();
 }
 
-void MainWindow::PrintClicked() { g_resultsWindow->Print(); }
+void MainWindow::PrintClicked() { m_results->Print(); }
 
 void MainWindow::Quit() { close(); }
 
@@ -274,101 +328,56 @@ void MainWindow::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
-void MainWindow::CopyOverviewClicked()
-{
-    QtClipboardTarget clipboard(clipboardBuffer, &g_resultsWindow->PictureBitmap);
-    CopyOverview(*g_resultsWindow, g_modelWindow->Lines(), clipboard);
-}
+void MainWindow::CopyOverviewClicked() { m_results->CopyOverviewToClipboard(); }
 
-void MainWindow::CopyResultsClicked()
-{
-    QtClipboardTarget clipboard(clipboardBuffer, &g_resultsWindow->PictureBitmap);
-    CopyResultsList(*g_resultsWindow, g_modelWindow->Lines(), clipboard);
-}
+void MainWindow::CopyResultsClicked() { m_results->CopyResultsToClipboard(); }
 
-void MainWindow::CopyChartClicked()
-{
-    QtClipboardTarget clipboard(clipboardBuffer, &g_resultsWindow->PictureBitmap);
-    CopyBarChart(*g_resultsWindow, clipboard);
-}
+void MainWindow::CopyChartClicked() { m_results->CopyBarChartToClipboard(); }
 
-void MainWindow::RestoreView() { ::RestoreView(*g_resultsWindow); }
+void MainWindow::RestoreView() { m_results->RestoreView(); }
 
-void MainWindow::ChooseModel(int modelNo, const char* prefix)
-{
-    ModelNo = modelNo;
-    ModelCodePrefix = prefix;
-    g_resultsWindow->SelectModel();
-}
+void MainWindow::Model1Clicked() { m_results->ChooseModel(1); }
+void MainWindow::Model2Clicked() { m_results->ChooseModel(2); }
+void MainWindow::Model3Clicked() { m_results->ChooseModel(3); }
 
-void MainWindow::Model1Clicked() { ChooseModel(1, "Zorvel1("); }
-void MainWindow::Model2Clicked() { ChooseModel(2, "Zorvel2("); }
-void MainWindow::Model3Clicked() { ChooseModel(3, "Zorvel3("); }
+void MainWindow::TrialRunClicked() { m_results->TrialRun(); }
 
-void MainWindow::TrialRunClicked() { g_resultsWindow->TrialRun(); }
+void MainWindow::NewRunClicked() { m_results->NewRunClicked(); }
 
-void MainWindow::NewRunClicked()
-{
-    ChartShown = false;
-    g_resultsWindow->NewRun();
-}
+void MainWindow::ContinueClicked() { m_results->ContinueClicked(); }
 
-void MainWindow::ContinueClicked()
-{
-    ChartShown = false;
-    g_resultsWindow->ContinueRun();
-}
+void MainWindow::RepeatClicked() { m_results->RepeatClicked(); }
 
-void MainWindow::RepeatClicked()
-{
-    ChartShown = false;
-    g_resultsWindow->RepeatRun();
-}
+void MainWindow::ResultsClicked() { m_results->ResultsFromMenu(); }
 
-void MainWindow::ResultsClicked()
-{
-    ChartShown = false;
-    ResultsShown = true;
-    g_resultsWindow->BuildResultsList();
-}
+void MainWindow::OverviewClicked() { m_results->OverviewFromMenu(); }
 
-void MainWindow::OverviewClicked()
-{
-    ChartShown = false;
-    ResultsShown = false;
-    g_resultsWindow->BuildOverview();
-}
-
-void MainWindow::BarChartClicked()
-{
-    ChartShown = true;
-    g_resultsWindow->BuildBarChart();
-}
+void MainWindow::BarChartClicked() { m_results->BarChartFromMenu(); }
 
 void MainWindow::StatisticsClicked()
 {
     // Unlike the tool button, the menu item switches no command off.
-    g_statisticsWindow->Open();
+    m_statistics->Open();
 }
 
-void MainWindow::TheoryClicked() { g_theoryWindow->Open(); }
+void MainWindow::TheoryClicked() { m_theory->Open(); }
 
-void MainWindow::CoverageClicked() { g_coverageWindow->Open(); }
+void MainWindow::CoverageClicked() { m_coverage->Open(); }
 
-void MainWindow::AtMostClicked() { g_resultsWindow->AtMostClicked(); }
+void MainWindow::AtMostClicked() { m_results->AtMostClicked(); }
 
-void MainWindow::HeadingClicked() { g_resultsWindow->HeadingClicked(); }
+void MainWindow::HeadingClicked() { Platform::ExecModal(m_headingDialog.get()); }
 
 void MainWindow::OverviewMenuKey()
 {
-    if (g_resultsWindow && g_resultsWindow->isVisible() && g_resultsWindow->overviewsButton->isEnabled())
-        g_resultsWindow->ShowOverviewMenu();
+    if (m_results && m_results->isVisible() && m_results->overviewsButton->isEnabled())
+        m_results->ShowOverviewMenu();
 }
 
 void MainWindow::IntervalClicked()
 {
-    g_resultsWindow->show();
-    Platform::ExecModal(g_intervalDialog);
+    m_results->show();
+    Platform::ExecModal(m_interval.get());
 }
 
 void MainWindow::GuideClicked()
@@ -377,4 +386,4 @@ void MainWindow::GuideClicked()
     Platform::ShowHelp(0);
 }
 
-void MainWindow::AboutClicked() { Platform::ExecModal(g_aboutBox); }
+void MainWindow::AboutClicked() { Platform::ExecModal(m_about.get()); }

@@ -1,10 +1,30 @@
 // The main window: the frame with the menu bar, the title picture and the
-// program caption. The results window lives in its client area.
+// program caption. The results window lives in its client area. It creates,
+// owns and connects every other window of the program; each gets the lesson
+// and the parts it shares with the others.
 #pragma once
 
 #include <QMainWindow>
 #include <QSet>
+#include <memory>
 
+#include "simulation/commandswitches.h"
+
+class AboutBox;
+class AtMostWindow;
+class CountDialog;
+class CoverageWindow;
+class HeadingDialog;
+class IntervalDialog;
+class Lesson;
+class ModelDialog;
+class ModelWindow;
+class ProgressWindow;
+class QPrinter;
+class ResultsWindow;
+class StatisticsWindow;
+class TheoryWindow;
+struct WindowParts;
 class QAction;
 class QLabel;
 class QMenu;
@@ -15,7 +35,8 @@ class QTimer;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(Lesson& lesson, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QWidget* clientArea;
     QLabel* titlePicture;
@@ -62,6 +83,24 @@ public:
     // Handles a released key the way the window's key preview does.
     void FormKeyUp(int key);
 
+    // The windows it owns, and what they share.
+    Lesson& TheLesson() { return m_lesson; }
+    ResultsWindow& Results() { return *m_results; }
+    AtMostWindow& AtMost() { return *m_atMost; }
+    ModelDialog& ModelInput() { return *m_modelDialog; }
+    ModelWindow& ModelDescription() { return *m_modelWindow; }
+    CountDialog& CountInput() { return *m_countDialog; }
+    ProgressWindow& Progress() { return *m_progress; }
+    IntervalDialog& Interval() { return *m_interval; }
+    StatisticsWindow& Statistics() { return *m_statistics; }
+    TheoryWindow& Theory() { return *m_theory; }
+    CoverageWindow& Coverage() { return *m_coverage; }
+    HeadingDialog& HeadingInput() { return *m_headingDialog; }
+    AboutBox& About() { return *m_about; }
+    QPrinter& Printer() { return *m_printer; }
+    QTextEdit& ClipboardCarrier() { return *clipboardBuffer; }
+    CommandSwitches& Commands() { return m_commands; }
+
 public slots:
     void PrintClicked();
     void Quit();
@@ -99,13 +138,31 @@ protected:
 private:
     void FormShow();
     void FormResize();
-    void ChooseModel(int modelNo, const char* prefix);
+    void CreateWindows();
+    void BindCommands();
     bool KeyPreviewSees(QWidget* widget) const;
+
+    Lesson& m_lesson;
+    CommandSwitches m_commands;
+    std::unique_ptr<QPrinter> m_printer;
+    // Made before the windows that are handed them, released after them.
+    std::unique_ptr<HeadingDialog> m_headingDialog;
+    std::unique_ptr<ProgressWindow> m_progress;
+    std::unique_ptr<WindowParts> m_parts;
+    std::unique_ptr<AboutBox> m_about;
+    std::unique_ptr<ModelDialog> m_modelDialog;
+    std::unique_ptr<ModelWindow> m_modelWindow;
+    std::unique_ptr<CountDialog> m_countDialog;
+    std::unique_ptr<IntervalDialog> m_interval;
+    std::unique_ptr<StatisticsWindow> m_statistics;
+    std::unique_ptr<AtMostWindow> m_atMost;
+    std::unique_ptr<TheoryWindow> m_theory;
+    std::unique_ptr<CoverageWindow> m_coverage;
+    // A child of the client area: Qt releases it with the window.
+    ResultsWindow* m_results = nullptr;
     bool m_shown = false;
     // Keys whose press the key preview saw; only their release moves the
     // chart's reading line.
     QSet<int> m_keysPressedHere;
     bool m_resizing = false;
 };
-
-extern MainWindow* g_mainWindow;

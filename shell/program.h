@@ -1,7 +1,5 @@
-// Creating and releasing the program's windows, in the one order that works:
-// the results window makes itself a child of the main window, and the main
-// window's first showing reads the about box's version label.
+// What the program needs before its main window: its compiled-in resources,
+// the substitutes of the fonts it names and the help file.
 #pragma once
 
-void CreateProgramWindows();
-void DestroyProgramWindows();
+void PrepareProgramResources();

@@ -16,30 +16,45 @@ private slots:
     void init() { program.Start(false); }
     void cleanup() { program.Stop(); }
 
+    // A series of model 2 shown as a bar chart, as the menu item shows it.
+    void ShowBarChartOf(const QList<int>& outcomes)
+    {
+        Model model;
+        model.Number = 2;
+        model.BallCount = 10;
+        model.RedCount = 2;
+        model.Code = "Zorvel2(10,2,ja)";
+        program.Lesson().ChooseModel(model);
+        program.KnownSeries(outcomes);
+        program.Results().BarChartFromMenu();
+    }
+    int MarkerY() { return program.Results().BarChart().MarkerY; }
+    int AxisY() { return program.Results().BarChart().AxisY; }
+
     void captionAfterStart()
     {
-        QCOMPARE(g_mainWindow->windowTitle(), QStringLiteral("   Zorvel123    Version 270708"));
+        QCOMPARE(program.Main().windowTitle(), QStringLiteral("   Zorvel123    Version 270708"));
     }
 
     void titlePictureIsCentredOnTheOuterSize()
     {
-        const QSize frame = g_mainWindow->frameGeometry().size() - g_mainWindow->size();
-        g_mainWindow->resize(QSize(1024, 738) - frame);
-        QCOMPARE(g_mainWindow->frameGeometry().size(), QSize(1024, 738));
-        QCOMPARE(g_mainWindow->titlePicture->pos(), QPoint(372, 249));
-        QCOMPARE(g_mainWindow->titlePicture->size(), QSize(273, 225));
-        QVERIFY(!g_mainWindow->titlePicture->pixmap().isNull());
-        QCOMPARE(g_mainWindow->titlePicture->pixmap().size(), QSize(270, 220));
+        const QSize frame = program.Main().frameGeometry().size() - program.Main().size();
+        program.Main().resize(QSize(1024, 738) - frame);
+        QCOMPARE(program.Main().frameGeometry().size(), QSize(1024, 738));
+        QCOMPARE(program.Main().titlePicture->pos(), QPoint(372, 249));
+        QCOMPARE(program.Main().titlePicture->size(), QSize(273, 225));
+        QVERIFY(!program.Main().titlePicture->pixmap().isNull());
+        QCOMPARE(program.Main().titlePicture->pixmap().size(), QSize(270, 220));
     }
 
     void resizeKeepsTheMinimumAndTheCorner()
     {
-        g_mainWindow->move(30, 40);
-        g_mainWindow->resize(500, 300);
-        QCOMPARE(g_mainWindow->size(), QSize(640, 480));
-        QCOMPARE(g_mainWindow->pos(), QPoint(0, 0));
-        g_mainWindow->resize(800, 300);
-        QCOMPARE(g_mainWindow->size(), QSize(800, 480));
+        program.Main().move(30, 40);
+        program.Main().resize(500, 300);
+        QCOMPARE(program.Main().size(), QSize(640, 480));
+        QCOMPARE(program.Main().pos(), QPoint(0, 0));
+        program.Main().resize(800, 300);
+        QCOMPARE(program.Main().size(), QSize(800, 480));
     }
 
     void menuTreeAtStart()
@@ -49,7 +64,7 @@ private slots:
             const char* caption;
             bool enabled;
         };
-        MainWindow* m = g_mainWindow;
+        MainWindow* m = &program.Main();
         const Item items[] = {
             {m->fileMenu->menuAction(), "&Filer", true},
             {m->printAction, "Udskriv", false},
@@ -94,60 +109,52 @@ private slots:
 
     void timerShowsTheResultsWindowOnce()
     {
-        QVERIFY(g_mainWindow->titleTimer->isActive());
-        QCOMPARE(g_mainWindow->titleTimer->interval(), 3000);
-        QVERIFY(g_mainWindow->titleTimer->isSingleShot());
-        QVERIFY(!g_resultsWindow->isVisible());
+        QVERIFY(program.Main().titleTimer->isActive());
+        QCOMPARE(program.Main().titleTimer->interval(), 3000);
+        QVERIFY(program.Main().titleTimer->isSingleShot());
+        QVERIFY(!program.Results().isVisible());
         // Before the window is shown the print and copy buttons are on.
-        QVERIFY(g_resultsWindow->printButton->isEnabled());
+        QVERIFY(program.Results().printButton->isEnabled());
         // The real timer, once.
-        QTRY_VERIFY_WITH_TIMEOUT(g_resultsWindow->isVisible(), 6000);
-        QVERIFY(!g_mainWindow->titleTimer->isActive());
-        QVERIFY(!g_resultsWindow->printButton->isEnabled());
-        QVERIFY(!g_resultsWindow->copyButton->isEnabled());
-        QVERIFY(!g_mainWindow->printAction->isEnabled());
-        QVERIFY(g_resultsWindow->headingButton->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(program.Results().isVisible(), 6000);
+        QVERIFY(!program.Main().titleTimer->isActive());
+        QVERIFY(!program.Results().printButton->isEnabled());
+        QVERIFY(!program.Results().copyButton->isEnabled());
+        QVERIFY(!program.Main().printAction->isEnabled());
+        QVERIFY(program.Results().headingButton->isEnabled());
         QVERIFY(ResultsShown);
-        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Vælg en model."));
-        QCOMPARE(g_resultsWindow->size(), g_mainWindow->ClientSize());
-        QCOMPARE(g_resultsWindow->pos(), QPoint(0, 0));
+        QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Vælg en model."));
+        QCOMPARE(program.Results().size(), program.Main().ClientSize());
+        QCOMPARE(program.Results().pos(), QPoint(0, 0));
     }
 
     void intervalWithinTheFirstSecondsShowsTheResultsWindow()
     {
-        QVERIFY(!g_resultsWindow->isVisible());
-        g_mainWindow->intervalAction->trigger();
-        QVERIFY(g_resultsWindow->isVisible());
+        QVERIFY(!program.Results().isVisible());
+        program.Main().intervalAction->trigger();
+        QVERIFY(program.Results().isVisible());
     }
 
     void f1OpensHelpAndTouchesNothingElse()
     {
-        g_mainWindow->ShowResultsWindow();
+        program.Main().ShowResultsWindow();
         // A bar chart with a marker placed.
-        ModelNo = 2;
-        ChartShown = true;
-        RunsDone = 3;
-        DistinctCount = 2;
-        FreqValues[1] = 1;
-        FreqValues[2] = 4;
-        FreqCounts[1].Count = 2;
-        FreqCounts[2].Count = 1;
-        g_resultsWindow->BuildBarChart();
-        g_resultsWindow->MoveBarMarker(VkUp);
-        const int markerY = BarMarkerY;
-        QCOMPARE(markerY, BarAxisY - 1);
-        const QImage before = g_resultsWindow->PictureBitmap.copy();
+        ShowBarChartOf({1, 1, 4});
+        program.Results().MoveBarMarker(VkUp);
+        const int markerY = MarkerY();
+        QCOMPARE(markerY, AxisY() - 1);
+        const QImage before = program.Results().PictureBitmap.copy();
 
-        QTest::keyClick(g_mainWindow, Qt::Key_F1);
+        QTest::keyClick(&program.Main(), Qt::Key_F1);
         QCOMPARE(program.helpRequests, 1);
-        QCOMPARE(BarMarkerY, markerY);
-        QVERIFY(g_resultsWindow->PictureBitmap == before);
+        QCOMPARE(MarkerY(), markerY);
+        QVERIFY(program.Results().PictureBitmap == before);
 
         // Any other key released in the window moves or hides the marker.
-        QTest::keyClick(g_mainWindow, Qt::Key_Up);
-        QCOMPARE(BarMarkerY, markerY - 1);
-        QTest::keyClick(g_mainWindow, Qt::Key_A);
-        QCOMPARE(BarMarkerY, BarAxisY);
+        QTest::keyClick(&program.Main(), Qt::Key_Up);
+        QCOMPARE(MarkerY(), markerY - 1);
+        QTest::keyClick(&program.Main(), Qt::Key_A);
+        QCOMPARE(MarkerY(), AxisY());
         QCOMPARE(program.helpRequests, 1);
     }
 
@@ -155,62 +162,54 @@ private slots:
     // active (Esc closing help, Enter closing a box) was not typed here.
     void keysOfOtherWindowsLeaveTheReadingLine()
     {
-        g_mainWindow->ShowResultsWindow();
-        ModelNo = 2;
-        ChartShown = true;
-        RunsDone = 3;
-        DistinctCount = 2;
-        FreqValues[1] = 1;
-        FreqValues[2] = 4;
-        FreqCounts[1].Count = 2;
-        FreqCounts[2].Count = 1;
-        g_resultsWindow->BuildBarChart();
+        program.Main().ShowResultsWindow();
+        ShowBarChartOf({1, 1, 4});
 
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QCoreApplication::processEvents(); // a resize of the main window redraws the chart
-        g_resultsWindow->MoveBarMarker(VkPageUp);
-        const int markerY = BarAxisY - 10;
-        QCOMPARE(BarMarkerY, markerY);
+        program.Results().MoveBarMarker(VkPageUp);
+        const int markerY = AxisY() - 10;
+        QCOMPARE(MarkerY(), markerY);
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Up}) {
             QTest::keyPress(&other, key);
-            QTest::keyRelease(g_mainWindow, key);
-            QCOMPARE(BarMarkerY, markerY);
+            QTest::keyRelease(&program.Main(), key);
+            QCOMPARE(MarkerY(), markerY);
         }
         other.close();
 
         // Keys typed here still move it.
-        QTest::keyClick(g_mainWindow, Qt::Key_Down);
-        QCOMPARE(BarMarkerY, markerY + 1);
+        QTest::keyClick(&program.Main(), Qt::Key_Down);
+        QCOMPARE(MarkerY(), markerY + 1);
     }
 
     void f1OnTheDialogButtonsOpensHelp()
     {
-        g_countDialog->show();
-        QTest::keyClick(g_countDialog->okButton, Qt::Key_F1);
+        program.Main().CountInput().show();
+        QTest::keyClick(program.Main().CountInput().okButton, Qt::Key_F1);
         QCOMPARE(program.helpRequests, 1);
-        QTest::keyClick(g_countDialog->countField, Qt::Key_F1); // the field's own rule, once
+        QTest::keyClick(program.Main().CountInput().countField, Qt::Key_F1); // the field's own rule, once
         QCOMPARE(program.helpRequests, 2);
-        g_countDialog->hide();
-        ModelNo = 1;
-        g_modelDialog->show();
-        QTest::keyClick(g_modelDialog->cancelButton, Qt::Key_F1);
+        program.Main().CountInput().hide();
+        program.Main().ModelInput().AskFor(1);
+        program.Main().ModelInput().show();
+        QTest::keyClick(program.Main().ModelInput().cancelButton, Qt::Key_F1);
         QCOMPARE(program.helpRequests, 3);
-        g_modelDialog->hide();
+        program.Main().ModelInput().hide();
     }
 
     void helpFromTheMenuAndTheAboutBox()
     {
-        g_mainWindow->guideAction->trigger();
+        program.Main().guideAction->trigger();
         QCOMPARE(program.helpRequests, 1);
         QCOMPARE(Platform::HelpFile(), QStringLiteral("Zorvel123.HLP"));
         program.answers.push_back([](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(g_aboutBox));
+            QCOMPARE(d, static_cast<QDialog*>(&program.Main().About()));
             d->accept();
         });
-        g_mainWindow->aboutAction->trigger();
+        program.Main().aboutAction->trigger();
         QCOMPARE(program.dialogsSeen, QStringList{"AboutBox"});
     }
 };

@@ -84,4 +84,53 @@ TEST(Utf8, WidthsCountCharactersNotBytes)
     EXPECT_EQ(PadRight("1234567", 6), "1234567");
 }
 
+TEST(RefusalMessages, LengthsInCharacters)
+{
+    // Lengths in characters, blanks included.
+    EXPECT_EQ(Utf8Length(MsgOutOfRange), 36);
+    EXPECT_EQ(Utf8Length(MsgTooFewBalls), 30);
+    EXPECT_EQ(Utf8Length(MsgTooLarge), 22);
+    EXPECT_EQ(Utf8Length(MsgMoreOccurrences), 38);
+}
+
+TEST(NumberFields, KeySets)
+{
+    for (char c = '0'; c <= '9'; ++c) {
+        EXPECT_TRUE(KeyInSet(DigitKeys, c));
+        EXPECT_TRUE(KeyInSet(NumberKeys, c));
+    }
+    EXPECT_TRUE(KeyInSet(DigitKeys, '\b'));
+    EXPECT_FALSE(KeyInSet(DigitKeys, ','));
+    EXPECT_FALSE(KeyInSet(DigitKeys, '\r'));
+    EXPECT_FALSE(KeyInSet(DigitKeys, '\0'));
+    EXPECT_TRUE(KeyInSet(NumberKeys, ','));
+    EXPECT_TRUE(KeyInSet(NumberKeys, '.'));
+    EXPECT_FALSE(KeyInSet(NumberKeys, '-'));
+}
+
+TEST(SmallRoutines, TrimLeadingBlanks)
+{
+    struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"     123", "123"}, {"123  ", "123  "}, {"  1 2", "1 2"}, {"", ""}, {"    ", ""}};
+    for (const auto& c : cases) {
+        std::string s = c.in;
+        TrimLeadingBlanks(s);
+        EXPECT_EQ(s, c.out) << '"' << c.in << '"';
+    }
+}
+
+TEST(SmallRoutines, IntMaxMinAndFilledTexts)
+{
+    EXPECT_EQ(IntMax(-3, 2), 2);
+    EXPECT_EQ(IntMin(-3, 2), -3);
+    EXPECT_EQ(IntMax(INT32_MIN, INT32_MAX), INT32_MAX);
+    EXPECT_FALSE(IsFilled(""));
+    EXPECT_FALSE(IsFilled(" "));
+    EXPECT_TRUE(IsFilled("  "));
+    EXPECT_TRUE(IsFilled("0"));
+    EXPECT_FALSE(IsFilled("\t"));
+}
+
 } // namespace

@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
+#include "lesson/lesson.h"
 #include "platform/dialogs.h"
 #include "platform/resources.h"
 #include "shell/aboutbox.h"
@@ -18,13 +20,13 @@ namespace {
 
 // Opens the heading dialog as the program does and lets `user` act on it once
 // it is the active window.
-int OpenHeadingDialog(const std::function<void(HeadingDialog*)>& user)
+int OpenHeadingDialog(HeadingDialog& headingDialog, const std::function<void(HeadingDialog*)>& user)
 {
     Platform::SetModalHook([&](QDialog* dialog) {
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         user(static_cast<HeadingDialog*>(dialog));
     });
-    const int result = Platform::ExecModal(g_headingDialog);
+    const int result = Platform::ExecModal(&headingDialog);
     Platform::SetModalHook(nullptr);
     return result;
 }
@@ -40,47 +42,64 @@ void ReplaceText(QLineEdit* edit, const QString& text)
 
 class ShellWindowsTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<Lesson> lesson;
+    std::unique_ptr<HeadingDialog> headingDialog;
+    std::unique_ptr<AboutBox> aboutBox;
+    // The changes the lesson announced while the case ran.
+    std::vector<LessonChange> announced;
+    std::unique_ptr<LessonSubscription> subscription;
+
+    int OpenHeadingDialog(const std::function<void(HeadingDialog*)>& user)
+    {
+        return ::OpenHeadingDialog(*headingDialog, user);
+    }
+    std::string Heading() const { return lesson->Heading(); }
+
 private slots:
     void initTestCase() { InitZorvelResources(); }
 
-    // Every case starts with the dialog as the program creates it.
+    // Every case starts with the dialogs as the program creates them.
     void init()
     {
-        g_headingDialog = new HeadingDialog;
-        g_aboutBox = new AboutBox;
+        lesson = std::make_unique<Lesson>();
+        announced.clear();
+        subscription = std::make_unique<LessonSubscription>(*lesson, [this](LessonChange c) { announced.push_back(c); });
+        headingDialog = std::make_unique<HeadingDialog>(*lesson);
+        aboutBox = std::make_unique<AboutBox>();
     }
 
     void cleanup()
     {
         Platform::SetModalHook(nullptr);
-        delete g_headingDialog;
-        g_headingDialog = nullptr;
-        delete g_aboutBox;
-        g_aboutBox = nullptr;
+        aboutBox.reset();
+        headingDialog.reset();
+        subscription.reset();
+        lesson.reset();
     }
 
     void headingDialogLayout()
     {
-        QCOMPARE(g_headingDialog->objectName(), QStringLiteral("HeadingDialog"));
-        QCOMPARE(g_headingDialog->windowTitle(), QStringLiteral("   Overskrift"));
-        QCOMPARE(g_headingDialog->size(), QSize(389, 119));
-        QCOMPARE(g_headingDialog->font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(g_headingDialog->font().pixelSize(), 13);
-        const Qt::WindowFlags flags = g_headingDialog->windowFlags();
+        QCOMPARE(headingDialog->objectName(), QStringLiteral("HeadingDialog"));
+        QCOMPARE(headingDialog->windowTitle(), QStringLiteral("   Overskrift"));
+        QCOMPARE(headingDialog->size(), QSize(389, 119));
+        QCOMPARE(headingDialog->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(headingDialog->font().pixelSize(), 13);
+        const Qt::WindowFlags flags = headingDialog->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(g_headingDialog->minimumSize() != g_headingDialog->maximumSize()); // a resizable border
-        QCOMPARE(g_headingDialog->headingLabel->text(), QStringLiteral(" Navn eller overskrift til udskrifter: "));
-        QCOMPARE(g_headingDialog->headingField->width(), 297);
-        QCOMPARE(g_headingDialog->okButton->text(), QStringLiteral("OK"));
-        QCOMPARE(g_headingDialog->cancelButton->text(), QStringLiteral("&Fortryd"));
-        QVERIFY(!g_headingDialog->okButton->isDefault());
-        QVERIFY(!g_headingDialog->cancelButton->isDefault());
-        QCOMPARE(g_headingDialog->headingField->nextInFocusChain(), g_headingDialog->okButton);
-        QCOMPARE(g_headingDialog->okButton->nextInFocusChain(), g_headingDialog->cancelButton);
-        QVERIFY(g_headingDialog->HeadingText.empty());
-        QVERIFY(g_headingDialog->headingField->text().isEmpty());
+        QVERIFY(headingDialog->minimumSize() != headingDialog->maximumSize()); // a resizable border
+        QCOMPARE(headingDialog->headingLabel->text(), QStringLiteral(" Navn eller overskrift til udskrifter: "));
+        QCOMPARE(headingDialog->headingField->width(), 297);
+        QCOMPARE(headingDialog->okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(headingDialog->cancelButton->text(), QStringLiteral("&Fortryd"));
+        QVERIFY(!headingDialog->okButton->isDefault());
+        QVERIFY(!headingDialog->cancelButton->isDefault());
+        QCOMPARE(headingDialog->headingField->nextInFocusChain(), headingDialog->okButton);
+        QCOMPARE(headingDialog->okButton->nextInFocusChain(), headingDialog->cancelButton);
+        QVERIFY(Heading().empty());
+        QVERIFY(announced.empty());
+        QVERIFY(headingDialog->headingField->text().isEmpty());
     }
 
     void enterMovesToOkAndEnterAgainAccepts()
@@ -101,8 +120,8 @@ private slots:
         QVERIFY(focusOnOkAfterEnter);
         QCOMPARE(fieldAfterEnter, QStringLiteral("Klasse 2.b, æøå & 100 %")); // Enter was dropped
         QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(!g_headingDialog->isVisible());
-        QCOMPARE(g_headingDialog->HeadingText, std::string("Klasse 2.b, æøå & 100 %"));
+        QVERIFY(!headingDialog->isVisible());
+        QCOMPARE(Heading(), std::string("Klasse 2.b, æøå & 100 %"));
     }
 
     void cancelGoesBackToTheTextAtActivation()
@@ -111,7 +130,7 @@ private slots:
             QTest::keyClicks(dialog->headingField, QStringLiteral("A"));
             QTest::mouseClick(dialog->okButton, Qt::LeftButton);
         });
-        QCOMPARE(g_headingDialog->HeadingText, std::string("A"));
+        QCOMPARE(Heading(), std::string("A"));
 
         // Reopened: the field shows A; typing B and cancelling keeps A.
         QString fieldAtOpen;
@@ -122,13 +141,20 @@ private slots:
         });
         QCOMPARE(fieldAtOpen, QStringLiteral("A"));
         QCOMPARE(cancelled, int(QDialog::Rejected));
-        QCOMPARE(g_headingDialog->HeadingText, std::string("A"));
-        QCOMPARE(g_headingDialog->headingField->text(), QStringLiteral("B"));
+        QCOMPARE(Heading(), std::string("A"));
+        QCOMPARE(headingDialog->headingField->text(), QStringLiteral("B"));
+        // Only a heading that changed is announced to the windows that print it.
+        QCOMPARE(announced, std::vector<LessonChange>{LessonChange::Heading});
 
         // Reopened and cancelled at once: the field held B at activation.
         OpenHeadingDialog([](HeadingDialog* dialog) { QTest::mouseClick(dialog->cancelButton, Qt::LeftButton); });
-        QCOMPARE(g_headingDialog->HeadingText, std::string("B"));
-        QCOMPARE(g_headingDialog->SavedHeading, std::string("B"));
+        QCOMPARE(Heading(), std::string("B"));
+        QCOMPARE(headingDialog->SavedHeading, std::string("B"));
+        QCOMPARE(announced, std::vector<LessonChange>(2, LessonChange::Heading));
+
+        // OK on the unchanged text tells nobody.
+        OpenHeadingDialog([](HeadingDialog* dialog) { QTest::mouseClick(dialog->okButton, Qt::LeftButton); });
+        QCOMPARE(announced.size(), size_t(2));
     }
 
     void escapeIsCancelTheCloseBoxIsNot()
@@ -142,12 +168,12 @@ private slots:
         // text at activation.
         OpenHeadingDialog([](HeadingDialog* dialog) {
             ReplaceText(dialog->headingField, QStringLiteral("C"));
-            g_headingDialog->SavedHeading = "something else";
+            headingDialog->SavedHeading = "something else";
             dialog->close();
         });
-        QVERIFY(!g_headingDialog->isVisible());
-        QCOMPARE(g_headingDialog->HeadingText, std::string("A"));
-        QCOMPARE(g_headingDialog->headingField->text(), QStringLiteral("C"));
+        QVERIFY(!headingDialog->isVisible());
+        QCOMPARE(Heading(), std::string("A"));
+        QCOMPARE(headingDialog->headingField->text(), QStringLiteral("C"));
 
         // Esc from the field works as "&Fortryd": the text at activation, C.
         const int result = OpenHeadingDialog([](HeadingDialog* dialog) {
@@ -155,36 +181,36 @@ private slots:
             QTest::keyClick(dialog->headingField, Qt::Key_Escape);
         });
         QCOMPARE(result, int(QDialog::Rejected));
-        QVERIFY(!g_headingDialog->isVisible());
-        QCOMPARE(g_headingDialog->HeadingText, std::string("C"));
-        QCOMPARE(g_headingDialog->headingField->text(), QStringLiteral("D"));
+        QVERIFY(!headingDialog->isVisible());
+        QCOMPARE(Heading(), std::string("C"));
+        QCOMPARE(headingDialog->headingField->text(), QStringLiteral("D"));
     }
 
     void aboutBoxTexts()
     {
-        QCOMPARE(g_aboutBox->objectName(), QStringLiteral("AboutBox"));
-        QCOMPARE(g_aboutBox->windowTitle(), QStringLiteral("Om programmet"));
-        QCOMPARE(g_aboutBox->size(), QSize(386, 213));
-        QCOMPARE(g_aboutBox->programName->text(), QStringLiteral("Zorvel 123"));
-        QCOMPARE(g_aboutBox->programName->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(g_aboutBox->programName->font().pixelSize(), 24);
-        QVERIFY(g_aboutBox->programName->font().bold());
-        QCOMPARE(g_aboutBox->version->text(), QStringLiteral("Version 270708"));
-        QCOMPARE(g_aboutBox->version->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(g_aboutBox->version->font().pixelSize(), 11);
-        QVERIFY(g_aboutBox->version->font().bold());
-        QVERIFY(g_aboutBox->comments->text().size() > 20);
-        QCOMPARE(g_aboutBox->okButton->text(), QStringLiteral("&OK"));
-        QCOMPARE(g_aboutBox->programIcon->size(), QSize(33, 33));
-        QVERIFY(g_aboutBox->programIcon->hasScaledContents());
-        QVERIFY(!g_aboutBox->programIcon->pixmap().isNull());
+        QCOMPARE(aboutBox->objectName(), QStringLiteral("AboutBox"));
+        QCOMPARE(aboutBox->windowTitle(), QStringLiteral("Om programmet"));
+        QCOMPARE(aboutBox->size(), QSize(386, 213));
+        QCOMPARE(aboutBox->programName->text(), QStringLiteral("Zorvel 123"));
+        QCOMPARE(aboutBox->programName->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(aboutBox->programName->font().pixelSize(), 24);
+        QVERIFY(aboutBox->programName->font().bold());
+        QCOMPARE(aboutBox->version->text(), QStringLiteral("Version 270708"));
+        QCOMPARE(aboutBox->version->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(aboutBox->version->font().pixelSize(), 11);
+        QVERIFY(aboutBox->version->font().bold());
+        QVERIFY(aboutBox->comments->text().size() > 20);
+        QCOMPARE(aboutBox->okButton->text(), QStringLiteral("&OK"));
+        QCOMPARE(aboutBox->programIcon->size(), QSize(33, 33));
+        QVERIFY(aboutBox->programIcon->hasScaledContents());
+        QVERIFY(!aboutBox->programIcon->pixmap().isNull());
         // The panel holds the icon and the three labels.
-        for (QWidget* w : {static_cast<QWidget*>(g_aboutBox->programIcon), static_cast<QWidget*>(g_aboutBox->programName),
-                           static_cast<QWidget*>(g_aboutBox->version), static_cast<QWidget*>(g_aboutBox->comments)}) {
-            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(g_aboutBox->panel));
-            QVERIFY(g_aboutBox->panel->rect().contains(w->geometry()));
+        for (QWidget* w : {static_cast<QWidget*>(aboutBox->programIcon), static_cast<QWidget*>(aboutBox->programName),
+                           static_cast<QWidget*>(aboutBox->version), static_cast<QWidget*>(aboutBox->comments)}) {
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(aboutBox->panel));
+            QVERIFY(aboutBox->panel->rect().contains(w->geometry()));
         }
-        QCOMPARE(g_aboutBox->panel->frameShadow(), QFrame::Sunken);
+        QCOMPARE(aboutBox->panel->frameShadow(), QFrame::Sunken);
     }
 
     void aboutBoxIsCentredWithOkFocusedAndOkCloses_data()
@@ -201,17 +227,17 @@ private slots:
         QPoint centre;
         Platform::SetModalHook([&](QDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            okFocused = g_aboutBox->okButton->hasFocus();
+            okFocused = aboutBox->okButton->hasFocus();
             centre = dialog->frameGeometry().center();
             if (byKey)
-                QTest::keyClick(g_aboutBox->okButton, Qt::Key_Return);
+                QTest::keyClick(aboutBox->okButton, Qt::Key_Return);
             else
-                QTest::mouseClick(g_aboutBox->okButton, Qt::LeftButton);
+                QTest::mouseClick(aboutBox->okButton, Qt::LeftButton);
         });
-        const int result = Platform::ExecModal(g_aboutBox);
+        const int result = Platform::ExecModal(aboutBox.get());
         QVERIFY(okFocused);
         QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(!g_aboutBox->isVisible());
+        QVERIFY(!aboutBox->isVisible());
         const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));

@@ -1,24 +1,26 @@
-// The whole program for a window test: every window created as at start,
-// modal dialogs answered from a queue of scripted answers, message boxes and
-// help requests recorded instead of shown.
+// The whole program for a window test: a lesson and the main window with
+// every window it owns, as at start; modal dialogs answered from a queue of
+// scripted answers, message boxes and help requests recorded instead of shown.
 #pragma once
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QLabel>
-#include <QStackedWidget>
 #include <QtTest>
 #include <deque>
 #include <functional>
+#include <memory>
 
+#include "lesson/lesson.h"
 #include "model/modeldialog.h"
 #include "model/modelwindow.h"
 #include "platform/dialogs.h"
@@ -26,11 +28,11 @@
 #include "presentation/resultswindow.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
-#include "shell/Zorvel_erkl.h"
 #include "simulation/countdialog.h"
 #include "simulation/progresswindow.h"
-#include "simulation/drawing.h"
-#include "simulation/series.h"
+
+// The generator state every window test starts from.
+constexpr uint32_t TestSeed = 20261215u;
 
 struct ProgramUnderTest {
     using Answer = std::function<void(QDialog*)>;
@@ -40,6 +42,9 @@ struct ProgramUnderTest {
     QStringList unexpected;  // dialogs that had no answer
     int helpRequests = 0;
 
+    std::unique_ptr<::Lesson> lesson;
+    std::unique_ptr<MainWindow> main;
+
     void Start(bool showResultsWindow = true)
     {
         answers.clear();
@@ -47,8 +52,9 @@ struct ProgramUnderTest {
         dialogsSeen.clear();
         unexpected.clear();
         helpRequests = 0;
-        InitSharedState();
-        CreateProgramWindows();
+        PrepareProgramResources();
+        lesson = std::make_unique<::Lesson>();
+        main = std::make_unique<MainWindow>(*lesson);
         Platform::SetMessageHook([this](const QString& text, const QString& caption) {
             messages << caption + "|" + text;
         });
@@ -64,10 +70,12 @@ struct ProgramUnderTest {
             answers.pop_front();
             answer(dialog);
         });
-        g_mainWindow->show();
+        main->show();
         if (showResultsWindow)
-            g_mainWindow->ShowResultsWindow();
-        RandomSeed = 20261215u;
+            main->ShowResultsWindow();
+        // The main window seeds the generator from the clock when it first
+        // shows; a test draws from a known state.
+        lesson->RandomSource() = Generator(TestSeed);
     }
 
     void Stop()
@@ -75,22 +83,29 @@ struct ProgramUnderTest {
         Platform::SetModalHook(nullptr);
         Platform::SetMessageHook(nullptr);
         Platform::SetHelpHook(nullptr);
-        DestroyProgramWindows();
+        main.reset();
+        lesson.reset();
     }
+
+    MainWindow& Main() { return *main; }
+    ResultsWindow& Results() { return main->Results(); }
+    ::Lesson& Lesson() { return *lesson; }
+    const Series& CurrentSeries() { return lesson->CurrentSeries(); }
 
     // Scripted answers.
     void AnswerModel(const QString& N, const QString& R, const QString& n, bool withReplacement = false)
     {
         answers.push_back([=](QDialog*) {
-            g_modelDialog->ballCountField->clear();
-            g_modelDialog->redCountField->clear();
-            g_modelDialog->drawCountField->clear();
-            QTest::keyClicks(g_modelDialog->ballCountField, N);
-            QTest::keyClicks(g_modelDialog->redCountField, R);
-            if (g_modelDialog->drawCountField->isEnabled())
-                QTest::keyClicks(g_modelDialog->drawCountField, n);
-            g_modelDialog->canDrawAgainBox->setChecked(withReplacement);
-            g_modelDialog->okButton->click();
+            ModelDialog& d = main->ModelInput();
+            d.ballCountField->clear();
+            d.redCountField->clear();
+            d.drawCountField->clear();
+            QTest::keyClicks(d.ballCountField, N);
+            QTest::keyClicks(d.redCountField, R);
+            if (d.drawCountField->isEnabled())
+                QTest::keyClicks(d.drawCountField, n);
+            d.canDrawAgainBox->setChecked(withReplacement);
+            d.okButton->click();
         });
         answers.push_back([](QDialog* d) { d->close(); }); // the model window
     }
@@ -101,8 +116,9 @@ struct ProgramUnderTest {
     void AnswerCount(int count)
     {
         answers.push_back([=](QDialog*) {
-            QTest::keyClicks(g_countDialog->countField, QString::number(count));
-            g_countDialog->okButton->click();
+            CountDialog& d = main->CountInput();
+            QTest::keyClicks(d.countField, QString::number(count));
+            d.okButton->click();
         });
     }
 
@@ -110,23 +126,25 @@ struct ProgramUnderTest {
     void ChooseModel(int model, const QString& N, const QString& R, const QString& n, bool withReplacement = true)
     {
         AnswerModel(N, R, n, withReplacement);
-        (model == 1 ? g_mainWindow->model1Action : model == 2 ? g_mainWindow->model2Action : g_mainWindow->model3Action)->trigger();
-        QVERIFY(InputValid);
+        (model == 1 ? main->model1Action : model == 2 ? main->model2Action : main->model3Action)->trigger();
+        QVERIFY(lesson->CurrentModel().Chosen());
+        QCOMPARE(lesson->CurrentModel().Number, model);
     }
     // A new run of this many experiments from the tool button.
     void RunSeries(int runs)
     {
         AnswerCount(runs);
-        Click(g_resultsWindow->newRunButton);
-        QCOMPARE(RunsDone, runs);
+        Click(Results().newRunButton);
+        QCOMPARE(lesson->CurrentSeries().Size(), runs);
     }
-    // Replaces the series by the given outcomes, as a batch would leave them.
-    static void KnownSeries(const QList<int>& outcomes)
+    // Replaces the series by the given outcomes, as a batch would leave them,
+    // and the results window shows it as after a batch. Nothing is announced.
+    void KnownSeries(const QList<int>& outcomes)
     {
-        ResetSeries(*g_resultsWindow);
-        for (int i = 0; i < outcomes.size(); ++i)
-            RecordOutcome(i + 1, outcomes[i]);
-        FinishBatch(outcomes.size(), *g_resultsWindow);
+        std::vector<int> values(outcomes.begin(), outcomes.end());
+        lesson->EditSeries() = Series::FromOutcomes(values);
+        lesson->SetHasSeries(!values.empty());
+        main->Results().ShowFinishedBatch();
     }
 
     // Commands from the menu, as a user reaches them.
