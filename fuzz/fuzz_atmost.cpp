@@ -1,29 +1,31 @@
-// The at-most/at-least estimate (ReadLimitNumber, ComputeAtMostAtLeastLines)
+// The at-most/at-least estimate (ReadLimitNumber, EstimateAtMostAtLeast)
 // against a count over the outcomes themselves.
 //
 // Input: the first line names the model by its first character ('1'..'3';
 // anything else is taken modulo 3); the second holds the outcomes of the
 // series (whole numbers between blanks or commas; none gives the series {1}).
 // Every further line is a typed x, except "\tgrouped" (a tab first), which
-// leaves the per cents of a grouped overview behind, as the window may.
+// checks the grouped overview's rows instead.
 //
 // Properties: x is read by the standard integer rule (blanks, a sign, digits
 // to the end, 32 bits); an accepted x gives at most = the share of outcomes
 // <= x and at least = the share >= x (within the 3 decimals shown), both in
-// 0..100, and appends exactly its two lines and two blank lines; a refused
-// text gives the box "Fejl i indtastningen." / "Ups" and changes neither
-// text nor page; the typed text is used up either way.
+// 0..100, and exactly its two lines and two blank lines to append to the
+// page; a refused text gives the box "Fejl i indtastningen." / "Ups" and no
+// texts or lines, so the window keeps what it shows. The grouped overview has
+// at most 14 rows that cover every value once, in order, and each row's
+// running per cent is the per-value one at its last value.
 #include <cstdio>
 #include <string>
 
 #include "fuzz_support.h"
+#include "model/model.h"
 #include "presentation/atmost.h"
+#include "presentation/textviews.h"
 
 namespace {
 
-std::vector<int> outcomes;
-
-double SharePercent(bool atMost, long long x)
+double SharePercent(const std::vector<int>& outcomes, bool atMost, long long x)
 {
     int count = 0;
     for (int o : outcomes)
@@ -33,11 +35,11 @@ double SharePercent(bool atMost, long long x)
 }
 
 // "Chance for højst " + x in 4 + unit + per cent in 7 with 3 decimals + "%".
-void CheckResultText(const std::string& text, const std::string& lead, long long x, double percent,
-                     const std::string& what)
+void CheckResultText(const Model& model, const std::string& text, const std::string& lead, long long x,
+                     double percent, const std::string& what)
 {
     std::string unit;
-    if (ModelNo == 1)
+    if (model.Number == 1)
         unit = x == 1 ? " rød kugle:   " : " røde kugler: ";
     else
         unit = x == 1 ? " kugle:  " : " kugler: ";
@@ -55,7 +57,22 @@ void CheckResultText(const std::string& text, const std::string& lead, long long
                what + ": " + Quoted(text) + " for " + std::to_string(percent));
 }
 
-void Ask(const std::string& text)
+void CheckGroupedRows(const Series& series)
+{
+    const std::vector<OverviewRow> rows = OverviewRows(series, false);
+    const std::vector<double> perValue = ValueCumPercents(series);
+    FUZZ_CHECK(!rows.empty() && rows.size() <= 14, "rows " + std::to_string(rows.size()));
+    int next = 1;
+    for (const OverviewRow& row : rows) {
+        FUZZ_CHECK(row.First == next && row.Last >= row.First, "row from " + std::to_string(row.First));
+        FUZZ_CHECK(std::fabs(row.Cumulative - perValue[static_cast<size_t>(row.Last)]) <= 1e-9,
+                   "row to " + std::to_string(row.Last));
+        next = row.Last + 1;
+    }
+    FUZZ_CHECK(next == series.DistinctCount() + 1, "rows end at " + std::to_string(next - 1));
+}
+
+void Ask(const Model& model, const Series& series, const std::vector<int>& outcomes, const std::string& text)
 {
     const std::string what = "x " + Quoted(text);
     long long x = 0;
@@ -65,26 +82,21 @@ void Ask(const std::string& text)
     FUZZ_CHECK(ReadLimitNumber(text, read) == expected, what);
     FUZZ_CHECK(!expected || read == x, what + ": read " + std::to_string(read));
 
-    const StringList pageBefore = OutputLines;
-    const std::string atMostBefore = AtMostText;
-    const std::string atLeastBefore = AtLeastText;
-    LimitInputText = text;
-    const AtMostMessage message = ComputeAtMostAtLeastLines();
-    FUZZ_CHECK(LimitInputText.empty(), what);
+    const AtMostEstimate estimate = EstimateAtMostAtLeast(model, series, text);
+    FUZZ_CHECK(estimate.Accepted() == expected, what);
 
     if (!expected) {
-        FUZZ_CHECK(message.Text == "Fejl i indtastningen." && message.Caption == "Ups", what);
-        FUZZ_CHECK(OutputLines == pageBefore, what);
-        FUZZ_CHECK(AtMostText == atMostBefore && AtLeastText == atLeastBefore, what);
+        FUZZ_CHECK(estimate.Refusal.Text == "Fejl i indtastningen." && estimate.Refusal.Caption == "Ups", what);
+        FUZZ_CHECK(estimate.AppendedLines.empty(), what);
+        FUZZ_CHECK(estimate.AtMostText.empty() && estimate.AtLeastText.empty(), what);
         return;
     }
-    FUZZ_CHECK(message.Text.empty() && message.Caption.empty(), what + ": " + Quoted(message.Text));
-    CheckResultText(AtMostText, "Chance for højst ", x, SharePercent(true, x), what);
-    CheckResultText(AtLeastText, "Chance for mindst", x, SharePercent(false, x), what);
-    StringList page = pageBefore;
-    for (const std::string& line : {"   " + AtMostText, "   " + AtLeastText, std::string(" "), std::string(" ")})
-        page.push_back(line);
-    FUZZ_CHECK(OutputLines == page, what);
+    FUZZ_CHECK(estimate.Refusal.Text.empty() && estimate.Refusal.Caption.empty(),
+               what + ": " + Quoted(estimate.Refusal.Text));
+    CheckResultText(model, estimate.AtMostText, "Chance for højst ", x, SharePercent(outcomes, true, x), what);
+    CheckResultText(model, estimate.AtLeastText, "Chance for mindst", x, SharePercent(outcomes, false, x), what);
+    const StringList appended{"   " + estimate.AtMostText, "   " + estimate.AtLeastText, " ", " "};
+    FUZZ_CHECK(estimate.AppendedLines == appended, what);
 }
 
 } // namespace
@@ -92,20 +104,18 @@ void Ask(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> lines = InputLines(data, size);
-    InitSharedState();
-    ModelNo = ModelFromLine(lines[0]);
-    DrawCount = 10;
-    outcomes = OutcomesFromLine(lines.size() > 1 ? lines[1] : std::string());
-    MakeSeries(outcomes);
-    OutputLines = {" ", "  the page shown before"};
+    Model model;
+    model.Number = ModelFromLine(lines[0]);
+    model.DrawCount = 10;
+    const std::vector<int> outcomes = OutcomesFromLine(lines.size() > 1 ? lines[1] : std::string());
+    const Series series = Series::FromOutcomes(outcomes);
 
     for (size_t i = 2; i < lines.size(); ++i) {
         if (lines[i] == "\tgrouped") {
-            for (int k = 0; k <= MaxRuns; ++k)
-                CumPercent[k] = 12.5 * (k % 9);
+            CheckGroupedRows(series);
             continue;
         }
-        Ask(lines[i]);
+        Ask(model, series, outcomes, lines[i]);
     }
     return 0;
 }

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/Zorvel_erkl.h"
-#include "shell/numtext.h"
+#include "presentation/textviews.h"
 
 const char* const AtMostResultLabel = "Resultatet: ";
 
@@ -13,9 +12,9 @@ const char* const BadInputText = "Fejl i indtastningen.";
 const char* const BadInputCaption = "Ups";
 
 // The unit behind x, singular only for exactly one ball.
-std::string UnitText(int32_t x)
+std::string UnitText(const Model& model, int32_t x)
 {
-    if (ModelNo == 1)
+    if (model.Number == 1)
         return x == 1 ? " rød kugle:   " : " røde kugler: ";
     return x == 1 ? " kugle:  " : " kugler: ";
 }
@@ -51,56 +50,52 @@ bool ReadLimitNumber(const std::string& text, int32_t& value)
     return true;
 }
 
-void RebuildValueCumPercents()
+std::vector<double> ValueCumPercents(const Series& series)
 {
-    // The same running sum of per cents as the detailed overview, so that the
-    // estimate and the overview's last column always agree.
-    double cumulative = 0;
-    for (int k = 1; k <= DistinctCount; ++k) {
-        if (RunsDone > 0)
-            cumulative += static_cast<double>(FreqCounts[k].Count) / RunsDone * 100;
-        CumPercent[k] = cumulative;
-    }
+    // The detailed overview's own rows, so that the estimate and the
+    // overview's last column always agree.
+    std::vector<double> cumulative{0.0};
+    for (const OverviewRow& row : OverviewRows(series, true))
+        cumulative.push_back(row.Cumulative);
+    return cumulative;
 }
 
-AtMostMessage ComputeAtMostAtLeastLines()
+AtMostEstimate EstimateAtMostAtLeast(const Model& model, const Series& series, const std::string& typed)
 {
+    AtMostEstimate estimate;
     int32_t x = 0;
-    const bool ok = ReadLimitNumber(LimitInputText, x);
-    LimitInputText.clear();
-    if (!ok)
-        return {BadInputText, BadInputCaption};
+    if (!ReadLimitNumber(typed, x)) {
+        estimate.Refusal = {BadInputText, BadInputCaption};
+        return estimate;
+    }
 
-    // A grouped overview or a later batch may have left CumPercent with other
-    // entries than one per value of this series.
-    RebuildValueCumPercents();
-
-    const int D = DistinctCount;
-    const int lo = FreqValues[1];
-    const int hi = FreqValues[D];
+    const std::vector<double> cum = ValueCumPercents(series);
     double atMost;
     double atLeast;
-    if (x > hi) {
+    const int D = series.DistinctCount();
+    if (D < 1) {
+        // No outcomes: an x from 0 up lies above the series, a negative one below it.
+        atMost = x >= 0 ? 100 : 0;
+        atLeast = 100 - atMost;
+    } else if (x > series.Value(D)) {
         atMost = 100;
         atLeast = 0;
-    } else if (x < lo) {
+    } else if (x < series.Value(1)) {
         atMost = 0;
         atLeast = 100;
     } else {
         int k = 1;
-        while (FreqValues[k] < x)
+        while (series.Value(k) < x)
             ++k;
+        const size_t at = static_cast<size_t>(k);
         // Both bounds include x; between two observed values nothing equals x.
-        atMost = FreqValues[k] == x ? CumPercent[k] : CumPercent[k - 1];
-        atLeast = 100 - CumPercent[k - 1];
+        atMost = series.Value(k) == x ? cum[at] : cum[at - 1];
+        atLeast = 100 - cum[at - 1];
     }
 
-    const std::string unit = UnitText(x);
-    AtMostText = "Chance for højst " + IntInWidth(x, 4) + unit + FixedInWidth(atMost, 7, 3) + "%";
-    AtLeastText = "Chance for mindst" + IntInWidth(x, 4) + unit + FixedInWidth(atLeast, 7, 3) + "%";
-    OutputLines.push_back("   " + AtMostText);
-    OutputLines.push_back("   " + AtLeastText);
-    OutputLines.push_back(" ");
-    OutputLines.push_back(" ");
-    return {};
+    const std::string unit = UnitText(model, x);
+    estimate.AtMostText = "Chance for højst " + IntInWidth(x, 4) + unit + FixedInWidth(atMost, 7, 3) + "%";
+    estimate.AtLeastText = "Chance for mindst" + IntInWidth(x, 4) + unit + FixedInWidth(atLeast, 7, 3) + "%";
+    estimate.AppendedLines = {"   " + estimate.AtMostText, "   " + estimate.AtLeastText, " ", " "};
+    return estimate;
 }

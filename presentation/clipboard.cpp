@@ -1,7 +1,5 @@
 #include "presentation/clipboard.h"
 
-#include "shell/Zorvel_erkl.h"
-
 namespace {
 
 const char* const ModelLabel = " Zorvel-Model:";
@@ -38,14 +36,9 @@ void AppendEscaped(std::string& out, const std::string& line)
     }
 }
 
-void CopyText(const StringList& description, bool withModelLabel, ClipboardTarget& clipboard)
-{
-    clipboard.PutText(ClipboardTextLines(description, withModelLabel));
-}
-
 } // namespace
 
-StringList ClipboardTextLines(const StringList& description, bool withModelLabel)
+StringList ClipboardTextLines(const StringList& description, const StringList& pageLines, bool withModelLabel)
 {
     StringList lines{" "};
     if (withModelLabel)
@@ -54,68 +47,70 @@ StringList ClipboardTextLines(const StringList& description, bool withModelLabel
     lines.push_back(" ");
     lines.push_back(" ");
     // As built, without the text page's leading blank.
-    lines.insert(lines.end(), OutputLines.begin(), OutputLines.end());
+    lines.insert(lines.end(), pageLines.begin(), pageLines.end());
     lines.push_back(" ");
     return lines;
 }
 
-void CopyCurrentView(const StringList& description, ClipboardTarget& clipboard)
+void CopyCurrentView(const ResultsView& view, const StringList& description, const StringList& pageLines,
+                     ClipboardTarget& clipboard)
 {
-    if (ChartShown)
+    if (view.ChartShown)
         clipboard.PutPictureBitmap();
     else
-        CopyText(description, false, clipboard);
+        clipboard.PutText(ClipboardTextLines(description, pageLines, false));
 }
 
-RestoredView ViewToRestore()
+RestoredView ViewToRestore(const ResultsView& view)
 {
-    if (ChartShown)
+    if (view.ChartShown)
         return RestoredView::BarChart;
-    return ResultsShown ? RestoredView::ResultsList : RestoredView::Overview;
+    return view.ResultsShown ? RestoredView::ResultsList : RestoredView::Overview;
 }
 
-void RestoreView(SeriesViews& views)
+void RestoreView(ResultsPages& window)
 {
-    switch (ViewToRestore()) {
+    switch (ViewToRestore(window.View())) {
     case RestoredView::BarChart:
-        views.BuildBarChart();
+        window.BuildBarChart();
         break;
     case RestoredView::ResultsList:
-        views.BuildResultsList();
+        window.BuildResultsList();
         break;
     case RestoredView::Overview:
-        views.BuildOverview();
+        window.BuildOverview();
         break;
     }
 }
 
-void CopyOverview(SeriesViews& views, const StringList& description, ClipboardTarget& clipboard)
+void CopyOverview(ResultsPages& window, const StringList& description, ClipboardTarget& clipboard)
 {
-    views.BuildOverview();
-    CopyText(description, true, clipboard);
-    RestoreView(views);
+    window.BuildOverview();
+    clipboard.PutText(ClipboardTextLines(description, window.PageLines(), true));
+    RestoreView(window);
 }
 
-void CopyResultsList(SeriesViews& views, const StringList& description, ClipboardTarget& clipboard)
+void CopyResultsList(ResultsPages& window, const StringList& description, ClipboardTarget& clipboard)
 {
-    views.BuildResultsList();
-    CopyText(description, true, clipboard);
-    RestoreView(views);
+    window.BuildResultsList();
+    clipboard.PutText(ClipboardTextLines(description, window.PageLines(), true));
+    RestoreView(window);
 }
 
-void CopyBarChart(SeriesViews& views, ClipboardTarget& clipboard)
+void CopyBarChart(ResultsPages& window, ClipboardTarget& clipboard)
 {
-    const bool chartShown = ChartShown;
-    const bool trialShown = TrialShown;
+    ResultsView& view = window.View();
+    const bool chartShown = view.ChartShown;
+    const bool trialShown = view.TrialShown;
     // With the chart flag set, the refresh inside the build draws the chart
     // into the bitmap rather than a text page or a trial picture.
-    ChartShown = true;
-    TrialShown = false;
-    views.BuildBarChart();
-    ChartShown = chartShown;
-    TrialShown = trialShown;
+    view.ChartShown = true;
+    view.TrialShown = false;
+    window.BuildBarChart();
+    view.ChartShown = chartShown;
+    view.TrialShown = trialShown;
     clipboard.PutPictureBitmap();
-    RestoreView(views);
+    RestoreView(window);
 }
 
 std::string ClipboardHtml(const StringList& lines)

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "presentation/barchart.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 
 namespace {
@@ -21,29 +19,29 @@ constexpr int BallsPerRow = 10;
 
 // The numbers of the balls a trial of model 1 or 2 drew, ten to a line, and
 // in model 1 the red balls among them.
-void AddTrialBalls()
+void AddTrialBalls(StringList& lines, const Model& model, const TrialResult& trial)
 {
-    const int m = std::min(ListedBalls, DrawCount);
+    const int m = std::min({ListedBalls, trial.Draws, static_cast<int>(trial.Balls.size())});
     int red = 0;
     std::string line;
     for (int i = 1; i <= m; ++i) {
-        const int ball = Outcomes[i];
-        if (ball <= RedCount)
+        const int ball = trial.Balls[static_cast<size_t>(i - 1)];
+        if (ball <= model.RedCount)
             ++red;
         line += IntInWidth(ball, 5);
-        if (i < DrawCount && i % BallsPerRow != 0)
+        if (i < trial.Draws && i % BallsPerRow != 0)
             line += " -";
         if (i % BallsPerRow == 0) {
-            PrintLines.push_back(line);
+            lines.push_back(line);
             line.clear();
         }
     }
     if (!line.empty())
-        PrintLines.push_back(line);
-    PrintLines.push_back(" ");
+        lines.push_back(line);
+    lines.push_back(" ");
     // Only the listed balls are counted, unlike the trial picture's count.
-    if (ModelNo == 1)
-        PrintLines.push_back(" Antal røde kugler der blev udtaget: " + IntText(red));
+    if (model.Number == 1)
+        lines.push_back(" Antal røde kugler der blev udtaget: " + IntText(red));
 }
 
 } // namespace
@@ -58,7 +56,7 @@ CanvasFont TextPagePrintFont()
     return f;
 }
 
-TextPrintLayout PrintLayout(PrintTarget& target, const CanvasFont& font)
+TextPrintLayout PrintLayout(PrintTarget& target, const StringList& lines, const CanvasFont& font)
 {
     Canvas& c = target.PageCanvas();
     c.Font = font;
@@ -70,17 +68,17 @@ TextPrintLayout PrintLayout(PrintTarget& target, const CanvasFont& font)
     // takes a smaller size of the font, so its columns stay as they are.
     auto widest = [&] {
         int w = 0;
-        for (const std::string& line : PrintLines)
-            w = IntMax(w, c.TextWidth(line));
+        for (const std::string& line : lines)
+            w = std::max(w, c.TextWidth(line));
         return w;
     };
     while (c.Font.Size > MinPrintFontSize && l.LeftMargin + widest() > target.PageWidth())
         --c.Font.Size;
-    l.LineHeight = IntMax(1, c.TextHeight("Wg"));
+    l.LineHeight = std::max(1, c.TextHeight("Wg"));
     l.TopMargin = ppi;
     l.BottomMargin = ppi;
-    l.LinesPerPage = IntMax(1, (target.PageHeight() - l.TopMargin - l.BottomMargin) / l.LineHeight);
-    l.LineCount = static_cast<int>(PrintLines.size());
+    l.LinesPerPage = std::max(1, (target.PageHeight() - l.TopMargin - l.BottomMargin) / l.LineHeight);
+    l.LineCount = static_cast<int>(lines.size());
     l.PageCount = (l.LineCount + l.LinesPerPage - 1) / l.LinesPerPage;
     return l;
 }
@@ -94,10 +92,10 @@ PageRange ChosenPages(const TextPrintLayout& layout, const PrintDialogPages& cho
 {
     if (choice.WholeDocument)
         return {1, layout.PageCount};
-    return {choice.FromPage, IntMin(layout.PageCount, choice.ToPage)};
+    return {choice.FromPage, std::min(layout.PageCount, choice.ToPage)};
 }
 
-void PrintPages(PrintTarget& target, const TextPrintLayout& layout, PageRange range)
+void PrintPages(PrintTarget& target, const TextPrintLayout& layout, const StringList& lines, PageRange range)
 {
     Canvas& c = target.PageCanvas();
     target.BeginDoc();
@@ -108,42 +106,43 @@ void PrintPages(PrintTarget& target, const TextPrintLayout& layout, PageRange ra
         // spacing of the full ones.
         for (int slot = 0; slot < layout.LinesPerPage; ++slot, ++index, y += layout.LineHeight)
             if (index >= 0 && index < layout.LineCount)
-                c.TextOut(layout.LeftMargin, y, PrintLines[static_cast<size_t>(index)]);
+                c.TextOut(layout.LeftMargin, y, lines[static_cast<size_t>(index)]);
         if (page < range.To)
             target.NewPage();
     }
     target.EndDoc();
 }
 
-void BuildPrintLines(const std::string& heading, const StringList& description)
+StringList BuildPrintLines(const std::string& heading, const StringList& description, const StringList& pageLines,
+                           const ResultsView& view, const std::optional<StringList>& statisticsLines,
+                           const Model& model, const TrialResult& trial)
 {
-    PrintLines.clear();
+    StringList lines;
     if (IsFilled(heading)) {
-        PrintLines.push_back(heading);
-        PrintLines.push_back(" ");
+        lines.push_back(heading);
+        lines.push_back(" ");
     }
     // A trial text carries the model description itself.
-    if (!TrialShown) {
-        PrintLines.insert(PrintLines.end(), description.begin(), description.end());
-        PrintLines.insert(PrintLines.end(), {" ", " ", " Tabel:", " "});
+    if (!view.TrialShown) {
+        lines.insert(lines.end(), description.begin(), description.end());
+        lines.insert(lines.end(), {" ", " ", " Tabel:", " "});
     }
-    if (StatOpen) {
-        PrintLines.insert(PrintLines.end(), StatLines.begin(), StatLines.end());
-        PrintLines.push_back(" ");
+    if (statisticsLines) {
+        lines.insert(lines.end(), statisticsLines->begin(), statisticsLines->end());
+        lines.push_back(" ");
     } else {
-        PrintLines.insert(PrintLines.end(), OutputLines.begin(), OutputLines.end());
+        lines.insert(lines.end(), pageLines.begin(), pageLines.end());
     }
     // The trial text of models 1 and 2 holds no ball numbers; model 3's
     // reports its number of draws.
-    if (TrialShown && ModelNo < 3)
-        AddTrialBalls();
+    if (view.TrialShown && model.Number < 3)
+        AddTrialBalls(lines, model, trial);
+    return lines;
 }
 
-bool PrintTextPage(PrintTarget& target, const std::string& heading, const StringList& description,
-                   const AskPrintPages& ask)
+bool PrintTextPage(PrintTarget& target, const StringList& lines, const AskPrintPages& ask)
 {
-    BuildPrintLines(heading, description);
-    TextPrintLayout layout = PrintLayout(target, TextPagePrintFont());
+    TextPrintLayout layout = PrintLayout(target, lines, TextPagePrintFont());
     PrintDialogPages pages;
     pages.FromPage = 1;
     pages.MaxPage = layout.PageCount;
@@ -151,8 +150,8 @@ bool PrintTextPage(PrintTarget& target, const std::string& heading, const String
     if (!ask(pages))
         return false;
     // Another printer may have been chosen in the dialog.
-    layout = PrintLayout(target, TextPagePrintFont());
-    PrintPages(target, layout, ChosenPages(layout, pages));
+    layout = PrintLayout(target, lines, TextPagePrintFont());
+    PrintPages(target, layout, lines, ChosenPages(layout, pages));
     return true;
 }
 
@@ -199,16 +198,13 @@ ChartPageSize FitBarChartToPage(int windowWidth, int windowHeight, const Picture
     return size;
 }
 
-void DrawBarChartPicturePage(const std::string& heading, const StringList& description, int windowWidth,
+void DrawBarChartPicturePage(Canvas& c, const std::string& heading, const StringList& description,
+                             const BarChartLayout& layout, const Model& model, const Series& series, int windowWidth,
                              int windowHeight)
 {
-    if (PictureCanvas == nullptr)
-        return;
-    Canvas& c = *PictureCanvas;
     DrawPictureHead(c, heading, description);
-    c.TextOut(PictureTextX, PictureCountY, " Antal eksperimenter udført: " + IntText(RunsDone));
-    // Not the bitmap's canvas, so the chart takes its printer layout.
-    DrawBarChart(windowWidth, windowHeight);
+    c.TextOut(PictureTextX, PictureCountY, " Antal eksperimenter udført: " + IntText(series.Size()));
+    DrawBarChart(c, layout, model, series, windowWidth, windowHeight, ChartSurface::Paper);
 }
 
 bool PrintPictureDocument(PrintTarget& target, const AskPrinter& ask, const std::function<void()>& drawPage)
@@ -228,15 +224,14 @@ bool PrintPictureDocument(PrintTarget& target, const AskPrinter& ask, const std:
     return true;
 }
 
-bool PrintPicture(PrintTarget& target, const std::string& heading, const StringList& description, int windowWidth,
+bool PrintPicture(PrintTarget& target, const std::string& heading, const StringList& description,
+                  const BarChartLayout& layout, const Model& model, const Series& series, int windowWidth,
                   int windowHeight, const AskPrinter& ask)
 {
-    // The screen's drawing goes on in the bitmap after the printout.
-    PictureCanvas = PictureBitmapCanvas;
-    ScopedCanvas printer(PictureCanvas, &target.PageCanvas());
     return PrintPictureDocument(target, ask, [&] {
         const PictureMapping page = IsotropicPictureMapping(target.PageWidth(), target.PageHeight());
         const ChartPageSize size = FitBarChartToPage(windowWidth, windowHeight, page);
-        DrawBarChartPicturePage(heading, description, size.Width, size.Height);
+        DrawBarChartPicturePage(target.PageCanvas(), heading, description, layout, model, series, size.Width,
+                                size.Height);
     });
 }

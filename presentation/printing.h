@@ -4,10 +4,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "model/model.h"
 #include "platform/canvas.h"
-#include "shell/Zorvel_erkl.h"
+#include "presentation/barchart.h"
+#include "presentation/resultsview.h"
+#include "shell/numtext.h"
+#include "simulation/series.h"
+#include "simulation/trial.h"
 
 // Where the logical picture page of a picture printout lies on the sheet:
 // Scale device pixels per unit in both directions, from the top left of the
@@ -68,8 +74,8 @@ struct TextPrintLayout {
 };
 
 // Sets the canvas font of the target to `font`, a smaller size of it when a
-// line would not fit the page's width, and lays PrintLines out on it.
-TextPrintLayout PrintLayout(PrintTarget& target, const CanvasFont& font);
+// line would not fit the page's width, and lays the lines out on it.
+TextPrintLayout PrintLayout(PrintTarget& target, const StringList& lines, const CanvasFont& font);
 
 // The last page the dialog proposes: every line but the last must be on it,
 // so a page holding only the final line is left out.
@@ -85,17 +91,20 @@ PageRange ChosenPages(const TextPrintLayout& layout, const PrintDialogPages& cho
 // One document with the sheets of the range, LinesPerPage slots each, from
 // the top left margin down. An empty range begins and ends the document
 // with nothing drawn.
-void PrintPages(PrintTarget& target, const TextPrintLayout& layout, PageRange range);
+void PrintPages(PrintTarget& target, const TextPrintLayout& layout, const StringList& lines, PageRange range);
 
-// PrintLines := the heading (when filled), the model description and the
-// table of the current text page, or the trial text with the balls drawn.
-void BuildPrintLines(const std::string& heading, const StringList& description);
+// The lines of the results window's text printout: the heading (when
+// filled), the model description and the table of the text page, or the
+// statistics lines while the statistics window is open; for a trial its text
+// (which holds the description) with the balls drawn.
+StringList BuildPrintLines(const std::string& heading, const StringList& description, const StringList& pageLines,
+                           const ResultsView& view, const std::optional<StringList>& statisticsLines,
+                           const Model& model, const TrialResult& trial);
 
-// The text printout: builds PrintLines, proposes the pages, and prints the
+// The text printout of these lines: proposes the pages, and prints the
 // chosen ones, laid out again after the dialog for the printer chosen in it.
 // False when the dialog was cancelled.
-bool PrintTextPage(PrintTarget& target, const std::string& heading, const StringList& description,
-                   const AskPrintPages& ask);
+bool PrintTextPage(PrintTarget& target, const StringList& lines, const AskPrintPages& ask);
 
 // The logical page of a picture printout: 800 by 400 units fitted into the
 // sheet with square units, and 16-unit text.
@@ -113,17 +122,18 @@ struct ChartPageSize {
 };
 ChartPageSize FitBarChartToPage(int windowWidth, int windowHeight, const PictureMapping& page);
 
-// The bar-chart page on PictureCanvas: head, experiment count and the chart
-// of a results window of windowWidth x windowHeight in its printer layout.
-void DrawBarChartPicturePage(const std::string& heading, const StringList& description, int windowWidth,
+// The bar-chart page: head, experiment count and the chart of a results
+// window of windowWidth x windowHeight in its paper layout.
+void DrawBarChartPicturePage(Canvas& c, const std::string& heading, const StringList& description,
+                             const BarChartLayout& layout, const Model& model, const Series& series, int windowWidth,
                              int windowHeight);
 
 // Prints `drawPage` on one sheet with the picture mapping of the target's
 // page, after the dialog; false when it was cancelled.
 bool PrintPictureDocument(PrintTarget& target, const AskPrinter& ask, const std::function<void()>& drawPage);
 
-// The picture printout of the bar chart: PictureCanvas points at the
-// target's canvas for the time of the printout and at PictureBitmapCanvas
-// afterwards, also after a cancelled dialog. False when cancelled.
-bool PrintPicture(PrintTarget& target, const std::string& heading, const StringList& description, int windowWidth,
+// The picture printout of the bar chart, drawn on the target's canvas only.
+// False when cancelled.
+bool PrintPicture(PrintTarget& target, const std::string& heading, const StringList& description,
+                  const BarChartLayout& layout, const Model& model, const Series& series, int windowWidth,
                   int windowHeight, const AskPrinter& ask);

@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "no_views.h"
+#include "model/model.h"
 #include "presentation/atmost.h"
 #include "presentation/textviews.h"
-#include "shell/Zorvel_erkl.h"
 #include "simulation/series.h"
 
 namespace {
@@ -16,47 +15,29 @@ namespace {
 // (value, how many experiments gave it)
 using Counts = std::vector<std::pair<int, int>>;
 
-// Records the outcomes as one more batch of the series, the way a batch does.
-void AddBatch(const Counts& counts)
+std::vector<int> OutcomesOf(const Counts& counts)
 {
-    NoViews views;
-    BatchStart = RunsDone;
-    int i = 0;
+    std::vector<int> outcomes;
     for (const auto& [value, count] : counts)
-        for (int k = 0; k < count; ++k)
-            RecordOutcome(++i, value);
-    FinishBatch(i, views);
+        outcomes.insert(outcomes.end(), static_cast<size_t>(count), value);
+    return outcomes;
 }
 
-void NewSeries(const Counts& counts)
+Series SeriesOf(const Counts& counts) { return Series::FromOutcomes(OutcomesOf(counts)); }
+
+Model ModelOf(int number)
 {
-    NoViews views;
-    RunsDone = 0;
-    ResetSeries(views);
-    AddBatch(counts);
+    Model m;
+    m.Number = number;
+    m.DrawCount = 10;
+    return m;
 }
 
-class AtMost : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        InitSharedState();
-        ModelNo = 1;
-        DrawCount = 10;
-    }
-
-    AtMostMessage Ask(const std::string& x)
-    {
-        LimitInputText = x;
-        return ComputeAtMostAtLeastLines();
-    }
-
-    // The two result lines and two blanks that a query appends.
-    static StringList Appended(const std::string& atMost, const std::string& atLeast)
-    {
-        return {"   " + atMost, "   " + atLeast, " ", " "};
-    }
-};
+// The two result lines and two blanks that a query appends.
+StringList Appended(const std::string& atMost, const std::string& atLeast)
+{
+    return {"   " + atMost, "   " + atLeast, " ", " "};
+}
 
 // --- The worked examples ------------------------------------------------------
 
@@ -69,26 +50,20 @@ struct EstimateCase {
     std::string atLeast;
 };
 
-class Estimate : public AtMost, public ::testing::WithParamInterface<EstimateCase> {};
+class Estimate : public ::testing::TestWithParam<EstimateCase> {};
 
 TEST_P(Estimate, ResultLinesAreExact)
 {
     const EstimateCase& c = GetParam();
-    ModelNo = c.model;
-    NewSeries(c.series);
-    DetailedOverview = true;
-    BuildOverviewLines();
-    const StringList overview = OutputLines;
 
-    EXPECT_EQ(Ask(c.x).Text, ""); // accepted: no box to show
+    const AtMostEstimate e = EstimateAtMostAtLeast(ModelOf(c.model), SeriesOf(c.series), c.x);
 
-    EXPECT_EQ(AtMostText, c.atMost);
-    EXPECT_EQ(AtLeastText, c.atLeast);
-    StringList expected = overview;
-    for (const std::string& line : Appended(c.atMost, c.atLeast))
-        expected.push_back(line);
-    EXPECT_EQ(OutputLines, expected);
-    EXPECT_EQ(LimitInputText, "");
+    EXPECT_TRUE(e.Accepted());
+    EXPECT_EQ(e.Refusal.Text, ""); // accepted: no box to show
+    EXPECT_EQ(e.Refusal.Caption, "");
+    EXPECT_EQ(e.AtMostText, c.atMost);
+    EXPECT_EQ(e.AtLeastText, c.atLeast);
+    EXPECT_EQ(e.AppendedLines, Appended(c.atMost, c.atLeast));
 }
 
 const Counts FiveThreeTwo{{0, 5}, {1, 3}, {2, 2}};
@@ -122,55 +97,49 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateCase{"LeadingBlanksAndSign", 2, TwoAndFive, "  -7", "Chance for højst   -7 kugler:   0.000%",
                      "Chance for mindst  -7 kugler: 100.000%"},
         EstimateCase{"PlusSign", 2, TwoAndFive, "+5", "Chance for højst    5 kugler: 100.000%",
-                     "Chance for mindst   5 kugler:  40.000%"}),
+                     "Chance for mindst   5 kugler:  40.000%"},
+        // No outcomes: from 0 up every x lies above the series, below 0 under it.
+        EstimateCase{"EmptySeriesZero", 2, {}, "0", "Chance for højst    0 kugler: 100.000%",
+                     "Chance for mindst   0 kugler:   0.000%"},
+        EstimateCase{"EmptySeriesNegative", 2, {}, "-1", "Chance for højst   -1 kugler:   0.000%",
+                     "Chance for mindst  -1 kugler: 100.000%"}),
     [](const ::testing::TestParamInfo<EstimateCase>& info) { return std::string(info.param.name); });
 
-TEST_F(AtMost, SameQueryTwiceAppendsItsLinesTwice)
+TEST(AtMost, SameQueryTwiceGivesTheSameLinesTwice)
 {
-    NewSeries(FiveThreeTwo);
-    DetailedOverview = true;
-    BuildOverviewLines();
-    const size_t before = OutputLines.size();
+    const Model model = ModelOf(1);
+    const Series series = SeriesOf(FiveThreeTwo);
 
-    Ask("1");
-    Ask("1");
+    const AtMostEstimate first = EstimateAtMostAtLeast(model, series, "1");
+    const AtMostEstimate second = EstimateAtMostAtLeast(model, series, "1");
 
     const StringList once =
         Appended("Chance for højst    1 rød kugle:    80.000%", "Chance for mindst   1 rød kugle:    50.000%");
-    ASSERT_EQ(OutputLines.size(), before + 8);
-    EXPECT_EQ(StringList(OutputLines.begin() + static_cast<long>(before),
-                         OutputLines.begin() + static_cast<long>(before) + 4),
-              once);
-    EXPECT_EQ(StringList(OutputLines.begin() + static_cast<long>(before) + 4, OutputLines.end()), once);
+    EXPECT_EQ(first.AppendedLines, once);
+    EXPECT_EQ(second.AppendedLines, once);
 }
 
 // --- Refused texts -------------------------------------------------------------
 
-class BadText : public AtMost, public ::testing::WithParamInterface<const char*> {};
+class BadText : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(BadText, GivesTheMessageAndChangesNothing)
+TEST_P(BadText, GivesTheMessageAndNothingElse)
 {
-    NewSeries(FiveThreeTwo);
-    DetailedOverview = true;
-    BuildOverviewLines();
-    Ask("1");
-    const StringList lines = OutputLines;
+    const AtMostEstimate m = EstimateAtMostAtLeast(ModelOf(1), SeriesOf(FiveThreeTwo), GetParam());
 
-    const AtMostMessage m = Ask(GetParam());
-
-    EXPECT_EQ(m.Text, "Fejl i indtastningen.");
-    EXPECT_EQ(m.Caption, "Ups");
-    EXPECT_EQ(OutputLines, lines);
-    EXPECT_EQ(AtMostText, "Chance for højst    1 rød kugle:    80.000%");
-    EXPECT_EQ(AtLeastText, "Chance for mindst   1 rød kugle:    50.000%");
-    EXPECT_EQ(LimitInputText, ""); // read once, also when refused
+    EXPECT_FALSE(m.Accepted());
+    EXPECT_EQ(m.Refusal.Text, "Fejl i indtastningen.");
+    EXPECT_EQ(m.Refusal.Caption, "Ups");
+    EXPECT_EQ(m.AtMostText, "");
+    EXPECT_EQ(m.AtLeastText, "");
+    EXPECT_TRUE(m.AppendedLines.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadText,
                          ::testing::Values("", " ", "abc", "12a", "1 ", "1.5", "-", "+", "--1", "2147483648",
                                            "-2147483649", "99999999999999999999"));
 
-TEST_F(AtMost, ReadsTheWholeThirtyTwoBitRange)
+TEST(AtMost, ReadsTheWholeThirtyTwoBitRange)
 {
     int32_t v = 0;
     ASSERT_TRUE(ReadLimitNumber("2147483647", v));
@@ -181,78 +150,68 @@ TEST_F(AtMost, ReadsTheWholeThirtyTwoBitRange)
     EXPECT_EQ(v, 7);
 }
 
-// --- Stale cumulative per cents ------------------------------------------------
+// --- Per value, whatever the page shows ----------------------------------------
 
-// Values 1..30 once each: a grouped overview has rows of three values and
-// writes CumPercent only at 1, 4, 7, ... with the per cent at each row's end.
-TEST_F(AtMost, GroupedOverviewBeforeTheEstimateGivesThePerValueAnswer)
+// Values 1..30 once each: a grouped overview has rows of three values, but
+// the estimate counts value by value.
+TEST(AtMost, GroupedOverviewOnThePageGivesThePerValueAnswer)
 {
-    ModelNo = 2;
     Counts each;
     for (int v = 1; v <= 30; ++v)
         each.push_back({v, 1});
-    NewSeries(each);
-    DetailedOverview = false;
-    BuildOverviewLines();
-    const StringList overview = OutputLines;
-
-    Ask("2");
+    const Series series = SeriesOf(each);
+    const Model model = ModelOf(2);
+    ASSERT_EQ(OverviewRows(series, false).size(), 10u);
 
     // At most 2: two of 30; at least 2: 29 of 30.
-    EXPECT_EQ(AtMostText, "Chance for højst    2 kugler:   6.667%");
-    EXPECT_EQ(AtLeastText, "Chance for mindst   2 kugler:  96.667%");
-    // The view is left as it was, with the lines appended.
-    EXPECT_EQ(CurrentView, 2);
-    EXPECT_FALSE(DetailedOverview);
-    ASSERT_EQ(OutputLines.size(), overview.size() + 4);
-    EXPECT_TRUE(std::equal(overview.begin(), overview.end(), OutputLines.begin()));
+    const AtMostEstimate two = EstimateAtMostAtLeast(model, series, "2");
+    EXPECT_EQ(two.AtMostText, "Chance for højst    2 kugler:   6.667%");
+    EXPECT_EQ(two.AtLeastText, "Chance for mindst   2 kugler:  96.667%");
+    ASSERT_EQ(two.AppendedLines.size(), 4u);
 
-    Ask("4");
-    EXPECT_EQ(AtMostText, "Chance for højst    4 kugler:  13.333%");
-    EXPECT_EQ(AtLeastText, "Chance for mindst   4 kugler:  90.000%");
+    const AtMostEstimate four = EstimateAtMostAtLeast(model, series, "4");
+    EXPECT_EQ(four.AtMostText, "Chance for højst    4 kugler:  13.333%");
+    EXPECT_EQ(four.AtLeastText, "Chance for mindst   4 kugler:  90.000%");
 }
 
-// A detailed overview of 10 experiments, then 10 more in a batch while the
-// results list is the view: the overview's entries belong to the first batch.
-TEST_F(AtMost, ContinuedSeriesBeforeTheEstimateGivesThePerValueAnswer)
+// A series of 10 experiments continued by 10 more: the estimate is the
+// whole series', including a value that only the second batch gave.
+TEST(AtMost, ContinuedSeriesGivesThePerValueAnswer)
 {
-    NewSeries(FiveThreeTwo);
-    DetailedOverview = true;
-    BuildOverviewLines();
-    BuildResultsListLines();
-    AddBatch({{3, 10}});
-    ASSERT_EQ(RunsDone, 20);
-    ASSERT_EQ(DistinctCount, 4);
+    Counts both = FiveThreeTwo;
+    both.push_back({3, 10});
+    const Series series = SeriesOf(both);
+    ASSERT_EQ(series.Size(), 20);
+    ASSERT_EQ(series.DistinctCount(), 4);
+    const Model model = ModelOf(1);
 
-    Ask("1");
+    const AtMostEstimate one = EstimateAtMostAtLeast(model, series, "1");
     // At most 1: 8 of 20; at least 1: 15 of 20.
-    EXPECT_EQ(AtMostText, "Chance for højst    1 rød kugle:    40.000%");
-    EXPECT_EQ(AtLeastText, "Chance for mindst   1 rød kugle:    75.000%");
+    EXPECT_EQ(one.AtMostText, "Chance for højst    1 rød kugle:    40.000%");
+    EXPECT_EQ(one.AtLeastText, "Chance for mindst   1 rød kugle:    75.000%");
 
-    Ask("3");
-    // The new value 3 had no entry at all before.
-    EXPECT_EQ(AtMostText, "Chance for højst    3 røde kugler: 100.000%");
-    EXPECT_EQ(AtLeastText, "Chance for mindst   3 røde kugler:  50.000%");
-    EXPECT_EQ(CurrentView, 1);
+    const AtMostEstimate three = EstimateAtMostAtLeast(model, series, "3");
+    EXPECT_EQ(three.AtMostText, "Chance for højst    3 røde kugler: 100.000%");
+    EXPECT_EQ(three.AtLeastText, "Chance for mindst   3 røde kugler:  50.000%");
 }
 
-// The rebuilt entries are the detailed overview's, to the last bit, so the
-// estimate repeats the overview's column.
-TEST_F(AtMost, RebuiltEntriesEqualTheDetailedOverviews)
+// The entries are the detailed overview's, to the last bit, so the estimate
+// repeats the overview's column.
+TEST(AtMost, ValueEntriesEqualTheDetailedOverviews)
 {
     Counts uneven;
     for (int v = 0; v < 40; ++v)
         uneven.push_back({v * 3, 1 + (v * 7) % 5});
-    NewSeries(uneven);
-    DetailedOverview = true;
-    BuildOverviewLines();
-    std::vector<double> fromOverview(CumPercent + 1, CumPercent + 1 + DistinctCount);
-    std::fill(CumPercent + 1, CumPercent + 1 + DistinctCount, -1.0);
+    const Series series = SeriesOf(uneven);
 
-    RebuildValueCumPercents();
+    std::vector<double> fromOverview;
+    for (const OverviewRow& row : OverviewRows(series, true))
+        fromOverview.push_back(row.Cumulative);
+    const std::vector<double> entries = ValueCumPercents(series);
 
-    EXPECT_EQ(std::vector<double>(CumPercent + 1, CumPercent + 1 + DistinctCount), fromOverview);
-    EXPECT_EQ(CumPercent[0], 0.0);
+    ASSERT_EQ(entries.size(), static_cast<size_t>(series.DistinctCount()) + 1);
+    EXPECT_EQ(entries[0], 0.0);
+    EXPECT_EQ(std::vector<double>(entries.begin() + 1, entries.end()), fromOverview);
 }
 
 } // namespace

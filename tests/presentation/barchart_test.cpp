@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "recordingcanvas.h"
+#include "model/model.h"
 #include "presentation/barchart.h"
-#include "shell/Zorvel_erkl.h"
-#include "no_views.h"
-#include "simulation/series.h"
 #include "shell/keycodes.h"
+#include "simulation/series.h"
 
 namespace {
 
@@ -27,18 +26,13 @@ Outcomes_t EachOnce(int from, int to)
     return out;
 }
 
-// Runs a "batch" that records exactly these outcomes into a fresh series.
-void MakeSeries(const Outcomes_t& outcomes)
+// A series of exactly these outcomes.
+Series MakeSeries(const Outcomes_t& outcomes)
 {
-    NoViews views;
-    RunsDone = 0;
-    ResetSeries(views);
-    CurrentView = 0;
-    int i = 0;
+    std::vector<int> all;
     for (const auto& [value, count] : outcomes)
-        for (int k = 0; k < count; ++k)
-            RecordOutcome(++i, value);
-    FinishBatch(i, views);
+        all.insert(all.end(), static_cast<size_t>(count), value);
+    return Series::FromOutcomes(all);
 }
 
 // The window used throughout: W 800, H 600, so on the screen the plot runs
@@ -50,21 +44,27 @@ class BarChart : public ::testing::Test {
 protected:
     RecordingCanvas screen;
     RecordingCanvas printer;
+    Model model;
+    Series series;
+    BarChartLayout layout;
+    BarMarker marker;
 
     void SetUp() override
     {
-        InitSharedState();
-        ModelNo = 2;
-        ModelCode = "Zorvel2(100,3,ja)";
-        PictureCanvas = PictureBitmapCanvas = &screen;
+        model.Number = 2;
+        model.Code = "Zorvel2(100,3,ja)";
     }
-    void TearDown() override { PictureCanvas = PictureBitmapCanvas = nullptr; }
 
+    // The chart of these outcomes as the screen shows it.
     void Chart(const Outcomes_t& outcomes)
     {
-        MakeSeries(outcomes);
-        GroupBarClasses();
-        DrawBarChart(W, H);
+        series = MakeSeries(outcomes);
+        layout = GroupBarClasses(series);
+        DrawOnScreen(W, H);
+    }
+    void DrawOnScreen(int width, int height)
+    {
+        DrawBarChartOnScreen(screen, layout, marker, model, series, width, height);
     }
 
     // Per-cent ticks: the short lines that end on the y axis.
@@ -102,21 +102,19 @@ class Grouping : public BarChart, public ::testing::WithParamInterface<GroupCase
 TEST_P(Grouping, BarsCoverEqualRangesFromTheSmallestValue)
 {
     const GroupCase& c = GetParam();
-    MakeSeries(c.outcomes);
-    CurrentView = 1;
-    GroupBarClasses();
-    EXPECT_EQ(CurrentView, 3);
-    EXPECT_EQ(BarClassWidth, c.width);
-    ASSERT_EQ(BarClassCount, static_cast<int>(c.counts.size()));
-    for (int i = 1; i <= BarClassCount; ++i) {
-        EXPECT_EQ(BarCounts[i], c.counts[i - 1]) << "bar " << i;
+    const Series grouped = MakeSeries(c.outcomes);
+    const BarChartLayout bars = GroupBarClasses(grouped);
+    EXPECT_EQ(bars.ClassWidth, c.width);
+    ASSERT_EQ(bars.Classes.size(), c.counts.size());
+    for (size_t i = 0; i < bars.Classes.size(); ++i) {
+        EXPECT_EQ(bars.Classes[i].Count, c.counts[i]) << "bar " << i + 1;
         if (!c.lows.empty()) {
-            EXPECT_EQ(BarLows[i], c.lows[i - 1]) << "bar " << i;
-        } else if (i > 1) {
-            EXPECT_EQ(BarLows[i], BarLows[i - 1] + c.width) << "bar " << i;
+            EXPECT_EQ(bars.Classes[i].Low, c.lows[i]) << "bar " << i + 1;
+        } else if (i > 0) {
+            EXPECT_EQ(bars.Classes[i].Low, bars.Classes[i - 1].Low + c.width) << "bar " << i + 1;
         }
     }
-    EXPECT_EQ(BarMaxCount, c.maxCount);
+    EXPECT_EQ(bars.MaxCount, c.maxCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,11 +144,38 @@ INSTANTIATE_TEST_SUITE_P(
                   4}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WidthCase {
+    const char* name;
+    int lowest, highest;
+    int width;
+};
+
+class ClassWidth : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(ClassWidth, AtMostFourteenClassesOrTenAboveTenThousand)
+{
+    const WidthCase& c = GetParam();
+    EXPECT_EQ(ClassWidthFor(c.lowest, c.highest), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClassWidth,
+                         ::testing::Values(WidthCase{"OneValue", 5, 5, 1},
+                                           WidthCase{"FourteenValues", 0, 13, 1},
+                                           WidthCase{"FifteenValues", 0, 14, 2},
+                                           WidthCase{"Values3To40", 3, 40, 3},
+                                           WidthCase{"LargestValue10000", 1, 10000, 715},
+                                           WidthCase{"LargestValue10001", 1, 10001, 1001},
+                                           WidthCase{"NarrowRangeAboveTenThousand", 10001, 10010, 1},
+                                           WidthCase{"ElevenValuesAboveTenThousand", 10001, 10011, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BarChart, NoSeriesGivesNoBarsAndOnlyAxes)
 {
-    GroupBarClasses();
-    EXPECT_EQ(BarClassCount, 0);
-    DrawBarChart(W, H);
+    layout = GroupBarClasses(series);
+    EXPECT_TRUE(layout.Classes.empty());
+    EXPECT_EQ(layout.ClassWidth, 1);
+    EXPECT_EQ(layout.MaxCount, 0);
+    DrawOnScreen(W, H);
     const auto lines = screen.Of(CanvasCall::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].x1, 50);
@@ -164,13 +189,11 @@ TEST_F(BarChart, NoSeriesGivesNoBarsAndOnlyAxes)
 
 TEST_F(BarChart, StaleClassesWithoutExperimentsDrawOnlyAxes)
 {
-    // Classes of an earlier series, and a series that has since been reset.
-    BarClassCount = 3;
-    BarClassWidth = 2;
-    BarMaxCount = 5;
-    BarCounts[1] = 5;
-    RunsDone = 0;
-    DrawBarChart(W, H);
+    // Classes of an earlier series, and a series that has since been emptied.
+    layout.Classes = {{1, 5}, {3, 0}, {5, 0}};
+    layout.ClassWidth = 2;
+    layout.MaxCount = 5;
+    DrawOnScreen(W, H);
     EXPECT_EQ(screen.Of(CanvasCall::Line).size(), 2u);
     EXPECT_TRUE(screen.Of(CanvasCall::Rectangle).empty());
 }
@@ -192,7 +215,7 @@ TEST_P(Scale, HighestBarAndTicksFollowTheWholeStretchFactor)
 {
     const ScaleCase& c = GetParam();
     Chart(c.outcomes);
-    EXPECT_EQ(ChartScale, c.scale);
+    EXPECT_EQ(marker.Plot.Scale, c.scale);
 
     const auto ticks = Ticks(screen);
     ASSERT_EQ(static_cast<int>(ticks.size()), c.ticks);
@@ -263,7 +286,7 @@ TEST_F(BarChart, AxesHeadingAndHatchedBars)
     EXPECT_EQ(heading->y1, 20);
 
     // slot = 700 div 13 = 53; p = Round(3/38 x 100) = 8, so the scale is 10.
-    EXPECT_EQ(ChartScale, 10);
+    EXPECT_EQ(marker.Plot.Scale, 10);
     const auto rects = screen.Of(CanvasCall::Rectangle);
     ASSERT_EQ(rects.size(), 13u);
     for (int i = 1; i <= 13; ++i) {
@@ -278,7 +301,7 @@ TEST_F(BarChart, AxesHeadingAndHatchedBars)
     EXPECT_EQ(screen.Brush.Style, BrushStyle::Solid);
     EXPECT_EQ(screen.Brush.Color, clWhite);
     EXPECT_EQ(screen.Font.Size, 12);
-    EXPECT_EQ(BarMarkerY, BarAxisY);
+    EXPECT_EQ(marker.Y, marker.Plot.Axis);
 }
 
 TEST_F(BarChart, BarHeightsRoundHalfToEven)
@@ -287,7 +310,7 @@ TEST_F(BarChart, BarHeightsRoundHalfToEven)
     // plot is 404 high, and one in 8 of it is 50.5, which goes to 50 (even).
     Chart({{1, 4}, {2, 1}, {3, 1}, {4, 2}});
     screen.Calls.clear();
-    DrawBarChart(808, 604);
+    DrawOnScreen(808, 604);
     const auto rects = screen.Of(CanvasCall::Rectangle);
     ASSERT_EQ(rects.size(), 4u);
     EXPECT_EQ(rects[0].y2 - rects[0].y1, 202);
@@ -298,7 +321,7 @@ TEST_F(BarChart, BarHeightsRoundHalfToEven)
 TEST_F(BarChart, OneLineRangeLabelsInModel2)
 {
     Chart({{1, 2}, {30, 1}}); // w 3, 10 bars, last low 28 < 100: one-line ranges
-    EXPECT_EQ(BarAxisY, 450); // models 2 and 3 keep the axis at H - 150
+    EXPECT_EQ(marker.Plot.Axis, 450); // models 2 and 3 keep the axis at H - 150
     const auto labels = TextsAt(screen, 460);
     ASSERT_EQ(labels.size(), 10u);
     EXPECT_EQ(labels.front()->text, "1-3");
@@ -330,7 +353,7 @@ TEST_F(BarChart, ThreeLineLabelsForManyBars)
 TEST_F(BarChart, LastLowOf100NeedsThreeLines)
 {
     Chart({{82, 1}, {101, 1}}); // w 2, 10 bars, the last from 100 to 101
-    ASSERT_EQ(BarClassCount, 10);
+    ASSERT_EQ(layout.Classes.size(), 10u);
     const auto lows = TextsAt(screen, 460);
     const auto dashes = TextsAt(screen, 475);
     const auto highs = TextsAt(screen, 490);
@@ -359,11 +382,11 @@ class Model1Labels : public BarChart, public ::testing::WithParamInterface<Model
 TEST_P(Model1Labels, AxisRisesWithTheLabelBlock)
 {
     const Model1Case& c = GetParam();
-    ModelNo = 1;
-    DrawCount = 20;
+    model.Number = 1;
+    model.DrawCount = 20;
     Chart(EachOnce(0, c.maxValue));
-    EXPECT_EQ(BarAxisY, c.axis);
-    EXPECT_EQ(BarClassCount, c.bars);
+    EXPECT_EQ(marker.Plot.Axis, c.axis);
+    EXPECT_EQ(static_cast<int>(layout.Classes.size()), c.bars);
 
     const auto labels = TextsAt(screen, c.axis + 10);
     ASSERT_EQ(static_cast<int>(labels.size()), c.bars);
@@ -392,8 +415,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BarChart, Model1PerCentRowUnderEachValue)
 {
-    ModelNo = 1;
-    DrawCount = 20;
+    model.Number = 1;
+    model.DrawCount = 20;
     Chart(EachOnce(0, 13));
     std::vector<std::string> percents;
     int units = 0;
@@ -413,8 +436,8 @@ TEST_F(BarChart, Model1PerCentRowUnderEachValue)
 
 TEST_F(BarChart, Model1RangeBlockPlacesDashAndHighPerCent)
 {
-    ModelNo = 1;
-    DrawCount = 20;
+    model.Number = 1;
+    model.DrawCount = 20;
     Chart(EachOnce(0, 29)); // mode 1, axis 400, slot 70, first centre 95
     const CanvasCall* lo = screen.FindText("  0.0");
     const CanvasCall* hi = screen.FindText(" 10.0");
@@ -433,16 +456,16 @@ TEST_F(BarChart, Model1RangeBlockPlacesDashAndHighPerCent)
 TEST_F(BarChart, PrinterLayoutLeavesTheScreenGeometryAlone)
 {
     Chart(EachOnce(3, 40));
-    BarMarkerY = 200; // a marker shown on the screen
+    BarMarkerMouseUp(screen, marker, true, 200, true); // a marker shown on the screen
     printer.Font.Size = 9;
-    PictureCanvas = &printer;
-    DrawBarChart(2000, 3000);
+    const BarPlot paper = DrawBarChart(printer, layout, model, series, 2000, 3000, ChartSurface::Paper);
 
-    EXPECT_EQ(BarPlotTop, 50);
-    EXPECT_EQ(BarAxisY, 450);
-    EXPECT_EQ(BarPlotLeft, 50);
-    EXPECT_EQ(BarPlotRight, 750);
-    EXPECT_EQ(BarMarkerY, 200);
+    EXPECT_EQ(marker.Plot.Top, 50);
+    EXPECT_EQ(marker.Plot.Axis, 450);
+    EXPECT_EQ(marker.Plot.Left, 50);
+    EXPECT_EQ(marker.Plot.Right, 750);
+    EXPECT_EQ(marker.Y, 200);
+    EXPECT_EQ(std::make_tuple(paper.Left, paper.Right, paper.Top, paper.Axis), std::make_tuple(50, 1950, 350, 3300));
 
     const auto lines = printer.Of(CanvasCall::Line);
     ASSERT_GE(lines.size(), 2u);
@@ -465,7 +488,7 @@ TEST_F(BarChart, PrinterLayoutLeavesTheScreenGeometryAlone)
 TEST_F(BarChart, PrepareDrawingPageClearsWithTheBrushAndSetsTheFont)
 {
     screen.Font = CanvasFont{"Arial", 8, fsItalic, clBlack};
-    PrepareDrawingPage(5, 7, W, H);
+    PrepareDrawingPage(screen, 5, 7, W, H);
     const auto fills = screen.Of(CanvasCall::FillRect);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(std::make_tuple(fills[0].x1, fills[0].y1, fills[0].x2, fills[0].y2), std::make_tuple(5, 7, 805, 607));
@@ -485,7 +508,6 @@ protected:
     {
         BarChart::SetUp();
         Chart({{7, 10}});
-        ChartShown = true;
         screen.Calls.clear();
     }
 
@@ -504,15 +526,19 @@ protected:
         }
         return rows;
     }
+    // The window's handlers while the chart is shown.
+    void Click(bool left, int y) { BarMarkerMouseUp(screen, marker, left, y, true); }
+    void Key(int key) { MoveBarMarker(screen, marker, key, true); }
+
     void ExpectShownAt(int y)
     {
-        EXPECT_EQ(BarMarkerY, y);
+        EXPECT_EQ(marker.Y, y);
         EXPECT_EQ(ShownRows(), std::set<int>{y});
         EXPECT_EQ(screen.Pen.Mode, PenMode::Copy);
     }
     void ExpectHidden()
     {
-        EXPECT_EQ(BarMarkerY, 450);
+        EXPECT_EQ(marker.Y, 450);
         EXPECT_TRUE(ShownRows().empty());
     }
 };
@@ -520,57 +546,67 @@ protected:
 TEST_F(Marker, ClicksOutsideThePlotOrWithoutChartDoNothing)
 {
     for (int y : {450, 50, 451, 49, 600})
-        BarMarkerMouseUp(true, y);
-    ChartShown = false;
-    BarMarkerMouseUp(true, 200);
-    MoveBarMarker(VkUp);
-    EXPECT_EQ(BarMarkerY, 450);
+        Click(true, y);
+    BarMarkerMouseUp(screen, marker, true, 200, false); // no chart shown
+    MoveBarMarker(screen, marker, VkUp, false);
+    EXPECT_EQ(marker.Y, 450);
     EXPECT_TRUE(screen.Calls.empty());
 }
 
 TEST_F(Marker, LeftClickPlacesAndRightClickRemoves)
 {
-    BarMarkerMouseUp(true, 51);
+    Click(true, 51);
     ExpectShownAt(51);
-    BarMarkerMouseUp(true, 449);
+    Click(true, 449);
     ExpectShownAt(449);
-    BarMarkerMouseUp(false, 300);
+    Click(false, 300);
     ExpectHidden();
     EXPECT_EQ(screen.Of(CanvasCall::Line).size(), 4u);
-    BarMarkerMouseUp(false, 300); // nothing shown: nothing to erase
+    Click(false, 300); // nothing shown: nothing to erase
     EXPECT_EQ(screen.Of(CanvasCall::Line).size(), 4u);
 }
 
 TEST_F(Marker, KeysMoveAndClamp)
 {
-    MoveBarMarker(VkDown); // already at the axis
+    Key(VkDown); // already at the axis
     ExpectHidden();
     EXPECT_TRUE(screen.Calls.empty());
 
-    MoveBarMarker(VkUp);
+    Key(VkUp);
     ExpectShownAt(449);
-    MoveBarMarker(VkPageUp);
+    Key(VkPageUp);
     ExpectShownAt(439);
-    MoveBarMarker(VkDown);
+    Key(VkDown);
     ExpectShownAt(440);
-    MoveBarMarker(VkPageDown);
+    Key(VkPageDown);
     ExpectHidden(); // 450 is the axis: clamped there and not drawn
 
-    BarMarkerMouseUp(true, 55);
-    MoveBarMarker(VkPageUp);
+    Click(true, 55);
+    Key(VkPageUp);
     ExpectShownAt(50); // the keys may reach the top, the mouse may not
-    MoveBarMarker(VkPageUp);
+    Key(VkPageUp);
     ExpectShownAt(50);
 
-    MoveBarMarker(65); // any other key hides it
+    Key(65); // any other key hides it
     ExpectHidden();
 }
 
 TEST_F(Marker, RedrawHidesTheMarker)
 {
-    BarMarkerMouseUp(true, 200);
-    DrawBarChart(W, H);
-    EXPECT_EQ(BarMarkerY, BarAxisY);
+    Click(true, 200);
+    DrawOnScreen(W, H);
+    EXPECT_EQ(marker.Y, marker.Plot.Axis);
+}
+
+TEST_F(Marker, ToggleInvertsTheLineAcrossThePlot)
+{
+    marker.Y = 300;
+    screen.Pen.Mode = PenMode::Copy;
+    ToggleBarMarker(screen, marker);
+    ToggleBarMarker(screen, marker);
+    EXPECT_TRUE(ShownRows().empty()); // drawn twice: erased
+    ToggleBarMarker(screen, marker);
+    ExpectShownAt(300);
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "no_views.h"
+#include "model/model.h"
 #include "presentation/barchart.h"
 #include "presentation/clipboard.h"
+#include "presentation/resultsview.h"
 #include "presentation/textviews.h"
-#include "shell/Zorvel_erkl.h"
-#include "simulation/drawing.h"
+#include "simulation/generator.h"
 #include "simulation/series.h"
 #include "simulation/trial.h"
 
@@ -26,108 +26,114 @@ StringList Join(StringList a, const StringList& b)
 // What happened, in order, with the chart and trial flags at that moment.
 using Log = std::vector<std::string>;
 
-std::string WithFlags(const std::string& what)
+std::string WithFlags(const ResultsView& view, const std::string& what)
 {
-    return what + (ChartShown ? " +chart" : "") + (TrialShown ? " +trial" : "");
+    return what + (view.ChartShown ? " +chart" : "") + (view.TrialShown ? " +trial" : "");
 }
 
-// The results window's builders as the core has them, logged; each keeps
+// The results window's pages as the core builds them, logged; each keeps
 // the lines it built.
-class LoggingViews : public SeriesViews {
+class LoggingPages : public ResultsPages {
 public:
-    explicit LoggingViews(Log& log) : m_log(log) {}
+    LoggingPages(Log& log, const Model& model, const Series& series) : m_log(log), m_model(model), m_series(series)
+    {
+    }
+    ResultsView view;
+    StringList page;
     StringList builtResults, builtOverview;
+    BarChartLayout chart;
 
-    void RefreshView() override {}
     void BuildResultsList() override
     {
-        BuildResultsListLines();
-        builtResults = OutputLines;
-        m_log.push_back(WithFlags("BuildResultsList"));
+        view.Page = ResultsPage::ResultsList;
+        page = ResultsListLines(m_model, m_series);
+        builtResults = page;
+        m_log.push_back(WithFlags(view, "BuildResultsList"));
     }
     void BuildOverview() override
     {
-        BuildOverviewLines();
-        builtOverview = OutputLines;
-        m_log.push_back(WithFlags("BuildOverview"));
+        view.Page = ResultsPage::Overview;
+        page = OverviewLines(m_model, m_series, view.DetailedOverview);
+        builtOverview = page;
+        m_log.push_back(WithFlags(view, "BuildOverview"));
     }
     void BuildBarChart() override
     {
-        GroupBarClasses();
-        m_log.push_back(WithFlags("BuildBarChart"));
+        view.Page = ResultsPage::BarChart;
+        chart = GroupBarClasses(m_series);
+        m_log.push_back(WithFlags(view, "BuildBarChart"));
     }
+    ResultsView& View() override { return view; }
+    const StringList& PageLines() const override { return page; }
 
 private:
     Log& m_log;
+    const Model& m_model;
+    const Series& m_series;
 };
 
+// Logs with the flags of the window's view at the moment of the copy.
 class LoggingClipboard : public ClipboardTarget {
 public:
-    explicit LoggingClipboard(Log& log) : m_log(log) {}
+    LoggingClipboard(Log& log, const ResultsView& view) : m_log(log), m_view(view) {}
     std::vector<StringList> texts;
 
     void PutText(const StringList& lines) override
     {
         texts.push_back(lines);
-        m_log.push_back(WithFlags("PutText"));
+        m_log.push_back(WithFlags(m_view, "PutText"));
     }
-    void PutPictureBitmap() override { m_log.push_back(WithFlags("PutPicture")); }
+    void PutPictureBitmap() override { m_log.push_back(WithFlags(m_view, "PutPicture")); }
 
 private:
     Log& m_log;
+    const ResultsView& m_view;
 };
+
+Model ModelOf(int number)
+{
+    Model m;
+    m.Number = number;
+    return m;
+}
 
 class Clipboard : public ::testing::Test {
 protected:
     Log log;
-    LoggingViews views{log};
-    LoggingClipboard clipboard{log};
-
-    void SetUp() override
-    {
-        InitSharedState();
-        ModelNo = 2;
-        NoViews none;
-        ResetSeries(none);
-        int i = 0;
-        for (int v : {3, 1, 4, 1, 5, 9, 2, 6})
-            RecordOutcome(++i, v);
-        FinishBatch(i, none);
-    }
+    Model model = ModelOf(2);
+    Series series = Series::FromOutcomes({3, 1, 4, 1, 5, 9, 2, 6});
+    LoggingPages views{log, model, series};
+    LoggingClipboard clipboard{log, views.view};
 };
 
 // --- The copied text -------------------------------------------------------------
 
 TEST_F(Clipboard, TextLinesOfTheButtonAndOfTheMenu)
 {
-    OutputLines = {" Antal udtagne", "      1      3", " "};
+    const StringList page{" Antal udtagne", "      1      3", " "};
     const StringList tail{" ", " ", " Antal udtagne", "      1      3", " ", " "};
 
-    EXPECT_EQ(ClipboardTextLines(Description, false), Join(Join({" "}, Description), tail));
-    EXPECT_EQ(ClipboardTextLines(Description, true), Join(Join({" ", " Zorvel-Model:"}, Description), tail));
+    EXPECT_EQ(ClipboardTextLines(Description, page, false), Join(Join({" "}, Description), tail));
+    EXPECT_EQ(ClipboardTextLines(Description, page, true), Join(Join({" ", " Zorvel-Model:"}, Description), tail));
 }
 
 TEST_F(Clipboard, ButtonCopiesTheTextPageAsItStands)
 {
-    ChartShown = false;
-    BuildOverviewLines();
-    OutputLines.push_back("   Chance for højst    3 kugler:  50.000%");
-    const StringList page = OutputLines;
+    StringList page = OverviewLines(model, series, false);
+    page.push_back("   Chance for højst    3 kugler:  50.000%");
 
-    CopyCurrentView(Description, clipboard);
+    CopyCurrentView(views.view, Description, page, clipboard);
 
     EXPECT_EQ(log, Log{"PutText"});
     ASSERT_EQ(clipboard.texts.size(), 1u);
     EXPECT_EQ(clipboard.texts[0], Join(Join(Join({" "}, Description), {" ", " "}), Join(page, {" "})));
-    EXPECT_EQ(OutputLines, page);
 }
 
 TEST_F(Clipboard, ButtonCopiesThePictureWhileAChartIsShown)
 {
-    ChartShown = true;
-    OutputLines = {"an earlier text page"};
+    views.view.ChartShown = true;
 
-    CopyCurrentView(Description, clipboard);
+    CopyCurrentView(views.view, Description, {"an earlier text page"}, clipboard);
 
     EXPECT_EQ(log, Log{"PutPicture +chart"});
     EXPECT_TRUE(clipboard.texts.empty());
@@ -136,14 +142,15 @@ TEST_F(Clipboard, ButtonCopiesThePictureWhileAChartIsShown)
 // The trial text carries the description too, so the copy holds it twice.
 TEST_F(Clipboard, ButtonOnATrialHoldsTheDescriptionTwice)
 {
-    ModelNo = 3;
-    BallCount = 5;
-    RedCount = 5;
-    NoReplacement = true;
-    RandomSeed = 17;
-    MakeTrialModel3(Description);
+    Model box = ModelOf(3);
+    box.BallCount = 5;
+    box.RedCount = 5;
+    box.NoReplacement = true;
+    Generator generator(17);
+    const StringList page = TrialLines(RunTrial(box, generator), Description);
+    views.view.TrialShown = true;
 
-    CopyCurrentView(Description, clipboard);
+    CopyCurrentView(views.view, Description, page, clipboard);
 
     ASSERT_EQ(clipboard.texts.size(), 1u);
     const StringList& text = clipboard.texts[0];
@@ -168,9 +175,10 @@ class MenuCopy : public Clipboard, public ::testing::WithParamInterface<MenuCase
 TEST_P(MenuCopy, RebuildsCopiesAndRestores)
 {
     const MenuCase& c = GetParam();
-    ChartShown = c.chartShown;
-    TrialShown = c.trialShown;
-    ResultsShown = c.resultsShown;
+    ResultsView& view = views.view;
+    view.ChartShown = c.chartShown;
+    view.TrialShown = c.trialShown;
+    view.ResultsShown = c.resultsShown;
 
     switch (c.item) {
     case Item::Overview:
@@ -186,9 +194,9 @@ TEST_P(MenuCopy, RebuildsCopiesAndRestores)
 
     EXPECT_EQ(log, c.expected);
     // The flags come out as they went in.
-    EXPECT_EQ(ChartShown, c.chartShown);
-    EXPECT_EQ(TrialShown, c.trialShown);
-    EXPECT_EQ(ResultsShown, c.resultsShown);
+    EXPECT_EQ(view.ChartShown, c.chartShown);
+    EXPECT_EQ(view.TrialShown, c.trialShown);
+    EXPECT_EQ(view.ResultsShown, c.resultsShown);
     if (c.item != Item::Diagram) {
         // The text is the wanted view's, built before the restore.
         const StringList& wanted = c.item == Item::Overview ? views.builtOverview : views.builtResults;
@@ -241,14 +249,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Clipboard, OverviewCopyLeavesTheResultsListOnThePage)
 {
-    ResultsShown = true;
+    views.view.ResultsShown = true;
     views.BuildResultsList();
-    const StringList results = OutputLines;
+    const StringList results = views.page;
 
     CopyOverview(views, Description, clipboard);
 
-    EXPECT_EQ(OutputLines, results);
-    EXPECT_EQ(CurrentView, 1);
+    EXPECT_EQ(views.page, results);
+    EXPECT_EQ(views.view.Page, ResultsPage::ResultsList);
     ASSERT_EQ(clipboard.texts.size(), 1u);
     EXPECT_NE(std::find(clipboard.texts[0].begin(), clipboard.texts[0].end(), "Udført i alt: 8 eksperimenter"),
               clipboard.texts[0].end());
@@ -263,9 +271,10 @@ class Restore : public ::testing::TestWithParam<RestoreCase> {};
 
 TEST_P(Restore, FlagsNameTheView)
 {
-    ChartShown = GetParam().chartShown;
-    ResultsShown = GetParam().resultsShown;
-    EXPECT_EQ(ViewToRestore(), GetParam().view);
+    ResultsView view;
+    view.ChartShown = GetParam().chartShown;
+    view.ResultsShown = GetParam().resultsShown;
+    EXPECT_EQ(ViewToRestore(view), GetParam().view);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Restore,

@@ -5,14 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "no_views.h"
+#include <optional>
+
 #include "recordingcanvas.h"
+#include "model/model.h"
 #include "presentation/barchart.h"
 #include "presentation/printing.h"
+#include "presentation/resultsview.h"
 #include "recording_print_target.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 #include "simulation/series.h"
+#include "simulation/trial.h"
 
 namespace {
 
@@ -42,11 +45,24 @@ StringList TextsOf(const std::vector<CanvasCall>& calls)
     return out;
 }
 
+Model ModelOf(int number, int redCount = 0)
+{
+    Model m;
+    m.Number = number;
+    m.RedCount = redCount;
+    return m;
+}
+
+ResultsView TrialView()
+{
+    ResultsView view;
+    view.TrialShown = true;
+    return view;
+}
+
 class Printing : public ::testing::Test {
 protected:
     RecordingPrintTarget printer;
-
-    void SetUp() override { InitSharedState(); }
 
     // A sheet 300 high at 100 pixels per inch with 20-pixel lines: one inch
     // top and bottom leave 100 pixels, five lines, from y 100 at x 50.
@@ -74,9 +90,8 @@ TEST_P(Layout, FieldsAndProposedRange)
     printer.Height = c.pageHeight;
     printer.Ppi = c.ppi;
     printer.DeviceLineHeight = c.lineHeight;
-    PrintLines = Numbered(c.lines);
 
-    const TextPrintLayout l = PrintLayout(printer, TextPagePrintFont());
+    const TextPrintLayout l = PrintLayout(printer, Numbered(c.lines), TextPagePrintFont());
 
     EXPECT_EQ(l.LineHeight, c.lineHeight);
     EXPECT_EQ(l.LeftMargin, c.leftMargin);
@@ -121,10 +136,10 @@ TEST_P(Range, SheetsHoldTheirLinesAtTheirSlots)
 {
     const RangeCase& c = GetParam();
     FiveLineSheets();
-    PrintLines = Numbered(11);
-    const TextPrintLayout l = PrintLayout(printer, TextPagePrintFont());
+    const StringList lines = Numbered(11);
+    const TextPrintLayout l = PrintLayout(printer, lines, TextPagePrintFont());
 
-    PrintPages(printer, l, ChosenPages(l, c.choice));
+    PrintPages(printer, l, lines, ChosenPages(l, c.choice));
 
     if (c.sheets.empty()) {
         // Begun and ended, with nothing drawn in between.
@@ -180,14 +195,14 @@ class Lines : public Printing, public ::testing::WithParamInterface<LinesCase> {
 TEST_P(Lines, HeadingDescriptionAndTable)
 {
     const LinesCase& c = GetParam();
-    ModelNo = 1;
-    OutputLines = {" Antal røde kugler i de 2 eksperimenter ", " ", "      1      0"};
-    StatLines = {" Statistik", " 50 %-fraktil   0.5"};
-    StatOpen = c.statOpen;
+    const StringList page{" Antal røde kugler i de 2 eksperimenter ", " ", "      1      0"};
+    const StringList statistics{" Statistik", " 50 %-fraktil   0.5"};
 
-    BuildPrintLines(c.heading, Description);
+    const StringList lines = BuildPrintLines(c.heading, Description, page, ResultsView{},
+                                             c.statOpen ? std::optional<StringList>(statistics) : std::nullopt,
+                                             ModelOf(1), TrialResult{});
 
-    EXPECT_EQ(PrintLines, c.expected);
+    EXPECT_EQ(lines, c.expected);
 }
 
 const StringList Table{" ", " ", " Tabel:", " "};
@@ -221,19 +236,17 @@ class TrialLines : public Printing, public ::testing::WithParamInterface<TrialCa
 TEST_P(TrialLines, BallsFollowTheTrialText)
 {
     const TrialCase& c = GetParam();
-    ModelNo = c.model;
-    RedCount = c.red;
-    DrawCount = c.draws;
-    for (size_t i = 0; i < c.balls.size(); ++i)
-        Outcomes[i + 1] = c.balls[i];
-    TrialShown = true;
-    TrialRedCount = 99; // the picture's count of all balls: not printed
+    TrialResult trial;
+    trial.ModelNumber = c.model;
+    trial.Balls = c.balls;
+    trial.Draws = c.draws;
+    trial.RedDrawn = 99; // the picture's count of all balls: not printed
     const StringList trialText = Join(Join({" ", " "}, Description), {" ", " ", " Prøvekørsel:", " "});
-    OutputLines = trialText;
 
-    BuildPrintLines("", Description);
+    const StringList lines =
+        BuildPrintLines("", Description, trialText, TrialView(), std::nullopt, ModelOf(c.model, c.red), trial);
 
-    EXPECT_EQ(PrintLines, Join(trialText, c.tail));
+    EXPECT_EQ(lines, Join(trialText, c.tail));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrialLines,
@@ -268,39 +281,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrialLines,
 // and ten of them (30..21) are red, while all 120 hold 30.
 TEST_F(Printing, Model1TrialOf120BallsListsTenRowsAndCountsTheListed)
 {
-    ModelNo = 1;
-    RedCount = 30;
-    DrawCount = 120;
-    for (int i = 1; i <= 120; ++i)
-        Outcomes[i] = 121 - i;
-    TrialShown = true;
-    TrialRedCount = 30;
-    OutputLines = {" Prøvekørsel (de første 100 kugler):", " "};
+    TrialResult trial;
+    trial.ModelNumber = 1;
+    for (int i = 1; i <= 100; ++i)
+        trial.Balls.push_back(121 - i);
+    trial.Draws = 120;
+    trial.RedDrawn = 30;
+    const StringList page{" Prøvekørsel (de første 100 kugler):", " "};
 
-    BuildPrintLines("Hold 1", Description);
+    const StringList lines =
+        BuildPrintLines("Hold 1", Description, page, TrialView(), std::nullopt, ModelOf(1, 30), trial);
 
-    ASSERT_EQ(PrintLines.size(), 2u + 2u + 10u + 2u);
-    EXPECT_EQ(PrintLines[0], "Hold 1");
-    EXPECT_EQ(PrintLines[2], " Prøvekørsel (de første 100 kugler):");
-    EXPECT_EQ(PrintLines[4], "  120 -  119 -  118 -  117 -  116 -  115 -  114 -  113 -  112 -  111");
-    EXPECT_EQ(PrintLines[13], "   30 -   29 -   28 -   27 -   26 -   25 -   24 -   23 -   22 -   21");
+    ASSERT_EQ(lines.size(), 2u + 2u + 10u + 2u);
+    EXPECT_EQ(lines[0], "Hold 1");
+    EXPECT_EQ(lines[2], " Prøvekørsel (de første 100 kugler):");
+    EXPECT_EQ(lines[4], "  120 -  119 -  118 -  117 -  116 -  115 -  114 -  113 -  112 -  111");
+    EXPECT_EQ(lines[13], "   30 -   29 -   28 -   27 -   26 -   25 -   24 -   23 -   22 -   21");
     for (size_t row = 4; row < 14; ++row)
-        EXPECT_EQ(PrintLines[row].size(), 68u) << "row " << row - 3; // 10 x 5 + 9 dashes
-    EXPECT_EQ(PrintLines[14], " ");
-    EXPECT_EQ(PrintLines[15], " Antal røde kugler der blev udtaget: 10");
+        EXPECT_EQ(lines[row].size(), 68u) << "row " << row - 3; // 10 x 5 + 9 dashes
+    EXPECT_EQ(lines[14], " ");
+    EXPECT_EQ(lines[15], " Antal røde kugler der blev udtaget: 10");
 }
 
 TEST_F(Printing, Model3TrialAddsNoBalls)
 {
-    ModelNo = 3;
-    DrawCount = 5;
-    Outcomes[1] = 1;
-    TrialShown = true;
-    OutputLines = {" Prøvekørsel:", " ", " Der blev foretaget", " ", "          5"};
+    TrialResult trial;
+    trial.ModelNumber = 3;
+    trial.Balls = {1};
+    trial.Draws = 5;
+    const StringList page{" Prøvekørsel:", " ", " Der blev foretaget", " ", "          5"};
 
-    BuildPrintLines("", Description);
-
-    EXPECT_EQ(PrintLines, OutputLines);
+    EXPECT_EQ(BuildPrintLines("", Description, page, TrialView(), std::nullopt, ModelOf(3), trial), page);
 }
 
 // --- The whole text printout ------------------------------------------------------
@@ -310,13 +321,13 @@ TEST_F(Printing, TextPrintoutProposesAllButALoneLastLineAndPrintsTheChoice)
     FiveLineSheets();
     // Empty heading, a trial of model 3: the printout's lines are exactly
     // the text page's, eleven of them.
-    ModelNo = 3;
-    TrialShown = true;
-    OutputLines = Numbered(11);
+    const StringList lines =
+        BuildPrintLines("", Description, Numbered(11), TrialView(), std::nullopt, ModelOf(3), TrialResult{});
+    ASSERT_EQ(lines, Numbered(11));
     PrintDialogPages proposed;
     int asked = 0;
 
-    const bool printed = PrintTextPage(printer, "", Description, [&](PrintDialogPages& p) {
+    const bool printed = PrintTextPage(printer, lines, [&](PrintDialogPages& p) {
         ++asked;
         proposed = p;
         EXPECT_TRUE(printer.Steps.empty()); // nothing begun before the dialog closes
@@ -339,11 +350,8 @@ TEST_F(Printing, TextPrintoutProposesAllButALoneLastLineAndPrintsTheChoice)
 TEST_F(Printing, TextPrintoutIsLaidOutAgainForThePrinterChosenInTheDialog)
 {
     FiveLineSheets();
-    ModelNo = 3;
-    TrialShown = true;
-    OutputLines = Numbered(11);
 
-    PrintTextPage(printer, "", Description, [&](PrintDialogPages& p) {
+    PrintTextPage(printer, Numbered(11), [&](PrintDialogPages& p) {
         // Another printer: 200 dpi, a taller sheet, 20-pixel lines:
         // (1000 - 400) div 20 = 30 lines, all on one page at (100, 200).
         printer.Height = 1000;
@@ -362,15 +370,23 @@ TEST_F(Printing, TextPrintoutIsLaidOutAgainForThePrinterChosenInTheDialog)
 
 TEST_F(Printing, CancelledTextPrintoutPrintsNothing)
 {
-    ModelNo = 1;
-    OutputLines = Numbered(4);
+    FiveLineSheets();
+    const StringList lines =
+        BuildPrintLines("Hold 1", Description, Numbered(4), ResultsView{}, std::nullopt, ModelOf(1), TrialResult{});
+    ASSERT_EQ(lines.size(), 2u + 3u + 4u + 4u);
+    EXPECT_EQ(lines.front(), "Hold 1");
+    PrintDialogPages proposed;
 
-    EXPECT_FALSE(PrintTextPage(printer, "Hold 1", Description, [](PrintDialogPages&) { return false; }));
+    EXPECT_FALSE(PrintTextPage(printer, lines, [&](PrintDialogPages& p) {
+        proposed = p;
+        return false;
+    }));
 
     EXPECT_TRUE(printer.Steps.empty());
     EXPECT_TRUE(printer.Recorded().Calls.empty());
-    // The lines were built for the dialog's page count all the same.
-    EXPECT_EQ(PrintLines.front(), "Hold 1");
+    // The dialog was offered the pages of these lines all the same.
+    EXPECT_EQ(proposed.MaxPage, 3);
+    EXPECT_EQ(proposed.ToPage, 3);
 }
 
 // --- The picture page -------------------------------------------------------------
@@ -409,7 +425,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mapping,
 
 class PicturePrintout : public Printing {
 protected:
-    RecordingCanvas bitmap;
+    Model model;
+    Series series;
+    BarChartLayout layout;
     // The results window the chart is laid out for.
     static constexpr int WindowWidth = 800;
     static constexpr int WindowHeight = 700;
@@ -422,32 +440,26 @@ protected:
         printer.Height = 7016;
         printer.Ppi = 600;
         printer.DeviceLineHeight = 100;
-        PictureCanvas = PictureBitmapCanvas = &bitmap;
-        ModelNo = 2;
-        ModelCode = "Zorvel2(20,5,nej)";
-        ChartShown = true;
+        model.Number = 2;
+        model.Code = "Zorvel2(20,5,nej)";
     }
-    void TearDown() override { PictureCanvas = PictureBitmapCanvas = nullptr; }
 
-    void Series(const std::vector<std::pair<int, int>>& counts)
+    void ChartOf(const std::vector<std::pair<int, int>>& counts)
     {
-        NoViews views;
-        ResetSeries(views);
-        int i = 0;
+        std::vector<int> outcomes;
         for (const auto& [value, count] : counts)
-            for (int k = 0; k < count; ++k)
-                RecordOutcome(++i, value);
-        FinishBatch(i, views);
-        ChartShown = true;
-        GroupBarClasses();
+            outcomes.insert(outcomes.end(), static_cast<size_t>(count), value);
+        series = Series::FromOutcomes(outcomes);
+        layout = GroupBarClasses(series);
     }
 
-    bool Print(const std::string& heading)
+    bool Print(const std::string& heading, int windowWidth = WindowWidth, int windowHeight = WindowHeight)
     {
-        return PrintPicture(printer, heading, Description, WindowWidth, WindowHeight, [&] {
-            EXPECT_EQ(PictureCanvas, &printer.PageCanvas()); // switched before the dialog
-            return true;
-        });
+        return PrintPicture(printer, heading, Description, layout, model, series, windowWidth, windowHeight,
+                            [&] {
+                                EXPECT_TRUE(printer.Steps.empty()); // nothing begun before the dialog closes
+                                return true;
+                            });
     }
 
     const CanvasCall& Text(const std::string& text)
@@ -461,7 +473,7 @@ protected:
 
 TEST_F(PicturePrintout, TextsStandWhereThePageLayoutPutsThem)
 {
-    Series({{1, 4}, {2, 6}, {3, 5}, {4, 3}, {6, 2}});
+    ChartOf({{1, 4}, {2, 6}, {3, 5}, {4, 3}, {6, 2}});
 
     EXPECT_TRUE(Print("Hold 2"));
 
@@ -490,8 +502,6 @@ TEST_F(PicturePrintout, TextsStandWhereThePageLayoutPutsThem)
         EXPECT_EQ(t.font.Name, "Courier New") << t.text;
         EXPECT_TRUE(t.font.Style & fsBold) << t.text;
     }
-    EXPECT_TRUE(bitmap.Calls.empty());
-    EXPECT_EQ(PictureCanvas, &bitmap);
     EXPECT_EQ(printer.DrawnOutsideDocument, 0);
 }
 
@@ -512,9 +522,9 @@ TEST_P(ChartPage, ChartLiesInsideThePage)
     const ChartOnPage& p = GetParam();
     printer.Width = p.pageWidth;
     printer.Height = p.pageHeight;
-    Series({{1, 4}, {2, 6}, {3, 5}, {4, 3}, {6, 2}, {9, 1}});
+    ChartOf({{1, 4}, {2, 6}, {3, 5}, {4, 3}, {6, 2}, {9, 1}});
 
-    PrintPicture(printer, "Hold 2", Description, p.windowWidth, p.windowHeight, [] { return true; });
+    Print("Hold 2", p.windowWidth, p.windowHeight);
 
     const RecordingCanvas& c = printer.Recorded();
     bool axis = false;
@@ -549,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PicturePrintout, EmptyHeadingIsDrawnEmptyAndTheRestStays)
 {
-    Series({{1, 2}, {2, 2}});
+    ChartOf({{1, 2}, {2, 2}});
 
     Print("");
 
@@ -561,9 +571,8 @@ TEST_F(PicturePrintout, EmptyHeadingIsDrawnEmptyAndTheRestStays)
 
 TEST_F(PicturePrintout, WithoutBarClassesOnlyTheAxesArePrinted)
 {
-    RunsDone = 0;
-    Series({});
-    ASSERT_EQ(BarClassCount, 0);
+    ChartOf({});
+    ASSERT_TRUE(layout.Classes.empty());
 
     EXPECT_TRUE(Print("Hold 2"));
 
@@ -573,32 +582,27 @@ TEST_F(PicturePrintout, WithoutBarClassesOnlyTheAxesArePrinted)
     EXPECT_EQ(Text(" Antal eksperimenter udført: 0").y1, 250);
 }
 
-TEST_F(PicturePrintout, CancelledDialogPrintsNothingAndSwitchesBack)
+TEST_F(PicturePrintout, CancelledDialogPrintsNothing)
 {
-    Series({{1, 2}});
-    bool askedWithPrinter = false;
+    ChartOf({{1, 2}});
 
-    EXPECT_FALSE(PrintPicture(printer, "Hold 2", Description, WindowWidth, WindowHeight, [&] {
-        askedWithPrinter = PictureCanvas == &printer.PageCanvas();
-        return false;
-    }));
+    EXPECT_FALSE(PrintPicture(printer, "Hold 2", Description, layout, model, series, WindowWidth, WindowHeight,
+                              [] { return false; }));
 
-    EXPECT_TRUE(askedWithPrinter);
     EXPECT_TRUE(printer.Steps.empty());
     EXPECT_TRUE(printer.Recorded().Calls.empty());
-    EXPECT_EQ(PictureCanvas, &bitmap);
 }
 
-// A printer that fails in the middle of the page must not leave the screen
-// drawing on the printer's canvas.
-TEST_F(PicturePrintout, FailingPrinterStillSwitchesBack)
+// A printer that fails while asked begins no document and draws nothing.
+TEST_F(PicturePrintout, FailingPrinterBeginsNoDocument)
 {
-    Series({{1, 2}});
+    ChartOf({{1, 2}});
     struct PrinterGone {};
-    EXPECT_THROW(PrintPicture(printer, "Hold 2", Description, WindowWidth, WindowHeight,
+    EXPECT_THROW(PrintPicture(printer, "Hold 2", Description, layout, model, series, WindowWidth, WindowHeight,
                               []() -> bool { throw PrinterGone{}; }),
                  PrinterGone);
-    EXPECT_EQ(PictureCanvas, &bitmap);
+    EXPECT_TRUE(printer.Steps.empty());
+    EXPECT_TRUE(printer.Recorded().Calls.empty());
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "model/model.h"
 #include "presentation/textviews.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
-#include "no_views.h"
 #include "simulation/series.h"
 
 namespace {
@@ -28,19 +28,13 @@ std::vector<int> Ascending(int count)
     return v;
 }
 
-// A completed series of these outcomes, built the way a batch builds it.
-void RunSeries(const std::vector<int>& outcomes)
+// A model of this number; model 1 with `drawCount` balls drawn.
+Model ModelOf(int number, int drawCount = 0)
 {
-    NoViews views;
-    RunsDone = static_cast<int>(outcomes.size());
-    ResetSeries(views);
-    BatchStart = 0;
-    for (size_t i = 0; i < outcomes.size(); ++i)
-        RecordOutcome(static_cast<int>(i) + 1, outcomes[i]);
-    const int savedView = CurrentView;
-    CurrentView = 0; // no view to rebuild here
-    FinishBatch(static_cast<int>(outcomes.size()), views);
-    CurrentView = savedView;
+    Model m;
+    m.Number = number;
+    m.DrawCount = drawCount;
+    return m;
 }
 
 const std::string Sevens = "      7      7      7      7      7      7      7      7      7      7";
@@ -62,10 +56,7 @@ StringList Join(StringList a, const StringList& b)
     return a;
 }
 
-class TextViews : public ::testing::Test {
-protected:
-    void SetUp() override { InitSharedState(); }
-};
+class TextViews : public ::testing::Test {};
 
 // --- Results list -----------------------------------------------------------
 
@@ -81,18 +72,8 @@ class ResultsList : public TextViews, public ::testing::WithParamInterface<Resul
 TEST_P(ResultsList, LinesAreExact)
 {
     const ResultsCase& c = GetParam();
-    ModelNo = c.model;
-    RunsDone = static_cast<int>(c.outcomes.size());
-    for (size_t i = 0; i < c.outcomes.size(); ++i)
-        Outcomes[i + 1] = c.outcomes[i];
-    Outcomes[RunsDone + 1] = 99; // beyond the series: never listed
-    OutputLines = {"left from an earlier view"};
-    CurrentView = 3;
 
-    BuildResultsListLines();
-
-    EXPECT_EQ(CurrentView, 1);
-    EXPECT_EQ(OutputLines, c.expected);
+    EXPECT_EQ(ResultsListLines(ModelOf(c.model), Series::FromOutcomes(c.outcomes)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,35 +106,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextViews, FullResultsListHasTwoHundredValueLinesInBlocksOfFive)
 {
-    ModelNo = 1;
-    RunsDone = 2000;
-    for (int i = 1; i <= 2000; ++i)
-        Outcomes[i] = i;
+    const StringList lines = ResultsListLines(ModelOf(1), Series::FromOutcomes(Ascending(2000)));
 
-    BuildResultsListLines();
-
-    ASSERT_EQ(OutputLines.size(), 2u + 200u + 40u + 2u);
-    EXPECT_EQ(OutputLines[0], " Antal røde kugler i de 2000 eksperimenter ");
-    EXPECT_EQ(OutputLines[1], " ");
+    ASSERT_EQ(lines.size(), 2u + 200u + 40u + 2u);
+    EXPECT_EQ(lines[0], " Antal røde kugler i de 2000 eksperimenter ");
+    EXPECT_EQ(lines[1], " ");
     for (int block = 0; block < 40; ++block) {
         const size_t first = 2 + 6 * static_cast<size_t>(block);
         for (size_t k = 0; k < 5; ++k)
-            ASSERT_EQ(OutputLines[first + k].size(), 70u) << "block " << block << " line " << k;
-        ASSERT_EQ(OutputLines[first + 5], " ") << "block " << block;
+            ASSERT_EQ(lines[first + k].size(), 70u) << "block " << block << " line " << k;
+        ASSERT_EQ(lines[first + 5], " ") << "block " << block;
     }
-    EXPECT_EQ(OutputLines[2], "      1      2      3      4      5      6      7      8      9     10");
-    EXPECT_EQ(OutputLines[240], "   1991   1992   1993   1994   1995   1996   1997   1998   1999   2000");
-    EXPECT_EQ(OutputLines[241], " ");
-    EXPECT_EQ(OutputLines[242], " ");
-    EXPECT_EQ(OutputLines[243], " ");
+    EXPECT_EQ(lines[2], "      1      2      3      4      5      6      7      8      9     10");
+    EXPECT_EQ(lines[240], "   1991   1992   1993   1994   1995   1996   1997   1998   1999   2000");
+    EXPECT_EQ(lines[241], " ");
+    EXPECT_EQ(lines[242], " ");
+    EXPECT_EQ(lines[243], " ");
 }
 
 // --- Overview: whole listings -------------------------------------------------
 
 TEST_F(TextViews, SingleValueIsOneRowOfAHundredPerCentInBothModes)
 {
-    ModelNo = 2;
-    RunSeries({4, 4, 4});
+    const Series series = Series::FromOutcomes({4, 4, 4});
     const StringList expected = Join(Model23Heading, {
         "          4          3         100.00      100.00",
         " ",
@@ -164,25 +139,17 @@ TEST_F(TextViews, SingleValueIsOneRowOfAHundredPerCentInBothModes)
         " ",
     });
     for (bool detailed : {false, true}) {
-        DetailedOverview = detailed;
-        OutputLines = {"old"};
-        CurrentView = 1;
-        BuildOverviewLines();
-        EXPECT_EQ(CurrentView, 2);
-        EXPECT_EQ(OutputLines, expected) << "detailed " << detailed;
-        EXPECT_DOUBLE_EQ(CumPercent[1], 100.0);
+        EXPECT_EQ(OverviewLines(ModelOf(2), series, detailed), expected) << "detailed " << detailed;
+        const std::vector<OverviewRow> rows = OverviewRows(series, detailed);
+        ASSERT_EQ(rows.size(), 1u) << "detailed " << detailed;
+        EXPECT_DOUBLE_EQ(rows[0].Cumulative, 100.0);
     }
 }
 
 TEST_F(TextViews, Model1ShowsSharesOfTheDrawAndBothMeans)
 {
-    ModelNo = 1;
-    DrawCount = 2;
-    DetailedOverview = true;
     // Mean 0.125 and share 0.0625 are exact halves: they round away from zero.
-    RunSeries(Repeated(0, 7) + std::vector<int>{1});
-
-    BuildOverviewLines();
+    const Series series = Series::FromOutcomes(Repeated(0, 7) + std::vector<int>{1});
 
     const StringList expected = Join(Model1Heading, {
         "          0          0.000            7          87.50       87.50",
@@ -195,22 +162,17 @@ TEST_F(TextViews, Model1ShowsSharesOfTheDrawAndBothMeans)
         " ",
         " ",
     });
-    EXPECT_EQ(OutputLines, expected);
+    EXPECT_EQ(OverviewLines(ModelOf(1, 2), series, true), expected);
 }
 
 TEST_F(TextViews, FifteenValuesGroupInPairsAndTheLastStandsAlone)
 {
-    ModelNo = 1;
-    DrawCount = 14;
-    DetailedOverview = false;
     // Values 0..14 once each, and 14 five more times: N = 20.
     std::vector<int> outcomes = Repeated(14, 5);
     for (int v = 14; v >= 0; --v)
         outcomes.push_back(v);
-    RunSeries(outcomes);
-    ASSERT_EQ(DistinctCount, 15);
-
-    BuildOverviewLines();
+    const Series series = Series::FromOutcomes(outcomes);
+    ASSERT_EQ(series.DistinctCount(), 15);
 
     const StringList expected = Join(Model1Heading, {
         "      0-1         0.000-0.071           2          10.00       10.00",
@@ -230,7 +192,7 @@ TEST_F(TextViews, FifteenValuesGroupInPairsAndTheLastStandsAlone)
         " ",
         " ",
     });
-    EXPECT_EQ(OutputLines, expected);
+    EXPECT_EQ(OverviewLines(ModelOf(1, 14), series, false), expected);
 }
 
 // Values 1..27 once, 99999 twelve times and 123456 once: N = 40, so each full
@@ -239,12 +201,8 @@ std::vector<int> TwentyNineValues() { return Ascending(27) + Repeated(99999, 12)
 
 TEST_F(TextViews, TwentyNineValuesGroupInThreesAndTheLastRowCoversTwo)
 {
-    ModelNo = 3;
-    DetailedOverview = false;
-    RunSeries(TwentyNineValues());
-    ASSERT_EQ(DistinctCount, 29);
-
-    BuildOverviewLines();
+    const Series series = Series::FromOutcomes(TwentyNineValues());
+    ASSERT_EQ(series.DistinctCount(), 29);
 
     // The mean needs 8 characters: it pushes past its width instead of being cut.
     const StringList expected = Join(Model23Heading, {
@@ -267,79 +225,75 @@ TEST_F(TextViews, TwentyNineValuesGroupInThreesAndTheLastRowCoversTwo)
         " ",
         " ",
     });
-    EXPECT_EQ(OutputLines, expected);
+    EXPECT_EQ(OverviewLines(ModelOf(3), series, false), expected);
 }
 
 TEST_F(TextViews, FourteenValuesAreNotGroupedEvenInGroupedMode)
 {
-    ModelNo = 1;
-    DrawCount = 13;
     // Values 0..13, 13 seven times: N = 20.
-    RunSeries(Ascending(13) + Repeated(13, 6) + std::vector<int>{0});
-    ASSERT_EQ(DistinctCount, 14);
+    const Series series = Series::FromOutcomes(Ascending(13) + Repeated(13, 6) + std::vector<int>{0});
+    ASSERT_EQ(series.DistinctCount(), 14);
+    const Model model = ModelOf(1, 13);
 
-    DetailedOverview = true;
-    BuildOverviewLines();
-    const StringList detailed = OutputLines;
-    DetailedOverview = false;
-    BuildOverviewLines();
+    const StringList detailed = OverviewLines(model, series, true);
+    const StringList lines = OverviewLines(model, series, false);
 
-    EXPECT_EQ(OutputLines, detailed);
-    ASSERT_EQ(OutputLines.size(), 3u + 14u + 2u + 3u + 2u + 2u);
-    EXPECT_EQ(OutputLines[3], "          0          0.000            1           5.00        5.00");
-    EXPECT_EQ(OutputLines[7], "          4          0.308            1           5.00       25.00");
-    EXPECT_EQ(OutputLines[8], " ");
-    EXPECT_EQ(OutputLines[14], " ");
-    EXPECT_EQ(OutputLines[18], "         13          1.000            7          35.00      100.00");
-    EXPECT_EQ(OutputLines[19], " ");
-    EXPECT_EQ(OutputLines[20], "Udført i alt: 20 eksperimenter");
+    EXPECT_EQ(lines, detailed);
+    ASSERT_EQ(lines.size(), 3u + 14u + 2u + 3u + 2u + 2u);
+    EXPECT_EQ(lines[3], "          0          0.000            1           5.00        5.00");
+    EXPECT_EQ(lines[7], "          4          0.308            1           5.00       25.00");
+    EXPECT_EQ(lines[8], " ");
+    EXPECT_EQ(lines[14], " ");
+    EXPECT_EQ(lines[18], "         13          1.000            7          35.00      100.00");
+    EXPECT_EQ(lines[19], " ");
+    EXPECT_EQ(lines[20], "Udført i alt: 20 eksperimenter");
 }
 
 TEST_F(TextViews, DetailedOverviewOfTwoThousandValues)
 {
-    ModelNo = 3;
-    DetailedOverview = true;
-    RunSeries(Ascending(2000));
+    const Series series = Series::FromOutcomes(Ascending(2000));
 
-    BuildOverviewLines();
+    const StringList lines = OverviewLines(ModelOf(3), series, true);
 
-    ASSERT_EQ(OutputLines.size(), 3u + 2000u + 400u + 3u + 1u + 2u);
+    ASSERT_EQ(lines.size(), 3u + 2000u + 400u + 3u + 1u + 2u);
     for (int block = 0; block < 400; ++block) {
         const size_t first = 3 + 6 * static_cast<size_t>(block);
         for (size_t k = 0; k < 5; ++k)
-            ASSERT_EQ(Utf8Length(OutputLines[first + k]), 49) << "block " << block << " row " << k;
-        ASSERT_EQ(OutputLines[first + 5], " ") << "block " << block;
+            ASSERT_EQ(Utf8Length(lines[first + k]), 49) << "block " << block << " row " << k;
+        ASSERT_EQ(lines[first + 5], " ") << "block " << block;
     }
-    EXPECT_EQ(OutputLines[3], "          1          1           0.05        0.05");
-    EXPECT_EQ(OutputLines[2401], "       2000          1           0.05      100.00");
-    EXPECT_EQ(OutputLines[2403], " ");
-    EXPECT_EQ(OutputLines[2404], "Udført i alt: 2000 eksperimenter");
-    EXPECT_EQ(OutputLines[2406], " Gennemsnit: Antal kugler pr. eksperiment: 1000.50");
+    EXPECT_EQ(lines[3], "          1          1           0.05        0.05");
+    EXPECT_EQ(lines[2401], "       2000          1           0.05      100.00");
+    EXPECT_EQ(lines[2403], " ");
+    EXPECT_EQ(lines[2404], "Udført i alt: 2000 eksperimenter");
+    EXPECT_EQ(lines[2406], " Gennemsnit: Antal kugler pr. eksperiment: 1000.50");
 
     // The cumulative per cent is the plain running sum: it falls short of 100
     // here, and that is what is kept, while the line still shows 100.00.
     double running = 0;
     for (int s = 1; s <= 2000; ++s)
         running += 1.0 / 2000 * 100;
-    EXPECT_LT(CumPercent[2000], 100.0);
-    EXPECT_EQ(CumPercent[2000], running);
+    const std::vector<OverviewRow> rows = OverviewRows(series, true);
+    ASSERT_EQ(rows.size(), 2000u);
+    EXPECT_LT(rows.back().Cumulative, 100.0);
+    EXPECT_EQ(rows.back().Cumulative, running);
 }
 
 TEST_F(TextViews, ThirdsAddUpShortOfAHundredAndStillShowIt)
 {
-    ModelNo = 2;
-    DetailedOverview = true;
-    RunSeries({9, 5, 7});
+    const Series series = Series::FromOutcomes({9, 5, 7});
 
-    BuildOverviewLines();
+    const StringList lines = OverviewLines(ModelOf(2), series, true);
 
     // Each row is 1 / 3 * 100; three of them sum to just under 100 in Doubles.
     const double third = 1.0 / 3 * 100;
-    EXPECT_EQ(CumPercent[3], third + third + third);
-    EXPECT_LT(CumPercent[3], 100.0);
-    EXPECT_EQ(OutputLines[3], "          5          1          33.33       33.33");
-    EXPECT_EQ(OutputLines[4], "          7          1          33.33       66.67");
-    EXPECT_EQ(OutputLines[5], "          9          1          33.33      100.00");
+    const std::vector<OverviewRow> rows = OverviewRows(series, true);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].Cumulative, third + third + third);
+    EXPECT_LT(rows[2].Cumulative, 100.0);
+    EXPECT_EQ(lines[3], "          5          1          33.33       33.33");
+    EXPECT_EQ(lines[4], "          7          1          33.33       66.67");
+    EXPECT_EQ(lines[5], "          9          1          33.33      100.00");
 }
 
 // --- Overview: row widths and row counts --------------------------------------
@@ -360,25 +314,22 @@ class OverviewWidths : public TextViews, public ::testing::WithParamInterface<Wi
 TEST_P(OverviewWidths, EveryRowHasTheColumnWidthsOfItsLayout)
 {
     const WidthCase& c = GetParam();
-    ModelNo = c.model;
-    DrawCount = 2000;
-    DetailedOverview = c.detailed;
-    RunSeries(Ascending(c.distinct));
 
-    BuildOverviewLines();
+    const StringList lines =
+        OverviewLines(ModelOf(c.model, 2000), Series::FromOutcomes(Ascending(c.distinct)), c.detailed);
 
-    EXPECT_EQ(Utf8Length(OutputLines[0]), static_cast<int>(c.headingWidth1));
-    EXPECT_EQ(Utf8Length(OutputLines[1]), static_cast<int>(c.headingWidth2));
+    EXPECT_EQ(Utf8Length(lines[0]), static_cast<int>(c.headingWidth1));
+    EXPECT_EQ(Utf8Length(lines[1]), static_cast<int>(c.headingWidth2));
     int rows = 0;
     size_t i = 3;
-    for (; i < OutputLines.size() && OutputLines[i].rfind("Udført", 0) != 0; ++i) {
-        if (OutputLines[i] == " ")
+    for (; i < lines.size() && lines[i].rfind("Udført", 0) != 0; ++i) {
+        if (lines[i] == " ")
             continue;
         ++rows;
-        EXPECT_EQ(Utf8Length(OutputLines[i]), static_cast<int>(c.rowWidth)) << OutputLines[i];
+        EXPECT_EQ(Utf8Length(lines[i]), static_cast<int>(c.rowWidth)) << lines[i];
     }
     EXPECT_EQ(rows, c.rows);
-    EXPECT_LT(i, OutputLines.size()) << "tail line missing";
+    EXPECT_LT(i, lines.size()) << "tail line missing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -391,53 +342,48 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"Model3Grouped", 3, false, 2000, 14, 52, 52, 47}),
     [](const ::testing::TestParamInfo<WidthCase>& info) { return std::string(info.param.name); });
 
-// --- CumPercent ---------------------------------------------------------------
+// --- The rows behind the overview ----------------------------------------------
 
-TEST_F(TextViews, CumPercentIsWrittenOnlyAtTheFirstValueOfEachRow)
+// Grouped rows start at ranks 1, 4, 7, ... and carry the running per cent up
+// to their last value; detailed rows carry it for every value.
+TEST_F(TextViews, RowsCoverTheRanksAndCarryTheRunningPerCent)
 {
-    ModelNo = 2;
-    RunSeries(TwentyNineValues());
-    for (double& p : CumPercent)
-        p = -1;
+    const Series series = Series::FromOutcomes(TwentyNineValues());
 
-    DetailedOverview = false;
-    BuildOverviewLines();
-    EXPECT_EQ(CumPercent[0], -1);
-    for (int s = 1; s <= 29; ++s) {
-        if (s % 3 != 1) {
-            EXPECT_EQ(CumPercent[s], -1) << s;
-        } else if (s < 28) {
-            EXPECT_NEAR(CumPercent[s], 7.5 * (s / 3 + 1), 1e-9) << s;
+    const std::vector<OverviewRow> grouped = OverviewRows(series, false);
+    ASSERT_EQ(grouped.size(), 10u);
+    for (size_t r = 0; r < grouped.size(); ++r) {
+        const int first = 3 * static_cast<int>(r) + 1;
+        EXPECT_EQ(grouped[r].First, first) << r;
+        EXPECT_EQ(grouped[r].Last, std::min(first + 2, 29)) << r;
+        if (r < 9) {
+            EXPECT_EQ(grouped[r].Count, 3) << r;
+            EXPECT_NEAR(grouped[r].Cumulative, 7.5 * static_cast<double>(r + 1), 1e-9) << r;
         }
     }
-    EXPECT_NEAR(CumPercent[28], 100.0, 1e-9);
-    EXPECT_EQ(CumPercent[30], -1);
+    EXPECT_EQ(grouped.back().Count, 13);
+    EXPECT_NEAR(grouped.back().Percent, 32.5, 1e-9);
+    EXPECT_NEAR(grouped.back().Cumulative, 100.0, 1e-9);
 
-    // The detailed build writes every entry; a grouped build after it leaves
-    // the entries inside the rows as the detailed one wrote them.
-    DetailedOverview = true;
-    BuildOverviewLines();
-    EXPECT_NEAR(CumPercent[2], 5.0, 1e-9);
-    EXPECT_NEAR(CumPercent[28], 97.5, 1e-9);
-    EXPECT_NEAR(CumPercent[29], 100.0, 1e-9);
-    DetailedOverview = false;
-    BuildOverviewLines();
-    EXPECT_NEAR(CumPercent[2], 5.0, 1e-9);
-    EXPECT_NEAR(CumPercent[3], 7.5, 1e-9);
-    EXPECT_NEAR(CumPercent[28], 100.0, 1e-9);
-    EXPECT_NEAR(CumPercent[29], 100.0, 1e-9);
-    EXPECT_EQ(CumPercent[0], -1);
+    const std::vector<OverviewRow> detailed = OverviewRows(series, true);
+    ASSERT_EQ(detailed.size(), 29u);
+    for (size_t r = 0; r < detailed.size(); ++r) {
+        EXPECT_EQ(detailed[r].First, static_cast<int>(r) + 1) << r;
+        EXPECT_EQ(detailed[r].Last, static_cast<int>(r) + 1) << r;
+    }
+    EXPECT_NEAR(detailed[1].Cumulative, 5.0, 1e-9);
+    EXPECT_NEAR(detailed[2].Cumulative, 7.5, 1e-9);
+    EXPECT_NEAR(detailed[27].Cumulative, 97.5, 1e-9);
+    EXPECT_NEAR(detailed[28].Cumulative, 100.0, 1e-9);
 }
 
 // --- Text page -----------------------------------------------------------------
 
 TEST_F(TextViews, TextPageShiftsEveryLineOneColumnUnderABlankLine)
 {
-    OutputLines = {};
-    EXPECT_EQ(TextPageLines(), (StringList{" "}));
+    EXPECT_EQ(TextPageLines({}), (StringList{" "}));
 
-    OutputLines = {"rød", " ", "", "   7"};
-    EXPECT_EQ(TextPageLines(), (StringList{" ", " rød", "  ", " ", "    7"}));
+    EXPECT_EQ(TextPageLines({"rød", " ", "", "   7"}), (StringList{" ", " rød", "  ", " ", "    7"}));
 }
 
 } // namespace
