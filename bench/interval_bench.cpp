@@ -8,10 +8,10 @@ namespace {
 
 void BM_ComputeInterval(benchmark::State& state)
 {
-    IntervalTrials = static_cast<int>(state.range(0));
-    IntervalHits = static_cast<int>(state.range(1));
+    const int n = static_cast<int>(state.range(0));
+    const int x = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        IntervalResult r = ComputeInterval();
+        IntervalResult r = ComputeInterval(n, x);
         benchmark::DoNotOptimize(r);
     }
 }

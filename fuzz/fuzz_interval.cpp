@@ -7,16 +7,16 @@
 //   'x' text   the text of the field x after a change
 //   'o'        OK
 //   'c' n x    ComputeInterval for these two numbers (signed, between a
-//              blank), whatever the dialog would allow; n and x are put back
-//              afterwards
+//              blank), whatever the dialog would allow; the dialog's entry
+//              is not involved
 //
 // Properties: a text that is no whole number changes nothing and says so;
 // any other filled text is the new n or x; n above 10000 and x above n are
 // reported; OK refuses n < 1, then x > n, then n > 10000 with 0 < x < n, and
 // otherwise computes; a computation gives two texts "d.dddd" within [0, 1],
 // lower <= x/n <= upper, each the grid value where the 2.5 % tail crosses
-// (the closed forms for x = 0 and x = n); whatever is refused or not computed
-// leaves the last texts as they were.
+// (the closed forms for x = 0 and x = n); whatever OK refuses leaves the last texts as they were, and a
+// computation that is refused gives no texts.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -60,13 +60,13 @@ bool ReadLimitText(const std::string& text, double& value)
 constexpr long double TailSlack = 2e-4L;
 constexpr double Grid = 0.0001;
 
-void CheckComputed(int n, int x, const std::string& what)
+void CheckComputed(int n, int x, const std::string& lowerText, const std::string& upperText,
+                   const std::string& what)
 {
     double lower = -1, upper = -1;
-    FUZZ_CHECK(ReadLimitText(IntervalLowerText, lower), what + ": lower " + Quoted(IntervalLowerText));
-    FUZZ_CHECK(ReadLimitText(IntervalUpperText, upper), what + ": upper " + Quoted(IntervalUpperText));
-    const std::string shown = what + ": " + IntervalLowerText + " .. " + IntervalUpperText;
-    FUZZ_CHECK(IntervalOutputText() == " " + IntervalLowerText + " .. " + IntervalUpperText, shown);
+    FUZZ_CHECK(ReadLimitText(lowerText, lower), what + ": lower " + Quoted(lowerText));
+    FUZZ_CHECK(ReadLimitText(upperText, upper), what + ": upper " + Quoted(upperText));
+    const std::string shown = what + ": " + lowerText + " .. " + upperText;
     const double share = static_cast<double>(x) / n;
     FUZZ_CHECK(lower <= share + 1e-9 && share <= upper + 1e-9, shown);
 
@@ -88,11 +88,11 @@ void CheckComputed(int n, int x, const std::string& what)
     FUZZ_CHECK(Tail(n, lower + Grid, x, false) > 0.025L - TailSlack, shown);
 }
 
-void FieldChanged(bool trials, const std::string& text)
+void FieldChanged(IntervalEntry& entry, bool trials, const std::string& text)
 {
-    int& stored = trials ? IntervalTrials : IntervalHits;
+    const int& stored = trials ? entry.Trials : entry.Hits;
     const int before = stored;
-    const IntervalMessage message = trials ? TrialsTextChanged(text) : HitsTextChanged(text);
+    const IntervalMessage message = trials ? TrialsTextChanged(entry, text) : HitsTextChanged(entry, text);
     const std::string what = std::string(trials ? "n " : "x ") + Quoted(text) + " after " + std::to_string(before);
 
     long long v = 0;
@@ -105,7 +105,7 @@ void FieldChanged(bool trials, const std::string& text)
     } else {
         FUZZ_CHECK(stored == v, what + ": stored " + std::to_string(stored));
     }
-    const bool tooLarge = trials ? IntervalTrials > MaxIntervalTrials : IntervalHits > IntervalTrials;
+    const bool tooLarge = trials ? entry.Trials > MaxIntervalTrials : entry.Hits > entry.Trials;
     if (tooLarge) {
         FUZZ_CHECK(message.Text == MsgTooLarge, what + ": " + Quoted(message.Text));
         FUZZ_CHECK(message.Caption == (trials ? "Fejl i antal eksperimenter" : "Fejl i antal forekomster"), what);
@@ -114,15 +114,15 @@ void FieldChanged(bool trials, const std::string& text)
     }
 }
 
-void Ok()
+void Ok(IntervalEntry& entry)
 {
-    const int n = IntervalTrials;
-    const int x = IntervalHits;
-    const std::string lowerBefore = IntervalLowerText;
-    const std::string upperBefore = IntervalUpperText;
+    const int n = entry.Trials;
+    const int x = entry.Hits;
+    const std::string lowerBefore = entry.LowerText;
+    const std::string upperBefore = entry.UpperText;
     const std::string what = "OK with n " + std::to_string(n) + ", x " + std::to_string(x);
-    const IntervalOkResult r = IntervalOk();
-    FUZZ_CHECK(IntervalTrials == n && IntervalHits == x, what);
+    const IntervalOkResult r = IntervalOk(entry);
+    FUZZ_CHECK(entry.Trials == n && entry.Hits == x, what);
 
     if (n < 1) {
         FUZZ_CHECK(r.Message.Text == MsgOutOfRange && r.Message.Caption == "Fejl i antal eksperimenter", what);
@@ -135,40 +135,31 @@ void Ok()
         FUZZ_CHECK(r.Focus == IntervalField::Trials && !r.ClearTrials, what);
     } else {
         FUZZ_CHECK(r.Message.Text.empty() && r.Focus == IntervalField::None && r.Computed, what);
-        CheckComputed(n, x, what);
+        FUZZ_CHECK(IntervalOutputText(entry) == " " + entry.LowerText + " .. " + entry.UpperText, what);
+        CheckComputed(n, x, entry.LowerText, entry.UpperText, what);
         return;
     }
     FUZZ_CHECK(!r.Computed, what);
-    FUZZ_CHECK(IntervalLowerText == lowerBefore && IntervalUpperText == upperBefore, what);
+    FUZZ_CHECK(entry.LowerText == lowerBefore && entry.UpperText == upperBefore, what);
 }
 
 void Compute(const std::string& args)
 {
-    const int keptN = IntervalTrials;
-    const int keptX = IntervalHits;
     const char* p = args.c_str();
     char* end = nullptr;
     const long long n = std::strtoll(p, &end, 10);
     const long long x = std::strtoll(end, nullptr, 10);
-    IntervalTrials = static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, n)));
-    IntervalHits = static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, x)));
-    const int N = IntervalTrials;
-    const int X = IntervalHits;
-    const std::string lowerBefore = IntervalLowerText;
-    const std::string upperBefore = IntervalUpperText;
+    const int N = static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, n)));
+    const int X = static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, x)));
     const std::string what = "ComputeInterval for n " + std::to_string(N) + ", x " + std::to_string(X);
 
-    const IntervalResult r = ComputeInterval();
+    const IntervalResult r = ComputeInterval(N, X);
     const bool computable = N >= 1 && X >= 0 && X <= N && (N <= MaxIntervalTrials || X == 0 || X == N);
     FUZZ_CHECK(r.Computed == computable, what);
-    if (computable) {
-        FUZZ_CHECK(r.LowerText == IntervalLowerText && r.UpperText == IntervalUpperText, what);
-        CheckComputed(N, X, what);
-    } else {
-        FUZZ_CHECK(IntervalLowerText == lowerBefore && IntervalUpperText == upperBefore, what);
-    }
-    IntervalTrials = keptN;
-    IntervalHits = keptX;
+    if (computable)
+        CheckComputed(N, X, r.LowerText, r.UpperText, what);
+    else
+        FUZZ_CHECK(r.LowerText.empty() && r.UpperText.empty(), what);
 }
 
 } // namespace
@@ -176,21 +167,20 @@ void Compute(const std::string& args)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> lines = InputLines(data, size);
-    InitSharedState();
-    InitIntervalState();
+    IntervalEntry entry;
     for (const std::string& line : lines) {
         if (line.empty())
             continue;
         const std::string rest = line.substr(1);
         switch (line[0]) {
         case 'n':
-            FieldChanged(true, rest);
+            FieldChanged(entry, true, rest);
             break;
         case 'x':
-            FieldChanged(false, rest);
+            FieldChanged(entry, false, rest);
             break;
         case 'o':
-            Ok();
+            Ok(entry);
             break;
         case 'c':
             Compute(rest);

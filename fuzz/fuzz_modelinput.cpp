@@ -13,12 +13,13 @@
 // within its bounds (N 1..10000, R >= 1 and on OK R <= N, n 1..2000 in model
 // 1); a text that is no whole number is never accepted; the message, caption
 // and focus are those of the first field refused; OK is never enabled for
-// invalid fields, nor for n above N without "drawn again"; the check never
-// touches the model's stored parameters.
+// invalid fields, nor for n above N without "drawn again".
 #include <string>
 
 #include "fuzz_support.h"
+#include "model/model.h"
 #include "model/modelinput.h"
+#include "shell/numtext.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct Expected {
     long long N = 0, R = 0, n = 0;
 };
 
-Expected ExpectedCheck(const Fields& f, bool compare)
+Expected ExpectedCheck(int model, const Fields& f, bool compare)
 {
     Expected e;
     long long v = 0;
@@ -64,28 +65,25 @@ Expected ExpectedCheck(const Fields& f, bool compare)
         e.Message = MsgTooFewBalls;
         e.Caption = "Fejl i antal røde kugler";
         e.Focus = ModelField::Red;
-    } else if (ModelNo == 1 && drawFilled && !drawOk) {
+    } else if (model == 1 && drawFilled && !drawOk) {
         e.Message = MsgOutOfRange;
         e.Caption = "Fejl i antallet";
         e.Focus = ModelField::Draw;
         e.Empty = true;
     }
-    e.Valid = e.Message.empty() && boxOk && redOk && (ModelNo != 1 || drawOk);
+    e.Valid = e.Message.empty() && boxOk && redOk && (model != 1 || drawOk);
     return e;
 }
 
-// What OK stores; the check must leave all of it alone.
-constexpr int StoredBalls = 77, StoredRed = 7, StoredDraw = 5;
-const char* const StoredCode = "Zorvel9(77,7,5,ja)";
-
-void CheckOnce(const Fields& f, bool again, bool compare)
+// `fields` are the dialog's, kept from one check to the next.
+void CheckOnce(int model, ModelFields& fields, const Fields& f, bool again, bool compare)
 {
-    const std::string what = "model " + std::to_string(ModelNo) + ", N " + Quoted(f.Box) + ", R " + Quoted(f.Red)
+    const std::string what = "model " + std::to_string(model) + ", N " + Quoted(f.Box) + ", R " + Quoted(f.Red)
         + ", n " + Quoted(f.Draw) + (again ? ", drawn again" : "") + (compare ? ", on OK" : "");
-    const ModelInputCheck c = CheckModelInputs(f.Box, f.Red, f.Draw, again, compare);
-    const Expected e = ExpectedCheck(f, compare);
+    const ModelInputCheck c = CheckModelInputs(model, fields, f.Box, f.Red, f.Draw, again, compare);
+    const Expected e = ExpectedCheck(model, f, compare);
 
-    FUZZ_CHECK(InputValid == e.Valid, what);
+    FUZZ_CHECK(fields.Valid == e.Valid, what);
     FUZZ_CHECK(c.Message == e.Message, what + ": message " + Quoted(c.Message));
     FUZZ_CHECK(c.Caption == e.Caption, what + ": caption " + Quoted(c.Caption));
     FUZZ_CHECK(c.Focus == e.Focus, what);
@@ -93,27 +91,24 @@ void CheckOnce(const Fields& f, bool again, bool compare)
 
     // A field marked accepted holds a value within its bounds, also one that
     // was accepted in an earlier check.
-    FUZZ_CHECK(!BoxInput.Ok || (BoxInput.Value >= 1 && BoxInput.Value <= MaxBalls),
-               what + ": N " + std::to_string(BoxInput.Value));
-    FUZZ_CHECK(!RedInput.Ok || RedInput.Value >= 1, what + ": R " + std::to_string(RedInput.Value));
-    FUZZ_CHECK(!DrawInput.Ok || (DrawInput.Value >= 1 && DrawInput.Value <= MaxDrawCount),
-               what + ": n " + std::to_string(DrawInput.Value));
+    FUZZ_CHECK(!fields.Box.Ok || (fields.Box.Value >= 1 && fields.Box.Value <= MaxBalls),
+               what + ": N " + std::to_string(fields.Box.Value));
+    FUZZ_CHECK(!fields.Red.Ok || fields.Red.Value >= 1, what + ": R " + std::to_string(fields.Red.Value));
+    FUZZ_CHECK(!fields.Draw.Ok || (fields.Draw.Value >= 1 && fields.Draw.Value <= MaxDrawCount),
+               what + ": n " + std::to_string(fields.Draw.Value));
     // N is read on every check, so its state is always that of its text.
-    FUZZ_CHECK(BoxInput.Ok == (e.N > 0), what);
+    FUZZ_CHECK(fields.Box.Ok == (e.N > 0), what);
 
-    if (InputValid) {
+    if (fields.Valid) {
         // What OK would store: the numbers of the texts on screen.
-        FUZZ_CHECK(BoxInput.Ok && RedInput.Ok && (ModelNo != 1 || DrawInput.Ok), what);
-        FUZZ_CHECK(BoxInput.Value == e.N && RedInput.Value == e.R, what);
-        FUZZ_CHECK(ModelNo != 1 || DrawInput.Value == e.n, what);
-        FUZZ_CHECK(!compare || RedInput.Value <= BoxInput.Value, what);
+        FUZZ_CHECK(fields.Box.Ok && fields.Red.Ok && (model != 1 || fields.Draw.Ok), what);
+        FUZZ_CHECK(fields.Box.Value == e.N && fields.Red.Value == e.R, what);
+        FUZZ_CHECK(model != 1 || fields.Draw.Value == e.n, what);
+        FUZZ_CHECK(!compare || fields.Red.Value <= fields.Box.Value, what);
     }
-    FUZZ_CHECK(!c.OkEnabled || InputValid, what);
-    FUZZ_CHECK(!c.OkEnabled || again || ModelNo != 1 || DrawInput.Value <= BoxInput.Value, what);
-    FUZZ_CHECK(!InputValid || c.OkEnabled || (ModelNo == 1 && !again && DrawInput.Value > BoxInput.Value), what);
-
-    FUZZ_CHECK(BallCount == StoredBalls && RedCount == StoredRed && DrawCount == StoredDraw, what);
-    FUZZ_CHECK(ModelCode == StoredCode && NoReplacement, what);
+    FUZZ_CHECK(!c.OkEnabled || fields.Valid, what);
+    FUZZ_CHECK(!c.OkEnabled || again || model != 1 || fields.Draw.Value <= fields.Box.Value, what);
+    FUZZ_CHECK(!fields.Valid || c.OkEnabled || (model == 1 && !again && fields.Draw.Value > fields.Box.Value), what);
 
     // The dialog empties the refused field; its change event checks again.
     if (c.EmptyFocusField) {
@@ -124,7 +119,7 @@ void CheckOnce(const Fields& f, bool again, bool compare)
             emptied.Red.clear();
         else
             emptied.Draw.clear();
-        CheckOnce(emptied, again, false);
+        CheckOnce(model, fields, emptied, again, false);
     }
 }
 
@@ -147,20 +142,15 @@ Fields SplitFields(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> lines = InputLines(data, size);
-    InitSharedState();
-    ModelNo = ModelFromLine(lines[0]);
-    BallCount = StoredBalls;
-    RedCount = StoredRed;
-    DrawCount = StoredDraw;
-    ModelCode = StoredCode;
-    NoReplacement = true;
+    const int model = ModelFromLine(lines[0]);
+    ModelFields fields;
 
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty())
             continue;
         const unsigned char flags = static_cast<unsigned char>(line[0]);
-        CheckOnce(SplitFields(line.substr(1)), (flags & 1) != 0, (flags & 2) != 0);
+        CheckOnce(model, fields, SplitFields(line.substr(1)), (flags & 1) != 0, (flags & 2) != 0);
     }
     return 0;
 }

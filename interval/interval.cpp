@@ -4,13 +4,6 @@
 
 #include "shell/numtext.h"
 
-int IntervalTrials = 0;
-int IntervalHits = 0;
-double IntervalP = 0;
-double BinomialTable[MaxIntervalTrials + 2] = {};
-std::string IntervalLowerText;
-std::string IntervalUpperText;
-
 namespace {
 
 constexpr double NormalQuantile = 1.959964;
@@ -30,14 +23,14 @@ double Step(double p, int direction)
 // Steps add up small errors, so a walk towards 0 or 1 lands a little below, on
 // or a little above the bound. Within half a step it is the bound itself, where
 // the table is the exact one and the search must end.
-void MoveTo(double p)
+double MoveTo(BinomialTable& table, int n, double p)
 {
     if (p < 0.5 / GridPerUnit)
         p = 0;
     else if (p > 1 - 0.5 / GridPerUnit)
         p = 1;
-    IntervalP = p;
-    FillBinomialTable();
+    FillBinomialTable(table, n, p);
+    return p;
 }
 
 double RoundToGrid(double p) { return RoundHalfEven(p * GridPerUnit) / GridPerUnit; }
@@ -45,32 +38,21 @@ double RoundToGrid(double p) { return RoundHalfEven(p * GridPerUnit) / GridPerUn
 // 0.025^(1/n): the lower limit for x = n, and 1 minus the upper one for x = 0.
 double ClosedFormLimit(int n) { return std::exp(std::log(TailProbability) / n); }
 
+bool TableHolds(int n) { return n >= 1 && n <= MaxIntervalTrials; }
+
 } // namespace
 
-void InitIntervalState()
+double WilsonStart(int n, double c, double z)
 {
-    IntervalTrials = 0;
-    IntervalHits = 0;
-    IntervalP = 0;
-    for (double& t : BinomialTable)
-        t = 0;
-    IntervalLowerText.clear();
-    IntervalUpperText.clear();
+    const double trials = n;
+    return (z * std::sqrt(c - c * c / trials + z * z / 4) + (z * z / 2 + c)) / (z * z + trials);
 }
 
-double WilsonStart(double c, double z)
+void FillBinomialTable(BinomialTable& table, int n, double p)
 {
-    const double n = IntervalTrials;
-    return (z * std::sqrt(c - c * c / n + z * z / 4) + (z * z / 2 + c)) / (z * z + n);
-}
-
-void FillBinomialTable()
-{
-    const int n = IntervalTrials;
-    if (n < 1 || n > MaxIntervalTrials)
+    if (!TableHolds(n))
         return;
-    double* const T = BinomialTable;
-    double p = IntervalP;
+    double* const T = table.data();
     T[0] = 0;
 
     // The logarithm of 0 does not exist; at the bounds the distribution sits
@@ -133,74 +115,65 @@ void FillBinomialTable()
     }
 }
 
-void SearchLimit(bool Lower)
+double SearchLimit(BinomialTable& table, int n, int x, double p, bool lower)
 {
-    const int n = IntervalTrials;
-    const int x = IntervalHits;
-    if (n < 1 || n > MaxIntervalTrials || x < 1 || x >= n)
-        return;
-    const double* const T = BinomialTable;
+    if (!TableHolds(n) || x < 1 || x >= n)
+        return p;
+    const BinomialTable& T = table;
 
     // With 0 < x < n the tail at a bound is 0 on one side and 1 on the other,
     // so every walk below stops at the latest on the bound it heads for.
-    if (!Lower) {
+    if (!lower) {
         // P(X <= x) falls as p grows.
         auto tail = [&] { return std::fabs(T[x + 1] - T[0]); };
         if (tail() > TailProbability) {
             while (tail() > TailProbability)
-                MoveTo(Step(IntervalP, +1));
+                p = MoveTo(table, n, Step(p, +1));
         } else {
             while (tail() <= TailProbability)
-                MoveTo(Step(IntervalP, -1));
-            IntervalP = Step(IntervalP, +1);
+                p = MoveTo(table, n, Step(p, -1));
+            p = Step(p, +1);
         }
     } else {
         // P(X >= x) grows with p.
         auto tail = [&] { return std::fabs(T[n + 1] - T[x]); };
         if (tail() > TailProbability) {
             while (tail() > TailProbability)
-                MoveTo(Step(IntervalP, -1));
+                p = MoveTo(table, n, Step(p, -1));
         } else {
             while (tail() <= TailProbability)
-                MoveTo(Step(IntervalP, +1));
-            IntervalP = Step(IntervalP, -1);
+                p = MoveTo(table, n, Step(p, +1));
+            p = Step(p, -1);
         }
     }
+    return p;
 }
 
-double FindLimit(bool Lower)
+double FindLimit(int n, int x, bool lower)
 {
-    const int n = IntervalTrials;
-    const int x = IntervalHits;
     if (x == 0)
-        return Lower ? 0 : 1 - ClosedFormLimit(n);
+        return lower ? 0 : 1 - ClosedFormLimit(n);
     if (x == n)
-        return Lower ? ClosedFormLimit(n) : 1;
-    const double z = Lower ? -NormalQuantile : NormalQuantile;
-    IntervalP = RoundToGrid(WilsonStart(Lower ? x - 0.5 : x + 0.5, z));
-    FillBinomialTable();
-    SearchLimit(Lower);
-    return IntervalP;
+        return lower ? ClosedFormLimit(n) : 1;
+    const double z = lower ? -NormalQuantile : NormalQuantile;
+    const double start = RoundToGrid(WilsonStart(n, lower ? x - 0.5 : x + 0.5, z));
+    BinomialTable table(TableHolds(n) ? n + 2 : 0);
+    FillBinomialTable(table, n, start);
+    return SearchLimit(table, n, x, start, lower);
 }
 
-IntervalResult ComputeInterval()
+IntervalResult ComputeInterval(int n, int x)
 {
-    const int n = IntervalTrials;
-    const int x = IntervalHits;
     IntervalResult result;
     if (n < 1 || x < 0 || x > n)
         return result;
     if (x > 0 && x < n && n > MaxIntervalTrials)
         return result;
 
-    // The upper limit first, so that IntervalP ends on the lower one.
-    const double upper = FindLimit(false);
-    const double lower = FindLimit(true);
-
-    IntervalLowerText = FixedInWidth(lower, 6, 4);
-    IntervalUpperText = FixedInWidth(upper, 6, 4);
+    const double upper = FindLimit(n, x, false);
+    const double lower = FindLimit(n, x, true);
     result.Computed = true;
-    result.LowerText = IntervalLowerText;
-    result.UpperText = IntervalUpperText;
+    result.LowerText = FixedInWidth(lower, 6, 4);
+    result.UpperText = FixedInWidth(upper, 6, 4);
     return result;
 }

@@ -5,50 +5,42 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-constexpr int MaxIntervalTrials = 10000; // the largest n the table holds
+constexpr int MaxIntervalTrials = 10000; // the largest n a table is made for
 
-// State of the interval, shared with the interval dialog.
-extern int IntervalTrials; // n
-extern int IntervalHits; // x
-extern double IntervalP; // the trial probability; after a search, the limit found
-// Entry k + 1: P(X <= k) for X ~ Bin(n, IntervalP), k = 0..n; entry 0 holds 0.
-extern double BinomialTable[MaxIntervalTrials + 2];
-extern std::string IntervalLowerText; // width 6, 4 decimals
-extern std::string IntervalUpperText;
+// Entry k + 1: P(X <= k) for X ~ Bin(n, p), k = 0..n; entry 0 holds 0.
+using BinomialTable = std::vector<double>;
 
-// What ComputeInterval gives the dialog. When Computed is false nothing was
-// computed (n, x outside what the table holds) and the stored state is as it was.
+// Both limits as shown, width 6 with 4 decimals. When Computed is false
+// nothing was computed (n, x outside what a table holds) and both are empty.
 struct IntervalResult {
     bool Computed = false;
     std::string LowerText;
     std::string UpperText;
 };
 
-// Puts the six state values back to zero or empty.
-void InitIntervalState();
-
-// Computes the interval for IntervalTrials and IntervalHits and stores both
-// texts. Handles 0 <= x <= n with 1 <= n; for 0 < x < n also n <= 10000.
-IntervalResult ComputeInterval();
+// The interval for x occurrences in n experiments. Handles 0 <= x <= n with
+// 1 <= n; for 0 < x < n also n <= 10000.
+IntervalResult ComputeInterval(int n, int x);
 
 // One limit of ComputeInterval as a number, before it becomes text: the
-// closed form when x = 0 or x = n, else the search from the Wilson start,
-// which leaves IntervalP on the limit and the table filled near it. Expects
-// 1 <= n, 0 <= x <= n and, for 0 < x < n, n <= 10000.
-double FindLimit(bool Lower);
+// closed form when x = 0 or x = n, else the search from the Wilson start.
+// Expects 1 <= n, 0 <= x <= n and, for 0 < x < n, n <= 10000.
+double FindLimit(int n, int x, bool lower);
 
-// The Wilson score limit for c occurrences in n = IntervalTrials experiments;
-// z > 0 gives the upper limit, z < 0 the lower.
-double WilsonStart(double c, double z);
+// The Wilson score limit for c occurrences in n experiments; z > 0 gives the
+// upper limit, z < 0 the lower.
+double WilsonStart(int n, double c, double z);
 
-// Tabulates P(X <= k) for the current IntervalP and IntervalTrials (1..10000)
-// and leaves IntervalP as it was. At p <= 0 or p >= 1 the table is the exact,
-// degenerate distribution at 0 or at n.
-void FillBinomialTable();
+// Tabulates P(X <= k) for Bin(n, p) into entries 0..n + 1 of `table`, which
+// holds at least n + 2; for n outside 1..10000 it leaves the table. At p <= 0
+// or p >= 1 the table is the exact, degenerate distribution at 0 or at n.
+void FillBinomialTable(BinomialTable& table, int n, double p);
 
-// Moves IntervalP from its value (the table filled for it) to the upper limit
-// (Lower false: the smallest grid value whose P(X <= x) is at most 0.025) or the
-// lower limit (Lower true: the largest grid value whose P(X >= x) is at most
-// 0.025). Expects 1 <= n <= 10000 and 0 < x < n; otherwise leaves IntervalP.
-void SearchLimit(bool Lower);
+// Moves from p (the table filled for it) to the upper limit (lower false: the
+// smallest grid value whose P(X <= x) is at most 0.025) or the lower limit
+// (lower true: the largest grid value whose P(X >= x) is at most 0.025), and
+// returns it; the table is left filled near it. Expects 1 <= n <= 10000 and
+// 0 < x < n; otherwise returns p.
+double SearchLimit(BinomialTable& table, int n, int x, double p, bool lower);

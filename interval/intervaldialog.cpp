@@ -12,30 +12,19 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "interval/interval.h"
-#include "interval/intervaltext.h"
+#include "lesson/lesson.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/windowkeys.h"
 #include "presentation/glyphs.h"
 #include "presentation/printsupport.h"
-#include "presentation/resultswindow.h"
-#include "shell/mainwindow.h"
 #include "shell/headingdialog.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/helpcontexts.h"
 
-IntervalDialog* g_intervalDialog = nullptr;
-
-namespace {
-
-std::string HeadingForPrintouts() { return g_headingDialog ? g_headingDialog->HeadingText : std::string(); }
-
-} // namespace
-
-IntervalDialog::IntervalDialog(QWidget* parent)
+IntervalDialog::IntervalDialog(const WindowParts& parts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
+    , m_parts(parts)
 {
     setObjectName("IntervalDialog");
     setWindowTitle(QStringLiteral("   Usikkerhedsinterval"));
@@ -124,18 +113,18 @@ void IntervalDialog::ShowMessage(const IntervalMessage& message)
 
 void IntervalDialog::TrialsChanged()
 {
-    const IntervalMessage message = TrialsTextChanged(trialsField->text().toStdString());
+    const IntervalMessage message = TrialsTextChanged(m_entry, trialsField->text().toStdString());
     ShowMessage(message);
     if (message.ShowStoredNumber)
-        ShowStoredNumber(trialsField, IntervalTrials);
+        ShowStoredNumber(trialsField, m_entry.Trials);
 }
 
 void IntervalDialog::HitsChanged()
 {
-    const IntervalMessage message = HitsTextChanged(hitsField->text().toStdString());
+    const IntervalMessage message = HitsTextChanged(m_entry, hitsField->text().toStdString());
     ShowMessage(message);
     if (message.ShowStoredNumber)
-        ShowStoredNumber(hitsField, IntervalHits);
+        ShowStoredNumber(hitsField, m_entry.Hits);
 }
 
 void IntervalDialog::ShowStoredNumber(QLineEdit* field, int stored)
@@ -148,7 +137,7 @@ void IntervalDialog::ShowStoredNumber(QLineEdit* field, int stored)
 
 void IntervalDialog::OkClicked()
 {
-    const IntervalOkResult result = IntervalOk();
+    const IntervalOkResult result = IntervalOk(m_entry);
     ShowMessage(result.Message);
     if (result.ClearTrials)
         trialsField->clear();
@@ -157,36 +146,36 @@ void IntervalDialog::OkClicked()
     else if (result.Focus == IntervalField::Hits)
         hitsField->setFocus();
     if (result.Computed)
-        intervalField->setText(QString::fromStdString(IntervalOutputText()));
+        intervalField->setText(QString::fromStdString(IntervalOutputText(m_entry)));
 }
 
 void IntervalDialog::PrintInterval()
 {
-    // The results window's printer keeps the print dialog's choices.
-    QPrinter& printer = *g_resultsWindow->sharedPrinter;
+    // The shared printer keeps the print dialog's choices.
+    QPrinter& printer = m_parts.printer;
     QtPrintTarget target(printer);
-    ::PrintInterval(target, HeadingForPrintouts(), AskPagesOf(this, printer));
+    ::PrintInterval(target, m_entry, m_parts.lesson.Heading(), AskPagesOf(this, printer));
 }
 
 void IntervalDialog::PrintClicked() { PrintInterval(); }
 
-void IntervalDialog::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
+void IntervalDialog::HeadingClicked() { Platform::ExecModal(&m_parts.headingDialog); }
 
 void IntervalDialog::CopyClicked()
 {
-    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, nullptr);
-    clipboard.PutText(IntervalCopyLines(HeadingForPrintouts()));
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, nullptr);
+    clipboard.PutText(IntervalCopyLines(m_entry, m_parts.lesson.Heading()));
 }
 
 void IntervalDialog::CloseClicked() { close(); }
 
-void IntervalDialog::TrialsKeyPress(char& Key)
+void IntervalDialog::TrialsKeyPress(char& key)
 {
-    if (!KeyInSet(DigitKeys, Key))
-        Key = '\0';
+    if (!KeyInSet(DigitKeys, key))
+        key = '\0';
 }
 
-void IntervalDialog::HitsKeyPress(char& Key) { TrialsKeyPress(Key); }
+void IntervalDialog::HitsKeyPress(char& key) { TrialsKeyPress(key); }
 
 void IntervalDialog::showEvent(QShowEvent* e)
 {

@@ -1,22 +1,29 @@
 // The interval dialog "   Usikkerhedsinterval": the user types the number
 // of experiments n and of occurrences x, and OK shows the 95 % interval for
 // the unknown p. The interval can be printed and copied with its inputs,
-// under the printout heading. Fields, n, x and the last result are kept
-// from one opening to the next.
+// under the lesson's heading. Fields, n, x and the last result are the
+// dialog's own and kept from one opening to the next.
 #pragma once
 
 #include <QDialog>
+
+#include "interval/intervaltext.h"
+#include "presentation/windowparts.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-struct IntervalMessage;
 
 class IntervalDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit IntervalDialog(QWidget* parent = nullptr);
+    // Prints on parts.printer, copies through parts.clipboardCarrier, takes
+    // the heading from parts.lesson and opens parts.headingDialog.
+    explicit IntervalDialog(const WindowParts& parts, QWidget* parent = nullptr);
+
+    // n and x as last read from the fields, and the last interval computed.
+    const IntervalEntry& Entry() const { return m_entry; }
 
     QLabel* trialsLabel;
     QLineEdit* trialsField; // n
@@ -30,12 +37,12 @@ public:
     QToolButton* copyButton;    // copy
     QPushButton* closeButton;   // "&Slut"
 
-    // Key press in a field: Key is the typed character (13 for Enter); a
+    // Key press in a field: key is the typed character (13 for Enter); a
     // dropped one comes back as 0.
-    void TrialsKeyPress(char& Key);
-    void HitsKeyPress(char& Key);
+    void TrialsKeyPress(char& key);
+    void HitsKeyPress(char& key);
 
-    // Prints the interval text on the results window's printer.
+    // Prints the interval text on the shared printer.
     void PrintInterval();
 
 public slots:
@@ -54,6 +61,7 @@ protected:
 private:
     void ShowMessage(const IntervalMessage& message);
     void ShowStoredNumber(QLineEdit* field, int stored);
-};
 
-extern IntervalDialog* g_intervalDialog;
+    WindowParts m_parts;
+    IntervalEntry m_entry;
+};

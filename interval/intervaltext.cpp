@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-#include "interval/interval.h"
-#include "shell/numtext.h"
-
 const char* const MsgNotWholeNumber = " Ikke et helt tal. ";
 
 namespace {
@@ -30,27 +27,27 @@ bool ReadField(const std::string& text, int& stored, IntervalMessage& message)
 
 } // namespace
 
-IntervalMessage TrialsTextChanged(const std::string& text)
+IntervalMessage TrialsTextChanged(IntervalEntry& entry, const std::string& text)
 {
     IntervalMessage message;
-    if (ReadField(text, IntervalTrials, message) && IntervalTrials > MaxIntervalTrials)
+    if (ReadField(text, entry.Trials, message) && entry.Trials > MaxIntervalTrials)
         message = {MsgTooLarge, TrialsCaption};
     return message;
 }
 
-IntervalMessage HitsTextChanged(const std::string& text)
+IntervalMessage HitsTextChanged(IntervalEntry& entry, const std::string& text)
 {
     IntervalMessage message;
-    if (ReadField(text, IntervalHits, message) && IntervalHits > IntervalTrials)
+    if (ReadField(text, entry.Hits, message) && entry.Hits > entry.Trials)
         message = {MsgTooLarge, HitsCaption};
     return message;
 }
 
-IntervalOkResult IntervalOk()
+IntervalOkResult IntervalOk(IntervalEntry& entry)
 {
     IntervalOkResult r;
-    const int n = IntervalTrials;
-    const int x = IntervalHits;
+    const int n = entry.Trials;
+    const int x = entry.Hits;
     if (n < 1) {
         r.Message = {MsgOutOfRange, TrialsCaption};
         r.Focus = IntervalField::Trials;
@@ -59,34 +56,43 @@ IntervalOkResult IntervalOk()
         r.Message = {MsgMoreOccurrences, PlainCaption};
         r.Focus = IntervalField::Hits;
     } else if (n > MaxIntervalTrials && x > 0 && x < n) {
-        // The table holds n up to 10000; the closed forms for x = 0 and
+        // A table holds n up to 10000; the closed forms for x = 0 and
         // x = n need none.
         r.Message = {MsgTooLarge, TrialsCaption};
         r.Focus = IntervalField::Trials;
     } else {
-        r.Computed = ComputeInterval().Computed;
+        const IntervalResult interval = ComputeInterval(n, x);
+        if (interval.Computed) {
+            entry.LowerText = interval.LowerText;
+            entry.UpperText = interval.UpperText;
+        }
+        r.Computed = interval.Computed;
     }
     return r;
 }
 
-std::string IntervalOutputText() { return " " + IntervalLowerText + " .. " + IntervalUpperText; }
+std::string IntervalOutputText(const IntervalEntry& entry)
+{
+    return " " + entry.LowerText + " .. " + entry.UpperText;
+}
 
-StringList IntervalTextLines(const std::string& heading)
+StringList IntervalTextLines(const IntervalEntry& entry, const std::string& heading)
 {
     StringList lines;
     if (IsFilled(heading))
         lines.insert(lines.end(), {heading, " "});
     lines.insert(lines.end(), {" Usikkerhedsinterval:", " "});
-    lines.insert(lines.end(), {" Antal eksperimenter : " + IntText(IntervalTrials), " "});
-    lines.insert(lines.end(), {" Antal forekomster :  " + IntText(IntervalHits), " "});
-    lines.insert(lines.end(), {" 95 %-interval for ukendt p:  " + IntervalLowerText + " .. " + IntervalUpperText, " "});
+    lines.insert(lines.end(), {" Antal eksperimenter : " + IntText(entry.Trials), " "});
+    lines.insert(lines.end(), {" Antal forekomster :  " + IntText(entry.Hits), " "});
+    lines.insert(lines.end(),
+                 {" 95 %-interval for ukendt p:  " + entry.LowerText + " .. " + entry.UpperText, " "});
     return lines;
 }
 
-StringList IntervalCopyLines(const std::string& heading)
+StringList IntervalCopyLines(const IntervalEntry& entry, const std::string& heading)
 {
     StringList lines{" "};
-    const StringList text = IntervalTextLines(heading);
+    const StringList text = IntervalTextLines(entry, heading);
     lines.insert(lines.end(), text.begin(), text.end());
     return lines;
 }
@@ -101,10 +107,11 @@ CanvasFont IntervalPrintFont()
     return f;
 }
 
-bool PrintInterval(PrintTarget& target, const std::string& heading, const AskPrintPages& ask)
+bool PrintInterval(PrintTarget& target, const IntervalEntry& entry, const std::string& heading,
+                   const AskPrintPages& ask)
 {
-    PrintLines = IntervalTextLines(heading);
-    TextPrintLayout layout = PrintLayout(target, IntervalPrintFont());
+    const StringList lines = IntervalTextLines(entry, heading);
+    TextPrintLayout layout = PrintLayout(target, lines, IntervalPrintFont());
     PrintDialogPages pages;
     pages.FromPage = 1;
     pages.ToPage = layout.PageCount;
@@ -112,7 +119,7 @@ bool PrintInterval(PrintTarget& target, const std::string& heading, const AskPri
     if (!ask(pages))
         return false;
     // Another printer may have been chosen in the dialog.
-    layout = PrintLayout(target, IntervalPrintFont());
-    PrintPages(target, layout, ChosenPages(layout, pages));
+    layout = PrintLayout(target, lines, IntervalPrintFont());
+    PrintPages(target, layout, lines, ChosenPages(layout, pages));
     return true;
 }

@@ -16,10 +16,8 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/keys.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/keycodes.h"
-
-ModelDialog* g_modelDialog = nullptr;
+#include "shell/numtext.h"
 
 namespace {
 
@@ -106,11 +104,14 @@ ModelDialog::ModelDialog(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &ModelDialog::CancelClicked);
 }
 
-void ModelDialog::CheckInputs(bool CompareRedWithBox)
+void ModelDialog::AskFor(int modelNumber) { m_modelNumber = modelNumber; }
+
+void ModelDialog::CheckInputs(bool compareRedWithBox)
 {
     ++m_checking;
-    const ModelInputCheck check = CheckModelInputs(TextOf(ballCountField), TextOf(redCountField), TextOf(drawCountField),
-                                                   canDrawAgainBox->isChecked(), CompareRedWithBox);
+    const ModelInputCheck check =
+        CheckModelInputs(m_modelNumber, m_fields, TextOf(ballCountField), TextOf(redCountField),
+                         TextOf(drawCountField), canDrawAgainBox->isChecked(), compareRedWithBox);
     if (!check.Message.empty()) {
         QLineEdit* field = check.Focus == ModelField::Box ? ballCountField : check.Focus == ModelField::Red ? redCountField : drawCountField;
         if (check.EmptyFocusField) {
@@ -159,7 +160,7 @@ void ModelDialog::CheckAfterMessage()
 
 void ModelDialog::FormShow()
 {
-    const bool drawField = ModelNo == 1;
+    const bool drawField = m_modelNumber == 1;
     drawCountLabel->setVisible(drawField);
     drawCountField->setVisible(drawField);
     drawCountField->setEnabled(drawField);
@@ -185,7 +186,7 @@ void ModelDialog::hideEvent(QHideEvent* e)
 {
     // Only a successful OK closes the dialog as confirmed.
     if (result() != QDialog::Accepted)
-        InputValid = false;
+        m_fields.Valid = false;
     QDialog::hideEvent(e);
 }
 
@@ -195,7 +196,7 @@ void ModelDialog::FieldChanged(QLineEdit* edit)
         // A check emptied this field: the running check goes on and has
         // already marked it as not holding a number.
         if (!IsFilled(TextOf(edit)))
-            (edit == ballCountField ? BoxInput : edit == redCountField ? RedInput : DrawInput).Ok = false;
+            (edit == ballCountField ? m_fields.Box : edit == redCountField ? m_fields.Red : m_fields.Draw).Ok = false;
         return;
     }
     CheckInputs(false);
@@ -224,36 +225,36 @@ void ModelDialog::ShowTooManyWarning()
     });
 }
 
-void ModelDialog::FilterDigits(char& Key)
+void ModelDialog::FilterDigits(char& key)
 {
-    if (!KeyInSet(DigitKeys, Key))
-        Key = '\0';
+    if (!KeyInSet(DigitKeys, key))
+        key = '\0';
 }
 
-void ModelDialog::BallCountKeyPress(char& Key)
+void ModelDialog::BallCountKeyPress(char& key)
 {
-    if (Key == '\r' && IsFilled(TextOf(ballCountField)))
+    if (key == '\r' && IsFilled(TextOf(ballCountField)))
         redCountField->setFocus();
-    FilterDigits(Key);
+    FilterDigits(key);
 }
 
-void ModelDialog::RedCountKeyPress(char& Key)
+void ModelDialog::RedCountKeyPress(char& key)
 {
-    if (Key == '\r' && IsFilled(TextOf(ballCountField)) && IsFilled(TextOf(redCountField)) && ModelNo == 1)
+    if (key == '\r' && IsFilled(TextOf(ballCountField)) && IsFilled(TextOf(redCountField)) && m_modelNumber == 1)
         drawCountField->setFocus();
-    FilterDigits(Key);
+    FilterDigits(key);
 }
 
-void ModelDialog::DrawCountKeyPress(char& Key) { FilterDigits(Key); }
+void ModelDialog::DrawCountKeyPress(char& key) { FilterDigits(key); }
 
-void ModelDialog::BallCountKeyUp(int Key)
+void ModelDialog::BallCountKeyUp(int key)
 {
-    if (Key == VkF1)
+    if (key == VkF1)
         Platform::ShowHelp(0);
 }
 
-void ModelDialog::RedCountKeyUp(int Key) { BallCountKeyUp(Key); }
-void ModelDialog::DrawCountKeyUp(int Key) { BallCountKeyUp(Key); }
+void ModelDialog::RedCountKeyUp(int key) { BallCountKeyUp(key); }
+void ModelDialog::DrawCountKeyUp(int key) { BallCountKeyUp(key); }
 
 bool ModelDialog::eventFilter(QObject* watched, QEvent* e)
 {
@@ -293,15 +294,18 @@ bool ModelDialog::eventFilter(QObject* watched, QEvent* e)
 void ModelDialog::OkClicked()
 {
     CheckInputs(true);
-    if (!InputValid)
+    if (!m_fields.Valid)
         return;
-    OutputLines.clear();
-    BallCount = BoxInput.Value;
-    RedCount = RedInput.Value;
-    DrawCount = DrawInput.Value;
-    NoReplacement = !canDrawAgainBox->isChecked();
-    ModelCode = BuildModelCode(ModelCodePrefix, ModelNo, TextOf(ballCountField), TextOf(redCountField), TextOf(drawCountField),
-                               NoReplacement);
+    Model model;
+    model.Number = m_modelNumber;
+    model.BallCount = m_fields.Box.Value;
+    model.RedCount = m_fields.Red.Value;
+    // Models 2 and 3 keep the n field's last number, as it was read.
+    model.DrawCount = m_fields.Draw.Value;
+    model.NoReplacement = !canDrawAgainBox->isChecked();
+    model.Code = BuildModelCode(ModelCodePrefix(m_modelNumber), m_modelNumber, TextOf(ballCountField),
+                                TextOf(redCountField), TextOf(drawCountField), model.NoReplacement);
+    m_confirmed = model;
     accept();
 }
 
@@ -309,6 +313,6 @@ void ModelDialog::CancelClicked() { reject(); }
 
 void ModelDialog::reject()
 {
-    InputValid = false;
+    m_fields.Valid = false;
     QDialog::reject();
 }

@@ -1,11 +1,14 @@
 // The model dialog "   Ny Model": N, R, for model 1 n, and whether a drawn
 // ball can be drawn again. Every change of a field re-checks the fields;
-// OK stores the parameters and the model code in the shared state. The
-// caller sets ModelNo and ModelCodePrefix, shows the dialog modally and
-// reads InputValid afterwards.
+// OK confirms the model they make. The caller says which model it asks for
+// (AskFor), shows the dialog modally and then reads Confirmed() and
+// ConfirmedModel(). The fields are kept from one opening to the next.
 #pragma once
 
 #include <QDialog>
+
+#include "model/model.h"
+#include "model/modelinput.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,6 +20,19 @@ class ModelDialog : public QDialog {
     Q_OBJECT
 public:
     explicit ModelDialog(QWidget* parent = nullptr);
+
+    // The model (1, 2 or 3) the next opening asks for.
+    void AskFor(int modelNumber);
+    int AskedFor() const { return m_modelNumber; }
+
+    // After the dialog closed: whether OK confirmed a model. While it is
+    // open: whether the fields hold a model (as the last check found).
+    bool Confirmed() const { return m_fields.Valid; }
+    // The model of the last OK: number, N, R, n, without or with
+    // replacement and its code from the field texts as typed.
+    Model ConfirmedModel() const { return m_confirmed; }
+    // The fields as last read.
+    const ModelFields& Fields() const { return m_fields; }
 
     QLabel* ballCountLabel;
     QLabel* redCountLabel;
@@ -30,19 +46,19 @@ public:
     QPushButton* cancelButton;
     QTimer* warningTimer;
 
-    // Reads and checks the three fields into BoxInput, RedInput, DrawInput
-    // and InputValid; R is compared with N only when asked (on OK).
-    void CheckInputs(bool CompareRedWithBox);
+    // Reads and checks the three fields; R is compared with N only when
+    // asked (on OK).
+    void CheckInputs(bool compareRedWithBox);
 
-    // Key-press rules of the fields: Key is the typed character (13 for
+    // Key-press rules of the fields: key is the typed character (13 for
     // Enter); a dropped character comes back as 0.
-    void BallCountKeyPress(char& Key);
-    void RedCountKeyPress(char& Key);
-    void DrawCountKeyPress(char& Key);
+    void BallCountKeyPress(char& key);
+    void RedCountKeyPress(char& key);
+    void DrawCountKeyPress(char& key);
     // Key release in a field, with the virtual key code.
-    void BallCountKeyUp(int Key);
-    void RedCountKeyUp(int Key);
-    void DrawCountKeyUp(int Key);
+    void BallCountKeyUp(int key);
+    void RedCountKeyUp(int key);
+    void DrawCountKeyUp(int key);
 
 public slots:
     void FormShow();
@@ -66,10 +82,11 @@ private:
     void ShowMessage(const QString& text, const QString& caption);
     void CheckAfterShow();
     void CheckAfterMessage();
-    void FilterDigits(char& Key);
+    void FilterDigits(char& key);
 
+    int m_modelNumber = 0;
+    ModelFields m_fields;
+    Model m_confirmed;
     int m_checking = 0;         // depth of running checks
     bool m_holdWarning = false; // the check after the warning does not re-arm it
 };
-
-extern ModelDialog* g_modelDialog;

@@ -1,5 +1,6 @@
 #include "model/modelinput.h"
 
+#include "model/model.h"
 #include "shell/numtext.h"
 
 namespace {
@@ -14,68 +15,72 @@ void Refuse(ModelInputCheck& check, ModelField field, const char* message, const
 
 } // namespace
 
-ModelInputCheck CheckModelInputs(const std::string& boxText, const std::string& redText,
-                                 const std::string& drawText, bool canDrawAgain, bool compareRedWithBox)
+ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std::string& boxText,
+                                 const std::string& redText, const std::string& drawText, bool canDrawAgain,
+                                 bool compareRedWithBox)
 {
     ModelInputCheck check;
-    InputValid = true;
+    NumberField& box = fields.Box;
+    NumberField& red = fields.Red;
+    NumberField& draw = fields.Draw;
+    fields.Valid = true;
 
     if (!IsFilled(boxText)) {
-        BoxInput.Ok = false;
+        box.Ok = false;
     } else {
-        BoxInput.Text = boxText;
+        box.Text = boxText;
         // A text that is no whole number (pasted) counts as out of range.
-        const bool whole = ReadWholeNumber(boxText, BoxInput.Value);
-        if (!whole || BoxInput.Value < 1 || BoxInput.Value > MaxBalls) {
+        const bool whole = ReadWholeNumber(boxText, box.Value);
+        if (!whole || box.Value < 1 || box.Value > MaxBalls) {
             Refuse(check, ModelField::Box, MsgOutOfRange, "Fejl");
-            BoxInput.Ok = false;
-            InputValid = false;
+            box.Ok = false;
+            fields.Valid = false;
         } else {
-            BoxInput.Ok = true;
+            box.Ok = true;
         }
     }
 
     // R above N is allowed while typing; it is refused on OK only.
-    if (InputValid) {
+    if (fields.Valid) {
         if (!IsFilled(redText)) {
-            RedInput.Ok = false;
+            red.Ok = false;
         } else {
-            RedInput.Text = redText;
-            const bool whole = ReadWholeNumber(redText, RedInput.Value);
-            if (!whole || RedInput.Value < 1) {
+            red.Text = redText;
+            const bool whole = ReadWholeNumber(redText, red.Value);
+            if (!whole || red.Value < 1) {
                 Refuse(check, ModelField::Red, MsgOutOfRange, "Fejl");
-                RedInput.Ok = false;
-                InputValid = false;
-            } else if (compareRedWithBox && BoxInput.Ok && BoxInput.Value < RedInput.Value) {
+                red.Ok = false;
+                fields.Valid = false;
+            } else if (compareRedWithBox && box.Ok && box.Value < red.Value) {
                 check.Message = MsgTooFewBalls;
                 check.Caption = "Fejl i antal røde kugler";
                 check.Focus = ModelField::Red;
-                InputValid = false;
+                fields.Valid = false;
             } else {
-                RedInput.Ok = true;
+                red.Ok = true;
             }
         }
     }
 
-    if (ModelNo == 1 && InputValid) {
+    if (modelNumber == 1 && fields.Valid) {
         if (!IsFilled(drawText)) {
-            DrawInput.Ok = false;
+            draw.Ok = false;
         } else {
-            DrawInput.Text = drawText;
-            const bool whole = ReadWholeNumber(drawText, DrawInput.Value);
-            if (!whole || DrawInput.Value < 1 || DrawInput.Value > MaxDrawCount) {
+            draw.Text = drawText;
+            const bool whole = ReadWholeNumber(drawText, draw.Value);
+            if (!whole || draw.Value < 1 || draw.Value > MaxDrawCount) {
                 Refuse(check, ModelField::Draw, MsgOutOfRange, "Fejl i antallet");
-                DrawInput.Ok = false;
-                InputValid = false;
+                draw.Ok = false;
+                fields.Valid = false;
             } else {
-                DrawInput.Ok = true;
+                draw.Ok = true;
             }
         }
     }
 
     // The last values read count, also those of a field emptied since.
-    check.TooMany = ModelNo == 1 && DrawInput.Value > BoxInput.Value;
-    InputValid = InputValid && BoxInput.Ok && RedInput.Ok && (DrawInput.Ok || ModelNo > 1);
-    check.OkEnabled = InputValid && (canDrawAgain || !check.TooMany);
+    check.TooMany = modelNumber == 1 && draw.Value > box.Value;
+    fields.Valid = fields.Valid && box.Ok && red.Ok && (draw.Ok || modelNumber > 1);
+    check.OkEnabled = fields.Valid && (canDrawAgain || !check.TooMany);
     return check;
 }

@@ -3,9 +3,25 @@
 // and whether OK may be pressed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "shell/Zorvel_erkl.h"
+// One number field of the model dialog as last read: whether it holds an
+// accepted number, that number and the text it was read from. Value and
+// Text stay when the field is emptied or refused.
+struct NumberField {
+    bool Ok = false;
+    int32_t Value = 0;
+    std::string Text;
+};
+
+// The dialog's three fields and whether together they make a model.
+struct ModelFields {
+    NumberField Box;  // N
+    NumberField Red;  // R
+    NumberField Draw; // n, model 1 only
+    bool Valid = false;
+};
 
 enum class ModelField { None, Box, Red, Draw };
 
@@ -21,8 +37,9 @@ struct ModelInputCheck {
     bool OkEnabled = false;
 };
 
-// Reads and checks the fields into BoxInput, RedInput, DrawInput and
-// InputValid for ModelNo. R is compared with N only when asked (on OK); the
-// first refusal ends the check of the fields after it.
-ModelInputCheck CheckModelInputs(const std::string& boxText, const std::string& redText,
-                                 const std::string& drawText, bool canDrawAgain, bool compareRedWithBox);
+// Reads and checks the field texts into `fields` for model `modelNumber`.
+// R is compared with N only when asked (on OK); the first refusal ends the
+// check of the fields after it.
+ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std::string& boxText,
+                                 const std::string& redText, const std::string& drawText, bool canDrawAgain,
+                                 bool compareRedWithBox);

@@ -1,10 +1,8 @@
 #include "model/modeltext.h"
 
-#include "shell/numtext.h"
-
-std::string ModelQuestion(int modelNo)
+std::string ModelQuestion(int modelNumber)
 {
-    switch (modelNo) {
+    switch (modelNumber) {
     case 1:
         return "Zorvel 1: Hvor mange røde kugler udtages? ";
     case 2:
@@ -16,42 +14,45 @@ std::string ModelQuestion(int modelNo)
     }
 }
 
-std::string BuildModelCode(const std::string& prefix, int modelNo, const std::string& textN,
+std::string BuildModelCode(const std::string& prefix, int modelNumber, const std::string& textN,
                            const std::string& textR, const std::string& textn, bool noReplacement)
 {
     std::string code = prefix + textN + "," + textR;
-    if (modelNo == 1)
+    if (modelNumber == 1)
         code += "," + textn;
     code += noReplacement ? ",nej)" : ",ja)";
     return code;
 }
 
-StringList ModelDescriptionLines()
+StringList ModelDescriptionLines(const Model& model)
 {
     StringList lines;
-    lines.push_back(" Zorvel-Model " + ModelCode);
+    // Printouts and copies made before the first model carry no description.
+    if (!model.Chosen())
+        return lines;
+    lines.push_back(" Zorvel-Model " + model.Code);
     lines.push_back(" ");
     // "nr. 1" stands in the same column in the box line and both red-ball
     // lines, so the two ranges line up in a fixed-pitch font.
-    lines.push_back(" I æsken findes kugler nr. 1.." + IntText(BallCount));
-    if (RedCount == 1)
+    lines.push_back(" I æsken findes kugler nr. 1.." + IntText(model.BallCount));
+    if (model.RedCount == 1)
         lines.push_back("    Den røde kugle har nr. 1");
     else
-        lines.push_back("           Røde kugler nr. 1.." + IntText(RedCount));
+        lines.push_back("           Røde kugler nr. 1.." + IntText(model.RedCount));
     lines.push_back(" ");
-    if (ModelNo == 1) {
-        lines.push_back(" " + IntText(DrawCount) + " kugler udtages");
+    if (model.Number == 1) {
+        lines.push_back(" " + IntText(model.DrawCount) + " kugler udtages");
     } else {
         lines.push_back(" Et eksperiment består i at udtage kugler");
-        if (ModelNo == 2)
-            lines.push_back(RedCount == 1 ? " indtil den røde kugle udtages"
-                                          : " indtil der udtages en rød kugle");
+        if (model.Number == 2)
+            lines.push_back(model.RedCount == 1 ? " indtil den røde kugle udtages"
+                                                : " indtil der udtages en rød kugle");
         else
-            lines.push_back(RedCount == 1 ? " indtil den røde kugle er udtaget"
-                                          : " indtil alle røde kugler er udtaget");
+            lines.push_back(model.RedCount == 1 ? " indtil den røde kugle er udtaget"
+                                                : " indtil alle røde kugler er udtaget");
     }
     lines.push_back(" ");
-    lines.push_back(NoReplacement ? " Samme kugle kan ikke udtages flere gange."
-                                  : " Samme kugle kan udtages flere gange.");
+    lines.push_back(model.NoReplacement ? " Samme kugle kan ikke udtages flere gange."
+                                        : " Samme kugle kan udtages flere gange.");
     return lines;
 }

@@ -8,8 +8,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-ModelWindow* g_modelWindow = nullptr;
-
 namespace {
 constexpr int PanelHeight = 41;
 }

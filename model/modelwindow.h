@@ -1,11 +1,11 @@
-// The model window: the description of the current model in a read-only
-// text control. The control's lines are the one store of the description;
-// the trial run, the printouts and the clipboard read them back from here.
+// The model window: the description lines it is given, in a read-only text
+// control. Whoever needs the description builds it from the model; nothing
+// reads it back from here.
 #pragma once
 
 #include <QDialog>
 
-#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -33,4 +33,3 @@ protected:
     bool event(QEvent* e) override;
 };
 
-extern ModelWindow* g_modelWindow;

@@ -9,11 +9,13 @@
 #include <QTextEdit>
 
 #include "interval/intervaldialog.h"
-#include "interval/interval.h"
+#include "lesson/lesson.h"
 #include "platform/printer.h"
+#include "presentation/resultswindow.h"
 #include "program_fixture.h"
-#include "shell/helpcontexts.h"
 #include "shell/headingdialog.h"
+#include "shell/helpcontexts.h"
+#include "shell/mainwindow.h"
 
 namespace {
 
@@ -48,14 +50,6 @@ QWidget* NextTabStop(QWidget* w)
     return w;
 }
 
-StringList StdLines(const QStringList& lines)
-{
-    StringList out;
-    for (const QString& l : lines)
-        out.push_back(l.toStdString());
-    return out;
-}
-
 } // namespace
 
 class IntervalDialogTest : public QObject {
@@ -69,7 +63,7 @@ class IntervalDialogTest : public QObject {
     QPrinter* askedPrinter = nullptr;
     QString fileBeforeDialog;
 
-    IntervalDialog* dlg() { return g_intervalDialog; }
+    IntervalDialog* dlg() { return &program.Main().Interval(); }
 
     // The print dialog prints the whole document to the PDF file, or cancels.
     void AnswerPrintDialog(bool print = true)
@@ -104,7 +98,6 @@ private slots:
     void init()
     {
         program.Start();
-        InitIntervalState();
         pdf = dir.filePath("interval.pdf");
         QFile::remove(pdf);
         printDialogs = 0;
@@ -182,7 +175,7 @@ private slots:
         QVERIFY(program.messages.isEmpty());
         QTest::keyClicks(dlg()->trialsField, "5");
         QCOMPARE(program.messages, QStringList{TooLargeN});
-        QCOMPARE(IntervalTrials, 12345);
+        QCOMPARE(dlg()->Entry().Trials, 12345);
         QCOMPARE(dlg()->trialsField->text(), QStringLiteral("12345")); // the field keeps it
         QTest::keyClick(dlg()->trialsField, Qt::Key_Backspace);
         QCOMPARE(program.messages, QStringList{TooLargeN});
@@ -194,10 +187,10 @@ private slots:
     {
         QTest::keyClicks(dlg()->trialsField, "12");
         QTest::keyClick(dlg()->trialsField, Qt::Key_Backspace);
-        QCOMPARE(IntervalTrials, 1);
+        QCOMPARE(dlg()->Entry().Trials, 1);
         QTest::keyClick(dlg()->trialsField, Qt::Key_Backspace);
         QCOMPARE(dlg()->trialsField->text(), QString());
-        QCOMPARE(IntervalTrials, 1);
+        QCOMPARE(dlg()->Entry().Trials, 1);
         dlg()->okButton->click();
         // n = 1, x = 0: 1 - 0.025 = 0.975.
         QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0000 .. 0.9750"));
@@ -227,20 +220,20 @@ private slots:
         QApplication::clipboard()->setText("7x");
         QTest::keyClick(dlg()->trialsField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, QStringList{NotWhole});
-        QCOMPARE(IntervalTrials, 12);
+        QCOMPARE(dlg()->Entry().Trials, 12);
         QCOMPARE(dlg()->trialsField->text(), QStringLiteral("12"));
 
         dlg()->trialsField->selectAll();
         QApplication::clipboard()->setText("99999999999");
         QTest::keyClick(dlg()->trialsField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, (QStringList{NotWhole, NotWhole}));
-        QCOMPARE(IntervalTrials, 12);
+        QCOMPARE(dlg()->Entry().Trials, 12);
         QCOMPARE(dlg()->trialsField->text(), QStringLiteral("12"));
 
         QApplication::clipboard()->setText("3 ");
         QTest::keyClick(dlg()->hitsField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(program.messages, (QStringList{NotWhole, NotWhole, NotWhole}));
-        QCOMPARE(IntervalHits, 0);
+        QCOMPARE(dlg()->Entry().Hits, 0);
         QCOMPARE(dlg()->hitsField->text(), QStringLiteral("0"));
     }
 
@@ -257,8 +250,8 @@ private slots:
         QCOMPARE(dlg()->trialsField->text(), QStringLiteral("20"));
         dlg()->okButton->click();
         QCOMPARE(program.messages, QStringList{NotWhole}); // no message about the 20 again
-        QCOMPARE(dlg()->trialsField->text().toInt(), IntervalTrials);
-        QCOMPARE(dlg()->hitsField->text().toInt(), IntervalHits);
+        QCOMPARE(dlg()->trialsField->text().toInt(), dlg()->Entry().Trials);
+        QCOMPARE(dlg()->hitsField->text().toInt(), dlg()->Entry().Hits);
         QCOMPARE(dlg()->intervalField->text(), QStringLiteral(" 0.0865 .. 0.4911"));
     }
 
@@ -287,7 +280,7 @@ private slots:
         dlg()->trialsField->selectAll();
         QTest::keyClicks(dlg()->trialsField, "20001");
         QCOMPARE(program.messages, QStringList{TooLargeN});
-        QCOMPARE(IntervalHits, 5);
+        QCOMPARE(dlg()->Entry().Hits, 5);
         dlg()->okButton->setFocus();
         dlg()->okButton->click();
         QCOMPARE(program.messages, (QStringList{TooLargeN, TooLargeN}));
@@ -312,7 +305,7 @@ private slots:
 
         dlg()->copyButton->click();
         QCOMPARE(ClipboardLines(), Copied20And5);
-        QCOMPARE(g_mainWindow->clipboardBuffer->toPlainText(), QApplication::clipboard()->text());
+        QCOMPARE(program.Main().ClipboardCarrier().toPlainText(), QApplication::clipboard()->text());
 
         AnswerPrintDialog();
         dlg()->printButton->click();
@@ -321,8 +314,7 @@ private slots:
         QCOMPARE(proposed.FromPage, 1);
         QCOMPARE(proposed.ToPage, 1);
         QCOMPARE(proposed.MaxPage, 1);
-        QCOMPARE(askedPrinter, g_resultsWindow->sharedPrinter.get());
-        QCOMPARE(PrintLines, StdLines(Copied20And5.mid(1)));
+        QCOMPARE(askedPrinter, &program.Main().Printer());
         QCOMPARE(PdfLines(pdf), (QStringList{"Usikkerhedsinterval:", "Antal eksperimenter : 20",
                                              "Antal forekomster : 5", "95 %-interval for ukendt p: 0.0865 .. 0.4911"}));
         QVERIFY(program.messages.isEmpty());
@@ -344,7 +336,7 @@ private slots:
         QCOMPARE(printDialogs, 2);
         QCOMPARE(fileBeforeDialog, pdf);
         QVERIFY(!QFile::exists(pdf)); // cancelled: nothing printed
-        QCOMPARE(askedPrinter, g_resultsWindow->sharedPrinter.get());
+        QCOMPARE(askedPrinter, &program.Main().Printer());
     }
 
     void copyAndPrintBeforeAnyOk()
@@ -362,14 +354,15 @@ private slots:
 
     void headingButtonOpensTheHeadingDialog()
     {
-        program.answers.push_back([](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(g_headingDialog));
-            QTest::keyClicks(g_headingDialog->headingField, "Hold 7.b");
-            g_headingDialog->okButton->click();
+        program.answers.push_back([this](QDialog* d) {
+            HeadingDialog& heading = program.Main().HeadingInput();
+            QCOMPARE(d, static_cast<QDialog*>(&heading));
+            QTest::keyClicks(heading.headingField, "Hold 7.b");
+            heading.okButton->click();
         });
         dlg()->headingButton->click();
         QCOMPARE(program.dialogsSeen, QStringList{"HeadingDialog"});
-        QCOMPARE(g_headingDialog->HeadingText, std::string("Hold 7.b"));
+        QCOMPARE(program.Lesson().Heading(), std::string("Hold 7.b"));
 
         // The heading follows the first line of a copy and opens a printout.
         Compute("20", "5");
@@ -413,28 +406,27 @@ private slots:
     {
         program.Stop();
         program.Start(false);
-        InitIntervalState();
-        QVERIFY(!g_resultsWindow->isVisible());
+        QVERIFY(!program.Results().isVisible());
         bool resultsWindowShown = false;
         program.answers.push_back([&](QDialog* d) {
-            resultsWindowShown = g_resultsWindow->isVisible();
-            QCOMPARE(d, static_cast<QDialog*>(g_intervalDialog));
-            QTest::keyClicks(g_intervalDialog->trialsField, "20");
-            QTest::keyClicks(g_intervalDialog->hitsField, "5");
-            g_intervalDialog->okButton->click();
-            g_intervalDialog->closeButton->click();
+            resultsWindowShown = program.Results().isVisible();
+            QCOMPARE(d, static_cast<QDialog*>(dlg()));
+            QTest::keyClicks(dlg()->trialsField, "20");
+            QTest::keyClicks(dlg()->hitsField, "5");
+            dlg()->okButton->click();
+            dlg()->closeButton->click();
         });
-        ProgramUnderTest::Trigger(g_mainWindow->intervalAction);
+        ProgramUnderTest::Trigger(program.Main().intervalAction);
         QVERIFY(resultsWindowShown);
         QCOMPARE(program.dialogsSeen, QStringList{"IntervalDialog"});
-        QVERIFY(!g_intervalDialog->isVisible());
+        QVERIFY(!dlg()->isVisible());
 
         QStringList kept;
         program.answers.push_back([&](QDialog*) {
-            kept << g_intervalDialog->trialsField->text() << g_intervalDialog->hitsField->text() << g_intervalDialog->intervalField->text();
-            g_intervalDialog->closeButton->click();
+            kept << dlg()->trialsField->text() << dlg()->hitsField->text() << dlg()->intervalField->text();
+            dlg()->closeButton->click();
         });
-        ProgramUnderTest::Trigger(g_mainWindow->intervalAction);
+        ProgramUnderTest::Trigger(program.Main().intervalAction);
         QCOMPARE(kept, (QStringList{"20", "5", " 0.0865 .. 0.4911"}));
         QVERIFY(program.messages.isEmpty());
     }

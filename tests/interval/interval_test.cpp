@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interval/interval.h"
+#include "shell/numtext.h"
 
 namespace {
 
@@ -104,12 +105,7 @@ Expected ExpectedText(long double exact, bool roundUp)
     return { false, GridText(g), GridText(g) };
 }
 
-IntervalResult Compute(int n, int x)
-{
-    IntervalTrials = n;
-    IntervalHits = x;
-    return ComputeInterval();
-}
+IntervalResult Compute(int n, int x) { return ComputeInterval(n, x); }
 
 // ---------------------------------------------------------------------------
 
@@ -142,17 +138,22 @@ void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 
 class ShownInterval : public ::testing::TestWithParam<ShownCase> { };
 
-TEST_P(ShownInterval, TextsAndStoredState)
+TEST_P(ShownInterval, Texts)
 {
     const ShownCase& c = GetParam();
-    InitIntervalState();
     const IntervalResult r = Compute(c.n, c.x);
     ASSERT_TRUE(r.Computed);
     EXPECT_EQ(r.LowerText, c.lower);
     EXPECT_EQ(r.UpperText, c.upper);
-    // Printing and copying read the stored texts later.
-    EXPECT_EQ(IntervalLowerText, c.lower);
-    EXPECT_EQ(IntervalUpperText, c.upper);
+}
+
+// The limits as numbers, before they become text, are those the texts show:
+// the coverage study compares them with the true chance.
+TEST_P(ShownInterval, LimitsAsNumbersRoundToTheTexts)
+{
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(FixedInWidth(FindLimit(c.n, c.x, true), 6, 4), c.lower);
+    EXPECT_EQ(FixedInWidth(FindLimit(c.n, c.x, false), 6, 4), c.upper);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ShownInterval, ::testing::ValuesIn(kShown),
@@ -196,9 +197,8 @@ TEST(IntervalAgainstExact, EveryPairUpTo100)
 // 4.447865 give (4.359704 + 7.420730) / 23.841459 and (-4.133557 + 6.420730) / 23.841459.
 TEST(WilsonStartValues, WorkedByHand)
 {
-    IntervalTrials = 20;
-    EXPECT_NEAR(WilsonStart(5.5, 1.959964), 0.49412, 1e-5);
-    EXPECT_NEAR(WilsonStart(4.5, -1.959964), 0.09593, 1e-5);
+    EXPECT_NEAR(WilsonStart(20, 5.5, 1.959964), 0.49412, 1e-5);
+    EXPECT_NEAR(WilsonStart(20, 4.5, -1.959964), 0.09593, 1e-5);
 }
 
 // Near the bounds the start values round to 0 or 1 (n >= 1045) or the search
@@ -253,7 +253,7 @@ TEST(IntervalAtTheBounds, LimitsBeyondTheLastGridStepShowAsTheBound)
     EXPECT_EQ(Compute(1045, 1044).UpperText, "1.0000");
 }
 
-// Inputs the dialog refuses: nothing is computed and the last result stays.
+// Inputs the dialog refuses: nothing is computed.
 struct RefusedCase {
     const char* name;
     int n, x;
@@ -272,16 +272,13 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedInterval : public ::testing::TestWithParam<RefusedCase> { };
 
-TEST_P(RefusedInterval, NotComputedAndLastResultKept)
+TEST_P(RefusedInterval, NotComputed)
 {
     const RefusedCase& c = GetParam();
-    ASSERT_TRUE(Compute(20, 5).Computed);
     const IntervalResult r = Compute(c.n, c.x);
     EXPECT_FALSE(r.Computed);
     EXPECT_EQ(r.LowerText, "");
     EXPECT_EQ(r.UpperText, "");
-    EXPECT_EQ(IntervalLowerText, "0.0865");
-    EXPECT_EQ(IntervalUpperText, "0.4911");
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, RefusedInterval, ::testing::ValuesIn(kRefused),
@@ -317,22 +314,18 @@ TEST_P(BinomialTableFill, FollowsTheExactDistribution)
 {
     const TableCase& c = GetParam();
     constexpr double Sentinel = -7;
-    for (double& t : BinomialTable)
-        t = Sentinel;
-    IntervalTrials = c.n;
-    IntervalP = c.p;
-    FillBinomialTable();
+    BinomialTable table(MaxIntervalTrials + 2, Sentinel);
+    FillBinomialTable(table, c.n, c.p);
 
-    EXPECT_EQ(IntervalP, c.p);
-    EXPECT_EQ(BinomialTable[0], 0);
+    EXPECT_EQ(table[0], 0);
     const ExactBinomial exact(c.n);
     long double cumulative = 0;
     for (int k = 0; k <= c.n; ++k) {
         cumulative += exact.Between(k, k, c.p);
-        ASSERT_NEAR(BinomialTable[k + 1], static_cast<double>(cumulative), 6e-5) << "P(X <= " << k << ")";
+        ASSERT_NEAR(table[k + 1], static_cast<double>(cumulative), 6e-5) << "P(X <= " << k << ")";
     }
     for (int i = c.n + 2; i < MaxIntervalTrials + 2; ++i)
-        ASSERT_EQ(BinomialTable[i], Sentinel) << "written beyond n + 1 at " << i;
+        ASSERT_EQ(table[i], Sentinel) << "written beyond n + 1 at " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BinomialTableFill, ::testing::ValuesIn(kTables),
@@ -341,18 +334,16 @@ INSTANTIATE_TEST_SUITE_P(Tables, BinomialTableFill, ::testing::ValuesIn(kTables)
 // p = 0 and p = 1 have no logarithm: the table is the exact distribution there.
 TEST(BinomialTableAtBounds, DegenerateDistributions)
 {
-    IntervalTrials = 5;
-    IntervalP = 0;
-    FillBinomialTable();
+    BinomialTable table(7, -7);
+    FillBinomialTable(table, 5, 0);
     for (int k = 0; k <= 5; ++k)
-        EXPECT_EQ(BinomialTable[k + 1], 1) << "P(X <= " << k << ") at p = 0";
+        EXPECT_EQ(table[k + 1], 1) << "P(X <= " << k << ") at p = 0";
 
-    IntervalP = 1;
-    FillBinomialTable();
+    FillBinomialTable(table, 5, 1);
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(BinomialTable[k + 1], 0) << "P(X <= " << k << ") at p = 1";
-    EXPECT_EQ(BinomialTable[6], 1);
-    EXPECT_EQ(BinomialTable[0], 0);
+        EXPECT_EQ(table[k + 1], 0) << "P(X <= " << k << ") at p = 1";
+    EXPECT_EQ(table[6], 1);
+    EXPECT_EQ(table[0], 0);
 }
 
 } // namespace

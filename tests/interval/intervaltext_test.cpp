@@ -8,17 +8,13 @@
 #include "interval/interval.h"
 #include "interval/intervaltext.h"
 #include "recording_print_target.h"
-#include "shell/Zorvel_erkl.h"
 
 namespace {
 
+// Each test starts from the entry of a dialog opened for the first time.
 class IntervalDialogRules : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        InitSharedState();
-        InitIntervalState();
-    }
+    IntervalEntry entry;
 };
 
 // --- n and x as they are typed -------------------------------------------------
@@ -85,17 +81,17 @@ class Typing : public IntervalDialogRules, public ::testing::WithParamInterface<
 TEST_P(Typing, EachChangeStoresAndWarns)
 {
     const TypingCase& c = GetParam();
-    IntervalTrials = c.trialsFirst;
+    entry.Trials = c.trialsFirst;
     for (const Keystroke& k : c.strokes) {
-        const IntervalMessage m = c.hits ? HitsTextChanged(k.text) : TrialsTextChanged(k.text);
-        EXPECT_EQ(c.hits ? IntervalHits : IntervalTrials, k.stored) << "after \"" << k.text << '"';
+        const IntervalMessage m = c.hits ? HitsTextChanged(entry, k.text) : TrialsTextChanged(entry, k.text);
+        EXPECT_EQ(c.hits ? entry.Hits : entry.Trials, k.stored) << "after \"" << k.text << '"';
         EXPECT_EQ(m.Text, k.message) << "after \"" << k.text << '"';
         EXPECT_EQ(m.Caption, k.caption) << "after \"" << k.text << '"';
         // Only a text that is no number sends the field back to the stored one.
         EXPECT_EQ(m.ShowStoredNumber, m.Text == MsgNotWholeNumber) << "after \"" << k.text << '"';
     }
     // Typing x never changes n, nor typing n x.
-    EXPECT_EQ(c.hits ? IntervalTrials : IntervalHits, c.hits ? c.trialsFirst : 0);
+    EXPECT_EQ(c.hits ? entry.Trials : entry.Hits, c.hits ? c.trialsFirst : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, Typing, ::testing::ValuesIn(kTyping),
@@ -105,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, Typing, ::testing::ValuesIn(kTyping),
 // while it is typed.
 TEST_F(IntervalDialogRules, TypingNDoesNotCheckX)
 {
-    IntervalHits = 50;
-    EXPECT_EQ(TrialsTextChanged("10").Text, "");
-    EXPECT_EQ(IntervalTrials, 10);
+    entry.Hits = 50;
+    EXPECT_EQ(TrialsTextChanged(entry, "10").Text, "");
+    EXPECT_EQ(entry.Trials, 10);
 }
 
 // --- OK ---------------------------------------------------------------------------
@@ -152,23 +148,23 @@ class Ok : public IntervalDialogRules, public ::testing::WithParamInterface<OkCa
 TEST_P(Ok, ChecksInOrderThenComputes)
 {
     const OkCase& c = GetParam();
-    IntervalTrials = 20;
-    IntervalHits = 5;
-    ASSERT_TRUE(IntervalOk().Computed);
-    ASSERT_EQ(IntervalOutputText(), Kept);
+    entry.Trials = 20;
+    entry.Hits = 5;
+    ASSERT_TRUE(IntervalOk(entry).Computed);
+    ASSERT_EQ(IntervalOutputText(entry), Kept);
 
-    IntervalTrials = c.n;
-    IntervalHits = c.x;
-    const IntervalOkResult r = IntervalOk();
+    entry.Trials = c.n;
+    entry.Hits = c.x;
+    const IntervalOkResult r = IntervalOk(entry);
     EXPECT_EQ(r.Message.Text, c.message);
     EXPECT_EQ(r.Message.Caption, c.caption);
     EXPECT_EQ(r.Focus, c.focus);
     EXPECT_EQ(r.ClearTrials, c.clearTrials);
     EXPECT_EQ(r.Computed, std::string(c.message).empty());
-    EXPECT_EQ(IntervalOutputText(), c.output);
+    EXPECT_EQ(IntervalOutputText(entry), c.output);
     // OK leaves the inputs as they were.
-    EXPECT_EQ(IntervalTrials, c.n);
-    EXPECT_EQ(IntervalHits, c.x);
+    EXPECT_EQ(entry.Trials, c.n);
+    EXPECT_EQ(entry.Hits, c.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, Ok, ::testing::ValuesIn(kOk),
@@ -184,11 +180,12 @@ const std::vector<std::string> kCopied20And5 = {
 
 TEST_F(IntervalDialogRules, CopyOf20And5HasNineLinesAndThePrintoutAllButTheFirst)
 {
-    IntervalTrials = 20;
-    IntervalHits = 5;
-    ASSERT_TRUE(IntervalOk().Computed);
-    EXPECT_EQ(IntervalCopyLines(""), kCopied20And5);
-    EXPECT_EQ(IntervalTextLines(""), std::vector<std::string>(kCopied20And5.begin() + 1, kCopied20And5.end()));
+    entry.Trials = 20;
+    entry.Hits = 5;
+    ASSERT_TRUE(IntervalOk(entry).Computed);
+    EXPECT_EQ(IntervalCopyLines(entry, ""), kCopied20And5);
+    EXPECT_EQ(IntervalTextLines(entry, ""),
+              std::vector<std::string>(kCopied20And5.begin() + 1, kCopied20And5.end()));
 }
 
 struct HeadingCase {
@@ -209,16 +206,16 @@ class Heading : public IntervalDialogRules, public ::testing::WithParamInterface
 TEST_P(Heading, UsedWhenItComparesAboveOneBlank)
 {
     const HeadingCase& c = GetParam();
-    IntervalTrials = 20;
-    IntervalHits = 5;
-    IntervalOk();
+    entry.Trials = 20;
+    entry.Hits = 5;
+    IntervalOk(entry);
     std::vector<std::string> printed(kCopied20And5.begin() + 1, kCopied20And5.end());
     if (c.used)
         printed.insert(printed.begin(), {c.heading, " "});
-    EXPECT_EQ(IntervalTextLines(c.heading), printed);
+    EXPECT_EQ(IntervalTextLines(entry, c.heading), printed);
     std::vector<std::string> copied = printed;
     copied.insert(copied.begin(), " ");
-    EXPECT_EQ(IntervalCopyLines(c.heading), copied);
+    EXPECT_EQ(IntervalCopyLines(entry, c.heading), copied);
 }
 
 INSTANTIATE_TEST_SUITE_P(Headings, Heading, ::testing::ValuesIn(kHeadings),
@@ -227,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(Headings, Heading, ::testing::ValuesIn(kHeadings),
 // Before any OK the inputs are what was typed and the limits are empty.
 TEST_F(IntervalDialogRules, BeforeAnyComputationTheLimitsAreEmpty)
 {
-    TrialsTextChanged("30");
-    HitsTextChanged("4");
-    const std::vector<std::string> lines = IntervalTextLines("");
+    TrialsTextChanged(entry, "30");
+    HitsTextChanged(entry, "4");
+    const std::vector<std::string> lines = IntervalTextLines(entry, "");
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[2], " Antal eksperimenter : 30");
     EXPECT_EQ(lines[4], " Antal forekomster :  4");
@@ -240,12 +237,12 @@ TEST_F(IntervalDialogRules, BeforeAnyComputationTheLimitsAreEmpty)
 // are stored now.
 TEST_F(IntervalDialogRules, LinesShowTheStoredInputsWithTheLastInterval)
 {
-    IntervalTrials = 20;
-    IntervalHits = 5;
-    IntervalOk();
-    TrialsTextChanged("20001");
-    EXPECT_FALSE(IntervalOk().Computed);
-    const std::vector<std::string> lines = IntervalTextLines("");
+    entry.Trials = 20;
+    entry.Hits = 5;
+    IntervalOk(entry);
+    TrialsTextChanged(entry, "20001");
+    EXPECT_FALSE(IntervalOk(entry).Computed);
+    const std::vector<std::string> lines = IntervalTextLines(entry, "");
     EXPECT_EQ(lines[2], " Antal eksperimenter : 20001");
     EXPECT_EQ(lines[6], " 95 %-interval for ukendt p:  0.0865 .. 0.4911");
 }
@@ -267,10 +264,9 @@ protected:
 
     void SetUp() override
     {
-        IntervalDialogRules::SetUp();
-        IntervalTrials = 20;
-        IntervalHits = 5;
-        ASSERT_TRUE(IntervalOk().Computed);
+        entry.Trials = 20;
+        entry.Hits = 5;
+        ASSERT_TRUE(IntervalOk(entry).Computed);
         printer.Ppi = 100;
         printer.DeviceLineHeight = 20;
     }
@@ -280,7 +276,7 @@ TEST_F(IntervalPrintout, OnePageFromTheTopLeftMarginInTheCarriersFont)
 {
     PrintDialogPages proposed;
     int asked = 0;
-    const bool printed = PrintInterval(printer, "", [&](PrintDialogPages& p) {
+    const bool printed = PrintInterval(printer, entry, "", [&](PrintDialogPages& p) {
         ++asked;
         proposed = p;
         EXPECT_TRUE(printer.Steps.empty());
@@ -298,7 +294,6 @@ TEST_F(IntervalPrintout, OnePageFromTheTopLeftMarginInTheCarriersFont)
     ASSERT_EQ(sheets.size(), 1u);
     const std::vector<std::string> expected(kCopied20And5.begin() + 1, kCopied20And5.end());
     EXPECT_EQ(TextsOf(sheets[0]), expected);
-    EXPECT_EQ(PrintLines, expected);
     // Half an inch in, one inch down, 20 pixels apart.
     for (size_t i = 0; i < sheets[0].size(); ++i) {
         EXPECT_EQ(sheets[0][i].x1, 50);
@@ -316,7 +311,7 @@ TEST_F(IntervalPrintout, ShortSheetsProposeEveryPageAndPrintTheChosenOnes)
 {
     printer.Height = 260;
     PrintDialogPages proposed;
-    PrintInterval(printer, "Hold 7.b", [&](PrintDialogPages& p) {
+    PrintInterval(printer, entry, "Hold 7.b", [&](PrintDialogPages& p) {
         proposed = p;
         p.FromPage = 2;
         p.ToPage = 9;
@@ -335,7 +330,7 @@ TEST_F(IntervalPrintout, ShortSheetsProposeEveryPageAndPrintTheChosenOnes)
 TEST_F(IntervalPrintout, LaidOutAgainForThePrinterChosenInTheDialog)
 {
     printer.Height = 260;
-    PrintInterval(printer, "Hold 7.b", [&](PrintDialogPages& p) {
+    PrintInterval(printer, entry, "Hold 7.b", [&](PrintDialogPages& p) {
         // 200 dpi and a taller sheet: (2000 - 400) div 20 lines, one page.
         printer.Height = 2000;
         printer.Ppi = 200;
@@ -351,7 +346,7 @@ TEST_F(IntervalPrintout, LaidOutAgainForThePrinterChosenInTheDialog)
 
 TEST_F(IntervalPrintout, CancelledPrintsNothing)
 {
-    EXPECT_FALSE(PrintInterval(printer, "", [](PrintDialogPages&) { return false; }));
+    EXPECT_FALSE(PrintInterval(printer, entry, "", [](PrintDialogPages&) { return false; }));
     EXPECT_TRUE(printer.Steps.empty());
     EXPECT_TRUE(printer.Recorded().Calls.empty());
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QScrollBar>
 #include <QtTest>
+#include <memory>
 
 #include "platform/resources.h"
 
@@ -15,13 +16,24 @@
 #include "model/modelwindow.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
-#include "shell/Zorvel_erkl.h"
 
 namespace {
 const QString OutOfRange = QString::fromUtf8(" Tallet er ikke indenfor grænserne. ");
 const QString TooFewBalls = QString::fromUtf8(" Der er ikke så mange kugler. ");
 const QString Warning = QString::fromUtf8(
     "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.");
+
+Model MakeModel(int number, int balls, int red, int drawn, bool noReplacement, const std::string& code)
+{
+    Model model;
+    model.Number = number;
+    model.BallCount = balls;
+    model.RedCount = red;
+    model.DrawCount = drawn;
+    model.NoReplacement = noReplacement;
+    model.Code = code;
+    return model;
+}
 } // namespace
 
 class ModelWindowsTest : public QObject {
@@ -33,17 +45,36 @@ class ModelWindowsTest : public QObject {
     };
     QList<Message> m_messages;
     QList<int> m_helpContexts;
+    std::unique_ptr<ModelDialog> m_dialog;
+    std::unique_ptr<ModelWindow> m_window;
 
-    ModelDialog* dlg() { return g_modelDialog; }
+    ModelDialog* dlg() { return m_dialog.get(); }
+    ModelWindow* window() { return m_window.get(); }
 
     // Opens the dialog as the model choice does and lets the check that
     // follows the opening run.
     void open(int model)
     {
-        ModelNo = model;
-        ModelCodePrefix = "Zorvel" + std::to_string(model) + "(";
+        dlg()->AskFor(model);
         dlg()->show();
         settle();
+    }
+    // Confirms a model in the dialog as a user would, from emptied fields;
+    // the dialog is closed afterwards.
+    void confirm(int model, const QString& n, const QString& r, const QString& draws, bool withReplacement)
+    {
+        open(model);
+        for (QLineEdit* field : {dlg()->ballCountField, dlg()->redCountField, dlg()->drawCountField})
+            field->clear();
+        type(dlg()->ballCountField, n);
+        type(dlg()->redCountField, r);
+        if (model == 1)
+            type(dlg()->drawCountField, draws);
+        dlg()->canDrawAgainBox->setChecked(withReplacement);
+        settle();
+        QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
+        QVERIFY(!dlg()->isVisible());
+        QVERIFY(dlg()->Confirmed());
     }
     // Runs what the event loop has pending: the checks after a box closed.
     static void settle() { QCoreApplication::processEvents(); }
@@ -77,19 +108,16 @@ private slots:
     }
     void init()
     {
-        InitSharedState();
         m_messages.clear();
         m_helpContexts.clear();
-        g_modelDialog = new ModelDialog;
-        g_modelWindow = new ModelWindow;
+        m_dialog = std::make_unique<ModelDialog>();
+        m_window = std::make_unique<ModelWindow>();
     }
     void cleanup()
     {
         Platform::SetModalHook(nullptr);
-        delete g_modelDialog;
-        g_modelDialog = nullptr;
-        delete g_modelWindow;
-        g_modelWindow = nullptr;
+        m_dialog.reset();
+        m_window.reset();
     }
 
     // ---- The model dialog ----
@@ -172,7 +200,7 @@ private slots:
         QFETCH(QString, caption);
         open(model);
         QLineEdit* edit = field == 1 ? dlg()->ballCountField : field == 2 ? dlg()->redCountField : dlg()->drawCountField;
-        const NumberField& input = field == 1 ? BoxInput : field == 2 ? RedInput : DrawInput;
+        const NumberField& input = field == 1 ? dlg()->Fields().Box : field == 2 ? dlg()->Fields().Red : dlg()->Fields().Draw;
         type(edit, keys);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, OutOfRange);
@@ -180,7 +208,7 @@ private slots:
         QCOMPARE(edit->text(), QString());
         QCOMPARE(dlg()->focusWidget(), edit);
         QVERIFY(!input.Ok);
-        QVERIFY(!InputValid);
+        QVERIFY(!dlg()->Fields().Valid);
         QVERIFY(!dlg()->okButton->isEnabled());
     }
 
@@ -208,21 +236,26 @@ private slots:
         if (model == 1)
             type(dlg()->drawCountField, draws);
         QVERIFY(m_messages.isEmpty());
-        QVERIFY(InputValid);
+        QVERIFY(dlg()->Fields().Valid);
         QVERIFY(dlg()->okButton->isEnabled());
         QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(dlg()->result(), int(QDialog::Accepted));
-        QCOMPARE(BallCount, n.toInt());
-        QCOMPARE(RedCount, r.toInt());
+        QVERIFY(dlg()->Confirmed());
+        QCOMPARE(dlg()->ConfirmedModel().Number, model);
+        QCOMPARE(dlg()->ConfirmedModel().BallCount, n.toInt());
+        QCOMPARE(dlg()->ConfirmedModel().RedCount, r.toInt());
     }
 
     // R above N passes while typing and is refused on OK only.
     void redAboveBoxRefusedOnOk()
     {
-        BallCount = 5;
-        ModelCode = "Zorvel2(5,1,ja)";
+        confirm(2, "5", "1", "", true);
+        const Model before = MakeModel(2, 5, 1, 0, false, "Zorvel2(5,1,ja)");
+        QVERIFY(dlg()->ConfirmedModel() == before);
         open(2);
+        dlg()->ballCountField->clear();
+        dlg()->redCountField->clear();
         type(dlg()->ballCountField, "10");
         type(dlg()->redCountField, "12");
         QVERIFY(dlg()->okButton->isEnabled());
@@ -233,11 +266,10 @@ private slots:
         QCOMPARE(m_messages[0].text, TooFewBalls);
         QCOMPARE(m_messages[0].caption, QString::fromUtf8("Fejl i antal røde kugler"));
         QVERIFY(dlg()->isVisible());
-        QVERIFY(!InputValid);
+        QVERIFY(!dlg()->Confirmed());
         QCOMPARE(dlg()->redCountField->text(), QStringLiteral("12"));
         QCOMPARE(dlg()->focusWidget(), dlg()->redCountField);
-        QCOMPARE(BallCount, 5);
-        QCOMPARE(ModelCode, std::string("Zorvel2(5,1,ja)"));
+        QVERIFY(dlg()->ConfirmedModel() == before);
         // Once the box is gone the fields are checked again without the
         // comparison, which allows OK again.
         settle();
@@ -253,7 +285,7 @@ private slots:
         type(dlg()->drawCountField, "1");
         QVERIFY(!dlg()->warningTimer->isActive());
         type(dlg()->drawCountField, "5");
-        QVERIFY(InputValid);
+        QVERIFY(dlg()->Fields().Valid);
         QVERIFY(!dlg()->okButton->isEnabled());
         QVERIFY(dlg()->warningTimer->isActive());
         QCOMPARE(dlg()->warningTimer->interval(), 5000);
@@ -334,7 +366,7 @@ private slots:
         type(dlg()->drawCountField, "4");
         QTest::keyClick(dlg()->drawCountField, Qt::Key_Return);
         QCOMPARE(dlg()->result(), int(QDialog::Accepted));
-        QCOMPARE(DrawCount, 4);
+        QCOMPARE(dlg()->ConfirmedModel().DrawCount, 4);
     }
 
     // Enter in R moves on only when N and R are both filled.
@@ -363,8 +395,8 @@ private slots:
         QTest::keyClick(dlg()->ballCountField, Qt::Key_Backspace);
         settle();
         QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("12"));
-        QVERIFY(BoxInput.Ok);
-        QCOMPARE(BoxInput.Value, 12);
+        QVERIFY(dlg()->Fields().Box.Ok);
+        QCOMPARE(dlg()->Fields().Box.Value, 12);
         QVERIFY(m_messages.isEmpty());
     }
 
@@ -380,7 +412,7 @@ private slots:
         QTest::keyClick(dlg()->ballCountField, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
         settle();
         QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("12"));
-        QVERIFY(BoxInput.Ok);
+        QVERIFY(dlg()->Fields().Box.Ok);
         QVERIFY(m_messages.isEmpty());
         type(dlg()->redCountField, "3");
         QVERIFY(dlg()->okButton->isEnabled());
@@ -388,7 +420,7 @@ private slots:
         QCOMPARE(dlg()->redCountField->text(), QStringLiteral("3"));
         // A mnemonic presses its button as a click that shows.
         QTRY_COMPARE(dlg()->result(), int(QDialog::Accepted));
-        QCOMPARE(BallCount, 12);
+        QCOMPARE(dlg()->ConfirmedModel().BallCount, 12);
     }
 
     void pastedNonNumberIsRefused()
@@ -402,7 +434,7 @@ private slots:
         QCOMPARE(m_messages[0].text, OutOfRange);
         QCOMPARE(m_messages[0].caption, QStringLiteral("Fejl"));
         QCOMPARE(dlg()->ballCountField->text(), QString());
-        QVERIFY(!BoxInput.Ok);
+        QVERIFY(!dlg()->Fields().Box.Ok);
     }
 
     void cancelKeepsEverything_data()
@@ -415,20 +447,18 @@ private slots:
     void cancelKeepsEverything()
     {
         QFETCH(int, way);
-        BallCount = 100;
-        RedCount = 10;
-        DrawCount = 20;
-        NoReplacement = true;
-        ModelCode = "Zorvel1(100,10,20,nej)";
-        OutputLines = {"kept"};
-        ModelNo = 3;
-        ModelCodePrefix = "Zorvel3(";
+        confirm(1, "100", "10", "20", false);
+        const Model before = MakeModel(1, 100, 10, 20, true, "Zorvel1(100,10,20,nej)");
+        QVERIFY(dlg()->ConfirmedModel() == before);
+        dlg()->AskFor(3);
         Platform::SetModalHook([&](QDialog*) {
             settle();
+            dlg()->ballCountField->clear();
+            dlg()->redCountField->clear();
             type(dlg()->ballCountField, "50");
             type(dlg()->redCountField, "5");
             QVERIFY(dlg()->okButton->isEnabled());
-            QVERIFY(InputValid);
+            QVERIFY(dlg()->Fields().Valid);
             if (way == 0)
                 QTest::mouseClick(dlg()->cancelButton, Qt::LeftButton);
             else if (way == 1)
@@ -438,13 +468,8 @@ private slots:
         });
         QCOMPARE(Platform::ExecModal(dlg()), int(QDialog::Rejected));
         QVERIFY(!dlg()->isVisible());
-        QVERIFY(!InputValid);
-        QCOMPARE(BallCount, 100);
-        QCOMPARE(RedCount, 10);
-        QCOMPARE(DrawCount, 20);
-        QVERIFY(NoReplacement);
-        QCOMPARE(ModelCode, std::string("Zorvel1(100,10,20,nej)"));
-        QCOMPARE(OutputLines, StringList{"kept"});
+        QVERIFY(!dlg()->Confirmed());
+        QVERIFY(dlg()->ConfirmedModel() == before);
         QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("50"));
     }
 
@@ -456,7 +481,7 @@ private slots:
         QTest::addColumn<int>("draws");
         QTest::newRow("model 1, 0 put in front of N")
             << 1 << false << "Zorvel1(0100,10,20,nej)" << 20;
-        // Models 2 and 3 keep the n field's last number in DrawCount.
+        // Models 2 and 3 keep the n field's last number as their n.
         QTest::newRow("model 3 with replacement") << 3 << true << "Zorvel3(0100,10,ja)" << 0;
     }
     void okStoresTheModel()
@@ -465,9 +490,7 @@ private slots:
         QFETCH(bool, withReplacement);
         QFETCH(QString, code);
         QFETCH(int, draws);
-        OutputLines = {"old page"};
-        ModelNo = model;
-        ModelCodePrefix = "Zorvel" + std::to_string(model) + "(";
+        dlg()->AskFor(model);
         Platform::SetModalHook([&](QDialog*) {
             settle();
             type(dlg()->ballCountField, "100");
@@ -482,28 +505,49 @@ private slots:
         });
         QCOMPARE(Platform::ExecModal(dlg()), int(QDialog::Accepted));
         QVERIFY(m_messages.isEmpty());
-        QVERIFY(InputValid);
+        QVERIFY(dlg()->Confirmed());
         QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("0100"));
-        QCOMPARE(BallCount, 100);
-        QCOMPARE(RedCount, 10);
-        QCOMPARE(DrawCount, draws);
-        QCOMPARE(NoReplacement, !withReplacement);
-        QCOMPARE(QString::fromStdString(ModelCode), code);
-        QVERIFY(OutputLines.empty());
+        const Model confirmed = dlg()->ConfirmedModel();
+        QCOMPARE(confirmed.Number, model);
+        QCOMPARE(confirmed.BallCount, 100);
+        QCOMPARE(confirmed.RedCount, 10);
+        QCOMPARE(confirmed.DrawCount, draws);
+        QCOMPARE(confirmed.NoReplacement, !withReplacement);
+        QCOMPARE(QString::fromStdString(confirmed.Code), code);
     }
 
-    // Reopened, the fields kept from the last use are checked at once.
+    // Reopened, the fields kept from the last use are checked at once, for
+    // the model asked for now.
+    void reopeningChecksTheKeptFields_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("confirmFirst");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("model 2 confirmed, then model 3") << 2 << true << 3 << true;
+        QTest::newRow("model 2 confirmed, then model 1 without n") << 2 << true << 1 << false;
+        QTest::newRow("model 1 without n cancelled, then model 2") << 1 << false << 2 << true;
+    }
     void reopeningChecksTheKeptFields()
     {
-        open(2);
+        QFETCH(int, first);
+        QFETCH(bool, confirmFirst);
+        QFETCH(int, second);
+        QFETCH(bool, valid);
+        open(first);
         type(dlg()->ballCountField, "20");
         type(dlg()->redCountField, "4");
-        QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
+        QCOMPARE(dlg()->okButton->isEnabled(), confirmFirst);
+        if (confirmFirst)
+            QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
+        else
+            QTest::mouseClick(dlg()->cancelButton, Qt::LeftButton);
         QVERIFY(!dlg()->isVisible());
-        InputValid = false;
-        open(3);
-        QVERIFY(InputValid);
-        QVERIFY(dlg()->okButton->isEnabled());
+        QCOMPARE(dlg()->Confirmed(), confirmFirst);
+        open(second);
+        QCOMPARE(dlg()->Fields().Valid, valid);
+        QCOMPARE(dlg()->okButton->isEnabled(), valid);
+        QVERIFY(m_messages.isEmpty());
     }
 
     void f1InAFieldAsksForHelp()
@@ -519,64 +563,64 @@ private slots:
 
     void modelWindowHoldsTheLines()
     {
-        QCOMPARE(g_modelWindow->objectName(), QStringLiteral("ModelWindow"));
-        QVERIFY(g_modelWindow->Lines().empty());
+        QCOMPARE(window()->objectName(), QStringLiteral("ModelWindow"));
+        QVERIFY(window()->Lines().empty());
         const StringList first = {" Zorvel-Model Zorvel2(10,1,nej)", " ",
                                   " I æsken findes kugler nr. 1..10", "    Den røde kugle har nr. 1"};
-        g_modelWindow->SetLines(first);
-        QCOMPARE(g_modelWindow->Lines(), first);
+        window()->SetLines(first);
+        QCOMPARE(window()->Lines(), first);
         // A second description replaces the first, it is not added to it.
         const StringList second = {" Zorvel-Model Zorvel3(5,2,ja)", " ", " Samme kugle kan udtages flere gange."};
-        g_modelWindow->SetLines(second);
-        QCOMPARE(g_modelWindow->Lines(), second);
+        window()->SetLines(second);
+        QCOMPARE(window()->Lines(), second);
     }
 
     void modelWindowViewIsReadOnlyWithoutWrap()
     {
         const std::string longLine(300, 'x');
-        g_modelWindow->SetLines({" ", longLine});
-        g_modelWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(g_modelWindow));
-        QVERIFY(g_modelWindow->descriptionView->isReadOnly());
-        QCOMPARE(g_modelWindow->descriptionView->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(g_modelWindow->descriptionView->document()->lineCount(), 2);
-        QCOMPARE(g_modelWindow->descriptionView->font().family(), QStringLiteral("Courier"));
-        QVERIFY(!(g_modelWindow->descriptionView->focusPolicy() & Qt::TabFocus));
-        QCOMPARE(g_modelWindow->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(g_modelWindow->font().bold());
-        QCOMPARE(g_modelWindow->buttonPanel->height(), 41);
-        QCOMPARE(g_modelWindow->okButton->text(), QStringLiteral("&OK"));
-        QTest::keyClicks(g_modelWindow->descriptionView, "abc");
-        QCOMPARE(g_modelWindow->Lines(), (StringList{" ", longLine}));
+        window()->SetLines({" ", longLine});
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(window()->descriptionView->isReadOnly());
+        QCOMPARE(window()->descriptionView->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(window()->descriptionView->document()->lineCount(), 2);
+        QCOMPARE(window()->descriptionView->font().family(), QStringLiteral("Courier"));
+        QVERIFY(!(window()->descriptionView->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(window()->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(window()->font().bold());
+        QCOMPARE(window()->buttonPanel->height(), 41);
+        QCOMPARE(window()->okButton->text(), QStringLiteral("&OK"));
+        QTest::keyClicks(window()->descriptionView, "abc");
+        QCOMPARE(window()->Lines(), (StringList{" ", longLine}));
     }
 
     void longestDescriptionLineFitsTheWindow()
     {
-        g_modelWindow->resize(400, 250);
-        g_modelWindow->SetLines({" Zorvel-Model Zorvel1(10000,10000,2000,nej)", " Samme kugle kan ikke udtages flere gange."});
-        g_modelWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(g_modelWindow));
-        QCOMPARE(g_modelWindow->width(), 400);
-        QCOMPARE(g_modelWindow->descriptionView->horizontalScrollBar()->maximum(), 0);
-        g_modelWindow->hide();
+        window()->resize(400, 250);
+        window()->SetLines({" Zorvel-Model Zorvel1(10000,10000,2000,nej)", " Samme kugle kan ikke udtages flere gange."});
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QCOMPARE(window()->width(), 400);
+        QCOMPARE(window()->descriptionView->horizontalScrollBar()->maximum(), 0);
+        window()->hide();
     }
 
     void modelWindowClosesWithOk()
     {
-        g_modelWindow->SetLines({" Zorvel-Model Zorvel1(1,1,1,ja)"});
-        Platform::SetModalHook([](QDialog* d) {
+        window()->SetLines({" Zorvel-Model Zorvel1(1,1,1,ja)"});
+        Platform::SetModalHook([this](QDialog* d) {
             QVERIFY(QTest::qWaitForWindowActive(d));
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g_modelWindow->okButton));
-            QTest::mouseClick(g_modelWindow->okButton, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window()->okButton));
+            QTest::mouseClick(window()->okButton, Qt::LeftButton);
         });
-        g_modelWindow->resize(400, 250);
+        window()->resize(400, 250);
         // Whatever had the focus before, OK gets it when the window opens.
-        g_modelWindow->descriptionView->setFocus();
-        QCOMPARE(Platform::ExecModal(g_modelWindow), int(QDialog::Accepted));
-        QVERIFY(!g_modelWindow->isVisible());
-        QCOMPARE(g_modelWindow->size(), QSize(400, 250));
+        window()->descriptionView->setFocus();
+        QCOMPARE(Platform::ExecModal(window()), int(QDialog::Accepted));
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(window()->size(), QSize(400, 250));
         // Closing does not touch the description.
-        QCOMPARE(g_modelWindow->Lines(), StringList{" Zorvel-Model Zorvel1(1,1,1,ja)"});
+        QCOMPARE(window()->Lines(), StringList{" Zorvel-Model Zorvel1(1,1,1,ja)"});
     }
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/modelinput.h"
-#include "shell/Zorvel_erkl.h"
 
 namespace {
 
@@ -28,29 +27,28 @@ class FieldRules : public ::testing::TestWithParam<Typing> {};
 TEST_P(FieldRules, MessageComesWithTheDigitThatLeavesTheBounds)
 {
     const Typing& t = GetParam();
-    InitSharedState();
-    ModelNo = t.model;
+    ModelFields fields;
     const std::string typed = t.typedInto == ModelField::Box ? t.box : t.typedInto == ModelField::Red ? t.red : t.draw;
     for (size_t k = 1; k <= typed.size(); ++k) {
         const std::string prefix = typed.substr(0, k);
         const std::string box = t.typedInto == ModelField::Box ? prefix : t.box;
         const std::string red = t.typedInto == ModelField::Red ? prefix : t.red;
         const std::string draw = t.typedInto == ModelField::Draw ? prefix : t.draw;
-        const ModelInputCheck check = CheckModelInputs(box, red, draw, false, false);
+        const ModelInputCheck check = CheckModelInputs(t.model, fields, box, red, draw, false, false);
         SCOPED_TRACE(prefix);
         if (static_cast<int>(k) == t.refusedAtDigit) {
             EXPECT_EQ(check.Message, OutOfRange);
             EXPECT_EQ(check.Caption, t.caption);
             EXPECT_EQ(check.Focus, t.typedInto);
             EXPECT_TRUE(check.EmptyFocusField);
-            EXPECT_FALSE(InputValid);
+            EXPECT_FALSE(fields.Valid);
             EXPECT_FALSE(check.OkEnabled);
             return;
         }
         EXPECT_EQ(check.Message, "") << "no message before the refused digit";
     }
     EXPECT_EQ(t.refusedAtDigit, 0) << "the refusing digit never came";
-    EXPECT_TRUE(InputValid);
+    EXPECT_TRUE(fields.Valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,58 +67,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FieldRulesOnOk, RedAboveBoxIsRefusedOnOkOnlyAndKeepsItsText)
 {
-    InitSharedState();
-    ModelNo = 2;
-    const ModelInputCheck typing = CheckModelInputs("10", "12", "", false, false);
+    ModelFields fields;
+    const ModelInputCheck typing = CheckModelInputs(2, fields, "10", "12", "", false, false);
     EXPECT_TRUE(typing.OkEnabled);
-    const ModelInputCheck ok = CheckModelInputs("10", "12", "", false, true);
+    const ModelInputCheck ok = CheckModelInputs(2, fields, "10", "12", "", false, true);
     EXPECT_EQ(ok.Message, TooFewBalls);
     EXPECT_EQ(ok.Caption, "Fejl i antal røde kugler");
     EXPECT_EQ(ok.Focus, ModelField::Red);
     EXPECT_FALSE(ok.EmptyFocusField);
-    EXPECT_FALSE(InputValid);
-    EXPECT_TRUE(CheckModelInputs("10", "10", "", false, true).OkEnabled) << "R equal to N";
+    EXPECT_FALSE(fields.Valid);
+    EXPECT_TRUE(CheckModelInputs(2, fields, "10", "10", "", false, true).OkEnabled) << "R equal to N";
 }
 
 TEST(FieldRulesOnOk, MoreDrawnThanBallsNeedsTheBoxChecked)
 {
-    InitSharedState();
-    ModelNo = 1;
-    ModelInputCheck check = CheckModelInputs("10", "3", "15", false, false);
+    ModelFields fields;
+    ModelInputCheck check = CheckModelInputs(1, fields, "10", "3", "15", false, false);
     EXPECT_TRUE(check.TooMany);
-    EXPECT_TRUE(InputValid);
+    EXPECT_TRUE(fields.Valid);
     EXPECT_FALSE(check.OkEnabled);
     EXPECT_EQ(check.Message, "");
-    check = CheckModelInputs("10", "3", "15", true, false);
+    check = CheckModelInputs(1, fields, "10", "3", "15", true, false);
     EXPECT_TRUE(check.OkEnabled);
 
-    // Model 2 after that model 1: n does not count.
-    ModelNo = 2;
-    check = CheckModelInputs("10", "3", "15", false, false);
+    // Model 2 after that model 1, with the same fields: n does not count.
+    check = CheckModelInputs(2, fields, "10", "3", "15", false, false);
     EXPECT_FALSE(check.TooMany);
     EXPECT_TRUE(check.OkEnabled);
 }
 
 TEST(FieldRulesOnOk, EmptyOrPastedFieldsNeverCountAsAccepted)
 {
-    InitSharedState();
-    ModelNo = 1;
-    EXPECT_FALSE(CheckModelInputs("", "3", "5", false, false).OkEnabled);
-    EXPECT_FALSE(BoxInput.Ok);
-    EXPECT_FALSE(CheckModelInputs(" ", "3", "5", false, false).OkEnabled) << "a single blank is empty";
-    const ModelInputCheck pasted = CheckModelInputs("12a", "3", "5", false, false);
+    ModelFields fields;
+    EXPECT_FALSE(CheckModelInputs(1, fields, "", "3", "5", false, false).OkEnabled);
+    EXPECT_FALSE(fields.Box.Ok);
+    EXPECT_FALSE(CheckModelInputs(1, fields, " ", "3", "5", false, false).OkEnabled) << "a single blank is empty";
+    const ModelInputCheck pasted = CheckModelInputs(1, fields, "12a", "3", "5", false, false);
     EXPECT_EQ(pasted.Message, OutOfRange);
     EXPECT_EQ(pasted.Focus, ModelField::Box);
-    EXPECT_FALSE(BoxInput.Ok);
+    EXPECT_FALSE(fields.Box.Ok);
     // A refused N stops the check before R and n.
-    RedInput.Ok = false;
-    CheckModelInputs("0", "3", "5", false, false);
-    EXPECT_FALSE(RedInput.Ok);
+    fields.Red.Ok = false;
+    CheckModelInputs(1, fields, "0", "3", "5", false, false);
+    EXPECT_FALSE(fields.Red.Ok);
     // The last values read stay for the comparison of n with N.
-    CheckModelInputs("20", "3", "25", false, false);
-    const ModelInputCheck emptied = CheckModelInputs("", "3", "25", false, false);
+    CheckModelInputs(1, fields, "20", "3", "25", false, false);
+    const ModelInputCheck emptied = CheckModelInputs(1, fields, "", "3", "25", false, false);
     EXPECT_TRUE(emptied.TooMany);
-    EXPECT_EQ(BoxInput.Value, 20);
+    EXPECT_EQ(fields.Box.Value, 20);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/modeltext.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 
 namespace {
@@ -58,21 +57,25 @@ struct DescriptionCase {
     StringList expected;
 };
 
-class Description : public ::testing::TestWithParam<DescriptionCase> {
-protected:
-    void SetUp() override { InitSharedState(); }
-};
+Model MakeModel(int number, int balls, int red, int drawn, bool noReplacement, const std::string& code)
+{
+    Model model;
+    model.Number = number;
+    model.BallCount = balls;
+    model.RedCount = red;
+    model.DrawCount = drawn;
+    model.NoReplacement = noReplacement;
+    model.Code = code;
+    return model;
+}
+
+class Description : public ::testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(Description, Lines)
 {
     const DescriptionCase& c = GetParam();
-    ModelNo = c.modelNo;
-    BallCount = c.balls;
-    RedCount = c.red;
-    DrawCount = c.drawn;
-    NoReplacement = c.noReplacement;
-    ModelCode = c.code;
-    EXPECT_EQ(ModelDescriptionLines(), c.expected);
+    EXPECT_EQ(ModelDescriptionLines(MakeModel(c.modelNo, c.balls, c.red, c.drawn, c.noReplacement, c.code)),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,6 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                          " ", " Samme kugle kan ikke udtages flere gange."}}),
     [](const ::testing::TestParamInfo<DescriptionCase>& info) { return std::string(info.param.name); });
 
+// Before the first model, and for a number that names none, there is
+// nothing to describe: printouts and copies then carry no description.
+TEST(DescriptionOfNoModel, HasNoLines)
+{
+    EXPECT_TRUE(ModelDescriptionLines(Model{}).empty());
+    EXPECT_TRUE(ModelDescriptionLines(MakeModel(4, 10, 2, 3, false, "Zorvel4(10,2,ja)")).empty());
+}
+
 // Counted in characters, not bytes: "æ" and "ø" are one character each.
 int ColumnOf(const std::string& line, const std::string& part)
 {
@@ -117,13 +128,8 @@ int ColumnOf(const std::string& line, const std::string& part)
 
 TEST(DescriptionLayout, RangesStartInColumn24)
 {
-    InitSharedState();
-    ModelNo = 1;
-    BallCount = 30;
-    DrawCount = 3;
     for (int red : {1, 2}) {
-        RedCount = red;
-        const StringList lines = ModelDescriptionLines();
+        const StringList lines = ModelDescriptionLines(MakeModel(1, 30, red, 3, false, ""));
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(ColumnOf(lines[2], "nr. 1"), 24);
         EXPECT_EQ(ColumnOf(lines[3], "nr. 1"), 24) << "red " << red;
@@ -132,13 +138,9 @@ TEST(DescriptionLayout, RangesStartInColumn24)
 
 TEST(DescriptionLayout, RebuildingGivesTheSameLines)
 {
-    InitSharedState();
-    ModelNo = 2;
-    BallCount = 8;
-    RedCount = 3;
-    ModelCode = "Zorvel2(8,3,ja)";
-    const StringList first = ModelDescriptionLines();
-    EXPECT_EQ(ModelDescriptionLines(), first);
+    const Model model = MakeModel(2, 8, 3, 0, false, "Zorvel2(8,3,ja)");
+    const StringList first = ModelDescriptionLines(model);
+    EXPECT_EQ(ModelDescriptionLines(model), first);
     EXPECT_EQ(first.size(), 9u);
 }
 
