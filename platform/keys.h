@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <Qt>
 
-#include "shell/Zorvel_erkl.h"
 #include "shell/keycodes.h"
 
 namespace Platform {

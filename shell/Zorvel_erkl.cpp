@@ -8,8 +8,6 @@ StringList StatLines;
 
 int ModelNo;
 std::string ModelCode;
-NumberField BoxInput, RedInput, DrawInput;
-bool InputValid;
 int BallCount;
 int RedCount;
 int DrawCount;
@@ -78,8 +76,6 @@ void InitSharedState()
 
     ModelNo = 0;
     ModelCode.clear();
-    BoxInput = RedInput = DrawInput = NumberField{};
-    InputValid = false;
     BallCount = RedCount = DrawCount = 0;
     NoReplacement = false;
 

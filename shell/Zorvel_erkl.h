@@ -14,13 +14,6 @@
 
 class Canvas;
 
-// One number field of the model dialog.
-struct NumberField {
-    bool Ok = false;
-    int32_t Value = 0;
-    std::string Text;
-};
-
 // One tick of a chart axis: pixel position and label.
 struct AxisTick {
     int32_t X = 0;
@@ -36,8 +29,6 @@ extern StringList StatLines;
 // Model parameters.
 extern int ModelNo;                 // 0..3, 0 before any choice
 extern std::string ModelCode;       // e.g. Zorvel1(100,10,20,nej)
-extern NumberField BoxInput, RedInput, DrawInput;
-extern bool InputValid;
 extern int BallCount;  // N, 1..10000
 extern int RedCount;   // R, 1..N; the red balls are numbers 1..R
 extern int DrawCount;  // model 1: n; after a trial of model 2 or 3: its draws
