@@ -18,8 +18,6 @@
 #include "platform/qtcanvas.h"
 #include "platform/windowkeys.h"
 #include "presentation/glyphs.h"
-#include "presentation/resultswindow.h"
-#include "shell/mainwindow.h"
 
 namespace {
 
@@ -83,11 +81,11 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     emit mouseReleased(event->button(), pos.x(), pos.y());
 }
 
-AnalysisWindow::AnalysisWindow(const char* objectName, const QString& caption, QSize preferredSize,
-                                 int panelHeight, int helpContext)
+AnalysisWindow::AnalysisWindow(const WindowParts& parts, const char* objectName, const QString& caption,
+                               QSize preferredSize, int panelHeight, int helpContext)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_preferredSize(preferredSize), m_panelHeight(panelHeight), m_helpContext(helpContext)
+      m_parts(parts), m_preferredSize(preferredSize), m_panelHeight(panelHeight), m_helpContext(helpContext)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -197,9 +195,10 @@ void AnalysisWindow::Open()
 
 QRect AnalysisWindow::PlaceOnScreen() const
 {
+    const QWidget& mainWindow = m_parts.mainWindow;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (g_mainWindow && g_mainWindow->screen())
-        screen = g_mainWindow->screen();
+    if (mainWindow.screen())
+        screen = mainWindow.screen();
     if (!screen)
         return geometry();
     const QRect available = screen->availableGeometry();
@@ -207,7 +206,7 @@ QRect AnalysisWindow::PlaceOnScreen() const
     // main window's is the same kind.
     QMargins frame = FrameOf(this);
     if (frame.isNull())
-        frame = FrameOf(g_mainWindow);
+        frame = FrameOf(&mainWindow);
     if (m_hasPlace) {
         // Where the user left it, kept on the screen.
         QRect r = m_place;
@@ -219,11 +218,9 @@ QRect AnalysisWindow::PlaceOnScreen() const
                              available.bottom() - frame.bottom() - r.height() + 1));
         return r;
     }
-    int keepFree = available.top();
-    if (g_resultsWindow && g_resultsWindow->isVisible())
-        keepFree = g_resultsWindow->toolPanel->mapToGlobal(QPoint(0, g_resultsWindow->toolPanel->height() - 1)).y();
-    else if (g_mainWindow && g_mainWindow->isVisible())
-        keepFree = g_mainWindow->clientArea->mapToGlobal(QPoint(0, 0)).y();
+    // The results window lives in the main window: with the main window
+    // hidden there is no tool bar to keep free.
+    const int keepFree = mainWindow.isVisible() ? m_parts.toolBarBottom() : available.top();
     return AnalysisWindowGeometry(available, keepFree, m_preferredSize, frame);
 }
 

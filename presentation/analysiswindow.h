@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "presentation/windowparts.h"
+
 class Canvas;
 class QFrame;
 class QIcon;
@@ -58,8 +60,8 @@ private:
 class AnalysisWindow : public QWidget {
     Q_OBJECT
 public:
-    AnalysisWindow(const char* objectName, const QString& caption, QSize preferredSize, int panelHeight,
-                    int helpContext);
+    AnalysisWindow(const WindowParts& parts, const char* objectName, const QString& caption, QSize preferredSize,
+                   int panelHeight, int helpContext);
     ~AnalysisWindow() override;
 
     QFrame* panel;
@@ -93,12 +95,15 @@ protected:
     // The keys come after the controls: call once every control exists.
     void InstallKeys();
     int PanelHeight() const { return m_panelHeight; }
+    // What the program's windows share: the lesson, printer, heading dialog...
+    const WindowParts& Parts() const { return m_parts; }
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    WindowParts m_parts;
     QSize m_preferredSize;
     int m_panelHeight;
     int m_helpContext;

@@ -7,18 +7,17 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "lesson/lesson.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/windowkeys.h"
-#include "presentation/glyphs.h"
-#include "presentation/resultswindow.h"
 #include "presentation/atmost.h"
-#include "shell/Zorvel_erkl.h"
+#include "presentation/glyphs.h"
 #include "shell/helpcontexts.h"
 
-AtMostWindow* g_atMostWindow = nullptr;
-
-AtMostWindow::AtMostWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+AtMostWindow::AtMostWindow(const WindowParts& parts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_parts(parts)
 {
     setObjectName("AtMostWindow");
     setWindowTitle(QStringLiteral("   Mindst x / Højst x"));
@@ -98,27 +97,38 @@ void AtMostWindow::FormActivate()
 
 void AtMostWindow::ShowResults()
 {
-    atMostLabel->setText(QString::fromUtf8(AtMostResultLabel) + QString::fromStdString(AtMostText));
-    atLeastLabel->setText(QString::fromUtf8(AtMostResultLabel) + QString::fromStdString(AtLeastText));
+    atMostLabel->setText(QString::fromUtf8(AtMostResultLabel) + QString::fromStdString(m_atMostText));
+    atLeastLabel->setText(QString::fromUtf8(AtMostResultLabel) + QString::fromStdString(m_atLeastText));
+}
+
+void AtMostWindow::Estimate()
+{
+    const Lesson& lesson = m_parts.lesson;
+    const AtMostEstimate estimate =
+        EstimateAtMostAtLeast(lesson.CurrentModel(), lesson.CurrentSeries(), limitField->text().toStdString());
+    if (estimate.Accepted()) {
+        m_atMostText = estimate.AtMostText;
+        m_atLeastText = estimate.AtLeastText;
+        QStringList lines;
+        for (const std::string& line : estimate.AppendedLines)
+            lines << QString::fromStdString(line);
+        emit estimateMade(lines);
+    } else {
+        Platform::MessageBox(this, QString::fromStdString(estimate.Refusal.Text),
+                             QString::fromStdString(estimate.Refusal.Caption));
+    }
+    ShowResults();
 }
 
 void AtMostWindow::LimitFieldKeyPress(char& Key)
 {
-    LimitInputText = limitField->text().toStdString();
-    if (Key == '\r' && IsFilled(LimitInputText)) {
-        g_resultsWindow->ComputeAtMostAtLeast();
-        ShowResults();
-    }
+    if (Key == '\r' && IsFilled(limitField->text().toStdString()))
+        Estimate();
     if (!KeyInSet(DigitKeys, Key))
         Key = '\0';
 }
 
-void AtMostWindow::OkClicked()
-{
-    LimitInputText = limitField->text().toStdString();
-    g_resultsWindow->ComputeAtMostAtLeast();
-    ShowResults();
-}
+void AtMostWindow::OkClicked() { Estimate(); }
 
 void AtMostWindow::CloseClicked() { close(); }
 

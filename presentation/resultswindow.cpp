@@ -4,39 +4,32 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolButton>
+#include <optional>
 
+#include "lesson/lesson.h"
 #include "model/modeldialog.h"
-#include "model/modelwindow.h"
 #include "model/modeltext.h"
+#include "model/modelwindow.h"
 #include "platform/dialogs.h"
 #include "platform/qtcanvas.h"
-#include "presentation/glyphs.h"
-#include "presentation/printsupport.h"
 #include "presentation/atmostwindow.h"
-#include "presentation/atmost.h"
-#include "presentation/clipboard.h"
-#include "presentation/barchart.h"
+#include "presentation/glyphs.h"
+#include "presentation/printing.h"
+#include "presentation/printsupport.h"
 #include "presentation/textviews.h"
-#include "shell/mainwindow.h"
 #include "shell/headingdialog.h"
-#include "shell/Zorvel_erkl.h"
-#include "simulation/runcontrol.h"
-#include "simulation/seriesnotice.h"
+#include "simulation/commandswitches.h"
 #include "simulation/trial.h"
 #include "statistics/statisticswindow.h"
-#include "statistics/statprint.h"
 #include "theory/theorywindow.h"
-
-ResultsWindow* g_resultsWindow = nullptr;
 
 namespace {
 
@@ -87,7 +80,8 @@ QToolButton* ResultsWindow::MakeButton(const QString& hint, int x, bool enabled)
     return button;
 }
 
-ResultsWindow::ResultsWindow(QWidget* mainClientArea) : QWidget(mainClientArea)
+ResultsWindow::ResultsWindow(const WindowParts& parts, ResultsWindowLinks links, QWidget* mainClientArea)
+    : QWidget(mainClientArea), m_parts(parts), m_links(links)
 {
     setObjectName("ResultsWindow");
     setWindowTitle(QStringLiteral("ResultsWindow"));
@@ -204,23 +198,14 @@ ResultsWindow::ResultsWindow(QWidget* mainClientArea) : QWidget(mainClientArea)
     move(0, 0);
     if (parentWidget())
         resize(parentWidget()->size());
-    BindCommands();
-    sharedPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_bitmapCanvas = std::make_unique<QtCanvas>(&PictureBitmap);
-    PictureBitmapCanvas = m_bitmapCanvas.get();
     SizePictureBitmap();
-    RequestedRuns = 0;
     textPage->clear();
+    connect(&m_links.atMostWindow, &AtMostWindow::estimateMade, this, &ResultsWindow::AppendEstimate);
     hide();
 }
 
-ResultsWindow::~ResultsWindow()
-{
-    if (PictureCanvas == m_bitmapCanvas.get())
-        PictureCanvas = nullptr;
-    if (PictureBitmapCanvas == m_bitmapCanvas.get())
-        PictureBitmapCanvas = nullptr;
-}
+ResultsWindow::~ResultsWindow() = default;
 
 void ResultsWindow::SizePictureBitmap()
 {
@@ -245,11 +230,10 @@ void ResultsWindow::showEvent(QShowEvent* event)
 void ResultsWindow::FormShow()
 {
     FitToMainWindow();
-    Commands.Set(Command::Print, false);
-    Commands.Set(Command::Copy, false);
+    m_parts.commands.Set(Command::Print, false);
+    m_parts.commands.Set(Command::Copy, false);
     SizePictureBitmap();
-    PictureCanvas = m_bitmapCanvas.get();
-    ResultsShown = true;
+    m_view.ResultsShown = true;
 }
 
 void ResultsWindow::resizeEvent(QResizeEvent* event)
@@ -260,47 +244,82 @@ void ResultsWindow::resizeEvent(QResizeEvent* event)
     textPage->setGeometry(0, 0, pages->width(), pages->height());
     pictureScroller->setGeometry(0, 0, pages->width(), pages->height());
     SizePictureBitmap();
-    if (pages->currentWidget() == drawingSheet && (ChartShown || TrialShown) && !m_batchRunning)
+    if (pages->currentWidget() == drawingSheet && (ChartOnShow() || m_view.TrialShown) && !m_batchRunning)
         ShowDrawingPage();
 }
 
 void ResultsWindow::FitToMainWindow()
 {
-    if (!g_mainWindow || !g_mainWindow->isVisible() || !isVisible())
+    // The window fills the main window's client area, its parent.
+    QWidget* client = parentWidget();
+    if (client == nullptr || !m_parts.mainWindow.isVisible() || !isVisible())
         return;
-    const QSize client = g_mainWindow->ClientSize();
-    resize(client.width() - x(), client.height());
+    resize(client->width() - x(), client->height());
 }
+
+int ResultsWindow::ToolBarBottom() const { return toolPanel->mapToGlobal(QPoint(0, toolPanel->height() - 1)).y(); }
+
+bool ResultsWindow::ChartOnShow() const
+{
+    return m_view.ChartShown || m_links.statisticsWindow.ChartDrawn();
+}
+
+StringList ResultsWindow::Description() const { return ModelDescriptionLines(m_parts.lesson.CurrentModel()); }
 
 void ResultsWindow::BuildResultsList()
 {
-    BuildResultsListLines();
+    const Lesson& lesson = m_parts.lesson;
+    m_view.Page = ResultsPage::ResultsList;
+    m_pageLines = ResultsListLines(lesson.CurrentModel(), lesson.CurrentSeries());
     RefreshView();
 }
 
 void ResultsWindow::BuildOverview()
 {
-    BuildOverviewLines();
+    const Lesson& lesson = m_parts.lesson;
+    m_view.Page = ResultsPage::Overview;
+    m_pageLines = OverviewLines(lesson.CurrentModel(), lesson.CurrentSeries(), m_view.DetailedOverview);
     RefreshView();
 }
 
 void ResultsWindow::BuildBarChart()
 {
-    GroupBarClasses();
+    m_view.Page = ResultsPage::BarChart;
+    m_barLayout = GroupBarClasses(m_parts.lesson.CurrentSeries());
     RefreshView();
 }
 
-void ResultsWindow::RefreshView()
+void ResultsWindow::ShowFinishedBatch()
 {
-    PictureCanvas = m_bitmapCanvas.get();
+    m_view.ChartShown = false;
+    switch (m_view.Page) {
+    case ResultsPage::ResultsList:
+        BuildResultsList();
+        break;
+    case ResultsPage::Overview:
+        BuildOverview();
+        break;
+    case ResultsPage::BarChart:
+        m_view.ChartShown = true;
+        BuildBarChart();
+        break;
+    case ResultsPage::None:
+        break;
+    }
+}
+
+void ResultsWindow::RefreshView() { RefreshViewFor(m_parts.lesson.CurrentModel().Number); }
+
+void ResultsWindow::RefreshViewFor(int modelNumber)
+{
     bool drawingPage;
-    switch (ModelNo) {
+    switch (modelNumber) {
     case 1:
     case 2:
-        drawingPage = ChartShown || TrialShown;
+        drawingPage = m_view.ChartShown || m_view.TrialShown;
         break;
     case 3:
-        drawingPage = ChartShown;
+        drawingPage = m_view.ChartShown;
         break;
     default:
         return;
@@ -313,7 +332,7 @@ void ResultsWindow::RefreshView()
     textPage->hide();
     textPage->clear();
     QStringList lines;
-    for (const std::string& line : TextPageLines())
+    for (const std::string& line : TextPageLines(m_pageLines))
         lines << QString::fromStdString(line);
     textPage->setPlainText(lines.join(QLatin1Char('\n')));
     textPage->show();
@@ -326,83 +345,83 @@ void ResultsWindow::ShowDrawingPage()
     if (textPage->hasFocus())
         textPage->clearFocus();
     pages->setCurrentWidget(drawingSheet);
-    PictureCanvas = m_bitmapCanvas.get();
-    PictureCanvas->Brush.Style = BrushStyle::Solid;
-    PictureCanvas->Brush.Color = clWhite;
-    PrepareDrawingPage(0, 0, width(), height());
+    QtCanvas& c = *m_bitmapCanvas;
+    c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clWhite;
+    PrepareDrawingPage(c, 0, 0, width(), height());
     pictureView->setMinimumSize(ScrollRangeX, ScrollRangeY);
-    if (TrialShown && ModelNo != 3)
-        DrawTrialPicture(g_modelWindow->Lines());
+    const Lesson& lesson = m_parts.lesson;
+    const Model& model = lesson.CurrentModel();
+    if (m_view.TrialShown && model.Number != 3)
+        DrawTrialPicture(c, model, lesson.LastTrial(), Description());
     else
-        DrawBarChart(width(), height());
+        DrawBarChartOnScreen(c, m_barLayout, m_marker, model, lesson.CurrentSeries(), width(), height());
     pictureView->update();
 }
 
 void ResultsWindow::ToggleBarMarker()
 {
-    PictureCanvas = m_bitmapCanvas.get();
-    ::ToggleBarMarker();
+    ::ToggleBarMarker(*m_bitmapCanvas, m_marker);
     pictureView->update();
 }
 
 void ResultsWindow::MoveBarMarker(int key)
 {
-    PictureCanvas = m_bitmapCanvas.get();
-    ::MoveBarMarker(key);
+    ::MoveBarMarker(*m_bitmapCanvas, m_marker, key, ChartOnShow());
     pictureView->update();
 }
 
 void ResultsWindow::PictureMouseUp(Qt::MouseButton button, int, int y)
 {
-    PictureCanvas = m_bitmapCanvas.get();
-    BarMarkerMouseUp(button == Qt::LeftButton, y);
+    BarMarkerMouseUp(*m_bitmapCanvas, m_marker, button == Qt::LeftButton, y, ChartOnShow());
     pictureView->update();
 }
 
-void ResultsWindow::SelectModel()
+void ResultsWindow::ChooseModel(int modelNumber)
 {
-    SeriesNoticeHold hold;
-    TrialShown = false;
-    ChartShown = false;
-    OutputLines.clear();
+    Lesson& lesson = m_parts.lesson;
+    CommandSwitches& commands = m_parts.commands;
+    LessonNoticeHold hold(lesson);
+    m_view.TrialShown = false;
+    m_view.ChartShown = false;
+    m_pageLines.clear();
     modelLabel->clear();
-    RefreshView();
+    RefreshViewFor(modelNumber);
 
-    Platform::ExecModal(g_modelDialog);
-    Commands.Set(Command::EditMenu, false);
+    ModelDialog& dialog = m_links.modelDialog;
+    dialog.AskFor(modelNumber);
+    Platform::ExecModal(&dialog);
+    commands.Set(Command::EditMenu, false);
 
-    if (InputValid) {
-        m_confirmedModelNo = ModelNo;
-        m_confirmedPrefix = ModelCodePrefix;
-        Commands.Set(Command::SeeModel, true);
-        ConfirmModel();
+    // A cancelled choice keeps the lesson's model, so a series never runs
+    // with parameters that were not checked for it.
+    if (dialog.Confirmed()) {
+        commands.Set(Command::SeeModel, true);
+        lesson.ChooseModel(dialog.ConfirmedModel());
         ShowModelDescription();
-        Commands.Apply(CommandRow::ValidModel);
-    } else {
-        // A cancelled choice keeps the model that was confirmed last, so a
-        // series never runs with parameters that were not checked for it.
-        ModelNo = m_confirmedModelNo;
-        ModelCodePrefix = m_confirmedPrefix;
+        commands.Apply(CommandRow::ValidModel);
     }
 
-    modelLabel->setText(ModelNo == 0 ? QStringLiteral("Vælg en model.")
-                                 : QString::fromStdString(ModelQuestion(ModelNo) + ModelCode));
+    const Model& model = lesson.CurrentModel();
+    modelLabel->setText(model.Number == 0 ? QStringLiteral("Vælg en model.")
+                                          : QString::fromStdString(ModelQuestion(model.Number) + model.Code));
     pictureView->update();
 }
 
 void ResultsWindow::ShowModelDescription()
 {
-    g_modelWindow->setWindowTitle(QStringLiteral("   Model"));
-    g_modelWindow->resize(400, 250);
-    g_modelWindow->SetLines(ModelDescriptionLines());
-    Platform::ExecModal(g_modelWindow);
+    ModelWindow& window = m_links.modelWindow;
+    window.setWindowTitle(QStringLiteral("   Model"));
+    window.resize(400, 250);
+    window.SetLines(Description());
+    Platform::ExecModal(&window);
 }
 
 void ResultsWindow::SeeModelClicked() { ShowModelDescription(); }
 
-void ResultsWindow::ModelInputClicked() { SelectModel(); }
+void ResultsWindow::ModelInputClicked() { ChooseModel(m_parts.lesson.CurrentModel().Number); }
 
-void ResultsWindow::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
+void ResultsWindow::HeadingClicked() { Platform::ExecModal(&m_parts.headingDialog); }
 
 void ResultsWindow::ShowOverviewMenu()
 {
@@ -411,56 +430,73 @@ void ResultsWindow::ShowOverviewMenu()
 
 void ResultsWindow::OverviewClicked()
 {
-    TrialShown = false;
-    DetailedOverview = false;
-    ChartShown = false;
-    ResultsShown = false;
+    m_view.TrialShown = false;
+    m_view.DetailedOverview = false;
+    m_view.ChartShown = false;
+    m_view.ResultsShown = false;
     BuildOverview();
 }
 
 void ResultsWindow::DetailedOverviewClicked()
 {
-    TrialShown = false;
-    DetailedOverview = true;
-    ChartShown = false;
-    ResultsShown = false;
-    Commands.Set(Command::AtMostAtLeast, true);
+    m_view.TrialShown = false;
+    m_view.DetailedOverview = true;
+    m_view.ChartShown = false;
+    m_view.ResultsShown = false;
+    m_parts.commands.Set(Command::AtMostAtLeast, true);
     BuildOverview();
 }
 
 void ResultsWindow::ResultsClicked()
 {
-    TrialShown = false;
-    ChartShown = false;
-    ResultsShown = true;
+    m_view.TrialShown = false;
+    m_view.ChartShown = false;
+    m_view.ResultsShown = true;
     BuildResultsList();
 }
 
 void ResultsWindow::BarChartClicked()
 {
-    TrialShown = false;
-    ChartShown = true;
+    m_view.TrialShown = false;
+    m_view.ChartShown = true;
+    BuildBarChart();
+}
+
+void ResultsWindow::ResultsFromMenu()
+{
+    m_view.ChartShown = false;
+    m_view.ResultsShown = true;
+    BuildResultsList();
+}
+
+void ResultsWindow::OverviewFromMenu()
+{
+    m_view.ChartShown = false;
+    m_view.ResultsShown = false;
+    BuildOverview();
+}
+
+void ResultsWindow::BarChartFromMenu()
+{
+    m_view.ChartShown = true;
     BuildBarChart();
 }
 
 void ResultsWindow::StatisticsClicked()
 {
-    TrialShown = false;
+    m_view.TrialShown = false;
     // The statistics window switches these on again when it closes.
-    Commands.Apply(CommandRow::StatisticsOpened);
-    g_statisticsWindow->CommandsOffWhileOpen = true;
-    g_statisticsWindow->Open();
+    m_parts.commands.Apply(CommandRow::StatisticsOpened);
+    m_links.statisticsWindow.CommandsOffWhileOpen = true;
+    m_links.statisticsWindow.Open();
 }
 
-void ResultsWindow::AtMostClicked() { Platform::ExecModal(g_atMostWindow); }
+void ResultsWindow::AtMostClicked() { Platform::ExecModal(&m_links.atMostWindow); }
 
-void ResultsWindow::ComputeAtMostAtLeast()
+void ResultsWindow::AppendEstimate(const QStringList& lines)
 {
-    const AtMostMessage message = ComputeAtMostAtLeastLines();
-    if (!message.Text.empty()) {
-        Platform::MessageBox(g_atMostWindow, QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
-        return;
-    }
+    for (const QString& line : lines)
+        m_pageLines.push_back(line.toStdString());
     RefreshView();
     // The estimate is appended at the end of the page: bring it into view.
     textPage->verticalScrollBar()->setValue(textPage->verticalScrollBar()->maximum());
@@ -468,7 +504,7 @@ void ResultsWindow::ComputeAtMostAtLeast()
 
 void ResultsWindow::Print()
 {
-    if (ChartShown)
+    if (ChartOnShow())
         PrintPicture();
     else
         PrintTextPage();
@@ -476,29 +512,58 @@ void ResultsWindow::Print()
 
 void ResultsWindow::PrintTextPage()
 {
-    QtPrintTarget printer(*sharedPrinter);
-    ::PrintTextPage(printer, g_headingDialog->HeadingText, g_modelWindow->Lines(), AskPagesOf(this, *sharedPrinter));
+    const Lesson& lesson = m_parts.lesson;
+    const StatisticsWindow& statistics = m_links.statisticsWindow;
+    // While the statistics window is open, its table is the text printed.
+    const std::optional<StringList> statisticsLines =
+        statistics.IsOpen() ? std::optional<StringList>(statistics.StatisticsLines()) : std::nullopt;
+    const StringList lines = BuildPrintLines(lesson.Heading(), Description(), m_pageLines, m_view, statisticsLines,
+                                             lesson.CurrentModel(), lesson.LastTrial());
+    QtPrintTarget printer(m_parts.printer);
+    ::PrintTextPage(printer, lines, AskPagesOf(this, m_parts.printer));
 }
 
 void ResultsWindow::PrintPicture()
 {
-    QtPrintTarget printer(*sharedPrinter);
-    if (StatOpen) {
-        // The statistics window stays on top: the dialog belongs to it.
-        QWidget* owner = g_statisticsWindow && g_statisticsWindow->isVisible() ? static_cast<QWidget*>(g_statisticsWindow) : this;
-        PrintStatPicture(printer, g_headingDialog->HeadingText, g_modelWindow->Lines(), AskPrinterOf(owner, *sharedPrinter));
+    if (m_links.statisticsWindow.IsOpen()) {
+        m_links.statisticsWindow.PrintPicture(this);
         return;
     }
-    ::PrintPicture(printer, g_headingDialog->HeadingText, g_modelWindow->Lines(), width(), height(),
-                   AskPrinterOf(this, *sharedPrinter));
+    const Lesson& lesson = m_parts.lesson;
+    QtPrintTarget printer(m_parts.printer);
+    ::PrintPicture(printer, lesson.Heading(), Description(), m_barLayout, lesson.CurrentModel(),
+                   lesson.CurrentSeries(), width(), height(), AskPrinterOf(this, m_parts.printer));
 }
 
 void ResultsWindow::PrintClicked() { Print(); }
 
 void ResultsWindow::CopyClicked()
 {
-    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, &PictureBitmap);
-    CopyCurrentView(g_modelWindow->Lines(), clipboard);
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, &PictureBitmap);
+    // The statistics window's chart counts as a chart shown, as for printing.
+    ResultsView view = m_view;
+    view.ChartShown = ChartOnShow();
+    CopyCurrentView(view, Description(), m_pageLines, clipboard);
 }
 
-void ResultsWindow::TheoryClicked() { g_theoryWindow->Open(); }
+void ResultsWindow::CopyOverviewToClipboard()
+{
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, &PictureBitmap);
+    CopyOverview(*this, Description(), clipboard);
+}
+
+void ResultsWindow::CopyResultsToClipboard()
+{
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, &PictureBitmap);
+    CopyResultsList(*this, Description(), clipboard);
+}
+
+void ResultsWindow::CopyBarChartToClipboard()
+{
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, &PictureBitmap);
+    CopyBarChart(*this, clipboard);
+}
+
+void ResultsWindow::RestoreView() { ::RestoreView(*this); }
+
+void ResultsWindow::TheoryClicked() { m_links.theoryWindow.Open(); }

@@ -1,32 +1,52 @@
 // The results window: the working area inside the main window, with the tool
-// buttons, the text page and the drawing page. Its methods are defined in
-// presentation/resultswindow.cpp (views, model choice) and presentation/resultswindowrun.cpp
-// (run control and trial run).
+// buttons, the text page and the drawing page. It shows the lesson's model,
+// series and trial as its own view state says. Its methods are defined in
+// presentation/resultswindow.cpp (views, model choice, printing, copies) and
+// presentation/resultswindowrun.cpp (run control and trial run).
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
-#include "simulation/commandswitches.h"
-#include "simulation/series.h"
+#include "presentation/barchart.h"
+#include "presentation/clipboard.h"
+#include "presentation/resultsview.h"
+#include "presentation/windowparts.h"
+#include "shell/numtext.h"
 
+class AtMostWindow;
+class CountDialog;
+class ModelDialog;
+class ModelWindow;
+class StatisticsWindow;
+class TheoryWindow;
 class QFrame;
 class QLabel;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
-class QPrinter;
 class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QtCanvas;
 class ResultsPictureView;
 
-class ResultsWindow : public QWidget, public SeriesViews {
+// The windows the results window opens or asks.
+struct ResultsWindowLinks {
+    ModelDialog& modelDialog;
+    ModelWindow& modelWindow;
+    CountDialog& countDialog;
+    AtMostWindow& atMostWindow;
+    StatisticsWindow& statisticsWindow;
+    TheoryWindow& theoryWindow;
+};
+
+class ResultsWindow : public QWidget, public ResultsPages {
     Q_OBJECT
 public:
-    explicit ResultsWindow(QWidget* mainClientArea);
+    ResultsWindow(const WindowParts& parts, ResultsWindowLinks links, QWidget* mainClientArea);
     ~ResultsWindow() override;
 
     QFrame* toolPanel;
@@ -58,30 +78,48 @@ public:
     QAction* overviewItem;
     QAction* detailedOverviewItem;
 
+    // The drawing page's picture, as the screen shows it.
     QImage PictureBitmap;
 
-    // Views.
+    // What the window shows: its page and flags, the lines of its text view
+    // (without the text page's leading blank), the bars of its last bar
+    // chart and the reading line of its last screen drawing.
+    ResultsView& View() override { return m_view; }
+    const ResultsView& View() const { return m_view; }
+    const StringList& PageLines() const override { return m_pageLines; }
+    const BarChartLayout& BarLayout() const { return m_barLayout; }
+    const BarMarker& Marker() const { return m_marker; }
+    // Whether the print and copy commands act on a chart: the bar chart, or
+    // the statistics window's box chart while that window shows one.
+    bool ChartOnShow() const;
+
+    // Views of the lesson's series: each makes its page and shows it.
     void BuildResultsList() override;
     void BuildOverview() override;
     void BuildBarChart() override;
-    void RefreshView() override;
+    // Shows the page as the flags say: the text page, the bar chart or the
+    // trial picture. Nothing before a model is chosen.
+    void RefreshView();
+    // After a batch: the page the view names, rebuilt from the series (the
+    // bar chart sets ChartShown again, every other page clears it).
+    void ShowFinishedBatch();
     void FitToMainWindow();
+    // The global y of the tool bar's bottom row, which the analysis windows
+    // leave free.
+    int ToolBarBottom() const;
     void ToggleBarMarker();
+    // A key released in the main window: moves the reading line while a
+    // chart is shown, any other key hides it.
     void MoveBarMarker(int key);
-
-    // At most / at least x: the estimate for LimitInputText, then the view.
-    void ComputeAtMostAtLeast();
 
     // Printing: the picture of the chart shown, or the text page.
     void Print();
     void PrintTextPage();
     void PrintPicture();
-    // The print dialog's printer: it keeps the user's choices between
-    // printouts (also those of the interval dialog).
-    std::unique_ptr<QPrinter> sharedPrinter;
 
-    // Model choice.
-    void SelectModel();
+    // Model choice: the model dialog asks for this model; a confirmed one
+    // becomes the lesson's, a cancelled dialog keeps the lesson's model.
+    void ChooseModel(int modelNumber);
     void ShowModelDescription();
 
     // Run control (presentation/resultswindowrun.cpp).
@@ -89,14 +127,7 @@ public:
     void ContinueRun();
     void RepeatRun();
     void TrialRun();
-    void TrialRunModel1();
-    void TrialRunModel2();
-    void TrialRunModel3();
-    void RunBatch();
     bool BatchRunning() const { return m_batchRunning; }
-
-    // The switches of every command whose state the program changes.
-    CommandSwitches Commands;
 
 public slots:
     void StatisticsClicked();
@@ -116,6 +147,19 @@ public slots:
     void OverviewClicked();
     void DetailedOverviewClicked();
     void PictureMouseUp(Qt::MouseButton button, int x, int y);
+    // The main window's menu items "&Resultater", "&Oversigt" and
+    // "&Søjlediagram": unlike the tool buttons they leave a trial's flag.
+    void ResultsFromMenu();
+    void OverviewFromMenu();
+    void BarChartFromMenu();
+    // The three "&Rediger" items: the view copied, then the view before
+    // rebuilt; and that rebuild alone.
+    void CopyOverviewToClipboard();
+    void CopyResultsToClipboard();
+    void CopyBarChartToClipboard();
+    void RestoreView();
+    // An estimate of the at-most window: its lines at the end of the page.
+    void AppendEstimate(const QStringList& lines);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,17 +167,24 @@ protected:
 
 private:
     void FormShow();
-    void BindCommands();
     void ShowDrawingPage();
     void SizePictureBitmap();
+    // RefreshView for the model the page belongs to (a model choice clears
+    // the page for the model asked for, before the lesson has it).
+    void RefreshViewFor(int modelNumber);
+    // The batch behind the progress window, with every other window off.
+    void RunBatchWithProgress(int count);
+    StringList Description() const;
     QToolButton* MakeButton(const QString& hint, int x, bool enabled);
 
+    WindowParts m_parts;
+    ResultsWindowLinks m_links;
+    ResultsView m_view;
+    StringList m_pageLines;
+    BarChartLayout m_barLayout;
+    BarMarker m_marker;
     std::unique_ptr<QtCanvas> m_bitmapCanvas;
     bool m_batchRunning = false;
-    // The model last confirmed in the model dialog; a cancelled dialog goes
-    // back to it.
-    int m_confirmedModelNo = 0;
-    std::string m_confirmedPrefix;
 };
 
 // The paint box of the drawing page: paints by copying the picture bitmap.
@@ -152,5 +203,3 @@ protected:
 private:
     ResultsWindow* m_owner;
 };
-
-extern ResultsWindow* g_resultsWindow;

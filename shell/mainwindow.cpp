@@ -181,7 +181,7 @@ void MainWindow::CreateWindows()
     m_countDialog = std::make_unique<CountDialog>();
     m_interval = std::make_unique<IntervalDialog>(*m_parts);
     m_statistics = std::make_unique<StatisticsWindow>(*m_parts);
-    m_atMost = std::make_unique<AtMostWindow>();
+    m_atMost = std::make_unique<AtMostWindow>(*m_parts);
     m_theory = std::make_unique<TheoryWindow>(*m_parts);
     m_coverage = std::make_unique<CoverageWindow>(*m_parts);
     m_results = new ResultsWindow(*m_parts,

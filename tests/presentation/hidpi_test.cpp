@@ -4,12 +4,17 @@
 #include <QtTest>
 
 #include "platform/qtcanvas.h"
+#include "presentation/barchart.h"
 #include "program_fixture.h"
 #include "statistics/statisticswindow.h"
 
 class HighDpiTest : public QObject {
     Q_OBJECT
     ProgramUnderTest program;
+
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+    StatisticsWindow& Statistics() { return program.Main().Statistics(); }
 
     static qreal ExpectedRatio() { return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0; }
 
@@ -33,50 +38,56 @@ private slots:
     void barChartAndTrialPictureAtTheScreensRatio()
     {
         const qreal ratio = ExpectedRatio();
-        QCOMPARE(g_resultsWindow->devicePixelRatioF(), ratio);
+        QCOMPARE(Results().devicePixelRatioF(), ratio);
         program.AnswerModel("20", "4", "", true);
-        g_mainWindow->model2Action->trigger();
+        Main().model2Action->trigger();
         program.AnswerCount(300);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
-        ProgramUnderTest::Click(g_resultsWindow->barChartButton);
+        ProgramUnderTest::Click(Results().newRunButton);
+        ProgramUnderTest::Click(Results().barChartButton);
 
-        const QImage& bitmap = g_resultsWindow->PictureBitmap;
+        const QImage& bitmap = Results().PictureBitmap;
         QCOMPARE(bitmap.devicePixelRatio(), ratio);
-        QCOMPARE(bitmap.size(), g_resultsWindow->size() * ratio);
+        QCOMPARE(bitmap.size(), Results().size() * ratio);
         // Geometry stays in logical pixels.
-        QCOMPARE(BarPlotRight, g_resultsWindow->width() - 50);
-        QVERIFY(DarkNear(bitmap, BarPlotLeft, (BarPlotTop + BarAxisY) / 2)); // the per-cent axis
-        QVERIFY(DarkNear(bitmap, (BarPlotLeft + BarPlotRight) / 2, BarAxisY)); // the x axis
-        // Text is as high in logical pixels as on a 96-dpi screen.
+        const BarPlot& plot = Results().Marker().Plot;
+        QCOMPARE(plot.Right, Results().width() - 50);
+        QVERIFY(DarkNear(bitmap, plot.Left, (plot.Top + plot.Axis) / 2)); // the per-cent axis
+        QVERIFY(DarkNear(bitmap, (plot.Left + plot.Right) / 2, plot.Axis)); // the x axis
+        // Text is as high in logical pixels as on a 96-dpi screen: a canvas
+        // on the window's picture, in the font the chart is drawn with.
+        QImage onScreen = bitmap.copy();
+        QCOMPARE(onScreen.devicePixelRatio(), ratio);
+        QtCanvas screen(&onScreen);
+        PrepareDrawingPage(screen, 0, 0, 1, 1);
         QImage plain = QtCanvas::ScreenImage(QSize(100, 100), 1);
         QtCanvas reference(&plain);
-        reference.Font = PictureCanvas->Font;
-        QCOMPARE(PictureCanvas->TextHeight("Wg"), reference.TextHeight("Wg"));
-        QCOMPARE(PictureCanvas->TextWidth("Zorvel"), reference.TextWidth("Zorvel"));
+        reference.Font = screen.Font;
+        QCOMPARE(screen.TextHeight("Wg"), reference.TextHeight("Wg"));
+        QCOMPARE(screen.TextWidth("Zorvel"), reference.TextWidth("Zorvel"));
 
         // The reading line by mouse, in logical pixels, lands where it is drawn.
-        const int y = (BarPlotTop + BarAxisY) / 2 + 3;
-        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, y));
-        QCOMPARE(BarMarkerY, y);
-        QVERIFY(DarkNear(bitmap, BarPlotRight - 5, y));
+        const int y = (plot.Top + plot.Axis) / 2 + 3;
+        QTest::mouseClick(Results().pictureView, Qt::LeftButton, {}, QPoint(300, y));
+        QCOMPARE(Results().Marker().Y, y);
+        QVERIFY(DarkNear(bitmap, plot.Right - 5, y));
 
-        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
-        QCOMPARE(g_resultsWindow->PictureBitmap.devicePixelRatio(), ratio);
+        ProgramUnderTest::Trigger(Main().trialRunAction);
+        QCOMPARE(Results().PictureBitmap.devicePixelRatio(), ratio);
     }
 
     void statisticsChartAtTheScreensRatio()
     {
         const qreal ratio = ExpectedRatio();
         program.AnswerModel("100", "30", "20");
-        g_mainWindow->model1Action->trigger();
+        Main().model1Action->trigger();
         program.AnswerCount(200);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
-        ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
-        QVERIFY(g_statisticsWindow->isVisible());
-        QCOMPARE(g_statisticsWindow->StatBitmap.devicePixelRatio(), ratio);
-        QCOMPARE(g_statisticsWindow->StatBitmap.size(), g_statisticsWindow->pictureView->size() * ratio);
-        QCOMPARE(StatAxisY, g_statisticsWindow->pictureView->height() - 50);
-        g_statisticsWindow->close();
+        ProgramUnderTest::Click(Results().newRunButton);
+        ProgramUnderTest::Click(Results().statisticsButton);
+        QVERIFY(Statistics().isVisible());
+        QCOMPARE(Statistics().StatBitmap.devicePixelRatio(), ratio);
+        QCOMPARE(Statistics().StatBitmap.size(), Statistics().pictureView->size() * ratio);
+        QCOMPARE(Statistics().ChartLayout().AxisY, Statistics().pictureView->height() - 50);
+        Statistics().close();
     }
 };
 

@@ -11,7 +11,6 @@
 
 #include "coverage/coveragewindow.h"
 #include "interval/intervaldialog.h"
-#include "interval/interval.h"
 #include "platform/printer.h"
 #include "presentation/atmostwindow.h"
 #include "program_fixture.h"
@@ -21,19 +20,6 @@
 #include "theory/theorywindow.h"
 
 namespace {
-
-QWidget* WindowNamed(const QString& name)
-{
-    if (name == "Statistik")
-        return g_statisticsWindow;
-    if (name == "Teori")
-        return g_theoryWindow;
-    if (name == "Mindst x / Højst x")
-        return g_atMostWindow;
-    if (name == "Dækning")
-        return g_coverageWindow;
-    return g_intervalDialog;
-}
 
 QWidget* NextTabStop(QWidget* w)
 {
@@ -48,6 +34,28 @@ QWidget* NextTabStop(QWidget* w)
 class KeyboardTest : public QObject {
     Q_OBJECT
     ProgramUnderTest program;
+
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+    StatisticsWindow& Statistics() { return program.Main().Statistics(); }
+    TheoryWindow& Theory() { return program.Main().Theory(); }
+    CoverageWindow& Coverage() { return program.Main().Coverage(); }
+    IntervalDialog& Interval() { return program.Main().Interval(); }
+    AtMostWindow& AtMost() { return program.Main().AtMost(); }
+
+    QWidget* WindowNamed(const QString& name)
+    {
+        if (name == "Statistik")
+            return &Statistics();
+        if (name == "Teori")
+            return &Theory();
+        if (name == "Mindst x / Højst x")
+            return &AtMost();
+        if (name == "Dækning")
+            return &Coverage();
+        return &Interval();
+    }
+
     QTemporaryDir dir;
     QString pdf;
     QList<int> helpContexts;
@@ -68,7 +76,7 @@ class KeyboardTest : public QObject {
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(50);
-        g_resultsWindow->detailedOverviewItem->trigger();
+        Results().detailedOverviewItem->trigger();
     }
 
     // What the key did, as the user sees it.
@@ -174,26 +182,27 @@ private slots:
             seen = Outcome(w, clipboardBefore);
         };
         if (window == "Statistik") {
-            ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
+            ProgramUnderTest::Click(Results().statisticsButton);
             press();
             // Closed by key as by its close button: the commands it switched
             // off are on again.
             if (outcome == "closed")
-                QVERIFY(g_resultsWindow->newRunButton->isEnabled());
+                QVERIFY(Results().newRunButton->isEnabled());
         } else if (window == "Teori") {
-            ProgramUnderTest::Click(g_resultsWindow->theoryButton);
+            ProgramUnderTest::Click(Results().theoryButton);
             press();
         } else if (window == "Dækning") {
-            ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
+            ProgramUnderTest::Trigger(Main().coverageAction);
             press();
         } else {
             program.answers.push_back([&](QDialog*) { press(); });
             if (window == "Usikkerhedsinterval") {
-                IntervalTrials = 20;
-                IntervalHits = 5;
-                ProgramUnderTest::Trigger(g_mainWindow->intervalAction);
+                // The numbers the dialog keeps from an earlier opening.
+                Interval().trialsField->setText("20");
+                Interval().hitsField->setText("5");
+                ProgramUnderTest::Trigger(Main().intervalAction);
             } else {
-                ProgramUnderTest::Click(g_resultsWindow->atMostButton);
+                ProgramUnderTest::Click(Results().atMostButton);
             }
         }
         QCOMPARE(seen, outcome);
@@ -248,7 +257,7 @@ private slots:
     // as tip and as name for a screen reader.
     void toolButtonsAreNamed()
     {
-        const QList<QToolButton*> buttons = g_resultsWindow->toolPanel->findChildren<QToolButton*>();
+        const QList<QToolButton*> buttons = Results().toolPanel->findChildren<QToolButton*>();
         QVERIFY(buttons.size() >= 14);
         for (QToolButton* b : buttons) {
             QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
@@ -261,9 +270,9 @@ private slots:
     {
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(200);
-        ProgramUnderTest::Click(g_resultsWindow->theoryButton);
-        QVERIFY(QTest::qWaitForWindowActive(g_theoryWindow));
-        QPlainTextEdit* text = g_theoryWindow->textPane;
+        ProgramUnderTest::Click(Results().theoryButton);
+        QVERIFY(QTest::qWaitForWindowActive(&Theory()));
+        QPlainTextEdit* text = Theory().textPane;
         QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(text->hasFocus());
         QScrollBar* bar = text->verticalScrollBar();
@@ -282,25 +291,25 @@ private slots:
     void everyMainWindowCommandByKey()
     {
         Prepare();
-        g_mainWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(g_mainWindow));
+        Main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Main()));
         for (QKeySequence key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-            g_resultsWindow->overviewMenu->hide();
-            QTest::keySequence(g_mainWindow, key);
-            QVERIFY2(g_resultsWindow->overviewMenu->isVisible(), qPrintable(key.toString()));
+            Results().overviewMenu->hide();
+            QTest::keySequence(&Main(), key);
+            QVERIFY2(Results().overviewMenu->isVisible(), qPrintable(key.toString()));
         }
-        g_resultsWindow->overviewMenu->hide();
-        QCOMPARE(g_mainWindow->atMostAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-        QCOMPARE(g_mainWindow->headingAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        Results().overviewMenu->hide();
+        QCOMPARE(Main().atMostAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(Main().headingAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
         program.answers.push_back([](QDialog* d) { d->reject(); });
         program.answers.push_back([](QDialog* d) { d->reject(); });
-        QTest::keySequence(g_mainWindow, QKeySequence(Qt::CTRL | Qt::Key_M));
-        QTest::keySequence(g_mainWindow, QKeySequence(Qt::CTRL | Qt::Key_H));
+        QTest::keySequence(&Main(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QTest::keySequence(&Main(), QKeySequence(Qt::CTRL | Qt::Key_H));
         QCOMPARE(program.dialogsSeen.mid(program.dialogsSeen.size() - 2), (QStringList{"AtMostWindow", "HeadingDialog"}));
         // The item follows its tool button: off again with a new series.
         program.RunSeries(20);
-        QVERIFY(!g_resultsWindow->atMostButton->isEnabled());
-        QVERIFY(!g_mainWindow->atMostAction->isEnabled());
+        QVERIFY(!Results().atMostButton->isEnabled());
+        QVERIFY(!Main().atMostAction->isEnabled());
     }
 
     // After an estimate on a long detailed overview the appended lines are
@@ -309,17 +318,17 @@ private slots:
     {
         program.ChooseModel(3, "1000", "3", "", true);
         program.RunSeries(500);
-        g_resultsWindow->detailedOverviewItem->trigger();
-        QScrollBar* bar = g_resultsWindow->textPage->verticalScrollBar();
+        Results().detailedOverviewItem->trigger();
+        QScrollBar* bar = Results().textPage->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         bar->setValue(0);
-        program.answers.push_back([](QDialog*) {
-            QTest::keyClicks(g_atMostWindow->limitField, "500");
-            QTest::keyClick(g_atMostWindow->limitField, Qt::Key_Return);
-            g_atMostWindow->close();
+        program.answers.push_back([this](QDialog*) {
+            QTest::keyClicks(AtMost().limitField, "500");
+            QTest::keyClick(AtMost().limitField, Qt::Key_Return);
+            AtMost().close();
         });
-        ProgramUnderTest::Click(g_resultsWindow->atMostButton);
-        QVERIFY(g_resultsWindow->textPage->toPlainText().contains("Chance for højst"));
+        ProgramUnderTest::Click(Results().atMostButton);
+        QVERIFY(Results().textPage->toPlainText().contains("Chance for højst"));
         QCOMPARE(bar->value(), bar->maximum());
     }
 };

@@ -12,7 +12,6 @@
 #include "platform/printer.h"
 #include "presentation/atmostwindow.h"
 #include "program_fixture.h"
-#include "shell/headingdialog.h"
 #include "simulation/series.h"
 
 class OutputWindowTest : public QObject {
@@ -47,7 +46,12 @@ class OutputWindowTest : public QObject {
         });
     }
 
-    QStringList PageLines() const { return g_resultsWindow->textPage->toPlainText().split('\n'); }
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+    AtMostWindow& AtMost() { return program.Main().AtMost(); }
+    const BarMarker& Marker() { return program.Results().Marker(); }
+
+    QStringList PageLines() { return Results().textPage->toPlainText().split('\n'); }
     static QString Clipboard() { return QApplication::clipboard()->text(); }
 
 private slots:
@@ -70,36 +74,36 @@ private slots:
     {
         program.ChooseModel(2, "10", "3", "");
         program.RunSeries(10);
-        ProgramUnderTest::KnownSeries({0, 0, 0, 0, 0, 1, 1, 1, 2, 2});
-        QVERIFY(!g_resultsWindow->atMostButton->isEnabled());
-        g_resultsWindow->detailedOverviewItem->trigger();
-        QVERIFY(g_resultsWindow->atMostButton->isEnabled());
+        program.KnownSeries({0, 0, 0, 0, 0, 1, 1, 1, 2, 2});
+        QVERIFY(!Results().atMostButton->isEnabled());
+        Results().detailedOverviewItem->trigger();
+        QVERIFY(Results().atMostButton->isEnabled());
         const int pageBefore = PageLines().size();
 
         program.answers.push_back([this](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(g_atMostWindow));
-            QCOMPARE(g_atMostWindow->windowTitle(), QStringLiteral("   Mindst x / Højst x"));
-            QTest::keyClicks(g_atMostWindow->limitField, "1a");
-            QCOMPARE(g_atMostWindow->limitField->text(), QStringLiteral("1"));
-            QTest::keyClick(g_atMostWindow->limitField, Qt::Key_Return);
-            QCOMPARE(g_atMostWindow->atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    1 kugle:   80.000%"));
-            QCOMPARE(g_atMostWindow->atLeastLabel->text(), QStringLiteral("Resultatet: Chance for mindst   1 kugle:   50.000%"));
+            QCOMPARE(d, static_cast<QDialog*>(&AtMost()));
+            QCOMPARE(AtMost().windowTitle(), QStringLiteral("   Mindst x / Højst x"));
+            QTest::keyClicks(AtMost().limitField, "1a");
+            QCOMPARE(AtMost().limitField->text(), QStringLiteral("1"));
+            QTest::keyClick(AtMost().limitField, Qt::Key_Return);
+            QCOMPARE(AtMost().atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    1 kugle:   80.000%"));
+            QCOMPARE(AtMost().atLeastLabel->text(), QStringLiteral("Resultatet: Chance for mindst   1 kugle:   50.000%"));
             // The same x again after OK, then a number between none.
-            g_atMostWindow->okButton->click();
-            g_atMostWindow->limitField->setText("3");
-            g_atMostWindow->okButton->click();
-            QCOMPARE(g_atMostWindow->atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler: 100.000%"));
-            QCOMPARE(g_atMostWindow->atLeastLabel->text(), QStringLiteral("Resultatet: Chance for mindst   3 kugler:   0.000%"));
+            AtMost().okButton->click();
+            AtMost().limitField->setText("3");
+            AtMost().okButton->click();
+            QCOMPARE(AtMost().atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler: 100.000%"));
+            QCOMPARE(AtMost().atLeastLabel->text(), QStringLiteral("Resultatet: Chance for mindst   3 kugler:   0.000%"));
             // A pasted text that is no number: the box, and nothing changes.
-            g_atMostWindow->limitField->setText("1x");
-            g_atMostWindow->okButton->click();
-            QCOMPARE(g_atMostWindow->atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler: 100.000%"));
+            AtMost().limitField->setText("1x");
+            AtMost().okButton->click();
+            QCOMPARE(AtMost().atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler: 100.000%"));
             // Enter on an empty field does nothing.
-            g_atMostWindow->limitField->clear();
-            QTest::keyClick(g_atMostWindow->limitField, Qt::Key_Return);
-            g_atMostWindow->closeButton->click();
+            AtMost().limitField->clear();
+            QTest::keyClick(AtMost().limitField, Qt::Key_Return);
+            AtMost().closeButton->click();
         });
-        ProgramUnderTest::Click(g_resultsWindow->atMostButton);
+        ProgramUnderTest::Click(Results().atMostButton);
         QCOMPARE(program.messages, QStringList{"Ups|Fejl i indtastningen."});
         // Three estimates: twelve more lines on the page, each behind a blank.
         const QStringList page = PageLines();
@@ -108,37 +112,43 @@ private slots:
         QCOMPARE(page[pageBefore + 1], QStringLiteral("    Chance for mindst   1 kugle:   50.000%"));
 
         // The window keeps its x and selects it when it opens again.
-        program.answers.push_back([](QDialog*) {
-            QCOMPARE(g_atMostWindow->limitField->selectedText(), g_atMostWindow->limitField->text());
-            g_atMostWindow->close();
+        program.answers.push_back([this](QDialog*) {
+            QCOMPARE(AtMost().limitField->selectedText(), AtMost().limitField->text());
+            AtMost().close();
         });
-        ProgramUnderTest::Click(g_resultsWindow->atMostButton);
+        ProgramUnderTest::Click(Results().atMostButton);
     }
 
-    // A grouped overview and a continued series leave CumPercent without one
-    // entry per value; the estimate still reads the current series per value.
+    // A grouped overview and a continued series leave the overview's per
+    // cents without one entry per value; the estimate still reads the
+    // current series per value.
     void atMostAtLeastAfterAGroupedOverviewAndAContinuedSeries()
     {
         program.ChooseModel(2, "10", "3", "");
         program.RunSeries(10);
-        ProgramUnderTest::KnownSeries({2, 2, 2, 5, 5});
-        g_resultsWindow->detailedOverviewItem->trigger();
-        g_resultsWindow->overviewItem->trigger();
-        ProgramUnderTest::KnownSeries({2, 2, 2, 5, 5, 5, 5, 5, 5, 5});
-        LimitInputText = "3";
-        g_resultsWindow->ComputeAtMostAtLeast();
-        QCOMPARE(AtMostText, std::string("Chance for højst    3 kugler:  30.000%"));
-        QCOMPARE(AtLeastText, std::string("Chance for mindst   3 kugler:  70.000%"));
+        program.KnownSeries({2, 2, 2, 5, 5});
+        Results().detailedOverviewItem->trigger();
+        Results().overviewItem->trigger();
+        program.KnownSeries({2, 2, 2, 5, 5, 5, 5, 5, 5, 5});
+        program.answers.push_back([this](QDialog*) {
+            AtMost().limitField->setText("3");
+            AtMost().okButton->click();
+            QCOMPARE(AtMost().atMostLabel->text(), QStringLiteral("Resultatet: Chance for højst    3 kugler:  30.000%"));
+            QCOMPARE(AtMost().atLeastLabel->text(), QStringLiteral("Resultatet: Chance for mindst   3 kugler:  70.000%"));
+            AtMost().close();
+        });
+        ProgramUnderTest::Click(Results().atMostButton);
+        QVERIFY(PageLines().contains(QStringLiteral("    Chance for højst    3 kugler:  30.000%")));
         QVERIFY(program.messages.isEmpty());
     }
 
     void textPrintoutOfAWholeResultsList()
     {
-        g_headingDialog->HeadingText = "Hold 7.b";
+        program.Lesson().SetHeading("Hold 7.b");
         program.ChooseModel(1, "100", "10", "20");
         program.RunSeries(2000);
         AnswerPrintDialog(0, 0);
-        ProgramUnderTest::Trigger(g_mainWindow->printAction);
+        ProgramUnderTest::Trigger(Main().printAction);
         QCOMPARE(dialogs, 1);
         QVERIFY(lastWithPageNumbers);
         QCOMPARE(proposed.FromPage, 1);
@@ -150,7 +160,7 @@ private slots:
         QVERIFY(first.contains("Tabel:"));
         QVERIFY(first.contains("Antal røde kugler i de 2000 eksperimenter"));
         // The last outcome is on the last page.
-        QVERIFY(PdfText(pdf, proposed.MaxPage, proposed.MaxPage).contains(QString::number(Outcomes[2000])));
+        QVERIFY(PdfText(pdf, proposed.MaxPage, proposed.MaxPage).contains(QString::number(program.Lesson().CurrentSeries().Outcome(2000))));
     }
 
     void textPrintoutOfPagesTwoToThreeAndACancel()
@@ -158,13 +168,13 @@ private slots:
         program.ChooseModel(2, "10", "1", "");
         program.RunSeries(2000);
         AnswerPrintDialog(2, 3);
-        ProgramUnderTest::Click(g_resultsWindow->printButton);
+        ProgramUnderTest::Click(Results().printButton);
         QCOMPARE(PdfPages(pdf), 2);
         QVERIFY(!PdfText(pdf).contains("Tabel:")); // page 1 is not printed
 
         QFile::remove(pdf);
         AnswerPrintDialog(-1, 0);
-        ProgramUnderTest::Click(g_resultsWindow->printButton);
+        ProgramUnderTest::Click(Results().printButton);
         QCOMPARE(dialogs, 2);
         QVERIFY(!QFile::exists(pdf));
     }
@@ -172,14 +182,16 @@ private slots:
     void trialPrintoutListsTheBalls()
     {
         program.ChooseModel(1, "200", "50", "120");
-        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
-        QVERIFY(TrialShown);
+        ProgramUnderTest::Trigger(Main().trialRunAction);
+        QVERIFY(Results().View().TrialShown);
         AnswerPrintDialog(0, 0);
-        ProgramUnderTest::Click(g_resultsWindow->printButton);
+        ProgramUnderTest::Click(Results().printButton);
         const QString text = PdfText(pdf);
+        const std::vector<int>& balls = program.Lesson().LastTrial().Balls;
+        QCOMPARE(balls.size(), size_t(100));
         int red = 0;
-        for (int i = 1; i <= 100; ++i)
-            red += Outcomes[i] <= 50;
+        for (int ball : balls)
+            red += ball <= 50;
         QVERIFY2(text.contains(QStringLiteral("Antal røde kugler der blev udtaget: %1").arg(red)), qPrintable(text));
         // Ten rows of ten numbers joined by " -".
         const QRegularExpression row("^\\s*(\\d+ -\\s+){9}\\d+\\s*$", QRegularExpression::MultilineOption);
@@ -191,16 +203,16 @@ private slots:
 
     void picturePrintoutOfTheBarChart()
     {
-        g_headingDialog->HeadingText = "Hold 7.b";
+        program.Lesson().SetHeading("Hold 7.b");
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(300);
-        ProgramUnderTest::Click(g_resultsWindow->barChartButton);
-        QVERIFY(ChartShown);
-        Canvas* const screen = PictureCanvas;
+        ProgramUnderTest::Click(Results().barChartButton);
+        QVERIFY(Results().View().ChartShown);
+        const QImage screen = Results().PictureBitmap.copy();
         AnswerPrintDialog(0, 0);
-        g_mainWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(g_mainWindow));
-        QTest::keyClick(g_mainWindow, Qt::Key_P, Qt::ControlModifier);
+        Main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Main()));
+        QTest::keyClick(&Main(), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(dialogs, 1);
         QVERIFY(!lastWithPageNumbers);
         QCOMPARE(PdfPages(pdf), 1);
@@ -208,22 +220,30 @@ private slots:
         QVERIFY(text.contains("Hold 7.b"));
         QVERIFY(text.contains("Antal eksperimenter udført: 300"));
         QVERIFY(text.contains("Zorvel-Model Zorvel2(20,4,ja)"));
-        QCOMPARE(PictureCanvas, screen);
-        QCOMPARE(PictureCanvas, PictureBitmapCanvas);
+        // The printout drew nothing on the screen's picture, and the reading
+        // line still lands there.
+        QVERIFY(Results().PictureBitmap == screen);
+        const int y = (Marker().Plot.Top + Marker().Plot.Axis) / 2;
+        QTest::mouseClick(Results().pictureView, Qt::LeftButton, {}, QPoint(300, y));
+        QCOMPARE(Marker().Y, y);
+        QVERIFY(Results().PictureBitmap != screen);
+        const QImage marked = Results().PictureBitmap.copy();
 
-        // Cancelled: nothing printed, the canvas is back as well.
+        // Cancelled: nothing printed, the picture stays as it was.
         AnswerPrintDialog(-1, 0);
         QFile::remove(pdf);
-        ProgramUnderTest::Click(g_resultsWindow->printButton);
+        ProgramUnderTest::Click(Results().printButton);
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(PictureCanvas, PictureBitmapCanvas);
+        QVERIFY(Results().PictureBitmap == marked);
+        QTest::mouseClick(Results().pictureView, Qt::RightButton, {}, QPoint(300, y));
+        QVERIFY(Results().PictureBitmap == screen);
     }
 
     void copyButtonGivesTheTextInBothForms()
     {
         program.ChooseModel(2, "10", "1", "");
         program.RunSeries(30);
-        ProgramUnderTest::Click(g_resultsWindow->copyButton);
+        ProgramUnderTest::Click(Results().copyButton);
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml());
         QVERIFY(data->html().contains("Courier New"));
@@ -232,20 +252,20 @@ private slots:
         QVERIFY(lines.value(1) != QStringLiteral(" Zorvel-Model:"));
         QVERIFY(lines.contains(QStringLiteral(" Antal kugler der blev udtaget i de 30 eksperimenter ")));
         QCOMPARE(lines.last(), QStringLiteral(" "));
-        QCOMPARE(g_mainWindow->clipboardBuffer->toPlainText(), Clipboard());
+        QCOMPARE(Main().clipboardBuffer->toPlainText(), Clipboard());
     }
 
     void copyButtonGivesTheChartWithItsMarker()
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(300);
-        ProgramUnderTest::Click(g_resultsWindow->barChartButton);
-        const QImage plain = g_resultsWindow->PictureBitmap.copy();
-        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, (BarPlotTop + BarAxisY) / 2));
-        ProgramUnderTest::Click(g_resultsWindow->copyButton);
+        ProgramUnderTest::Click(Results().barChartButton);
+        const QImage plain = Results().PictureBitmap.copy();
+        QTest::mouseClick(Results().pictureView, Qt::LeftButton, {}, QPoint(300, (Marker().Plot.Top + Marker().Plot.Axis) / 2));
+        ProgramUnderTest::Click(Results().copyButton);
         const QImage copied = QApplication::clipboard()->image();
-        QCOMPARE(copied.size(), g_resultsWindow->PictureBitmap.size());
-        QVERIFY(copied.convertToFormat(QImage::Format_RGB32) == g_resultsWindow->PictureBitmap.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(copied.size(), Results().PictureBitmap.size());
+        QVERIFY(copied.convertToFormat(QImage::Format_RGB32) == Results().PictureBitmap.convertToFormat(QImage::Format_RGB32));
         QVERIFY(copied.convertToFormat(QImage::Format_RGB32) != plain.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -253,22 +273,22 @@ private slots:
     {
         program.ChooseModel(2, "10", "1", "");
         program.RunSeries(40);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
+        QCOMPARE(Results().pages->currentWidget(), Results().textSheet);
         const QStringList results = PageLines();
 
-        ProgramUnderTest::Trigger(g_mainWindow->copyOverviewAction);
+        ProgramUnderTest::Trigger(Main().copyOverviewAction);
         QCOMPARE(Clipboard().split('\n').value(1), QStringLiteral(" Zorvel-Model:"));
         QVERIFY(Clipboard().contains("Antal udtagne   Antal           Antal     Kumuleret"));
         QCOMPARE(PageLines(), results); // the results list is back
 
-        ProgramUnderTest::Trigger(g_mainWindow->copyResultsAction);
+        ProgramUnderTest::Trigger(Main().copyResultsAction);
         QVERIFY(Clipboard().contains("Antal kugler der blev udtaget i de 40 eksperimenter"));
 
-        ProgramUnderTest::Trigger(g_mainWindow->copyChartAction);
+        ProgramUnderTest::Trigger(Main().copyChartAction);
         const QImage chart = QApplication::clipboard()->image();
-        QCOMPARE(chart.size(), g_resultsWindow->PictureBitmap.size());
-        QVERIFY(!ChartShown);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
+        QCOMPARE(chart.size(), Results().PictureBitmap.size());
+        QVERIFY(!Results().View().ChartShown);
+        QCOMPARE(Results().pages->currentWidget(), Results().textSheet);
         QCOMPARE(PageLines(), results);
     }
 };

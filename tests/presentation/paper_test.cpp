@@ -12,7 +12,6 @@
 #include "interval/intervaldialog.h"
 #include "platform/printer.h"
 #include "program_fixture.h"
-#include "shell/headingdialog.h"
 #include "statistics/statisticswindow.h"
 #include "theory/theorywindow.h"
 
@@ -97,6 +96,13 @@ int DashedRows(const QImage& page)
 class PaperTest : public QObject {
     Q_OBJECT
     ProgramUnderTest program;
+
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+    StatisticsWindow& Statistics() { return program.Main().Statistics(); }
+    TheoryWindow& Theory() { return program.Main().Theory(); }
+    CoverageWindow& Coverage() { return program.Main().Coverage(); }
+    IntervalDialog& Interval() { return program.Main().Interval(); }
     QTemporaryDir dir;
     QString pdf;
 
@@ -164,7 +170,7 @@ private slots:
         pdf = dir.filePath("paper.pdf");
         marginMm = MarginMm;
         PrintWithMargins();
-        g_headingDialog->HeadingText = "Klasse 2b, hold 3 - forsøg med kugler";
+        program.Lesson().SetHeading("Klasse 2b, hold 3 - forsøg med kugler");
     }
     void cleanup()
     {
@@ -178,35 +184,35 @@ private slots:
         // A series with wide labels: shares of 20 balls, up to 60 % of them red.
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(2000);
-        g_resultsWindow->detailedOverviewItem->trigger();
-        PrintAndCheck("text", [] { g_resultsWindow->printButton->click(); });
+        Results().detailedOverviewItem->trigger();
+        PrintAndCheck("text", [this] { Results().printButton->click(); });
 
-        g_resultsWindow->barChartButton->click();
-        QVERIFY(ChartShown);
-        PrintAndCheck("barchart", [] { g_resultsWindow->printButton->click(); });
+        Results().barChartButton->click();
+        QVERIFY(Results().View().ChartShown);
+        PrintAndCheck("barchart", [this] { Results().printButton->click(); });
 
-        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
-        const QList<QImage> statistics = PrintAndCheck("statistics", [] { g_statisticsWindow->printButton->click(); });
+        ProgramUnderTest::Trigger(Main().statisticsAction);
+        const QList<QImage> statistics = PrintAndCheck("statistics", [this] { Statistics().printButton->click(); });
         // The chart's dashed line is still dashed on paper.
         QVERIFY(!statistics.isEmpty() && DashedRows(statistics.first()) > 0);
-        g_statisticsWindow->close();
+        Statistics().close();
 
-        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
-        PrintAndCheck("theory", [] { g_theoryWindow->printButton->click(); });
-        g_theoryWindow->close();
+        ProgramUnderTest::Trigger(Main().theoryAction);
+        PrintAndCheck("theory", [this] { Theory().printButton->click(); });
+        Theory().close();
 
-        ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
-        PrintAndCheck("coverage", [] { g_coverageWindow->printButton->click(); });
-        g_coverageWindow->close();
+        ProgramUnderTest::Trigger(Main().coverageAction);
+        PrintAndCheck("coverage", [this] { Coverage().printButton->click(); });
+        Coverage().close();
 
         program.answers.push_back([this](QDialog*) {
-            g_intervalDialog->trialsField->setText("2000");
-            g_intervalDialog->hitsField->setText("617");
-            g_intervalDialog->okButton->click();
-            PrintAndCheck("interval", [] { g_intervalDialog->printButton->click(); });
-            g_intervalDialog->close();
+            Interval().trialsField->setText("2000");
+            Interval().hitsField->setText("617");
+            Interval().okButton->click();
+            PrintAndCheck("interval", [this] { Interval().printButton->click(); });
+            Interval().close();
         });
-        ProgramUnderTest::Trigger(g_mainWindow->intervalAction);
+        ProgramUnderTest::Trigger(Main().intervalAction);
     }
 
     // Margins so wide that the lines of a text printout would not fit: the
@@ -214,9 +220,9 @@ private slots:
     void aTextTooWideForTheMarginsIsPrintedSmaller()
     {
         program.ChooseModel(1, "1000", "300", "100", false);
-        g_mainWindow->trialRunAction->trigger(); // ten balls of four digits to a line
+        Main().trialRunAction->trigger(); // ten balls of four digits to a line
         marginMm = 45;
-        const QList<QImage> pages = PrintAndCheck("trial-45mm", [] { g_resultsWindow->printButton->click(); });
+        const QList<QImage> pages = PrintAndCheck("trial-45mm", [this] { Results().printButton->click(); });
         QVERIFY(!pages.isEmpty());
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Antal røde kugler der blev udtaget"));
@@ -224,7 +230,7 @@ private slots:
         const QString firstBalls = text.section("Prøvekørsel", 1).section('\n', 2, 2).simplified();
         const QStringList balls = firstBalls.split('-');
         QCOMPARE(balls.size(), 10);
-        QCOMPARE(balls.last().trimmed().toInt(), Outcomes[10]);
+        QCOMPARE(balls.last().trimmed().toInt(), program.Lesson().LastTrial().Balls.at(9));
     }
 };
 

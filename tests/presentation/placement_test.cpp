@@ -21,29 +21,35 @@ namespace {
 
 QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
-AnalysisWindow* Window(const QString& name)
-{
-    if (name == "Dækning")
-        return g_coverageWindow;
-    return name == "Teori" ? static_cast<AnalysisWindow*>(g_theoryWindow) : static_cast<AnalysisWindow*>(g_statisticsWindow);
-}
-
 } // namespace
 
 class PlacementTest : public QObject {
     Q_OBJECT
     ProgramUnderTest program;
 
-    static void OpenBy(const QString& window, const QString& opener)
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+    StatisticsWindow& Statistics() { return program.Main().Statistics(); }
+    TheoryWindow& Theory() { return program.Main().Theory(); }
+    CoverageWindow& Coverage() { return program.Main().Coverage(); }
+
+    AnalysisWindow* Window(const QString& name)
+    {
+        if (name == "Dækning")
+            return &Coverage();
+        return name == "Teori" ? static_cast<AnalysisWindow*>(&Theory()) : static_cast<AnalysisWindow*>(&Statistics());
+    }
+
+    void OpenBy(const QString& window, const QString& opener)
     {
         if (window == "Dækning")
-            ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
+            ProgramUnderTest::Trigger(Main().coverageAction);
         else if (window == "Teori")
-            opener == "menu" ? ProgramUnderTest::Trigger(g_mainWindow->theoryAction)
-                             : ProgramUnderTest::Click(g_resultsWindow->theoryButton);
+            opener == "menu" ? ProgramUnderTest::Trigger(Main().theoryAction)
+                             : ProgramUnderTest::Click(Results().theoryButton);
         else
-            opener == "menu" ? ProgramUnderTest::Trigger(g_mainWindow->statisticsAction)
-                             : ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
+            opener == "menu" ? ProgramUnderTest::Trigger(Main().statisticsAction)
+                             : ProgramUnderTest::Click(Results().statisticsButton);
     }
 
 private slots:
@@ -81,23 +87,23 @@ private slots:
                                                            .arg(frame.y())
                                                            .arg(frame.width())
                                                            .arg(frame.height())));
-        QVERIFY(!frame.intersects(GlobalRect(g_resultsWindow->toolPanel)));
-        QVERIFY(!frame.intersects(GlobalRect(g_mainWindow->menuBar())));
+        QVERIFY(!frame.intersects(GlobalRect(Results().toolPanel)));
+        QVERIFY(!frame.intersects(GlobalRect(Main().menuBar())));
         // The buttons under the mouse are the results window's own.
-        for (QToolButton* b : {g_resultsWindow->continueButton, g_resultsWindow->repeatButton, g_resultsWindow->newRunButton}) {
+        for (QToolButton* b : {Results().continueButton, Results().repeatButton, Results().newRunButton}) {
             const QPoint centre = b->mapToGlobal(b->rect().center());
             QCOMPARE(QApplication::widgetAt(centre), static_cast<QWidget*>(b));
         }
         // Its own size where the screen has room; else all the room there is
         // below the tool bar, down to the screen's bottom, at its right.
         const int frameHeight = frame.height() - w->height();
-        const int room = available.bottom() - GlobalRect(g_resultsWindow->toolPanel).bottom() - 2 * 4 - frameHeight;
+        const int room = available.bottom() - GlobalRect(Results().toolPanel).bottom() - 2 * 4 - frameHeight;
         QCOMPARE(w->width(), ownSize.width());
         if (ownSize.height() <= room) {
             QCOMPARE(w->height(), ownSize.height());
         } else {
             QCOMPARE(frame.bottom(), available.bottom() - 4);
-            QVERIFY(frame.top() - GlobalRect(g_resultsWindow->toolPanel).bottom() <= 5);
+            QVERIFY(frame.top() - GlobalRect(Results().toolPanel).bottom() <= 5);
         }
         QCOMPARE(frame.right(), available.right() - 4);
         // The close button in sight, at the panel's right end.
@@ -111,8 +117,8 @@ private slots:
     void theoryWindowShowsEveryPart()
     {
         program.RunSeries(2000);
-        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
-        QPlainTextEdit* text = g_theoryWindow->textPane;
+        ProgramUnderTest::Trigger(Main().theoryAction);
+        QPlainTextEdit* text = Theory().textPane;
         QVERIFY(text->height() >= 200);
         QVERIFY(text->toPlainText().contains("Konklusion"));
         // Scrolled to its end, the text shows the conclusion's line.
@@ -122,11 +128,11 @@ private slots:
         QVERIFY(conclusion.isValid());
         const QRect cursorAt = text->cursorRect(QTextCursor(conclusion));
         QVERIFY2(text->viewport()->rect().contains(cursorAt), qPrintable(conclusion.text()));
-        QScrollArea* charts = g_theoryWindow->pictureScroller;
-        QCOMPARE(g_theoryWindow->pictureView->size(), g_theoryWindow->TheoryBitmap.deviceIndependentSize().toSize());
+        QScrollArea* charts = Theory().pictureScroller;
+        QCOMPARE(Theory().pictureView->size(), Theory().TheoryBitmap.deviceIndependentSize().toSize());
         QCOMPARE(charts->verticalScrollBar()->maximum(),
-                 std::max(0, g_theoryWindow->pictureView->height() - charts->viewport()->height()));
-        QVERIFY(charts->viewport()->width() >= g_theoryWindow->pictureView->width() ||
+                 std::max(0, Theory().pictureView->height() - charts->viewport()->height()));
+        QVERIFY(charts->viewport()->width() >= Theory().pictureView->width() ||
                 charts->horizontalScrollBar()->maximum() > 0);
         if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 1024)
             QVERIFY(charts->viewport()->height() >= TheoryChartHeight);
@@ -137,20 +143,20 @@ private slots:
     // seem to hang; with no such window it is an ordinary window again.
     void aModalBoxOpensAboveTheAnalysisWindows()
     {
-        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
+        ProgramUnderTest::Trigger(Main().theoryAction);
         bool onTop = false;
         program.answers.push_back([&](QDialog* d) {
             onTop = d->windowFlags() & Qt::WindowStaysOnTopHint;
             d->reject();
         });
-        ProgramUnderTest::Trigger(g_mainWindow->model2Action);
+        ProgramUnderTest::Trigger(Main().model2Action);
         QVERIFY(onTop);
-        g_theoryWindow->close();
+        Theory().close();
         program.answers.push_back([&](QDialog* d) {
             onTop = d->windowFlags() & Qt::WindowStaysOnTopHint;
             d->reject();
         });
-        ProgramUnderTest::Trigger(g_mainWindow->model2Action);
+        ProgramUnderTest::Trigger(Main().model2Action);
         QVERIFY(!onTop);
     }
 

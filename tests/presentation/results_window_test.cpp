@@ -14,26 +14,32 @@ class ResultsWindowTest : public QObject {
     Q_OBJECT
     ProgramUnderTest program;
 
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+    HeadingDialog& HeadingInput() { return program.Main().HeadingInput(); }
+    const ::Series& CurrentSeries() { return program.Lesson().CurrentSeries(); }
+    const BarMarker& Marker() { return program.Results().Marker(); }
+
     void Series(int model, const QString& N, const QString& R, const QString& n, int runs, bool withReplacement = false)
     {
         program.AnswerModel(N, R, n, withReplacement);
-        QAction* choice = model == 1 ? g_mainWindow->model1Action : model == 2 ? g_mainWindow->model2Action : g_mainWindow->model3Action;
+        QAction* choice = model == 1 ? Main().model1Action : model == 2 ? Main().model2Action : Main().model3Action;
         choice->trigger();
-        QVERIFY(InputValid);
+        QVERIFY(program.Main().ModelInput().Confirmed());
         program.AnswerCount(runs);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
-        QCOMPARE(RunsDone, runs);
+        ProgramUnderTest::Click(Results().newRunButton);
+        QCOMPARE(CurrentSeries().Size(), runs);
     }
 
-    QStringList PageLines() const { return g_resultsWindow->textPage->toPlainText().split('\n'); }
+    QStringList PageLines() { return Results().textPage->toPlainText().split('\n'); }
 
     // Dark pixels of the picture bitmap inside a rectangle.
-    static int Ink(const QRect& r)
+    int Ink(const QRect& r)
     {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                n += qGray(g_resultsWindow->PictureBitmap.pixel(x, y)) < 128;
+                n += qGray(Results().PictureBitmap.pixel(x, y)) < 128;
         return n;
     }
 
@@ -52,38 +58,38 @@ private slots:
             const char* hint;
             int x;
         } buttons[] = {
-            {g_resultsWindow->printButton, "Print", 16},
-            {g_resultsWindow->headingButton, "Navn eller overskrift til udskrifter", 56},
-            {g_resultsWindow->copyButton, "Kopier til Klippebordet", 96},
-            {g_resultsWindow->newRunButton, "Ny kørsel", 152},
-            {g_resultsWindow->continueButton, "Fortsæt", 192},
-            {g_resultsWindow->repeatButton, "Gentag", 232},
-            {g_resultsWindow->seeModelButton, "Se modellen", 272},
-            {g_resultsWindow->modelInputButton, "Inddata i modellen", 312},
-            {g_resultsWindow->overviewsButton, "Oversigter", 368},
-            {g_resultsWindow->resultsButton, "Resultater", 408},
-            {g_resultsWindow->barChartButton, "Søjlediagram", 448},
-            {g_resultsWindow->statisticsButton, "Statistik", 488},
-            {g_resultsWindow->atMostButton, "Mindst/Højst x", 528},
+            {Results().printButton, "Print", 16},
+            {Results().headingButton, "Navn eller overskrift til udskrifter", 56},
+            {Results().copyButton, "Kopier til Klippebordet", 96},
+            {Results().newRunButton, "Ny kørsel", 152},
+            {Results().continueButton, "Fortsæt", 192},
+            {Results().repeatButton, "Gentag", 232},
+            {Results().seeModelButton, "Se modellen", 272},
+            {Results().modelInputButton, "Inddata i modellen", 312},
+            {Results().overviewsButton, "Oversigter", 368},
+            {Results().resultsButton, "Resultater", 408},
+            {Results().barChartButton, "Søjlediagram", 448},
+            {Results().statisticsButton, "Statistik", 488},
+            {Results().atMostButton, "Mindst/Højst x", 528},
         };
         for (const auto& b : buttons) {
             QCOMPARE(b.button->toolTip(), QString::fromUtf8(b.hint));
             QCOMPARE(b.button->geometry(), QRect(b.x, 8, 33, 33));
             QVERIFY(!b.button->icon().isNull());
             // Only the heading button is on before a model is chosen.
-            QCOMPARE(b.button->isEnabled(), b.button == g_resultsWindow->headingButton);
+            QCOMPARE(b.button->isEnabled(), b.button == Results().headingButton);
         }
-        QCOMPARE(g_resultsWindow->toolPanel->height(), 73);
-        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Vælg en model."));
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
-        QVERIFY(g_resultsWindow->textPage->isReadOnly());
-        QCOMPARE(g_resultsWindow->textPage->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(g_resultsWindow->textPage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(g_resultsWindow->textPage->font().bold());
-        QCOMPARE(g_resultsWindow->textPage->font().pixelSize(), 16);
-        QVERIFY(QFontInfo(g_resultsWindow->textPage->font()).fixedPitch());
-        QCOMPARE(g_resultsWindow->overviewItem->text(), QStringLiteral("Oversigt"));
-        QCOMPARE(g_resultsWindow->detailedOverviewItem->text(), QStringLiteral("Detaljeret oversigt"));
+        QCOMPARE(Results().toolPanel->height(), 73);
+        QCOMPARE(Results().modelLabel->text(), QStringLiteral("Vælg en model."));
+        QCOMPARE(Results().pages->currentWidget(), Results().drawingSheet);
+        QVERIFY(Results().textPage->isReadOnly());
+        QCOMPARE(Results().textPage->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(Results().textPage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(Results().textPage->font().bold());
+        QCOMPARE(Results().textPage->font().pixelSize(), 16);
+        QVERIFY(QFontInfo(Results().textPage->font()).fixedPitch());
+        QCOMPARE(Results().overviewItem->text(), QStringLiteral("Oversigt"));
+        QCOMPARE(Results().detailedOverviewItem->text(), QStringLiteral("Detaljeret oversigt"));
     }
 
     void textPageShowsEachLineBehindOneBlank()
@@ -95,7 +101,7 @@ private slots:
         QCOMPARE(lines.value(2), QStringLiteral("  "));
         QCOMPARE(lines.value(3).size(), 71);
         QCOMPARE(lines.size(), 1 + 7);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
+        QCOMPARE(Results().pages->currentWidget(), Results().textSheet);
     }
 
     void overviewModes()
@@ -103,16 +109,16 @@ private slots:
         // Model 1 drawing 200 with replacement, half of the box red: far more
         // than 14 distinct values.
         Series(1, "100", "50", "200", 400, true);
-        QVERIFY(DistinctCount > 14);
-        g_resultsWindow->overviewsButton->click();
-        QVERIFY(g_resultsWindow->overviewMenu->isVisible());
-        QCOMPARE(g_resultsWindow->overviewMenu->pos(), QPoint(368 + 5, 8 + 33 + 42));
-        g_resultsWindow->overviewMenu->hide();
+        QVERIFY(CurrentSeries().DistinctCount() > 14);
+        Results().overviewsButton->click();
+        QVERIFY(Results().overviewMenu->isVisible());
+        QCOMPARE(Results().overviewMenu->pos(), QPoint(368 + 5, 8 + 33 + 42));
+        Results().overviewMenu->hide();
 
-        g_resultsWindow->detailedOverviewItem->trigger();
-        QVERIFY(DetailedOverview);
-        QVERIFY(g_resultsWindow->atMostButton->isEnabled());
-        const int detailedRows = DistinctCount;
+        Results().detailedOverviewItem->trigger();
+        QVERIFY(Results().View().DetailedOverview);
+        QVERIFY(Results().atMostButton->isEnabled());
+        const int detailedRows = CurrentSeries().DistinctCount();
         // Heading (3 lines incl. the blank), rows, a blank per 5 rows, tail.
         auto countRows = [this] {
             int rows = 0;
@@ -123,11 +129,11 @@ private slots:
         QCOMPARE(countRows(), detailedRows);
 
         // The main menu's "&Oversigt" keeps the detailed mode.
-        g_mainWindow->overviewAction->trigger();
+        Main().overviewAction->trigger();
         QCOMPARE(countRows(), detailedRows);
         // Only the popup's "Oversigt" goes back to grouping.
-        g_resultsWindow->overviewItem->trigger();
-        QVERIFY(!DetailedOverview);
+        Results().overviewItem->trigger();
+        QVERIFY(!Results().View().DetailedOverview);
         QCOMPARE(countRows(), 0);
         int grouped = 0;
         for (const QString& line : PageLines())
@@ -140,53 +146,53 @@ private slots:
     void readingLineWithMouseAndKeys()
     {
         Series(2, "20", "4", "", 300, true);
-        g_resultsWindow->barChartButton->click();
-        QVERIFY(ChartShown);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
-        QCOMPARE(BarPlotRight, g_resultsWindow->width() - 50);
-        const QImage chart = g_resultsWindow->PictureBitmap.copy();
+        Results().barChartButton->click();
+        QVERIFY(Results().View().ChartShown);
+        QCOMPARE(Results().pages->currentWidget(), Results().drawingSheet);
+        QCOMPARE(Marker().Plot.Right, Results().width() - 50);
+        const QImage chart = Results().PictureBitmap.copy();
 
-        const int y = (BarPlotTop + BarAxisY) / 2;
-        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, y));
-        QCOMPARE(BarMarkerY, y);
-        QVERIFY(g_resultsWindow->PictureBitmap != chart);
+        const int y = (Marker().Plot.Top + Marker().Plot.Axis) / 2;
+        QTest::mouseClick(Results().pictureView, Qt::LeftButton, {}, QPoint(300, y));
+        QCOMPARE(Marker().Y, y);
+        QVERIFY(Results().PictureBitmap != chart);
         // Clicks on the axis or the top leave it alone.
-        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, BarAxisY));
-        QTest::mouseClick(g_resultsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, BarPlotTop));
-        QCOMPARE(BarMarkerY, y);
+        QTest::mouseClick(Results().pictureView, Qt::LeftButton, {}, QPoint(300, Marker().Plot.Axis));
+        QTest::mouseClick(Results().pictureView, Qt::LeftButton, {}, QPoint(300, Marker().Plot.Top));
+        QCOMPARE(Marker().Y, y);
         // Keys move it (the main window sees every key).
-        QTest::keyClick(g_mainWindow, Qt::Key_PageUp);
-        QCOMPARE(BarMarkerY, y - 10);
+        QTest::keyClick(&Main(), Qt::Key_PageUp);
+        QCOMPARE(Marker().Y, y - 10);
         // A right click inside removes it and the chart is exactly as before.
-        QTest::mouseClick(g_resultsWindow->pictureView, Qt::RightButton, {}, QPoint(300, y + 7));
-        QCOMPARE(BarMarkerY, BarAxisY);
-        QVERIFY(g_resultsWindow->PictureBitmap == chart);
+        QTest::mouseClick(Results().pictureView, Qt::RightButton, {}, QPoint(300, y + 7));
+        QCOMPARE(Marker().Y, Marker().Plot.Axis);
+        QVERIFY(Results().PictureBitmap == chart);
     }
 
     void pictureFollowsTheWindowSize()
     {
         Series(3, "8", "2", "", 200, false);
-        g_mainWindow->barChartAction->trigger();
-        QCOMPARE(g_resultsWindow->PictureBitmap.size(), g_resultsWindow->size());
-        g_mainWindow->resize(g_mainWindow->width() + 120, g_mainWindow->height() + 60);
-        QCOMPARE(g_resultsWindow->size(), g_mainWindow->ClientSize());
-        QCOMPARE(g_resultsWindow->PictureBitmap.size(), g_resultsWindow->size());
-        QCOMPARE(BarPlotRight, g_resultsWindow->width() - 50);
-        QCOMPARE(BarAxisY, g_resultsWindow->height() - 150);
+        Main().barChartAction->trigger();
+        QCOMPARE(Results().PictureBitmap.size(), Results().size());
+        Main().resize(Main().width() + 120, Main().height() + 60);
+        QCOMPARE(Results().size(), Main().ClientSize());
+        QCOMPARE(Results().PictureBitmap.size(), Results().size());
+        QCOMPARE(Marker().Plot.Right, Results().width() - 50);
+        QCOMPARE(Marker().Plot.Axis, Results().height() - 150);
         // The redrawn axis reaches the new right end.
-        QCOMPARE(qGray(g_resultsWindow->PictureBitmap.pixel(BarPlotRight - 2, BarAxisY)), 0);
+        QCOMPARE(qGray(Results().PictureBitmap.pixel(Marker().Plot.Right - 2, Marker().Plot.Axis)), 0);
     }
 
     void trialPictureJoinsTheBallsWithDashes()
     {
         program.AnswerModel("100", "100", "7");
-        g_mainWindow->model1Action->trigger();
-        g_mainWindow->trialRunAction->trigger();
-        QVERIFY(TrialShown);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
-        QCOMPARE(TrialRedCount, 7);
+        Main().model1Action->trigger();
+        Main().trialRunAction->trigger();
+        QVERIFY(Results().View().TrialShown);
+        QCOMPARE(Results().pages->currentWidget(), Results().drawingSheet);
+        QCOMPARE(program.Lesson().LastTrial().RedDrawn, 7);
         // Where each ball's " -" stands: behind its five-character number.
-        QtCanvas measure(&g_resultsWindow->PictureBitmap);
+        QtCanvas measure(&Results().PictureBitmap);
         measure.Font.Size = 12;
         measure.Font.Style = fsBold;
         const int h = measure.TextHeight("H");
@@ -204,22 +210,22 @@ private slots:
     void model3TrialIsText()
     {
         program.AnswerModel("5", "5", "");
-        g_mainWindow->model3Action->trigger();
-        g_mainWindow->trialRunAction->trigger();
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
+        Main().model3Action->trigger();
+        Main().trialRunAction->trigger();
+        QCOMPARE(Results().pages->currentWidget(), Results().textSheet);
         QVERIFY(PageLines().contains(QStringLiteral("           5")));
         QVERIFY(PageLines().contains(QStringLiteral("  udtagelser før alle røde kugler var udtaget")));
     }
 
     void headingButtonOpensTheHeadingDialog()
     {
-        program.answers.push_back([](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(g_headingDialog));
-            QTest::keyClicks(g_headingDialog->headingField, "7.b");
-            g_headingDialog->okButton->click();
+        program.answers.push_back([this](QDialog* d) {
+            QCOMPARE(d, static_cast<QDialog*>(&HeadingInput()));
+            QTest::keyClicks(HeadingInput().headingField, "7.b");
+            HeadingInput().okButton->click();
         });
-        g_resultsWindow->headingButton->click();
-        QCOMPARE(g_headingDialog->HeadingText, std::string("7.b"));
+        Results().headingButton->click();
+        QCOMPARE(program.Lesson().Heading(), std::string("7.b"));
     }
 
     // A click gives the text page the focus (it stays out of the tab order),
@@ -228,34 +234,34 @@ private slots:
     void textPageTakesTheFocusOnAClick()
     {
         Series(2, "10", "1", "", 2000, true);
-        ProgramUnderTest::Click(g_resultsWindow->resultsButton);
-        g_mainWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(g_mainWindow));
-        QVERIFY(!(g_resultsWindow->textPage->focusPolicy() & Qt::TabFocus));
-        QTest::mouseClick(g_resultsWindow->textPage->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
-        QVERIFY(g_resultsWindow->textPage->hasFocus());
+        ProgramUnderTest::Click(Results().resultsButton);
+        Main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Main()));
+        QVERIFY(!(Results().textPage->focusPolicy() & Qt::TabFocus));
+        QTest::mouseClick(Results().textPage->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(Results().textPage->hasFocus());
 
-        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Results().textPage, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Results().textPage, Qt::Key_C, Qt::ControlModifier);
         const QString copied = QApplication::clipboard()->text();
-        QCOMPARE(copied, g_resultsWindow->textPage->toPlainText());
+        QCOMPARE(copied, Results().textPage->toPlainText());
         QCOMPARE(copied.split('\n').size(), PageLines().size());
         QVERIFY(copied.contains(QStringLiteral("2000 eksperimenter")));
 
-        QScrollBar* bar = g_resultsWindow->textPage->verticalScrollBar();
-        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_Home, Qt::ControlModifier);
+        QScrollBar* bar = Results().textPage->verticalScrollBar();
+        QTest::keyClick(Results().textPage, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(bar->value(), 0);
-        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_PageDown);
-        QTest::keyClick(g_resultsWindow->textPage, Qt::Key_PageDown);
+        QTest::keyClick(Results().textPage, Qt::Key_PageDown);
+        QTest::keyClick(Results().textPage, Qt::Key_PageDown);
         QVERIFY(bar->value() > 0);
 
-        ProgramUnderTest::Click(g_resultsWindow->barChartButton);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
-        QVERIFY(!g_resultsWindow->textPage->hasFocus());
+        ProgramUnderTest::Click(Results().barChartButton);
+        QCOMPARE(Results().pages->currentWidget(), Results().drawingSheet);
+        QVERIFY(!Results().textPage->hasFocus());
         // Keys typed now, wherever the keyboard sends them, move the line.
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : g_mainWindow;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Main();
         QTest::keyClick(target, Qt::Key_Up);
-        QCOMPARE(BarMarkerY, BarAxisY - 1);
+        QCOMPARE(Marker().Y, Marker().Plot.Axis - 1);
     }
 };
 

@@ -28,8 +28,8 @@ private slots:
         program.KnownSeries(outcomes);
         program.Results().BarChartFromMenu();
     }
-    int MarkerY() { return program.Results().BarChart().MarkerY; }
-    int AxisY() { return program.Results().BarChart().AxisY; }
+    int MarkerY() { return program.Results().Marker().Y; }
+    int AxisY() { return program.Results().Marker().Plot.Axis; }
 
     void captionAfterStart()
     {
