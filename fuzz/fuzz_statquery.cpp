@@ -28,18 +28,28 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "model/model.h"
+#include "simulation/series.h"
 #include "statistics/statquery.h"
 #include "statistics/stattable.h"
 
 namespace {
 
-std::vector<int> outcomes;
-int lowest = 0;
-int highest = 0;
+// One input's model and series, the statistics table the queries append
+// to, and the outcomes as read, for the reference counts.
+struct Session {
+    Model model;
+    std::vector<int> outcomes;
+    Series series;
+    int lowest = 0;
+    int highest = 0;
+    StatisticsTable table;
+};
 
-std::string ModelInfo()
+std::string ModelInfo(const Model& model)
 {
-    return "model " + std::to_string(ModelNo) + (ModelNo == 1 ? " with n " + std::to_string(DrawCount) : "");
+    return "model " + std::to_string(model.Number)
+        + (model.Number == 1 ? " with n " + std::to_string(model.DrawCount) : "");
 }
 
 void CheckNumberReading(const std::string& text)
@@ -65,7 +75,7 @@ void CheckNumberReading(const std::string& text)
 
 // A limit of the range field; in model 1 a number below 1 is a share of
 // the balls drawn, rounded half to even (the default rounding of nearbyint).
-bool RefLimit(const std::string& text, double& value)
+bool RefLimit(const Model& model, const std::string& text, double& value)
 {
     CheckNumberReading(text);
     const RefDecimal kind = RefReadDecimal(text, value);
@@ -74,8 +84,8 @@ bool RefLimit(const std::string& text, double& value)
     // Beyond a double the program may refuse or read a finite number; follow it.
     if (kind == RefDecimal::OutOfRange && !ReadQueryNumber(text, value))
         return false;
-    if (ModelNo == 1 && value < 1.0)
-        value = std::nearbyint(static_cast<double>(DrawCount) * value);
+    if (model.Number == 1 && value < 1.0)
+        value = std::nearbyint(static_cast<double>(model.DrawCount) * value);
     return true;
 }
 
@@ -84,26 +94,26 @@ struct RefRange {
     double Lo = 0, Hi = 0;
 };
 
-RefRange ExpectedRange(const std::string& text)
+RefRange ExpectedRange(const Session& s, const std::string& text)
 {
     RefRange r;
     const size_t dots = text.find("..");
     if (dots == std::string::npos) {
-        r.Valid = RefLimit(text, r.Lo) && r.Lo >= lowest && r.Lo <= highest;
+        r.Valid = RefLimit(s.model, text, r.Lo) && r.Lo >= s.lowest && r.Lo <= s.highest;
         r.Hi = r.Lo;
     } else if (dots == 0) {
-        r.Lo = lowest;
-        r.Valid = RefLimit(text.substr(2), r.Hi);
+        r.Lo = s.lowest;
+        r.Valid = RefLimit(s.model, text.substr(2), r.Hi);
     } else if (dots == text.size() - 2) {
-        r.Valid = RefLimit(text.substr(0, dots), r.Lo);
-        r.Hi = highest;
+        r.Valid = RefLimit(s.model, text.substr(0, dots), r.Lo);
+        r.Hi = s.highest;
     } else {
-        r.Valid = RefLimit(text.substr(0, dots), r.Lo) && RefLimit(text.substr(dots + 2), r.Hi);
+        r.Valid = RefLimit(s.model, text.substr(0, dots), r.Lo) && RefLimit(s.model, text.substr(dots + 2), r.Hi);
     }
     return r;
 }
 
-int CountIn(double lo, double hi)
+int CountIn(const std::vector<int>& outcomes, double lo, double hi)
 {
     int count = 0;
     for (int o : outcomes)
@@ -124,70 +134,72 @@ StringList LinesBefore(int queriesBefore, const char* heading)
     return lines;
 }
 
-void CheckAppended(const StringList& before, const StringList& extra, const std::string& what)
+void CheckAppended(const StringList& lines, const StringList& before, const StringList& extra, const std::string& what)
 {
-    FUZZ_CHECK(StatLines.size() == before.size() + extra.size() + 1, what);
+    FUZZ_CHECK(lines.size() == before.size() + extra.size() + 1, what);
     for (size_t i = 0; i < before.size(); ++i)
-        FUZZ_CHECK(StatLines[i] == before[i], what);
+        FUZZ_CHECK(lines[i] == before[i], what);
     for (size_t i = 0; i < extra.size(); ++i)
-        FUZZ_CHECK(StatLines[before.size() + i] == extra[i], what + ": " + Quoted(StatLines[before.size() + i]));
+        FUZZ_CHECK(lines[before.size() + i] == extra[i], what + ": " + Quoted(lines[before.size() + i]));
 }
 
-void Range(const std::string& text)
+void Range(Session& s, const std::string& text)
 {
-    const std::string what = ModelInfo() + ", range " + Quoted(text);
-    const RefRange expected = ExpectedRange(text);
-    const RangeInput parsed = ParseRangeInput(text);
+    const int lowest = s.lowest;
+    const int highest = s.highest;
+    const std::string what = ModelInfo(s.model) + ", range " + Quoted(text);
+    const RefRange expected = ExpectedRange(s, text);
+    const RangeInput parsed = ParseRangeInput(s.model, s.series, text);
     FUZZ_CHECK(parsed.Valid == expected.Valid, what);
     if (expected.Valid) {
         // Limits that lie beyond the observed values count the same wherever
         // they lie, so they are compared as one step beyond.
-        auto effective = [](double limit) { return std::min(std::max(limit, lowest - 1.0), highest + 1.0); };
+        auto effective = [&](double limit) { return std::min(std::max(limit, lowest - 1.0), highest + 1.0); };
         FUZZ_CHECK(effective(parsed.Lo) == effective(std::max(expected.Lo, static_cast<double>(lowest))),
                    what + ": from " + std::to_string(parsed.Lo));
         FUZZ_CHECK(effective(parsed.Hi) == effective(std::min(expected.Hi, static_cast<double>(highest))),
                    what + ": to " + std::to_string(parsed.Hi));
     }
 
-    const StringList before = StatLines;
-    const int queries = StatQueryCount;
-    const StatMessage message = RangeQuery(text);
+    const StringList before = s.table.Lines;
+    const int queries = s.table.QueryCount;
+    const StatMessage message = RangeQuery(s.model, s.series, s.table, text);
     if (!expected.Valid) {
-        const char* refusal = ModelNo == 1 ? "Angiv et talområde indenfor tabellen eller en andel (fx 0.3)"
-                                           : "Angiv et talområde indenfor tabellen ";
+        const char* refusal = s.model.Number == 1 ? "Angiv et talområde indenfor tabellen eller en andel (fx 0.3)"
+                                                  : "Angiv et talområde indenfor tabellen ";
         FUZZ_CHECK(message.Text == refusal && message.Caption == "Fejl", what + ": " + Quoted(message.Text));
-        FUZZ_CHECK(StatLines == before && StatQueryCount == queries, what);
+        FUZZ_CHECK(s.table.Lines == before && s.table.QueryCount == queries, what);
         return;
     }
     FUZZ_CHECK(!message.Present(), what + ": " + Quoted(message.Text));
-    FUZZ_CHECK(StatQueryCount == queries + 1, what);
-    CheckAppended(before,
+    FUZZ_CHECK(s.table.QueryCount == queries + 1, what);
+    CheckAppended(s.table.Lines, before,
                   LinesBefore(queries,
-                              ModelNo == 1 ? "     Talområde/andel            Frekvens"
-                                           : "     Talområde                  Frekvens"),
+                              s.model.Number == 1 ? "     Talområde/andel            Frekvens"
+                                                  : "     Talområde                  Frekvens"),
                   what);
     // "*", blanks, the text as typed, blanks, the per cent in 10 with 1 decimal, " %".
-    const std::string& line = StatLines.back();
+    const std::string& line = s.table.Lines.back();
     FUZZ_CHECK(line[0] == '*' && line.size() >= 13 && line.compare(line.size() - 2, 2, " %") == 0,
                what + ": " + Quoted(line));
     FUZZ_CHECK(text.empty() || line.find(text, 1) != std::string::npos, what + ": " + Quoted(line));
     const std::string shown = line.substr(line.size() - 12, 10);
     char* end = nullptr;
     const double percent = std::strtod(shown.c_str(), &end);
-    const double share = CountIn(std::max(expected.Lo, static_cast<double>(lowest)),
+    const double share = CountIn(s.outcomes, std::max(expected.Lo, static_cast<double>(lowest)),
                                  std::min(expected.Hi, static_cast<double>(highest)))
-        * 100.0 / static_cast<double>(outcomes.size());
+        * 100.0 / static_cast<double>(s.outcomes.size());
     FUZZ_CHECK(*end == '\0' && shown.size() - shown.find('.') == 2, what + ": " + Quoted(line));
     FUZZ_CHECK(std::fabs(percent - share) <= 0.05 + 1e-9, what + ": " + Quoted(line) + " for " + std::to_string(share));
 }
 
-void Percent(const std::string& text)
+void Percent(Session& s, const std::string& text)
 {
     std::string typed;
     for (char c : text)
         if (c != ' ')
             typed += c;
-    const std::string what = ModelInfo() + ", percent " + Quoted(text);
+    const std::string what = ModelInfo(s.model) + ", percent " + Quoted(text);
     CheckNumberReading(typed);
     double f = 0;
     const RefDecimal kind = RefReadDecimal(typed, f);
@@ -200,26 +212,26 @@ void Percent(const std::string& text)
         f /= 100;
     valid = valid && f > 0 && f <= 1;
 
-    const StringList before = StatLines;
-    const int queries = StatQueryCount;
-    const StatMessage message = PercentQuery(text);
+    const StringList before = s.table.Lines;
+    const int queries = s.table.QueryCount;
+    const StatMessage message = PercentQuery(s.model, s.series, s.table, text);
     if (!valid) {
         FUZZ_CHECK(message.Text == "Angiv en % (fx 45) " && message.Caption == "Fejl", what + ": " + message.Text);
-        FUZZ_CHECK(StatLines == before && StatQueryCount == queries, what);
+        FUZZ_CHECK(s.table.Lines == before && s.table.QueryCount == queries, what);
         return;
     }
     FUZZ_CHECK(!message.Present(), what + ": " + Quoted(message.Text));
-    FUZZ_CHECK(StatQueryCount == queries + 1, what);
-    CheckAppended(before,
+    FUZZ_CHECK(s.table.QueryCount == queries + 1, what);
+    CheckAppended(s.table.Lines, before,
                   LinesBefore(queries,
-                              ModelNo == 1 ? "    Talområde (andel)           Frekvens"
-                                           : "    Talområde                   Frekvens"),
+                              s.model.Number == 1 ? "    Talområde (andel)           Frekvens"
+                                                  : "    Talområde                   Frekvens"),
                   what);
 
     // Blanks, lowest..value, the share in model 1, blanks, the per cent, " % *":
     // as typed above 1, else the per cent the fraction stands for, with no
     // trailing zeros.
-    const std::string& line = StatLines.back();
+    const std::string& line = s.table.Lines.back();
     const std::string suffix = " % *";
     FUZZ_CHECK(line.size() > suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0,
                what + ": " + Quoted(line));
@@ -239,27 +251,28 @@ void Percent(const std::string& text)
     const long long low = std::strtoll(line.c_str() + start, nullptr, 10);
     char* end = nullptr;
     const long long value = std::strtoll(line.c_str() + dots + 2, &end, 10);
-    FUZZ_CHECK(low == lowest, what + ": " + Quoted(line));
+    FUZZ_CHECK(low == s.lowest, what + ": " + Quoted(line));
 
     // The value is an outcome that reaches the share, and no smaller outcome
     // does. The rank is Round(n * f + 0.499999): about n * f rounded up.
-    const double nf = static_cast<double>(outcomes.size()) * f;
+    const double nf = static_cast<double>(s.outcomes.size()) * f;
     const double rankLow = std::max(0.0, std::ceil(nf - 1e-5));
     const double rankHigh = std::max(1.0, std::ceil(nf + 1e-9));
-    const int atOrBelow = CountIn(lowest, static_cast<double>(value));
-    const int below = CountIn(lowest, static_cast<double>(value) - 0.5);
-    FUZZ_CHECK(CountIn(static_cast<double>(value), static_cast<double>(value)) > 0, what + ": " + Quoted(line));
+    const int atOrBelow = CountIn(s.outcomes, s.lowest, static_cast<double>(value));
+    const int below = CountIn(s.outcomes, s.lowest, static_cast<double>(value) - 0.5);
+    FUZZ_CHECK(CountIn(s.outcomes, static_cast<double>(value), static_cast<double>(value)) > 0,
+               what + ": " + Quoted(line));
     FUZZ_CHECK(atOrBelow >= rankLow && below < rankHigh, what + ": " + Quoted(line));
     if (typed == "100")
-        FUZZ_CHECK(value == highest, what + ": " + Quoted(line));
+        FUZZ_CHECK(value == s.highest, what + ": " + Quoted(line));
 
-    if (ModelNo == 1) {
+    if (s.model.Number == 1) {
         // " (" + value / n in 5 with 3 decimals + ")".
         FUZZ_CHECK(end[0] == ' ' && end[1] == '(', what + ": " + Quoted(line));
         char* shareEnd = nullptr;
         const double share = std::strtod(end + 2, &shareEnd);
         FUZZ_CHECK(*shareEnd == ')', what + ": " + Quoted(line));
-        FUZZ_CHECK(std::fabs(share - static_cast<double>(value) / DrawCount) <= 0.0005 + 1e-9,
+        FUZZ_CHECK(std::fabs(share - static_cast<double>(value) / s.model.DrawCount) <= 0.0005 + 1e-9,
                    what + ": " + Quoted(line));
     }
 }
@@ -284,21 +297,21 @@ void KeyPress(char key, const std::string& field)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> lines = InputLines(data, size);
-    InitSharedState();
-    ModelNo = ModelFromLine(lines[0]);
-    DrawCount = 10;
+    Session s;
+    s.model.Number = ModelFromLine(lines[0]);
+    s.model.DrawCount = 10;
     const size_t digits = lines[0].find_first_of("0123456789", 1);
     if (digits != std::string::npos) {
         long long n = 0;
         const std::string number = lines[0].substr(digits, lines[0].find_first_not_of("0123456789", digits) - digits);
         if (RefWholeNumber(number, n) && n >= 1 && n <= MaxDrawCount)
-            DrawCount = static_cast<int>(n);
+            s.model.DrawCount = static_cast<int>(n);
     }
-    outcomes = OutcomesFromLine(lines.size() > 1 ? lines[1] : std::string());
-    MakeSeries(outcomes);
-    lowest = *std::min_element(outcomes.begin(), outcomes.end());
-    highest = *std::max_element(outcomes.begin(), outcomes.end());
-    BuildStatisticsTable();
+    s.outcomes = OutcomesFromLine(lines.size() > 1 ? lines[1] : std::string());
+    s.series = Series::FromOutcomes(s.outcomes);
+    s.lowest = *std::min_element(s.outcomes.begin(), s.outcomes.end());
+    s.highest = *std::max_element(s.outcomes.begin(), s.outcomes.end());
+    s.table = BuildStatisticsTable(s.model, s.series);
 
     for (size_t i = 2; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -307,16 +320,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string rest = line.substr(1);
         switch (line[0]) {
         case 'r':
-            Range(rest);
+            Range(s, rest);
             break;
         case 'p':
-            Percent(rest);
+            Percent(s, rest);
             break;
         case 'k':
             KeyPress(rest.empty() ? '\0' : rest[0], rest.empty() ? rest : rest.substr(1));
             break;
         case 'b':
-            BuildStatisticsTable();
+            s.table = BuildStatisticsTable(s.model, s.series);
             break;
         default:
             CheckNumberReading(line);

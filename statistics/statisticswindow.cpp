@@ -13,23 +13,20 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "model/modeltext.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/qtcanvas.h"
 #include "presentation/glyphs.h"
 #include "presentation/printsupport.h"
-#include "presentation/resultswindow.h"
-#include "shell/mainwindow.h"
 #include "shell/headingdialog.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/helpcontexts.h"
 #include "shell/keycodes.h"
-#include "statistics/statchart.h"
+#include "simulation/commands.h"
+#include "simulation/commandswitches.h"
+#include "statistics/statprint.h"
 #include "statistics/statquery.h"
-#include "statistics/stattable.h"
-
-StatisticsWindow* g_statisticsWindow = nullptr;
 
 namespace {
 
@@ -40,15 +37,15 @@ constexpr int ChartPanelHeight = 224;
 constexpr int RangeFieldLength = 10;
 constexpr int PercentFieldLength = 5;
 
-
 QImage BitmapOf(QSize size, qreal ratio = 1) { return QtCanvas::ScreenImage(size, ratio); }
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget*)
-    : AnalysisWindow("StatisticsWindow", QStringLiteral("Statistik"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
-                      HelpStatistics),
-      m_subscription([this](SeriesChange change) { SeriesChanged(change); })
+StatisticsWindow::StatisticsWindow(const WindowParts& parts)
+    : AnalysisWindow(parts, "StatisticsWindow", QStringLiteral("Statistik"), QSize(ClientWidth, ClientHeight),
+                     TopPanelHeight, HelpStatistics),
+      m_parts(parts),
+      m_subscription(parts.lesson, [this](LessonChange change) { LessonChanged(change); })
 {
     auto okButton = [this](const char* name, QRect geometry) {
         auto* b = new QPushButton(QStringLiteral("OK"), panel);
@@ -107,17 +104,9 @@ StatisticsWindow::StatisticsWindow(QWidget*)
     m_bitmapCanvas->Font.Name = "Courier New";
     m_bitmapCanvas->Font.Size = 12;
     m_bitmapCanvas->Font.Style = fsBold;
-    StatBitmapCanvas = m_bitmapCanvas.get();
 }
 
-StatisticsWindow::~StatisticsWindow()
-{
-    // FormDestroy: the bitmap goes with the window.
-    if (StatCanvas == m_bitmapCanvas.get())
-        StatCanvas = nullptr;
-    if (StatBitmapCanvas == m_bitmapCanvas.get())
-        StatBitmapCanvas = nullptr;
-}
+StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::resizeEvent(QResizeEvent* event)
 {
@@ -131,7 +120,8 @@ void StatisticsWindow::resizeEvent(QResizeEvent* event)
     // The paint box fills the scroll box; its size counts at once, before
     // the window is shown, since the bitmap is sized from it.
     const int border = pictureScroller->frameWidth();
-    pictureView->resize(std::max(1, pictureScroller->width() - 2 * border), std::max(1, pictureScroller->height() - 2 * border));
+    pictureView->resize(std::max(1, pictureScroller->width() - 2 * border),
+                        std::max(1, pictureScroller->height() - 2 * border));
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)
@@ -144,11 +134,9 @@ void StatisticsWindow::showEvent(QShowEvent* event)
 
 void StatisticsWindow::FormShow()
 {
-    m_chartShownAtOpen = ChartShown;
     StatBitmap = BitmapOf(pictureView->size(), pictureView->devicePixelRatioF());
     m_bitmapCanvas->SetImage(&StatBitmap);
-    StatBitmapCanvas = m_bitmapCanvas.get();
-    PrepareStatChart(pictureView->width(), pictureView->height());
+    m_chart = PrepareStatChart(pictureView->width(), pictureView->height());
     BuildStatistics();
 }
 
@@ -162,28 +150,26 @@ void StatisticsWindow::closeEvent(QCloseEvent* event)
 void StatisticsWindow::FormClose()
 {
     // "Mindst/Højst x" stays off: only the detailed overview enables it.
-    if (g_resultsWindow && CommandsOffWhileOpen)
-        g_resultsWindow->Commands.Apply(CommandRow::StatisticsClosed);
+    if (CommandsOffWhileOpen)
+        m_parts.commands.Apply(CommandRow::StatisticsClosed);
     CommandsOffWhileOpen = false;
-    // This window's chart set ChartShown; the results window's print and
-    // copy commands act on what that window shows again.
-    ChartShown = m_chartShownAtOpen;
-    StatOpen = false;
+    m_open = false;
 }
 
-void StatisticsWindow::SeriesChanged(SeriesChange change)
+void StatisticsWindow::LessonChanged(LessonChange change)
 {
-    if (!isVisible() || change == SeriesChange::Heading)
+    if (!isVisible() || change == LessonChange::Heading)
         return;
-    // The command that changed the series set the results window's view.
-    m_chartShownAtOpen = ChartShown;
-    if (change == SeriesChange::BatchEnded && HasSeries())
+    if (change == LessonChange::BatchEnded && HasSeries())
         BuildStatistics();
     else
         close();
 }
 
-bool StatisticsWindow::HasSeries() { return SeriesPresent && RunsDone >= 1 && DistinctCount >= 1; }
+bool StatisticsWindow::HasSeries() const
+{
+    return m_parts.lesson.HasSeries() && !m_parts.lesson.CurrentSeries().Empty();
+}
 
 void StatisticsWindow::ShowMessage(const std::string& text, const std::string& caption)
 {
@@ -194,20 +180,19 @@ void StatisticsWindow::BuildStatistics()
 {
     rangeField->clear();
     percentField->clear();
-    StatCanvas = m_bitmapCanvas.get();
+    m_open = true;
     if (!HasSeries()) {
         // Nothing to describe: an empty table and no chart, so no marker,
         // copy or printout shows values of a series that is gone.
-        StatOpen = true;
-        StatQueryCount = 0;
-        StatLines.clear();
-        StatInputError = true;
+        m_table = StatisticsTable();
+        m_chart.NoChart = true;
         StatBitmap.fill(Qt::white);
         ShowStatLines();
         pictureView->update();
         return;
     }
-    RebuildStatistics();
+    m_table = BuildStatisticsTable(m_parts.lesson.CurrentModel(), m_parts.lesson.CurrentSeries());
+    RedrawStatChart(*m_bitmapCanvas, m_chart, m_table.Quantiles);
     ShowStatLines();
     pictureView->update();
 }
@@ -215,32 +200,29 @@ void StatisticsWindow::BuildStatistics()
 void StatisticsWindow::ShowStatLines()
 {
     QStringList lines;
-    for (const std::string& line : StatMemoLines())
+    for (const std::string& line : StatMemoLines(m_table.Lines))
         lines << QString::fromStdString(line);
     textPane->setPlainText(lines.join(QLatin1Char('\n')));
     // The answer to a query is the last line: bring it into view.
-    if (StatQueryCount > 0)
+    if (m_table.QueryCount > 0)
         textPane->verticalScrollBar()->setValue(textPane->verticalScrollBar()->maximum());
 }
 
 void StatisticsWindow::ToggleStatMarker()
 {
-    StatCanvas = m_bitmapCanvas.get();
-    ::ToggleStatMarker();
+    ::ToggleStatMarker(*m_bitmapCanvas, m_chart);
     pictureView->update();
 }
 
 void StatisticsWindow::MoveStatMarker(int key)
 {
-    StatCanvas = m_bitmapCanvas.get();
-    ::MoveStatMarker(key);
+    ::MoveStatMarker(*m_bitmapCanvas, m_chart, key);
     pictureView->update();
 }
 
 void StatisticsWindow::PictureMouseUp(Qt::MouseButton button, int x, int)
 {
-    StatCanvas = m_bitmapCanvas.get();
-    StatMarkerMouseUp(button == Qt::LeftButton, x);
+    StatMarkerMouseUp(*m_bitmapCanvas, m_chart, button == Qt::LeftButton, x);
     pictureView->update();
 }
 
@@ -250,7 +232,8 @@ void StatisticsWindow::RangeQuery()
 {
     if (!HasSeries())
         return;
-    const StatMessage message = ::RangeQuery(rangeField->text().toStdString());
+    const StatMessage message = ::RangeQuery(
+        m_parts.lesson.CurrentModel(), m_parts.lesson.CurrentSeries(), m_table, rangeField->text().toStdString());
     if (message.Present()) {
         ShowMessage(message.Text, message.Caption);
         return;
@@ -262,7 +245,8 @@ void StatisticsWindow::PercentQuery()
 {
     if (!HasSeries())
         return;
-    const StatMessage message = ::PercentQuery(percentField->text().toStdString());
+    const StatMessage message = ::PercentQuery(
+        m_parts.lesson.CurrentModel(), m_parts.lesson.CurrentSeries(), m_table, percentField->text().toStdString());
     if (message.Present()) {
         ShowMessage(message.Text, message.Caption);
         return;
@@ -270,15 +254,15 @@ void StatisticsWindow::PercentQuery()
     ShowStatLines();
 }
 
-void StatisticsWindow::RangeKeyPress(char& Key)
+void StatisticsWindow::RangeKeyPress(char& key)
 {
-    if (StatQueryKeyPress(Key, rangeField->text().toStdString()))
+    if (StatQueryKeyPress(key, rangeField->text().toStdString()))
         RangeQuery();
 }
 
-void StatisticsWindow::PercentKeyPress(char& Key)
+void StatisticsWindow::PercentKeyPress(char& key)
 {
-    if (StatQueryKeyPress(Key, percentField->text().toStdString()))
+    if (StatQueryKeyPress(key, percentField->text().toStdString()))
         PercentQuery();
 }
 
@@ -299,8 +283,7 @@ void StatisticsWindow::QueryKeyUp(int key)
     // F1 is the window's own key: it opens the help at "Statistik".
     if (key == VkF1)
         return;
-    StatCanvas = m_bitmapCanvas.get();
-    StatMarkerKeyUp(key);
+    StatMarkerKeyUp(*m_bitmapCanvas, m_chart, key);
     pictureView->update();
 }
 
@@ -356,22 +339,21 @@ bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ------------------------------------------------------ print and copy
 
-void StatisticsWindow::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
+void StatisticsWindow::HeadingClicked() { Platform::ExecModal(&m_parts.headingDialog); }
 
 void StatisticsWindow::CopyTextClicked()
 {
-    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, nullptr);
-    clipboard.PutText(StatCopyLines(g_headingDialog->HeadingText));
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, nullptr);
+    clipboard.PutText(StatCopyLines(m_parts.lesson.Heading(), m_table.Lines));
 }
 
 void StatisticsWindow::CopyStatPicture()
 {
-    if (StatInputError)
+    if (m_chart.NoChart)
         return;
     QImage picture = BitmapOf(QSize(pictureView->width(), StatPictureHeight));
     QtCanvas canvas(&picture);
-    StatCanvas = m_bitmapCanvas.get();
-    if (DrawStatPicture(canvas, picture.width(), g_headingDialog->HeadingText))
+    if (DrawStatPicture(canvas, picture.width(), m_parts.lesson.Heading(), m_table.Lines, m_chart))
         Platform::CopyImageToClipboard(picture);
 }
 
@@ -381,8 +363,18 @@ void StatisticsWindow::CopyPictureClicked()
     BuildStatistics();
 }
 
+bool StatisticsWindow::PrintPicture(QWidget* owner)
+{
+    // The window stays on top: while it shows, the dialog belongs to it.
+    QWidget* const dialogOwner = isVisible() ? this : owner != nullptr ? owner : &m_parts.mainWindow;
+    QtPrintTarget printer(m_parts.printer);
+    const Lesson& lesson = m_parts.lesson;
+    return PrintStatPicture(printer, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()),
+        lesson.CurrentSeries().Size(), m_table.Lines, m_chart, AskPrinterOf(dialogOwner, m_parts.printer));
+}
+
 void StatisticsWindow::PrintClicked()
 {
-    g_resultsWindow->PrintPicture();
+    PrintPicture();
     BuildStatistics();
 }

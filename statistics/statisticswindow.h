@@ -1,4 +1,4 @@
-// The statistics window "Statistik": the table of the current series, the
+// The statistics window "Statistik": the table of the lesson's series, the
 // range and percent queries above it and the box chart below it, with its
 // own print and copy commands. It stays on top of the results window and is
 // only hidden when closed.
@@ -8,8 +8,11 @@
 #include <QWidget>
 #include <memory>
 
+#include "lesson/lesson.h"
 #include "presentation/analysiswindow.h"
-#include "simulation/seriesnotice.h"
+#include "presentation/windowparts.h"
+#include "statistics/statchart.h"
+#include "statistics/stattable.h"
 
 class QFrame;
 class QLabel;
@@ -23,7 +26,7 @@ class QtCanvas;
 class StatisticsWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    explicit StatisticsWindow(QWidget* parent = nullptr);
+    explicit StatisticsWindow(const WindowParts& parts);
     ~StatisticsWindow() override;
 
     // Set by the results window's "Statistik" button, which switched the other
@@ -50,21 +53,37 @@ public:
     // The chart as drawn; the paint box shows it.
     QImage StatBitmap;
 
-    // The table of the current series, shown, and its chart redrawn; the
+    // From opening (its table built) until it closes.
+    bool IsOpen() const { return m_open; }
+    // The table and the query lines behind it, as the text pane shows them
+    // without its leading blank line: what a text printout of the results
+    // window prints while this window is open.
+    const StringList& StatisticsLines() const { return m_table.Lines; }
+    // Whether the window shows a chart it has drawn: while it is open this
+    // stands for the results window's "a chart is shown".
+    bool ChartDrawn() const { return m_open && m_chart.Drawn && !m_chart.NoChart; }
+    // Where the window's chart lies and what its latest drawing left.
+    const StatChartLayout& ChartLayout() const { return m_chart; }
+
+    // The table of the lesson's series, shown, and its chart redrawn; the
     // query fields are emptied and earlier query lines dropped.
     void BuildStatistics();
-    // textPane := one blank line and the lines of StatLines.
+    // textPane := one blank line and the statistics lines.
     void ShowStatLines();
     // The marker, moved by a key or drawn again, on the window's chart.
     void MoveStatMarker(int key);
     void ToggleStatMarker();
     // Statistics text and chart as one picture on the clipboard.
     void CopyStatPicture();
+    // The statistics picture printout on the program's printer; the dialog
+    // belongs to this window while it is shown, else to `owner` (the main
+    // window when none is given). False when the dialog was cancelled.
+    bool PrintPicture(QWidget* owner = nullptr);
 
-    // Key filters of the query fields: Key is the typed character (13 for
+    // Key filters of the query fields: key is the typed character (13 for
     // Enter); a dropped one comes back as 0, a comma as a point.
-    void RangeKeyPress(char& Key);
-    void PercentKeyPress(char& Key);
+    void RangeKeyPress(char& key);
+    void PercentKeyPress(char& key);
     // A key released in a query field (a virtual key code).
     void RangeKeyUp(int key);
     void PercentKeyUp(int key);
@@ -92,18 +111,16 @@ private:
     void PercentQuery();
     void QueryKeyUp(int key);
     // A series to describe.
-    static bool HasSeries();
+    bool HasSeries() const;
     void ShowMessage(const std::string& text, const std::string& caption);
-    // An open window follows the series: rebuilt after a batch, closed as by
+    // An open window follows the lesson: rebuilt after a batch, closed as by
     // its close button when the series is gone or overwritten.
-    void SeriesChanged(SeriesChange change);
+    void LessonChanged(LessonChange change);
 
+    WindowParts m_parts;
     std::unique_ptr<QtCanvas> m_bitmapCanvas;
-    SeriesSubscription m_subscription;
-    // The results window's own chart flag, which this window's drawing
-    // overwrites: taken when the window opens and whenever the results
-    // window's view changes under it.
-    bool m_chartShownAtOpen = false;
+    bool m_open = false;
+    StatisticsTable m_table;
+    StatChartLayout m_chart;
+    LessonSubscription m_subscription;
 };
-
-extern StatisticsWindow* g_statisticsWindow;

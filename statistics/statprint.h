@@ -6,19 +6,18 @@
 #include <string>
 
 #include "presentation/printing.h"
-#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
+#include "statistics/statchart.h"
 
-// The page on StatCanvas: the head of every picture printout, the count at
-// y 240, StatLines line i at (i + 2) h + 240 and the chart's axis at
-// (lines + 2) h + 400, h the height of "H"; the marker too when it is shown
-// left of the right limit. StatAxisY, StatMarkerX and the marker's upper and
-// lower end are given back, so the window's chart reacts as before. Without
-// a scale (StatInputError) the page holds the text only.
-void DrawStatPicturePage(const std::string& heading, const StringList& description);
+// The page on the canvas: the head of every picture printout, the count at
+// y 240, line i at (i + 2) h + 240 and the chart's axis at (lines + 2) h +
+// 400, h the height of "H"; the chart with the window's scale, and its
+// marker too when it is shown left of the right limit. Without a chart
+// (window.NoChart) the page holds the text only.
+void DrawStatPicturePage(Canvas& c, const std::string& heading, const StringList& description, int experiments,
+    const StringList& lines, const StatChartLayout& window);
 
-// The picture printout while the statistics window is open: StatCanvas
-// points at the target's canvas for the time of the printout and at
-// StatBitmapCanvas afterwards, also after a cancelled dialog. False when
-// the dialog was cancelled.
-bool PrintStatPicture(
-    PrintTarget& target, const std::string& heading, const StringList& description, const AskPrinter& ask);
+// The picture printout of the statistics window on the target's canvas.
+// False when the dialog was cancelled.
+bool PrintStatPicture(PrintTarget& target, const std::string& heading, const StringList& description,
+    int experiments, const StringList& lines, const StatChartLayout& window, const AskPrinter& ask);

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "shell/Zorvel_erkl.h"
+#include "model/model.h"
 #include "shell/numtext.h"
-#include "statistics/stattable.h"
+#include "simulation/series.h"
 
 namespace {
 
@@ -28,24 +28,24 @@ bool IsDigit(char c)
 }
 
 // A number of the range field, with the model-1 share rule applied.
-bool ReadLimit(const std::string& text, double& value)
+bool ReadLimit(const Model& model, const std::string& text, double& value)
 {
     if (!ReadQueryNumber(text, value))
         return false;
-    if (ModelNo == 1 && value < 1.0)
-        value = ShareToCount(value);
+    if (model.Number == 1 && value < 1.0)
+        value = ShareToCount(model, value);
     return true;
 }
 
 // The heading once after a build, whichever kind of query comes first, and a
 // blank line before each block of five query lines.
-void StartQueryLine(const char* heading)
+void StartQueryLine(StatisticsTable& table, const char* heading)
 {
-    if (StatQueryCount == 0)
-        StatLines.push_back(heading);
-    if (StatQueryCount % 5 == 0)
-        StatLines.push_back(QueryBlockGap);
-    ++StatQueryCount;
+    if (table.QueryCount == 0)
+        table.Lines.push_back(heading);
+    if (table.QueryCount % 5 == 0)
+        table.Lines.push_back(QueryBlockGap);
+    ++table.QueryCount;
 }
 
 // A written number too large or too small for a double (say 1e400 or
@@ -167,12 +167,12 @@ std::string RemoveBlanks(const std::string& s)
     return out;
 }
 
-int ShareToCount(double v)
+int ShareToCount(const Model& model, double v)
 {
     // A pasted number far below zero (say -3000000000) would overflow the
     // conversion or wrap round to a large positive count; a count beyond the
     // integers lies outside every series anyway, so it stops at their bounds.
-    const double count = DrawCount * v;
+    const double count = model.DrawCount * v;
     if (count <= static_cast<double>(INT32_MIN))
         return INT32_MIN;
     if (count >= static_cast<double>(INT32_MAX))
@@ -180,20 +180,20 @@ int ShareToCount(double v)
     return static_cast<int>(RoundHalfEven(count));
 }
 
-RangeInput ParseRangeInput(const std::string& text)
+RangeInput ParseRangeInput(const Model& model, const Series& series, const std::string& text)
 {
     RangeInput r;
     const int L = static_cast<int>(text.size());
     const size_t found = text.find("..");
     const int pos = found == std::string::npos ? 0 : static_cast<int>(found) + 1;
-    const double lowest = FreqValues[1];
-    const double highest = FreqValues[DistinctCount];
+    const double lowest = series.Value(1);
+    const double highest = series.Value(series.DistinctCount());
     const std::string before = pos > 0 ? text.substr(0, static_cast<size_t>(pos - 1)) : std::string();
     const std::string after = pos > 0 ? text.substr(static_cast<size_t>(pos + 1)) : std::string();
 
     bool ok = false;
     if (pos == 0) {
-        ok = ReadLimit(text, r.Lo);
+        ok = ReadLimit(model, text, r.Lo);
         r.P1 = 8 - L;
         r.P2 = 13;
         if (ok) {
@@ -204,16 +204,16 @@ RangeInput ParseRangeInput(const std::string& text)
         }
     } else if (pos == 1) {
         r.Lo = lowest;
-        ok = ReadLimit(after, r.Hi);
+        ok = ReadLimit(model, after, r.Hi);
         r.P1 = 8;
         r.P2 = 13 - L;
     } else if (pos == L - 1) {
-        ok = ReadLimit(before, r.Lo);
+        ok = ReadLimit(model, before, r.Lo);
         r.Hi = highest;
         r.P1 = 10 - L;
         r.P2 = 11;
     } else {
-        ok = ReadLimit(before, r.Lo) && ReadLimit(after, r.Hi);
+        ok = ReadLimit(model, before, r.Lo) && ReadLimit(model, after, r.Hi);
         r.P1 = 9 - pos;
         r.P2 = pos + 12 - L;
     }
@@ -229,29 +229,29 @@ RangeInput ParseRangeInput(const std::string& text)
     return r;
 }
 
-StatMessage RangeQuery(const std::string& text)
+StatMessage RangeQuery(const Model& model, const Series& series, StatisticsTable& table, const std::string& text)
 {
-    const RangeInput r = ParseRangeInput(text);
+    const RangeInput r = ParseRangeInput(model, series, text);
     if (!r.Valid) {
-        if (ModelNo == 1)
+        if (model.Number == 1)
             return {"Angiv et talområde indenfor tabellen eller en andel (fx 0.3)", ErrorCaption};
         return {"Angiv et talområde indenfor tabellen ", ErrorCaption};
     }
 
-    StartQueryLine(
-        ModelNo == 1 ? "     Talområde/andel            Frekvens" : "     Talområde                  Frekvens");
+    StartQueryLine(table,
+        model.Number == 1 ? "     Talområde/andel            Frekvens" : "     Talområde                  Frekvens");
 
     int count = 0;
-    for (int j = 1; j <= DistinctCount; ++j)
-        if (FreqValues[j] >= r.Lo && FreqValues[j] <= r.Hi)
-            count += FreqCounts[j].Count;
-    const std::string pct = FixedInWidth(count * 100.0 / RunsDone, 10, 1);
+    for (int j = 1; j <= series.DistinctCount(); ++j)
+        if (series.Value(j) >= r.Lo && series.Value(j) <= r.Hi)
+            count += series.Count(j);
+    const std::string pct = FixedInWidth(count * 100.0 / series.Size(), 10, 1);
 
-    StatLines.push_back("*" + Blanks(r.P1, 11) + text + Blanks(r.P2 + 5, 22) + pct + " %");
+    table.Lines.push_back("*" + Blanks(r.P1, 11) + text + Blanks(r.P2 + 5, 22) + pct + " %");
     return {};
 }
 
-StatMessage PercentQuery(const std::string& text)
+StatMessage PercentQuery(const Model& model, const Series& series, StatisticsTable& table, const std::string& text)
 {
     const std::string T = RemoveBlanks(text);
 
@@ -267,23 +267,23 @@ StatMessage PercentQuery(const std::string& text)
     const size_t point = written.find('.');
     const int D = static_cast<int>(point == std::string::npos ? written.size() : point);
 
-    StartQueryLine(
-        ModelNo == 1 ? "    Talområde (andel)           Frekvens" : "    Talområde                   Frekvens");
+    StartQueryLine(table,
+        model.Number == 1 ? "    Talområde (andel)           Frekvens" : "    Talområde                   Frekvens");
 
     // The rank rule of the table's fractile rows, with f as a fraction.
-    const long double rank = static_cast<long double>(RunsDone) * f + 0.499999L;
+    const long double rank = static_cast<long double>(series.Size()) * f + 0.499999L;
     const int k = static_cast<int>(RoundHalfEven(static_cast<double>(rank)));
-    const int j = T == "100" ? DistinctCount : FractileSlot(k);
+    const int j = T == "100" ? series.DistinctCount() : FractileSlot(series, k);
 
-    const std::string lowText = IntText(FreqValues[1]);
-    const std::string valText = IntText(FreqValues[j]);
+    const std::string lowText = IntText(series.Value(1));
+    const std::string valText = IntText(series.Value(j));
     std::string range = lowText + ".." + valText;
-    if (ModelNo == 1)
-        range += " (" + FixedInWidth(static_cast<double>(FreqValues[j]) / DrawCount, 5, 3) + ")";
+    if (model.Number == 1)
+        range += " (" + FixedInWidth(static_cast<double>(series.Value(j)) / model.DrawCount, 5, 3) + ")";
     else
         range += "        ";
 
-    StatLines.push_back(
+    table.Lines.push_back(
         Blanks(9 - Utf8Length(lowText), 11) + range + Blanks(16 - Utf8Length(valText) - D, 26) + written + " % *");
     return {};
 }

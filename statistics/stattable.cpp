@@ -2,12 +2,9 @@
 
 #include <cmath>
 
+#include "model/model.h"
 #include "presentation/clipboard.h"
-#include "shell/Zorvel_erkl.h"
-#include "shell/numtext.h"
-#include "statistics/statchart.h"
-
-int StatQueryCount = 0;
+#include "simulation/series.h"
 
 namespace {
 
@@ -17,11 +14,13 @@ std::string Blanks(int k)
 }
 
 // Population standard deviation (divisor n) of the series' outcomes.
-double StandardDeviation(int n)
+double StandardDeviation(const Series& series)
 {
+    const int n = series.Size();
+    const double mean = series.Mean();
     double sum = 0;
     for (int i = 1; i <= n; ++i) {
-        const double d = Outcomes[i] - OutcomeMean;
+        const double d = series.Outcome(i) - mean;
         sum += d * d;
     }
     return std::sqrt(sum / n);
@@ -38,30 +37,28 @@ int FractileRank(int n, double p)
     return static_cast<int>(RoundHalfEven(static_cast<double>(x)));
 }
 
-int FractileSlot(int k)
+int FractileSlot(const Series& series, int k)
 {
-    const int m = DistinctCount;
+    const int m = series.DistinctCount();
     for (int j = 1; j <= m; ++j)
-        if (FreqCounts[j].CumCount >= k)
+        if (series.CumCount(j) >= k)
             return j;
     return m;
 }
 
-void BuildStatisticsTable()
+StatisticsTable BuildStatisticsTable(const Model& model, const Series& series)
 {
-    StatOpen = true;
-    StatQueryCount = 0;
-
-    const int n = RunsDone;
-    const int m = DistinctCount;
-    const int lowest = FreqValues[1];
-    const int highest = FreqValues[m];
+    StatisticsTable table;
+    const int n = series.Size();
+    const int m = series.DistinctCount();
+    const int lowest = series.Value(1);
+    const int highest = series.Value(m);
     const int L = Utf8Length(IntText(highest));
 
-    const std::string meanText = FixedInWidth(OutcomeMean, L + 6, 2);
+    const std::string meanText = FixedInWidth(series.Mean(), L + 6, 2);
     const std::string minText = IntInWidth(lowest, L + 3);
     const std::string maxText = IntInWidth(highest, L + 3);
-    const std::string sdText = FixedInWidth(StandardDeviation(n), L + 6, 2);
+    const std::string sdText = FixedInWidth(StandardDeviation(series), L + 6, 2);
 
     // Rows 3 to 7 carry the summary values beside them and store the
     // fractiles that the box chart draws.
@@ -70,39 +67,37 @@ void BuildStatisticsTable()
             " %              Maximum:" + maxText, " %              Minimum:" + minText, " %", " %", " %"};
     const int quantileOfRow[10] = {0, 0, 0, 1, 2, 3, 4, 5, 0, 0};
 
-    StatLines.clear();
-    StatLines.push_back(" Zorvel-Model " + ModelCode);
-    StatLines.push_back(" ");
-    StatLines.push_back("   Statistik over " + IntText(n) + " eksperimenter ");
-    StatLines.push_back(" ");
-    StatLines.push_back("      Talområde            Fraktil");
-    StatLines.push_back(" ");
+    StringList& lines = table.Lines;
+    lines.push_back(" Zorvel-Model " + model.Code);
+    lines.push_back(" ");
+    lines.push_back("   Statistik over " + IntText(n) + " eksperimenter ");
+    lines.push_back(" ");
+    lines.push_back("      Talområde            Fraktil");
+    lines.push_back(" ");
 
     const std::string lowText = IntText(lowest);
     for (int r = 1; r <= 9; ++r) {
         const double p = FractilePercents[r];
-        const int value = FreqValues[FractileSlot(FractileRank(n, p))];
+        const int value = series.Value(FractileSlot(series, FractileRank(n, p)));
         const std::string valText = IntText(value);
         std::string row = Blanks(9 - Utf8Length(lowText)) + lowText + ".." + valText + Blanks(8 - Utf8Length(valText))
             + FixedInWidth(p, 11, 0) + suffixes[r];
-        StatLines.push_back(row);
+        lines.push_back(row);
         if (quantileOfRow[r] > 0)
-            StatQuantiles[quantileOfRow[r]] = value;
+            table.Quantiles[static_cast<size_t>(quantileOfRow[r])] = value;
     }
-    StatLines.push_back(" ");
+    lines.push_back(" ");
+    return table;
 }
 
-void RebuildStatistics()
+StringList StatMemoLines(const StringList& lines)
 {
-    BuildStatisticsTable();
-    RedrawStatChart();
+    StringList memo {" "};
+    memo.insert(memo.end(), lines.begin(), lines.end());
+    return memo;
 }
 
-StringList StatMemoLines()
+StringList StatCopyLines(const std::string& heading, const StringList& lines)
 {
-    StringList lines {" "};
-    lines.insert(lines.end(), StatLines.begin(), StatLines.end());
-    return lines;
+    return CopyLinesUnderHeading(heading, StatMemoLines(lines));
 }
-
-StringList StatCopyLines(const std::string& heading) { return CopyLinesUnderHeading(heading, StatMemoLines()); }

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "recordingcanvas.h"
-#include "shell/Zorvel_erkl.h"
+#include "shell/keycodes.h"
 #include "stat_series.h"
 #include "statistics/statchart.h"
 #include "statistics/statquery.h"
 #include "statistics/stattable.h"
-#include "shell/keycodes.h"
 
 namespace {
 
@@ -35,23 +34,24 @@ std::vector<int> AxisUpTo(int hi)
 class StatChart : public ::testing::Test {
 protected:
     RecordingCanvas screen;
-
-    void SetUp() override
-    {
-        InitSharedState();
-        ModelNo = 2;
-        ModelCode = "Zorvel2(100,3,ja)";
-        StatBitmapCanvas = &screen;
-        PrepareStatChart(W, H);
-    }
-    void TearDown() override { StatCanvas = StatBitmapCanvas = nullptr; }
+    const Model model = ExampleModel();
+    Series series;
+    StatisticsTable table;
+    // The window's chart on its bitmap.
+    StatChartLayout chart = PrepareStatChart(W, H);
 
     // The window's build: table, then chart on the screen bitmap.
     void Show(const std::vector<int>& outcomes)
     {
-        MakeSeries(outcomes);
-        RebuildStatistics();
+        series = Series::FromOutcomes(outcomes);
+        Rebuild();
     }
+    void Rebuild()
+    {
+        table = BuildStatisticsTable(model, series);
+        RedrawStatChart(screen, chart, table.Quantiles);
+    }
+    void Click(bool left, int x) { StatMarkerMouseUp(screen, chart, left, x); }
 
     static std::vector<CanvasCall> LinesWith(const RecordingCanvas& c, PenMode mode)
     {
@@ -116,13 +116,14 @@ TEST_F(StatChart, ExampleScaleTicksAndBox)
 {
     Show(ExampleOutcomes);
 
-    EXPECT_EQ(StatPlotWidth, 654);
-    EXPECT_EQ(StatAxisY, Y);
-    EXPECT_EQ(StatAxisMin, 1);
-    EXPECT_EQ(StatAxisMax, 4); // e = 4.5 goes to the even 4
-    EXPECT_DOUBLE_EQ(ChartScale, 454 / 3.5);
-    EXPECT_EQ(StatTickStep(), 1);
-    EXPECT_TRUE(ChartShown);
+    EXPECT_EQ(chart.PlotWidth, 654);
+    EXPECT_EQ(chart.AxisY, Y);
+    EXPECT_EQ(chart.AxisMin, 1);
+    EXPECT_EQ(chart.AxisMax, 4); // e = 4.5 goes to the even 4
+    EXPECT_DOUBLE_EQ(chart.Scale, 454 / 3.5);
+    EXPECT_EQ(StatTickStep(chart), 1);
+    EXPECT_TRUE(chart.Drawn);
+    EXPECT_FALSE(chart.NoChart);
 
     // The bitmap is cleared first.
     ASSERT_FALSE(screen.Calls.empty());
@@ -134,8 +135,8 @@ TEST_F(StatChart, ExampleScaleTicksAndBox)
     const int tickX[] = {100, 230, 359, 489, 619};
     for (int v = 1; v <= 5; ++v) {
         ExpectTextAt(screen, std::to_string(v), tickX[v - 1] - 10, Y + 20);
-        EXPECT_EQ(StatTicks[v].X, tickX[v - 1]);
-        EXPECT_EQ(StatTicks[v].Label, std::to_string(v));
+        EXPECT_EQ(chart.Ticks[static_cast<size_t>(v - 1)].X, tickX[v - 1]);
+        EXPECT_EQ(chart.Ticks[static_cast<size_t>(v - 1)].Label, std::to_string(v));
     }
 
     EXPECT_TRUE(HasLine(screen, 60, Y, 619, Y)) << "axis";
@@ -168,15 +169,15 @@ TEST_F(StatChart, ExampleScaleTicksAndBox)
             ++labelsAbove;
     EXPECT_EQ(labelsAbove, 3);
 
-    EXPECT_EQ(StatPlotLeft, 90);
-    EXPECT_EQ(StatPlotRight, 654);
-    EXPECT_EQ(StatMarkerTop, Y - 100);
-    EXPECT_EQ(StatMarkerBottom, Y);
-    EXPECT_EQ(StatTickCount, 8);
-    EXPECT_EQ(StatTicks[6].X, 230);
-    EXPECT_EQ(StatTicks[7].X, 359);
-    EXPECT_EQ(StatTicks[8].X, 489);
-    EXPECT_EQ(StatTicks[8].Label, "4");
+    EXPECT_EQ(chart.PlotLeft, 90);
+    EXPECT_EQ(chart.PlotRight, 654);
+    EXPECT_EQ(chart.MarkerTop, Y - 100);
+    EXPECT_EQ(chart.MarkerBottom, Y);
+    ASSERT_EQ(chart.Ticks.size(), 8u);
+    EXPECT_EQ(chart.Ticks[5].X, 230);
+    EXPECT_EQ(chart.Ticks[6].X, 359);
+    EXPECT_EQ(chart.Ticks[7].X, 489);
+    EXPECT_EQ(chart.Ticks[7].Label, "4");
     EXPECT_TRUE(LinesWith(screen, PenMode::Not).empty()) << "no marker yet";
 }
 
@@ -195,18 +196,19 @@ TEST_P(TickRange, TicksRunOneStepPastTheAxisEnd)
 {
     const TickCase& c = GetParam();
     Show(AxisUpTo(c.hi));
-    EXPECT_EQ(StatAxisMin, 0);
-    EXPECT_EQ(StatAxisMax, c.hi);
-    EXPECT_EQ(StatTickStep(), c.step);
+    EXPECT_EQ(chart.AxisMin, 0);
+    EXPECT_EQ(chart.AxisMax, c.hi);
+    EXPECT_EQ(StatTickStep(chart), c.step);
     ASSERT_EQ(static_cast<int>(TickXs(screen, Y).size()), c.ticks);
-    for (int i = 1; i <= c.ticks; ++i)
-        EXPECT_EQ(StatTicks[i].Label, std::to_string((i - 1) * c.step)) << "tick " << i;
     // The fractile labels follow the ticks, none lost.
-    EXPECT_EQ(StatTickCount, c.ticks + 3);
-    EXPECT_EQ(StatTicks[c.ticks + 1].Label, "2");
-    EXPECT_EQ(StatTicks[c.ticks + 2].Label, "3");
-    EXPECT_EQ(StatTicks[c.ticks + 3].Label, std::to_string(c.hi));
-    EXPECT_EQ(StatTicks[c.ticks + 3].X, 100 + 454) << "the 75 % fractile ends the plot";
+    ASSERT_EQ(static_cast<int>(chart.Ticks.size()), c.ticks + 3);
+    const auto tick = [&](int i) { return chart.Ticks[static_cast<size_t>(i - 1)]; }; // 1-based
+    for (int i = 1; i <= c.ticks; ++i)
+        EXPECT_EQ(tick(i).Label, std::to_string((i - 1) * c.step)) << "tick " << i;
+    EXPECT_EQ(tick(c.ticks + 1).Label, "2");
+    EXPECT_EQ(tick(c.ticks + 2).Label, "3");
+    EXPECT_EQ(tick(c.ticks + 3).Label, std::to_string(c.hi));
+    EXPECT_EQ(tick(c.ticks + 3).X, 100 + 454) << "the 75 % fractile ends the plot";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TickRange,
@@ -229,10 +231,10 @@ TEST_F(StatChart, ASeriesWithoutSpreadIsALineAtItsValue)
         SCOPED_TRACE(c.value);
         screen.Calls.clear();
         Show(c.outcomes);
-        EXPECT_FALSE(StatInputError);
-        EXPECT_EQ(StatAxisMin, c.value);
-        EXPECT_EQ(StatAxisMax, c.value + 1);
-        EXPECT_DOUBLE_EQ(ChartScale, 454.0);
+        EXPECT_FALSE(chart.NoChart);
+        EXPECT_EQ(chart.AxisMin, c.value);
+        EXPECT_EQ(chart.AxisMax, c.value + 1);
+        EXPECT_DOUBLE_EQ(chart.Scale, 454.0);
         // The ticks of the value and the unit after it; one more step lies
         // beyond the bitmap.
         const std::vector<int> ticks = TickXs(screen, Y);
@@ -245,10 +247,10 @@ TEST_F(StatChart, ASeriesWithoutSpreadIsALineAtItsValue)
         ExpectBoxTextAt(screen, "K3", 90, Y - 80 + 30);
     }
 
-    StatMarkerMouseUp(true, 300);
-    EXPECT_EQ(StatMarkerX, 300);
+    Click(true, 300);
+    EXPECT_EQ(chart.MarkerX, 300);
     RecordingCanvas picture;
-    EXPECT_TRUE(DrawStatPicture(picture, W, "Klasse 2b"));
+    EXPECT_TRUE(DrawStatPicture(picture, W, "Klasse 2b", table.Lines, chart));
     EXPECT_NE(picture.FindText("Md"), nullptr);
 }
 
@@ -268,9 +270,9 @@ TEST_P(FractileLabels, MoveOutOfEachOthersWayInANarrowBox)
 {
     const LabelCase& c = GetParam();
     Show(c.outcomes);
-    const std::string q2 = std::to_string(static_cast<int>(StatQuantiles[2]));
-    const std::string q3 = std::to_string(static_cast<int>(StatQuantiles[3]));
-    const std::string q4 = std::to_string(static_cast<int>(StatQuantiles[4]));
+    const std::string q2 = std::to_string(static_cast<int>(table.Quantiles[2]));
+    const std::string q3 = std::to_string(static_cast<int>(table.Quantiles[3]));
+    const std::string q4 = std::to_string(static_cast<int>(table.Quantiles[4]));
     ExpectBoxTextAt(screen, "K1", c.x2 - 10, c.k1);
     ExpectBoxTextAt(screen, "Md", c.x3 - 10, c.md);
     ExpectBoxTextAt(screen, "K3", c.x4 - 10, c.k3);
@@ -302,15 +304,15 @@ TEST_F(StatChart, MouseMarkerShowsTheValueOrTheTickLabel)
     const Case cases[]
         = {{300, "2.5"}, {230, "2"}, {359, "3"}, {654, "5.3"}, {90, "0.9"}, {80, nullptr}, {655, nullptr}};
     for (const Case& c : cases) {
-        StatMarkerX = -1;
+        chart.MarkerX = -1;
         screen.Calls.clear();
-        StatMarkerMouseUp(true, c.x);
+        Click(true, c.x);
         if (c.label == nullptr) {
             EXPECT_TRUE(screen.Calls.empty()) << c.x;
-            EXPECT_EQ(StatMarkerX, -1) << c.x;
+            EXPECT_EQ(chart.MarkerX, -1) << c.x;
             continue;
         }
-        EXPECT_EQ(StatMarkerX, c.x);
+        EXPECT_EQ(chart.MarkerX, c.x);
         const auto lines = LinesWith(screen, PenMode::Not);
         ASSERT_EQ(lines.size(), 1u) << c.x;
         EXPECT_EQ(std::vector<int>({lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2}),
@@ -324,10 +326,10 @@ TEST_F(StatChart, MouseMarkerShowsTheValueOrTheTickLabel)
 TEST_F(StatChart, RightClickRemovesLineAndLabel)
 {
     Show(ExampleOutcomes);
-    StatMarkerMouseUp(true, 300);
-    StatMarkerMouseUp(false, 400);
+    Click(true, 300);
+    Click(false, 400);
 
-    EXPECT_EQ(StatMarkerX, -1);
+    EXPECT_EQ(chart.MarkerX, -1);
     EXPECT_TRUE(VisibleMarkers(screen).empty());
     // "2.5" is 30 wide: the erased strip is twice that, over the label's place.
     const auto fills = screen.Of(CanvasCall::FillRect);
@@ -349,11 +351,11 @@ TEST_P(MarkerKeys, MoveWithinTheLimits)
 {
     const KeyCase& c = GetParam();
     Show(ExampleOutcomes);
-    StatMarkerMouseUp(true, c.from);
+    Click(true, c.from);
 
-    StatMarkerKeyUp(c.key);
+    StatMarkerKeyUp(screen, chart, c.key);
 
-    EXPECT_EQ(StatMarkerX, c.to);
+    EXPECT_EQ(chart.MarkerX, c.to);
     EXPECT_EQ(VisibleMarkers(screen), c.to == -1 ? std::set<int> {} : std::set<int> {c.to});
 }
 
@@ -369,34 +371,34 @@ TEST_F(StatChart, KeysDoNothingWithoutAMarker)
 {
     Show(ExampleOutcomes);
     screen.Calls.clear();
-    StatMarkerKeyUp(VkPageUp);
-    EXPECT_EQ(StatMarkerX, -1);
+    StatMarkerKeyUp(screen, chart, VkPageUp);
+    EXPECT_EQ(chart.MarkerX, -1);
     EXPECT_TRUE(screen.Calls.empty());
 }
 
 TEST_F(StatChart, MarkerSurvivesARebuild)
 {
     Show(ExampleOutcomes);
-    StatMarkerMouseUp(true, 300);
+    Click(true, 300);
     screen.Calls.clear();
 
-    RebuildStatistics();
+    Rebuild();
 
-    EXPECT_EQ(StatMarkerX, 300);
+    EXPECT_EQ(chart.MarkerX, 300);
     EXPECT_EQ(VisibleMarkers(screen), std::set<int> {300});
 }
 
-// A wider axis leaves ticks behind in StatTicks; the marker must not take a
-// label from them.
+// A wider axis had a tick where the narrower one has none; the marker must
+// not take a label from the earlier drawing.
 TEST_F(StatChart, LabelSearchIgnoresEntriesOfAnEarlierDrawing)
 {
     Show(AxisUpTo(14));
+    ASSERT_EQ(chart.Ticks[9].X, 392); // tick 9 of the earlier axis
+    ASSERT_EQ(chart.Ticks[9].Label, "9");
     Show(ExampleOutcomes);
-    ASSERT_EQ(StatTicks[10].X, 392); // tick 9 of the earlier axis
-    ASSERT_EQ(StatTicks[10].Label, "9");
 
     screen.Calls.clear();
-    StatMarkerMouseUp(true, 392);
+    Click(true, 392);
     EXPECT_EQ(screen.Texts(), std::vector<std::string> {"3.3"});
 }
 
@@ -414,16 +416,16 @@ TEST_P(StatPicture, HoldsTextAndChartAndGivesTheScreenBack)
 {
     const PictureCase& c = GetParam();
     Show(ExampleOutcomes);
-    ASSERT_FALSE(RangeQuery("2..4").Present()); // query lines are part of the text
+    ASSERT_FALSE(RangeQuery(model, series, table, "2..4").Present()); // query lines are part of the text
     if (c.marker != -1)
-        StatMarkerMouseUp(true, c.marker);
-    const StringList lines = StatLines;
+        Click(true, c.marker);
+    const StringList lines = table.Lines;
     ASSERT_EQ(lines.size(), 19u);
     screen.Calls.clear();
 
     RecordingCanvas picture;
     picture.Font.Style = fsBold;
-    ASSERT_TRUE(DrawStatPicture(picture, W, "Klasse 2b"));
+    ASSERT_TRUE(DrawStatPicture(picture, W, "Klasse 2b", lines, chart));
 
     const CanvasCall& first = picture.Calls.front();
     EXPECT_EQ(first.kind, CanvasCall::FillRect);
@@ -455,10 +457,21 @@ TEST_P(StatPicture, HoldsTextAndChartAndGivesTheScreenBack)
         EXPECT_TRUE(LinesWith(picture, PenMode::Not).empty());
     }
 
-    EXPECT_EQ(StatCanvas, &screen);
-    EXPECT_EQ(StatAxisY, Y);
-    EXPECT_EQ(StatMarkerX, c.marker);
     EXPECT_TRUE(screen.Calls.empty()) << "the window's bitmap is not drawn on";
+
+    // The window's chart keeps its marker and limits: a click takes the
+    // marker off where it stood and draws it between the window's limits.
+    Click(true, 400);
+    std::vector<int> expected;
+    if (c.marker != -1)
+        expected.push_back(c.marker);
+    expected.push_back(400);
+    std::vector<int> drawn;
+    for (const auto& l : LinesWith(screen, PenMode::Not)) {
+        drawn.push_back(l.x1);
+        EXPECT_EQ(std::vector<int>({l.y1, l.y2}), std::vector<int>({Y - 100, Y})) << "marker at " << l.x1;
+    }
+    EXPECT_EQ(drawn, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatPicture,

@@ -1,4 +1,3 @@
-#include <QScrollBar>
 // The statistics window driven through the real program: opened from the
 // results window over a series, queried by typing into its fields, its
 // marker set by mouse and keys, its copies read back from the in-process
@@ -8,6 +7,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <algorithm>
@@ -17,10 +17,9 @@
 #include "platform/printer.h"
 #include "platform/qtcanvas.h"
 #include "program_fixture.h"
-#include "shell/headingdialog.h"
 #include "simulation/series.h"
-#include "statistics/statisticswindow.h"
 #include "statistics/statchart.h"
+#include "statistics/statisticswindow.h"
 
 namespace {
 
@@ -53,17 +52,16 @@ int DarkPixels(const QImage& image, QRect r)
 }
 
 // The enabled state of every command control the statistics window touches.
-QMap<QString, bool> CommandStates()
+QMap<QString, bool> CommandStates(MainWindow& m)
 {
     QMap<QString, bool> s;
-    for (QToolButton* b :
-         {g_resultsWindow->statisticsButton, g_resultsWindow->newRunButton, g_resultsWindow->repeatButton, g_resultsWindow->continueButton, g_resultsWindow->seeModelButton,
-          g_resultsWindow->printButton, g_resultsWindow->overviewsButton, g_resultsWindow->resultsButton, g_resultsWindow->headingButton, g_resultsWindow->barChartButton,
-          g_resultsWindow->modelInputButton, g_resultsWindow->atMostButton, g_resultsWindow->copyButton})
+    ResultsWindow& r = m.Results();
+    for (QToolButton* b : {r.statisticsButton, r.newRunButton, r.repeatButton, r.continueButton, r.seeModelButton,
+                           r.printButton, r.overviewsButton, r.resultsButton, r.headingButton, r.barChartButton,
+                           r.modelInputButton, r.atMostButton, r.copyButton})
         s[b->toolTip()] = b->isEnabled();
-    MainWindow* m = g_mainWindow;
-    for (QAction* a : {m->fileMenu->menuAction(), m->editMenu->menuAction(), m->modelMenu->menuAction(), m->trialRunAction,
-                       m->runMenu->menuAction(), m->printAction, m->continueAction, m->repeatAction, m->statisticsAction})
+    for (QAction* a : {m.fileMenu->menuAction(), m.editMenu->menuAction(), m.modelMenu->menuAction(), m.trialRunAction,
+                       m.runMenu->menuAction(), m.printAction, m.continueAction, m.repeatAction, m.statisticsAction})
         s["menu " + a->text()] = a->isEnabled();
     return s;
 }
@@ -100,17 +98,21 @@ class StatisticsWindowTest : public QObject {
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(10);
-        ProgramUnderTest::KnownSeries(Example);
+        program.KnownSeries(Example);
         Open();
     }
-    static void Open()
+    StatisticsWindow& Statistics() { return program.Main().Statistics(); }
+    const Series& CurrentSeries() { return program.Lesson().CurrentSeries(); }
+    QMap<QString, bool> CommandStates() { return ::CommandStates(program.Main()); }
+
+    void Open()
     {
-        ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
-        QVERIFY(g_statisticsWindow->isVisible());
-        QVERIFY(StatOpen);
+        ProgramUnderTest::Click(program.Results().statisticsButton);
+        QVERIFY(Statistics().isVisible());
+        QVERIFY(Statistics().IsOpen());
     }
-    static QStringList Memo() { return g_statisticsWindow->textPane->toPlainText().split('\n'); }
-    static int QueryLines()
+    QStringList Memo() { return Statistics().textPane->toPlainText().split('\n'); }
+    int QueryLines()
     {
         int n = 0;
         for (const QString& line : Memo())
@@ -128,10 +130,10 @@ class StatisticsWindowTest : public QObject {
 
     // The table of the current series, worked out from the outcomes alone:
     // the value at rank ceil(n p / 100) of the sorted outcomes.
-    static void VerifyTableOfTheSeries()
+    void VerifyTableOfTheSeries()
     {
-        const int n = RunsDone;
-        std::vector<int> sorted(Outcomes + 1, Outcomes + 1 + n);
+        const int n = CurrentSeries().Size();
+        std::vector<int> sorted = CurrentSeries().Outcomes();
         std::sort(sorted.begin(), sorted.end());
         double sum = 0;
         for (int x : sorted)
@@ -148,7 +150,7 @@ class StatisticsWindowTest : public QObject {
         const QStringList memo = Memo();
         QCOMPARE(memo.size(), 17);
         QCOMPARE(memo[0], QStringLiteral(" "));
-        QCOMPARE(memo[1], QString::fromStdString(" Zorvel-Model " + ModelCode));
+        QCOMPARE(memo[1], QString::fromStdString(" Zorvel-Model " + program.Lesson().CurrentModel().Code));
         QCOMPARE(memo[3], QStringLiteral("   Statistik over %1 eksperimenter ").arg(n));
         QCOMPARE(memo[5], QStringLiteral("      Talområde            Fraktil"));
         const int percents[] = {1, 5, 10, 25, 50, 75, 90, 95, 99};
@@ -211,45 +213,44 @@ private slots:
         program.ChooseModel(model, N, R, n);
         program.RunSeries(runs);
         Open();
-        QCOMPARE(g_statisticsWindow->windowTitle(), QStringLiteral("Statistik"));
+        QCOMPARE(Statistics().windowTitle(), QStringLiteral("Statistik"));
         VerifyTableOfTheSeries();
         QVERIFY(program.messages.isEmpty());
-        QVERIFY(ChartShown);
+        QVERIFY(Statistics().ChartDrawn());
         // The chart is on the bitmap, at the size of the paint box.
-        QCOMPARE(g_statisticsWindow->StatBitmap.size(), g_statisticsWindow->pictureView->size());
-        QVERIFY(DarkPixels(g_statisticsWindow->StatBitmap, g_statisticsWindow->StatBitmap.rect()) > 100);
-        QCOMPARE(StatCanvas, StatBitmapCanvas);
+        QCOMPARE(Statistics().StatBitmap.size(), Statistics().pictureView->size());
+        QVERIFY(DarkPixels(Statistics().StatBitmap, Statistics().StatBitmap.rect()) > 100);
     }
 
     void windowFrameAndControls()
     {
         OpenOverTheExample();
-        QVERIFY(g_statisticsWindow->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(!(g_statisticsWindow->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(g_statisticsWindow->size(), QSize(860, 638));
-        QCOMPARE(g_statisticsWindow->panel->height(), 89);
-        QCOMPARE(g_statisticsWindow->chartPanel->height(), 224);
+        QVERIFY(Statistics().windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(Statistics().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(Statistics().size(), QSize(860, 638));
+        QCOMPARE(Statistics().panel->height(), 89);
+        QCOMPARE(Statistics().chartPanel->height(), 224);
         // The paint box of the chart examples.
-        QCOMPARE(g_statisticsWindow->pictureView->size(), QSize(854, 218));
-        QCOMPARE(g_statisticsWindow->textPane->font().pixelSize(), 16);
-        QVERIFY(g_statisticsWindow->textPane->font().bold());
-        QCOMPARE(g_statisticsWindow->textPane->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(g_statisticsWindow->textPane->isReadOnly());
-        QCOMPARE(g_statisticsWindow->rangeLabel->text(), QStringLiteral("Talområde: "));
-        QCOMPARE(g_statisticsWindow->percentLabel->text(), QStringLiteral("Procent:"));
-        QCOMPARE(g_statisticsWindow->printButton->toolTip(), QStringLiteral("Udskriv statistik og tegning på printer"));
-        QCOMPARE(g_statisticsWindow->headingButton->toolTip(), QStringLiteral("Navn eller overskrift til udskrifter"));
-        QCOMPARE(g_statisticsWindow->copyTextButton->toolTip(), QStringLiteral("Kopier statistikken til Klippebordet"));
-        QCOMPARE(g_statisticsWindow->copyPictureButton->toolTip(), QStringLiteral("Kopier statistik og tegning til Klippebordet"));
+        QCOMPARE(Statistics().pictureView->size(), QSize(854, 218));
+        QCOMPARE(Statistics().textPane->font().pixelSize(), 16);
+        QVERIFY(Statistics().textPane->font().bold());
+        QCOMPARE(Statistics().textPane->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(Statistics().textPane->isReadOnly());
+        QCOMPARE(Statistics().rangeLabel->text(), QStringLiteral("Talområde: "));
+        QCOMPARE(Statistics().percentLabel->text(), QStringLiteral("Procent:"));
+        QCOMPARE(Statistics().printButton->toolTip(), QStringLiteral("Udskriv statistik og tegning på printer"));
+        QCOMPARE(Statistics().headingButton->toolTip(), QStringLiteral("Navn eller overskrift til udskrifter"));
+        QCOMPARE(Statistics().copyTextButton->toolTip(), QStringLiteral("Kopier statistikken til Klippebordet"));
+        QCOMPARE(Statistics().copyPictureButton->toolTip(), QStringLiteral("Kopier statistik og tegning til Klippebordet"));
 
         // The heading button asks for the heading, modally.
         program.answers.push_back([](QDialog* d) { d->reject(); });
-        g_statisticsWindow->headingButton->click();
+        Statistics().headingButton->click();
         QCOMPARE(program.dialogsSeen.last(), QStringLiteral("HeadingDialog"));
 
-        g_statisticsWindow->closeButton->click();
-        QVERIFY(!g_statisticsWindow->isVisible());
-        QVERIFY(!StatOpen);
+        Statistics().closeButton->click();
+        QVERIFY(!Statistics().isVisible());
+        QVERIFY(!Statistics().IsOpen());
     }
 
     void exampleTableAndTypedQueries()
@@ -259,17 +260,17 @@ private slots:
         QCOMPARE(Memo()[1], QStringLiteral(" Zorvel-Model Zorvel2(20,4,ja)"));
 
         // Range queries; the comma comes in as a point, letters not at all.
-        Ask(g_statisticsWindow->rangeField, "3");
-        Ask(g_statisticsWindow->rangeField, "2..4");
-        QTest::mouseClick(g_statisticsWindow->rangeField, Qt::LeftButton);
-        QTest::keyClicks(g_statisticsWindow->rangeField, "..x3");
-        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("..3"));
-        g_statisticsWindow->rangeQueryButton->click();
-        Ask(g_statisticsWindow->rangeField, "4..");
-        QTest::mouseClick(g_statisticsWindow->rangeField, Qt::LeftButton);
-        QTest::keyClicks(g_statisticsWindow->rangeField, "3,5");
-        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("3.5"));
-        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_Enter);
+        Ask(Statistics().rangeField, "3");
+        Ask(Statistics().rangeField, "2..4");
+        QTest::mouseClick(Statistics().rangeField, Qt::LeftButton);
+        QTest::keyClicks(Statistics().rangeField, "..x3");
+        QCOMPARE(Statistics().rangeField->text(), QStringLiteral("..3"));
+        Statistics().rangeQueryButton->click();
+        Ask(Statistics().rangeField, "4..");
+        QTest::mouseClick(Statistics().rangeField, Qt::LeftButton);
+        QTest::keyClicks(Statistics().rangeField, "3,5");
+        QCOMPARE(Statistics().rangeField->text(), QStringLiteral("3.5"));
+        QTest::keyClick(Statistics().rangeField, Qt::Key_Enter);
         // clang-format off
         const QStringList ranges = {
             "     Talområde                  Frekvens",
@@ -283,17 +284,17 @@ private slots:
         // clang-format on
         QCOMPARE(Memo().mid(17), ranges);
         // The latest answer is in view, at the bottom of the table.
-        QScrollBar* bar = g_statisticsWindow->textPane->verticalScrollBar();
+        QScrollBar* bar = Statistics().textPane->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
 
         // Percent queries: the sixth query line opens a new block.
-        Ask(g_statisticsWindow->percentField, "45");
-        Ask(g_statisticsWindow->percentField, "0,5");
-        Ask(g_statisticsWindow->percentField, "1");
-        QTest::mouseClick(g_statisticsWindow->percentField, Qt::LeftButton);
-        QTest::keyClicks(g_statisticsWindow->percentField, "100");
-        g_statisticsWindow->percentQueryButton->click();
+        Ask(Statistics().percentField, "45");
+        Ask(Statistics().percentField, "0,5");
+        Ask(Statistics().percentField, "1");
+        QTest::mouseClick(Statistics().percentField, Qt::LeftButton);
+        QTest::keyClicks(Statistics().percentField, "100");
+        Statistics().percentQueryButton->click();
         // clang-format off
         const QStringList percents = {
             "   ",
@@ -308,39 +309,39 @@ private slots:
         const QStringList before = Memo();
 
         // Refused input: the box, nothing appended, the text stays.
-        Ask(g_statisticsWindow->rangeField, "9");
-        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("9"));
-        Ask(g_statisticsWindow->percentField, "150");
-        QTest::mouseClick(g_statisticsWindow->percentField, Qt::LeftButton);
-        QTest::keyClicks(g_statisticsWindow->percentField, "0");
-        g_statisticsWindow->percentQueryButton->click();
+        Ask(Statistics().rangeField, "9");
+        QCOMPARE(Statistics().rangeField->text(), QStringLiteral("9"));
+        Ask(Statistics().percentField, "150");
+        QTest::mouseClick(Statistics().percentField, Qt::LeftButton);
+        QTest::keyClicks(Statistics().percentField, "0");
+        Statistics().percentQueryButton->click();
         QCOMPARE(program.messages, QStringList({"Fejl|Angiv et talområde indenfor tabellen ",
                                                 "Fejl|Angiv en % (fx 45) ", "Fejl|Angiv en % (fx 45) "}));
         // An empty field does nothing, on Enter or on OK.
-        g_statisticsWindow->rangeField->clear();
-        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_Return);
-        g_statisticsWindow->rangeQueryButton->click();
+        Statistics().rangeField->clear();
+        QTest::keyClick(Statistics().rangeField, Qt::Key_Return);
+        Statistics().rangeQueryButton->click();
         QCOMPARE(program.messages.size(), 3);
         QCOMPARE(Memo(), before);
 
         // The fields take 10 and 5 characters.
-        QTest::mouseClick(g_statisticsWindow->rangeField, Qt::LeftButton);
-        QTest::keyClicks(g_statisticsWindow->rangeField, "1234567..89");
-        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("1234567..8"));
-        QTest::mouseClick(g_statisticsWindow->percentField, Qt::LeftButton);
-        QTest::keyClicks(g_statisticsWindow->percentField, "12,3456");
-        QCOMPARE(g_statisticsWindow->percentField->text(), QStringLiteral("12.34"));
+        QTest::mouseClick(Statistics().rangeField, Qt::LeftButton);
+        QTest::keyClicks(Statistics().rangeField, "1234567..89");
+        QCOMPARE(Statistics().rangeField->text(), QStringLiteral("1234567..8"));
+        QTest::mouseClick(Statistics().percentField, Qt::LeftButton);
+        QTest::keyClicks(Statistics().percentField, "12,3456");
+        QCOMPARE(Statistics().percentField->text(), QStringLiteral("12.34"));
     }
 
     void model1QueriesReadSharesOfTheBallsDrawn()
     {
         program.ChooseModel(1, "100", "10", "10");
         program.RunSeries(10);
-        ProgramUnderTest::KnownSeries(Example);
+        program.KnownSeries(Example);
         Open();
-        Ask(g_statisticsWindow->rangeField, "0,3");
-        Ask(g_statisticsWindow->rangeField, "2..0.4");
-        Ask(g_statisticsWindow->percentField, "45");
+        Ask(Statistics().rangeField, "0,3");
+        Ask(Statistics().rangeField, "2..0.4");
+        Ask(Statistics().percentField, "45");
         const QStringList memo = Memo();
         QCOMPARE(memo.value(17), QStringLiteral("     Talområde/andel            Frekvens"));
         QCOMPARE(memo.value(18), QStringLiteral("   "));
@@ -354,27 +355,28 @@ private slots:
     void helpAndSelectAllInTheQueryFields()
     {
         OpenOverTheExample();
-        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_F1);
-        QTest::keyClick(g_statisticsWindow->percentField, Qt::Key_F1);
-        for (QPushButton* b : {g_statisticsWindow->rangeQueryButton, g_statisticsWindow->percentQueryButton, g_statisticsWindow->closeButton}) {
+        QTest::keyClick(Statistics().rangeField, Qt::Key_F1);
+        QTest::keyClick(Statistics().percentField, Qt::Key_F1);
+        StatisticsWindow& w = Statistics();
+        for (QPushButton* b : {w.rangeQueryButton, w.percentQueryButton, w.closeButton}) {
             b->setFocus();
             QTest::keyClick(b, Qt::Key_F1);
         }
         QCOMPARE(program.helpRequests, 5);
-        QVERIFY(g_statisticsWindow->isVisible()); // F1 on the close button does not close
+        QVERIFY(Statistics().isVisible()); // F1 on the close button does not close
 
-        g_statisticsWindow->rangeField->setText("2..4");
-        QTest::mouseClick(g_statisticsWindow->rangeField, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(g_statisticsWindow->rangeField->selectedText(), QStringLiteral("2..4"));
-        QTest::keyClicks(g_statisticsWindow->rangeField, "5");
-        QCOMPARE(g_statisticsWindow->rangeField->text(), QStringLiteral("5"));
+        Statistics().rangeField->setText("2..4");
+        QTest::mouseClick(Statistics().rangeField, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Statistics().rangeField->selectedText(), QStringLiteral("2..4"));
+        QTest::keyClicks(Statistics().rangeField, "5");
+        QCOMPARE(Statistics().rangeField->text(), QStringLiteral("5"));
     }
 
     void commandsWhileOpenAndAfterClose()
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(20);
-        g_resultsWindow->detailedOverviewItem->trigger(); // "Mindst/Højst x" on
+        program.Results().detailedOverviewItem->trigger(); // "Mindst/Højst x" on
         const QMap<QString, bool> before = CommandStates();
         QVERIFY(before["Mindst/Højst x"]);
         for (auto it = before.begin(); it != before.end(); ++it)
@@ -388,8 +390,8 @@ private slots:
             open[QString::fromUtf8(off)] = false;
         QCOMPARE(CommandStates(), open);
 
-        QVERIFY(g_statisticsWindow->close());
-        QVERIFY(!StatOpen);
+        QVERIFY(Statistics().close());
+        QVERIFY(!Statistics().IsOpen());
         QMap<QString, bool> closed = before;
         closed["Mindst/Højst x"] = false; // only the detailed overview gives it back
         QCOMPARE(CommandStates(), closed);
@@ -400,8 +402,8 @@ private slots:
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(20);
         const QMap<QString, bool> before = CommandStates();
-        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
-        QVERIFY(g_statisticsWindow->isVisible());
+        ProgramUnderTest::Trigger(program.Main().statisticsAction);
+        QVERIFY(Statistics().isVisible());
         VerifyTableOfTheSeries();
         QCOMPARE(CommandStates(), before);
     }
@@ -413,13 +415,13 @@ private slots:
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(20);
-        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
-        QVERIFY(g_statisticsWindow->isVisible());
-        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
-        QVERIFY(TrialShown);
+        ProgramUnderTest::Trigger(program.Main().statisticsAction);
+        QVERIFY(Statistics().isVisible());
+        ProgramUnderTest::Trigger(program.Main().trialRunAction);
+        QVERIFY(program.Results().View().TrialShown);
         const QMap<QString, bool> trial = CommandStates();
         QVERIFY(!trial.value("Resultater"));
-        g_statisticsWindow->close();
+        Statistics().close();
         QCOMPARE(CommandStates(), trial);
     }
 
@@ -437,26 +439,26 @@ private slots:
         Open();
         const QMap<QString, bool> open = CommandStates();
         const QStringList table = Memo();
-        Ask(g_statisticsWindow->rangeField, "1..3");
-        g_statisticsWindow->percentField->setText("45");
+        Ask(Statistics().rangeField, "1..3");
+        Statistics().percentField->setText("45");
         QCOMPARE(QueryLines(), 1);
 
         if (repeat) {
-            ProgramUnderTest::Click(g_resultsWindow->repeatButton);
-            QCOMPARE(RunsDone, 50);
+            ProgramUnderTest::Click(program.Results().repeatButton);
+            QCOMPARE(CurrentSeries().Size(), 50);
         } else {
             program.AnswerCount(30);
-            ProgramUnderTest::Click(g_resultsWindow->continueButton);
-            QCOMPARE(RunsDone, 80);
+            ProgramUnderTest::Click(program.Results().continueButton);
+            QCOMPARE(CurrentSeries().Size(), 80);
         }
-        QVERIFY(g_statisticsWindow->isVisible());
-        QVERIFY(StatOpen);
+        QVERIFY(Statistics().isVisible());
+        QVERIFY(Statistics().IsOpen());
         QCOMPARE(CommandStates(), open);
         // Rebuilt for the new series: no query lines, empty fields.
         VerifyTableOfTheSeries();
         QCOMPARE(QueryLines(), 0);
-        QVERIFY(g_statisticsWindow->rangeField->text().isEmpty());
-        QVERIFY(g_statisticsWindow->percentField->text().isEmpty());
+        QVERIFY(Statistics().rangeField->text().isEmpty());
+        QVERIFY(Statistics().percentField->text().isEmpty());
         if (!repeat)
             QVERIFY(Memo() != table);
     }
@@ -464,40 +466,40 @@ private slots:
     void markerByMouseAndKeys()
     {
         OpenOverTheExample();
-        const QImage& chart = g_statisticsWindow->StatBitmap;
-        QCOMPARE(StatAxisY, 168);
+        const QImage& chart = Statistics().StatBitmap;
+        QCOMPARE(Statistics().ChartLayout().AxisY, 168);
         QVERIFY(!Dark(chart, 300, 110) && !Dark(chart, 300, 150));
 
-        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, 120));
-        QCOMPARE(StatMarkerX, 300);
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(300, 120));
+        QCOMPARE(Statistics().ChartLayout().MarkerX, 300);
         QVERIFY(Dark(chart, 300, 110) && Dark(chart, 300, 150));
         // Left of the chart: nothing happens.
-        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(80, 120));
-        QCOMPARE(StatMarkerX, 300);
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(80, 120));
+        QCOMPARE(Statistics().ChartLayout().MarkerX, 300);
 
         // Page Up and the arrows in a query field move it.
-        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_PageUp);
-        QCOMPARE(StatMarkerX, 310);
+        QTest::keyClick(Statistics().rangeField, Qt::Key_PageUp);
+        QCOMPARE(Statistics().ChartLayout().MarkerX, 310);
         QVERIFY(!Dark(chart, 300, 110) && !Dark(chart, 300, 150));
         QVERIFY(Dark(chart, 310, 110) && Dark(chart, 310, 150));
-        QTest::keyClick(g_statisticsWindow->percentField, Qt::Key_Left);
-        QCOMPARE(StatMarkerX, 309);
+        QTest::keyClick(Statistics().percentField, Qt::Key_Left);
+        QCOMPARE(Statistics().ChartLayout().MarkerX, 309);
         QVERIFY(Dark(chart, 309, 110) && !Dark(chart, 310, 110));
 
         // Page Up stops at the right limit.
-        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(650, 120));
-        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_PageUp);
-        QCOMPARE(StatMarkerX, 654);
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(650, 120));
+        QTest::keyClick(Statistics().rangeField, Qt::Key_PageUp);
+        QCOMPARE(Statistics().ChartLayout().MarkerX, 654);
         QVERIFY(Dark(chart, 654, 110) && !Dark(chart, 650, 110));
 
         // Typing removes it, and so does the right button.
-        QTest::keyClick(g_statisticsWindow->rangeField, Qt::Key_3);
-        QCOMPARE(StatMarkerX, -1);
+        QTest::keyClick(Statistics().rangeField, Qt::Key_3);
+        QCOMPARE(Statistics().ChartLayout().MarkerX, -1);
         QVERIFY(!Dark(chart, 654, 110));
-        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(400, 120));
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(400, 120));
         QVERIFY(Dark(chart, 400, 110));
-        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::RightButton, {}, QPoint(400, 120));
-        QCOMPARE(StatMarkerX, -1);
+        QTest::mouseClick(Statistics().pictureView, Qt::RightButton, {}, QPoint(400, 120));
+        QCOMPARE(Statistics().ChartLayout().MarkerX, -1);
         QVERIFY(!Dark(chart, 400, 110) && !Dark(chart, 400, 150));
     }
 
@@ -513,17 +515,18 @@ private slots:
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(100);
         if (barChart)
-            ProgramUnderTest::Click(g_resultsWindow->barChartButton);
-        QCOMPARE(ChartShown, barChart);
+            ProgramUnderTest::Click(program.Results().barChartButton);
+        QCOMPARE(program.Results().View().ChartShown, barChart);
         Open();
-        QVERIFY(ChartShown); // the box chart is drawn
-        g_statisticsWindow->closeButton->click();
-        QCOMPARE(ChartShown, barChart);
+        QVERIFY(Statistics().ChartDrawn()); // the box chart is drawn
+        Statistics().closeButton->click();
+        QVERIFY(!Statistics().ChartDrawn());
+        QCOMPARE(program.Results().View().ChartShown, barChart);
 
         // "Print" prints what the results window shows: the text page, or
         // the bar chart without statistics.
         AnswerPrintDialog(true);
-        ProgramUnderTest::Click(g_resultsWindow->printButton);
+        ProgramUnderTest::Click(program.Results().printButton);
         QCOMPARE(dialogs, 1);
         QCOMPARE(lastWithPageNumbers, !barChart);
         const QString text = PdfText(pdf);
@@ -533,29 +536,29 @@ private slots:
 
     void copyStatisticsAsText()
     {
-        g_headingDialog->HeadingText = "Hold 7.b";
+        program.Lesson().SetHeading("Hold 7.b");
         OpenOverTheExample();
-        Ask(g_statisticsWindow->rangeField, "2..4");
+        Ask(Statistics().rangeField, "2..4");
         const QStringList memo = Memo();
-        g_statisticsWindow->copyTextButton->click();
+        Statistics().copyTextButton->click();
         const QStringList copied = QApplication::clipboard()->text().split('\n');
         QCOMPARE(copied, QStringList({" ", "Hold 7.b", " "}) + memo);
-        QCOMPARE(g_mainWindow->clipboardBuffer->toPlainText(), QApplication::clipboard()->text());
+        QCOMPARE(program.Main().ClipboardCarrier().toPlainText(), QApplication::clipboard()->text());
         QCOMPARE(Memo(), memo); // nothing rebuilt: the query line stays
     }
 
     void copyStatisticsAndChartAsOnePicture()
     {
-        g_headingDialog->HeadingText = "Hold 7.b";
+        program.Lesson().SetHeading("Hold 7.b");
         OpenOverTheExample();
-        Ask(g_statisticsWindow->rangeField, "2..4");
-        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, 120));
-        const int lines = static_cast<int>(StatLines.size());
+        Ask(Statistics().rangeField, "2..4");
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(300, 120));
+        const int lines = static_cast<int>(Statistics().StatisticsLines().size());
         QCOMPARE(lines, 19);
 
-        g_statisticsWindow->copyPictureButton->click();
+        Statistics().copyPictureButton->click();
         const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picture.size(), QSize(g_statisticsWindow->pictureView->width(), 1000));
+        QCOMPARE(picture.size(), QSize(Statistics().pictureView->width(), 1000));
 
         // The picture's text height: regular 12-point "Courier New".
         QImage probe(8, 8, QImage::Format_RGB32);
@@ -578,24 +581,23 @@ private slots:
 
         // Then the window is built again: the screen chart keeps its marker,
         // the query lines are gone.
-        QCOMPARE(StatCanvas, StatBitmapCanvas);
-        QCOMPARE(StatAxisY, 168);
-        QCOMPARE(StatMarkerX, 300);
-        QVERIFY(Dark(g_statisticsWindow->StatBitmap, 300, 110));
+        QCOMPARE(Statistics().ChartLayout().AxisY, 168);
+        QCOMPARE(Statistics().ChartLayout().MarkerX, 300);
+        QVERIFY(Dark(Statistics().StatBitmap, 300, 110));
         QCOMPARE(QueryLines(), 0);
-        QVERIFY(g_statisticsWindow->rangeField->text().isEmpty());
+        QVERIFY(Statistics().rangeField->text().isEmpty());
     }
 
     void printoutOfStatisticsAndChart()
     {
-        g_headingDialog->HeadingText = "Hold 7.b";
+        program.Lesson().SetHeading("Hold 7.b");
         OpenOverTheExample();
-        Ask(g_statisticsWindow->rangeField, "2..4");
-        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, 120));
-        const StringList lines = StatLines;
+        Ask(Statistics().rangeField, "2..4");
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(300, 120));
+        const StringList lines = Statistics().StatisticsLines();
 
         AnswerPrintDialog(true);
-        g_statisticsWindow->printButton->click();
+        Statistics().printButton->click();
         QCOMPARE(dialogs, 1);
         QVERIFY(!lastWithPageNumbers);
         QCOMPARE(PdfPages(pdf), 1);
@@ -610,19 +612,19 @@ private slots:
         QVERIFY(text.contains("K1") && text.contains("Md") && text.contains("K3"));
         QVERIFY(text.contains("2.5")); // the marker's value
 
-        QCOMPARE(StatCanvas, StatBitmapCanvas);
-        QCOMPARE(StatAxisY, 168);
-        QCOMPARE(StatMarkerX, 300);
+        QCOMPARE(Statistics().ChartLayout().AxisY, 168);
+        QCOMPARE(Statistics().ChartLayout().MarkerX, 300);
+        QVERIFY(Dark(Statistics().StatBitmap, 300, 110)); // the window's chart shows its marker again
         QCOMPARE(QueryLines(), 0); // built again after printing
 
         // Cancelled: nothing printed, the canvas is back, the table rebuilt.
         QFile::remove(pdf);
         AnswerPrintDialog(false);
-        Ask(g_statisticsWindow->rangeField, "3");
-        g_statisticsWindow->printButton->click();
+        Ask(Statistics().rangeField, "3");
+        Statistics().printButton->click();
         QCOMPARE(dialogs, 2);
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(StatCanvas, StatBitmapCanvas);
+        QVERIFY(Dark(Statistics().StatBitmap, 300, 110));
         QCOMPARE(QueryLines(), 0);
     }
 
@@ -632,24 +634,25 @@ private slots:
     {
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(10);
-        ProgramUnderTest::KnownSeries({4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
+        program.KnownSeries({4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
         Open();
         QVERIFY(program.messages.isEmpty());
         QCOMPARE(Memo()[11], QStringLiteral("        4..4                50 %              Maximum:   4"));
         // The box is one upright line at x = 100, the value's tick.
-        const QImage& chart = g_statisticsWindow->StatBitmap;
-        QVERIFY(Dark(chart, 100, StatAxisY - 100) && Dark(chart, 100, StatAxisY - 120 + 1));
-        QVERIFY(!Dark(chart, 101, StatAxisY - 100));
-        QTest::mouseClick(g_statisticsWindow->pictureView, Qt::LeftButton, {}, QPoint(300, 120));
-        QCOMPARE(StatMarkerX, 300);
+        const QImage& chart = Statistics().StatBitmap;
+        const int axis = Statistics().ChartLayout().AxisY;
+        QVERIFY(Dark(chart, 100, axis - 100) && Dark(chart, 100, axis - 120 + 1));
+        QVERIFY(!Dark(chart, 101, axis - 100));
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(300, 120));
+        QCOMPARE(Statistics().ChartLayout().MarkerX, 300);
 
         QApplication::clipboard()->clear();
-        g_statisticsWindow->copyPictureButton->click();
+        Statistics().copyPictureButton->click();
         QVERIFY(!QApplication::clipboard()->image().isNull());
         QVERIFY(program.messages.isEmpty());
 
         AnswerPrintDialog(true);
-        g_statisticsWindow->printButton->click();
+        Statistics().printButton->click();
         QCOMPARE(dialogs, 1);
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Md") && text.contains("K1") && text.contains("K3"));

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "recordingcanvas.h"
 #include "recording_print_target.h"
-#include "shell/Zorvel_erkl.h"
+#include "recordingcanvas.h"
 #include "stat_series.h"
 #include "statistics/statchart.h"
 #include "statistics/statprint.h"
@@ -31,29 +30,47 @@ protected:
     RecordingCanvas screen;
     RecordingPrintTarget printer;
     int asked = 0;
-
-    void SetUp() override
-    {
-        InitSharedState();
-        ModelNo = 2;
-        ModelCode = "Zorvel2(100,3,ja)";
-        StatBitmapCanvas = &screen;
-        PrepareStatChart(W, H);
-    }
-    void TearDown() override { StatCanvas = StatBitmapCanvas = nullptr; }
+    const Model model = ExampleModel();
+    Series series;
+    StatisticsTable table;
+    // The window's chart on its bitmap.
+    StatChartLayout chart = PrepareStatChart(W, H);
 
     void Show(const std::vector<int>& outcomes)
     {
-        MakeSeries(outcomes);
-        RebuildStatistics();
+        series = Series::FromOutcomes(outcomes);
+        table = BuildStatisticsTable(model, series);
+        RedrawStatChart(screen, chart, table.Quantiles);
     }
+    void Click(bool left, int x) { StatMarkerMouseUp(screen, chart, left, x); }
     bool Print(bool answer = true)
     {
         screen.Calls.clear();
-        return PrintStatPicture(printer, "Hold 7.b", Description, [&] {
+        return PrintStatPicture(printer, "Hold 7.b", Description, series.Size(), table.Lines, chart, [&] {
             ++asked;
             return answer;
         });
+    }
+    // After a printout the window's chart keeps its marker and limits: a
+    // click at x 400 takes the marker off where it stood (if anywhere) and
+    // draws it there between the window's limits, on the window's bitmap.
+    void ExpectTheWindowsMarkerMovesFrom(int marker)
+    {
+        screen.Calls.clear();
+        Click(true, 400);
+        std::vector<int> expected;
+        if (marker != -1)
+            expected.push_back(marker);
+        expected.push_back(400);
+        std::vector<int> drawn;
+        for (const auto& l : screen.Of(CanvasCall::Line)) {
+            if (l.pen.Mode != PenMode::Not)
+                continue;
+            drawn.push_back(l.x1);
+            EXPECT_EQ(std::vector<int>({l.y1, l.y2}), std::vector<int>({ScreenAxis - 100, ScreenAxis}))
+                << "marker at " << l.x1;
+        }
+        EXPECT_EQ(drawn, expected);
     }
     RecordingCanvas& Paper() { return printer.Recorded(); }
 
@@ -89,8 +106,8 @@ protected:
 TEST_F(StatPrint, PageHoldsHeadCountTextAndTheChartBelowIt)
 {
     Show(ExampleOutcomes);
-    ASSERT_FALSE(RangeQuery("2..4").Present()); // query lines are printed too
-    const StringList lines = StatLines;
+    ASSERT_FALSE(RangeQuery(model, series, table, "2..4").Present()); // query lines are printed too
+    const StringList lines = table.Lines;
     ASSERT_EQ(lines.size(), 19u);
 
     ASSERT_TRUE(Print());
@@ -125,8 +142,7 @@ TEST_F(StatPrint, PageHoldsHeadCountTextAndTheChartBelowIt)
     EXPECT_TRUE(VisibleMarkers(Paper()).empty());
 
     EXPECT_TRUE(screen.Calls.empty()) << "the window's bitmap is not drawn on";
-    EXPECT_EQ(StatCanvas, &screen);
-    EXPECT_EQ(StatAxisY, ScreenAxis);
+    ExpectTheWindowsMarkerMovesFrom(-1);
 }
 
 struct MarkerCase {
@@ -142,8 +158,8 @@ TEST_P(StatPrintMarker, OnPaperWhenShownLeftOfTheRightLimitAndTheWindowKeepsItsO
     const MarkerCase& c = GetParam();
     Show(ExampleOutcomes);
     if (c.marker != -1)
-        StatMarkerMouseUp(true, c.marker);
-    ASSERT_EQ(StatMarkerX, c.marker);
+        Click(true, c.marker);
+    ASSERT_EQ(chart.MarkerX, c.marker);
 
     ASSERT_TRUE(Print());
     const int axis = (16 + 2) * h + 400;
@@ -154,13 +170,11 @@ TEST_P(StatPrintMarker, OnPaperWhenShownLeftOfTheRightLimitAndTheWindowKeepsItsO
     } else {
         EXPECT_TRUE(VisibleMarkers(Paper()).empty());
     }
-    EXPECT_EQ(StatMarkerX, c.marker);
-    EXPECT_EQ(StatAxisY, ScreenAxis);
+    EXPECT_TRUE(screen.Calls.empty()) << "the window's bitmap is not drawn on";
 
     // The marker keeps to the window's chart afterwards: a click draws it
     // between the window's limits, on the window's bitmap.
-    screen.Calls.clear();
-    StatMarkerMouseUp(true, 400);
+    ExpectTheWindowsMarkerMovesFrom(c.marker);
     EXPECT_TRUE(HasLine(screen, 400, ScreenAxis - 100, 400, ScreenAxis, PenMode::Not));
 }
 
@@ -172,15 +186,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatPrintMarker,
 TEST_F(StatPrint, CancelledDialogPrintsNothingAndGivesTheCanvasBack)
 {
     Show(ExampleOutcomes);
-    StatMarkerMouseUp(true, 300);
+    Click(true, 300);
     EXPECT_FALSE(Print(false));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(printer.Steps.empty());
     EXPECT_TRUE(Paper().Calls.empty());
     EXPECT_TRUE(screen.Calls.empty());
-    EXPECT_EQ(StatCanvas, &screen);
-    EXPECT_EQ(StatMarkerX, 300);
-    EXPECT_EQ(StatAxisY, ScreenAxis);
+    ExpectTheWindowsMarkerMovesFrom(300);
 }
 
 // A series without spread prints its chart like any other: the box a line
@@ -188,13 +200,30 @@ TEST_F(StatPrint, CancelledDialogPrintsNothingAndGivesTheCanvasBack)
 TEST_F(StatPrint, ASeriesWithoutSpreadPrintsItsChart)
 {
     Show({4, 4, 4, 4, 4});
-    ASSERT_FALSE(StatInputError);
+    ASSERT_FALSE(chart.NoChart);
     ASSERT_TRUE(Print());
     ExpectTextAt(" Antal eksperimenter udført: 5", 30, 240);
-    ExpectTextAt(StatLines[2], 30, 4 * h + 240);
+    ExpectTextAt(table.Lines[2], 30, 4 * h + 240);
     EXPECT_FALSE(Paper().Of(CanvasCall::Line).empty());
     EXPECT_NE(Paper().FindText("Md"), nullptr);
-    EXPECT_EQ(StatCanvas, &screen);
+    EXPECT_TRUE(screen.Calls.empty()) << "the window's bitmap is not drawn on";
+}
+
+// A window without a series has no chart: its page holds the head, the count
+// and the (empty) text, and no chart of an older series.
+TEST_F(StatPrint, NoChartPrintsTheTextOnly)
+{
+    Show(ExampleOutcomes);
+    Click(true, 300);
+    table = StatisticsTable();
+    chart.NoChart = true;
+    ASSERT_TRUE(Print());
+    ExpectTextAt("Hold 7.b", 30, 30);
+    ExpectTextAt(" Antal eksperimenter udført: 10", 30, 240);
+    EXPECT_EQ(Paper().FindText("Md"), nullptr);
+    EXPECT_EQ(Paper().FindText("2.5"), nullptr);
+    for (const auto& l : Paper().Of(CanvasCall::Line))
+        EXPECT_LT(l.y1, 240) << "a chart line at y " << l.y1;
 }
 
 } // namespace

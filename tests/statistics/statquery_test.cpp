@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/Zorvel_erkl.h"
 #include "stat_series.h"
 #include "statistics/statquery.h"
 #include "statistics/stattable.h"
@@ -28,25 +27,24 @@ constexpr size_t TableLineCount = 16;
 // balls per experiment.
 class StatQuery : public ::testing::Test {
 protected:
-    void SetUp() override
+    const Series series = Series::FromOutcomes(ExampleOutcomes);
+    Model model;
+    StatisticsTable table;
+
+    void SetUp() override { Use(2); }
+    void Use(int number)
     {
-        InitSharedState();
-        ModelCode = "Zorvel2(100,3,ja)";
-        Use(2);
-    }
-    void Use(int model)
-    {
-        ModelNo = model;
-        DrawCount = model == 1 ? 10 : 0;
-        MakeSeries(ExampleOutcomes);
-        BuildStatisticsTable();
-        ASSERT_EQ(StatLines.size(), TableLineCount);
+        model = ExampleModel(number);
+        table = BuildStatisticsTable(model, series);
+        ASSERT_EQ(table.Lines.size(), TableLineCount);
     }
     // What the queries appended behind the table.
-    static StringList Appended() { return StringList(StatLines.begin() + TableLineCount, StatLines.end()); }
+    StringList Appended() const { return StringList(table.Lines.begin() + TableLineCount, table.Lines.end()); }
 
-    static void Range(const std::string& t) { ASSERT_FALSE(RangeQuery(t).Present()) << t; }
-    static void Percent(const std::string& t) { ASSERT_FALSE(PercentQuery(t).Present()) << t; }
+    StatMessage AskRange(const std::string& t) { return RangeQuery(model, series, table, t); }
+    StatMessage AskPercent(const std::string& t) { return PercentQuery(model, series, table, t); }
+    void Range(const std::string& t) { ASSERT_FALSE(AskRange(t).Present()) << t; }
+    void Percent(const std::string& t) { ASSERT_FALSE(AskPercent(t).Present()) << t; }
 };
 
 // ---------------------------------------------------------- answer blocks
@@ -73,7 +71,7 @@ TEST_F(StatQuery, RangeThenPercentQueriesOfModel2)
             "        1..7                    100 % *",
             "        1..7                    100 % *",
         }));
-    EXPECT_EQ(StatQueryCount, 9);
+    EXPECT_EQ(table.QueryCount, 9);
 }
 
 // The line names the per cent the query used, in the column of the typed
@@ -208,14 +206,14 @@ TEST_P(Refusal, ShowsTheMessageAndAppendsNothing)
     const RefusalCase& c = GetParam();
     Use(c.model);
     Range("3"); // a query before, so the count and lines have something to keep
-    const StringList before = StatLines;
+    const StringList before = table.Lines;
 
-    const StatMessage m = c.percent ? PercentQuery(c.text) : RangeQuery(c.text);
+    const StatMessage m = c.percent ? AskPercent(c.text) : AskRange(c.text);
 
     EXPECT_EQ(m.Text, c.message);
     EXPECT_EQ(m.Caption, "Fejl");
-    EXPECT_EQ(StatLines, before);
-    EXPECT_EQ(StatQueryCount, 1);
+    EXPECT_EQ(table.Lines, before);
+    EXPECT_EQ(table.QueryCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
@@ -249,7 +247,7 @@ TEST_F(StatQuery, NumbersBeyondADoubleAreAnswered)
     Range("1e-400..3");
     EXPECT_EQ(Appended().back(), "*  1e-400..3                     60.0 %");
     Use(2);
-    EXPECT_EQ(RangeQuery("1e400").Text, Model23Message); // a single value above the table
+    EXPECT_EQ(AskRange("1e400").Text, Model23Message); // a single value above the table
     Use(1);
     Range("1e-400..4"); // a share of the balls drawn: none of them, so from the smallest
     EXPECT_EQ(Appended().back(), "*  1e-400..4                     80.0 %");
@@ -274,7 +272,7 @@ TEST_F(StatQuery, RangeLimitsAndPadsOfTheFourForms)
         {"0..100", 1, 7, 7, 8},
     };
     for (const Case& c : cases) {
-        const RangeInput r = ParseRangeInput(c.text);
+        const RangeInput r = ParseRangeInput(model, series, c.text);
         EXPECT_TRUE(r.Valid) << c.text;
         EXPECT_EQ(r.Lo, c.lo) << c.text;
         EXPECT_EQ(r.Hi, c.hi) << c.text;

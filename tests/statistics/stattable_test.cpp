@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/Zorvel_erkl.h"
 #include "stat_series.h"
 #include "statistics/statquery.h"
 #include "statistics/stattable.h"
@@ -12,11 +11,11 @@ namespace {
 
 class StatTable : public ::testing::Test {
 protected:
-    void SetUp() override
+    const Model model = ExampleModel();
+
+    StatisticsTable Build(const std::vector<int>& outcomes) const
     {
-        InitSharedState();
-        ModelNo = 2;
-        ModelCode = "Zorvel2(100,3,ja)";
+        return BuildStatisticsTable(model, Series::FromOutcomes(outcomes));
     }
 };
 
@@ -75,15 +74,14 @@ class TableLines : public StatTable, public ::testing::WithParamInterface<TableC
 TEST_P(TableLines, AreExact)
 {
     const TableCase& c = GetParam();
-    MakeSeries(c.outcomes);
-    StatLines = {"left from before"};
 
-    BuildStatisticsTable();
+    const StatisticsTable table = Build(c.outcomes);
 
     StringList expected = TableHead(static_cast<int>(c.outcomes.size()));
     expected.insert(expected.end(), c.rows.begin(), c.rows.end());
     expected.push_back(" ");
-    EXPECT_EQ(StatLines, expected);
+    EXPECT_EQ(table.Lines, expected);
+    EXPECT_EQ(table.QueryCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableLines,
@@ -131,49 +129,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableLines,
 
 TEST_F(StatTable, StoresTheFiveFractilesOfTheChart)
 {
-    MakeSeries(ExampleOutcomes);
-    BuildStatisticsTable();
-    EXPECT_EQ(StatQuantiles[1], 1); // 10 %
-    EXPECT_EQ(StatQuantiles[2], 2); // 25 %
-    EXPECT_EQ(StatQuantiles[3], 3); // 50 %
-    EXPECT_EQ(StatQuantiles[4], 4); // 75 %
-    EXPECT_EQ(StatQuantiles[5], 5); // 90 %
-    EXPECT_TRUE(StatOpen);
+    const StatisticsTable table = Build(ExampleOutcomes);
+    EXPECT_EQ(table.Quantiles[1], 1); // 10 %
+    EXPECT_EQ(table.Quantiles[2], 2); // 25 %
+    EXPECT_EQ(table.Quantiles[3], 3); // 50 %
+    EXPECT_EQ(table.Quantiles[4], 4); // 75 %
+    EXPECT_EQ(table.Quantiles[5], 5); // 90 %
 }
 
 // A build after "Fortsæt": the enlarged series, and the queries are gone.
 TEST_F(StatTable, RebuildDropsTheQueriesAndFollowsTheSeries)
 {
-    MakeSeries(ExampleOutcomes);
-    BuildStatisticsTable();
-    ASSERT_FALSE(RangeQuery("3").Present());
-    ASSERT_FALSE(PercentQuery("45").Present());
-    ASSERT_EQ(StatQueryCount, 2);
+    const Series series = Series::FromOutcomes(ExampleOutcomes);
+    StatisticsTable table = BuildStatisticsTable(model, series);
+    ASSERT_FALSE(RangeQuery(model, series, table, "3").Present());
+    ASSERT_FALSE(PercentQuery(model, series, table, "45").Present());
+    ASSERT_EQ(table.QueryCount, 2);
 
     std::vector<int> more = ExampleOutcomes;
     more.insert(more.end(), {9, 9});
-    MakeSeries(more);
-    BuildStatisticsTable();
+    table = Build(more);
 
-    EXPECT_EQ(StatQueryCount, 0);
-    ASSERT_EQ(StatLines.size(), 16u);
-    EXPECT_EQ(StatLines[2], "   Statistik over 12 eksperimenter ");
-    EXPECT_EQ(StatLines[14], "        1..9                99 %");
-    EXPECT_EQ(StatLines[15], " ");
+    EXPECT_EQ(table.QueryCount, 0);
+    ASSERT_EQ(table.Lines.size(), 16u);
+    EXPECT_EQ(table.Lines[2], "   Statistik over 12 eksperimenter ");
+    EXPECT_EQ(table.Lines[14], "        1..9                99 %");
+    EXPECT_EQ(table.Lines[15], " ");
 }
 
-TEST_F(StatTable, MemoShowsABlankLineBeforeTheTable)
+TEST(StatText, MemoShowsABlankLineBeforeTheTable)
 {
-    StatLines = {"a", "b"};
-    EXPECT_EQ(StatMemoLines(), (StringList {" ", "a", "b"}));
+    EXPECT_EQ(StatMemoLines({"a", "b"}), (StringList {" ", "a", "b"}));
 }
 
-TEST_F(StatTable, CopiedTextCarriesTheHeadingOnlyWhenFilled)
+TEST(StatText, CopiedTextCarriesTheHeadingOnlyWhenFilled)
 {
-    StatLines = {"a", "b"};
-    EXPECT_EQ(StatCopyLines("Hold 2b"), (StringList {" ", "Hold 2b", " ", " ", "a", "b"}));
-    EXPECT_EQ(StatCopyLines(""), (StringList {" ", " ", "a", "b"}));
-    EXPECT_EQ(StatCopyLines(" "), (StringList {" ", " ", "a", "b"}));
+    const StringList lines = {"a", "b"};
+    EXPECT_EQ(StatCopyLines("Hold 2b", lines), (StringList {" ", "Hold 2b", " ", " ", "a", "b"}));
+    EXPECT_EQ(StatCopyLines("", lines), (StringList {" ", " ", "a", "b"}));
+    EXPECT_EQ(StatCopyLines(" ", lines), (StringList {" ", " ", "a", "b"}));
 }
 
 } // namespace
