@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/Zorvel_erkl.h"
-#include "simulation/progresswindow.h"
+#include "lesson/lesson.h"
+#include "simulation/batch.h"
 #include "simulation/drawing.h"
-#include "simulation/series.h"
+#include "simulation/progresswindow.h"
 
 namespace {
 
@@ -28,62 +28,59 @@ const Setting kSettings[] = {
 
 constexpr uint32_t kStartSeed = 20261215u;
 
-void Apply(const Setting& s)
+Model ModelOf(const Setting& s)
 {
-    InitSharedState();
-    ModelNo = s.model;
-    BallCount = s.N;
-    RedCount = s.R;
-    DrawCount = s.n;
-    NoReplacement = s.noReplacement;
+    Model m;
+    m.Number = s.model;
+    m.BallCount = s.N;
+    m.RedCount = s.R;
+    m.DrawCount = s.n;
+    m.NoReplacement = s.noReplacement;
+    return m;
 }
 
-int Experiment(int model)
+int Experiment(const Model& model, Generator& generator)
 {
-    int x = 0;
-    if (model == 1)
-        ExperimentModel1(false, x);
-    else if (model == 2)
-        ExperimentModel2(false, x);
-    else
-        ExperimentModel3(x);
-    return x;
+    if (model.Number == 1)
+        return ExperimentModel1(model, generator);
+    if (model.Number == 2)
+        return ExperimentModel2(model, generator);
+    return ExperimentModel3(model, generator);
 }
 
 // Generator steps that one series from kStartSeed takes, found by walking the
-// generator from the start seed to the seed the series leaves behind.
+// generator from the start seed to the state the series leaves behind.
 uint64_t StepsOfSeries(const Setting& s)
 {
-    Apply(s);
-    RandomSeed = kStartSeed;
+    const Model model = ModelOf(s);
+    Generator generator(kStartSeed);
     for (int e = 0; e < MaxRuns; ++e)
-        Experiment(s.model);
-    const uint32_t end = RandomSeed;
+        Experiment(model, generator);
     uint64_t steps = 0;
-    for (uint32_t seed = kStartSeed; seed != end; seed = seed * 134775813u + 1u)
+    for (uint32_t state = kStartSeed; state != generator.State(); state = Generator::Next(state))
         ++steps;
     return steps;
 }
 
-// The plain rules, one DrawBall per step, for comparison.
-int PlainModel3()
+// The plain rules, one DrawBall per step, for comparison. The flag tables are
+// the caller's, so that they are allocated once.
+int PlainModel3(const Model& m, Generator& g, std::vector<uint8_t>& drawn, std::vector<uint8_t>& seen)
 {
-    static std::vector<uint8_t> drawn, seen;
-    drawn.assign(BallCount + 1, 0);
-    seen.assign(BallCount + 1, 0);
+    drawn.assign(static_cast<size_t>(m.BallCount) + 1, 0);
+    seen.assign(static_cast<size_t>(m.BallCount) + 1, 0);
     int count = 0, redSeen = 0;
     do {
         int ball;
         do
-            ball = DrawBall();
+            ball = g.DrawBall(m.BallCount);
         while (drawn[ball]);
-        if (!seen[ball] && ball <= RedCount)
+        if (!seen[ball] && ball <= m.RedCount)
             ++redSeen;
-        if (NoReplacement)
+        if (m.NoReplacement)
             drawn[ball] = 1;
         seen[ball] = 1;
         ++count;
-    } while (redSeen < RedCount);
+    } while (redSeen < m.RedCount);
     return count;
 }
 
@@ -99,11 +96,12 @@ void BM_Series(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     const uint64_t steps = StepsOfSeries(s);
+    const Model model = ModelOf(s);
     for (auto _ : state) {
-        RandomSeed = kStartSeed;
+        Generator generator(kStartSeed);
         long long sum = 0;
         for (int e = 0; e < MaxRuns; ++e)
-            sum += Experiment(s.model);
+            sum += Experiment(model, generator);
         benchmark::DoNotOptimize(sum);
     }
     SetStepCounters(state, steps);
@@ -118,7 +116,7 @@ void BM_Bound(benchmark::State& state)
         uint32_t seed = kStartSeed;
         uint64_t sum = 0;
         for (uint64_t i = 0; i < steps; ++i) {
-            seed = seed * 134775813u + 1u;
+            seed = Generator::Next(seed);
             sum += (seed * N) >> 32;
         }
         benchmark::DoNotOptimize(sum);
@@ -130,23 +128,17 @@ void BM_PlainModel3(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     const uint64_t steps = StepsOfSeries(s);
+    const Model model = ModelOf(s);
+    std::vector<uint8_t> drawn, seen;
     for (auto _ : state) {
-        RandomSeed = kStartSeed;
+        Generator generator(kStartSeed);
         long long sum = 0;
         for (int e = 0; e < MaxRuns; ++e)
-            sum += PlainModel3();
+            sum += PlainModel3(model, generator, drawn, seen);
         benchmark::DoNotOptimize(sum);
     }
     SetStepCounters(state, steps);
 }
-
-class NoViews : public SeriesViews {
-public:
-    void RefreshView() override {}
-    void BuildResultsList() override {}
-    void BuildOverview() override {}
-    void BuildBarChart() override {}
-};
 
 // The batch as the program runs it: progress window, one event dispatch and
 // one gauge update per experiment, the frequency table kept up to date.
@@ -155,16 +147,14 @@ void BM_RealBatch(benchmark::State& state)
     const Setting& s = kSettings[state.range(0)];
     const uint64_t steps = StepsOfSeries(s);
     ProgressWindow window;
-    NoViews views;
+    Lesson lesson;
+    lesson.ChooseModel(ModelOf(s));
     for (auto _ : state) {
-        Apply(s);
-        RandomSeed = kStartSeed;
-        CurrentView = 1;
-        ResetSeries(views);
-        RequestedRuns = MaxRuns;
-        RunsDone = MaxRuns;
-        RunBatch(window, views);
-        benchmark::DoNotOptimize(OutcomeMean);
+        lesson.EmptySeries();
+        lesson.RandomSource().SetState(kStartSeed);
+        RunBatch(lesson, MaxRuns, window);
+        double mean = lesson.CurrentSeries().Mean();
+        benchmark::DoNotOptimize(mean);
     }
     SetStepCounters(state, steps);
 }

@@ -1,5 +1,5 @@
-// The count dialog (OpenCountDialog, CountTextChanged, CountDialogClosed)
-// and what the run commands do with its count.
+// The count dialog's rules (CountLimit, ReadCount) and what the run commands
+// do with its count on a lesson (EmptySeries, RunBatch, SeriesFull).
 //
 // Input: the first line is 'c' for a continue dialog or anything else for a
 // new-run dialog, followed by the experiments already done (digits; taken
@@ -13,75 +13,112 @@
 // Properties: the most that may be asked for is 2000 in a new run and the
 // room left in a continued one; a text is accepted exactly when it is a whole
 // number from 1 to that most, and then it is the count; a refused or empty
-// text leaves no count; the experiments done never change while the dialog
-// is open, and a series never grows beyond 2000.
+// text leaves no count; a new run's count makes the whole series, a continued
+// one's is appended to it, a series is on show exactly when it holds
+// experiments, and it never grows beyond 2000.
+#include <optional>
 #include <string>
 
 #include "fuzz_support.h"
+#include "lesson/lesson.h"
+#include "simulation/batch.h"
 #include "simulation/runcontrol.h"
 
 namespace {
 
-bool continueMode = false;
-int limit = 0;
-bool open = false;
+// A progress window that is never cancelled.
+class QuietProgress : public ProgressHost {
+public:
+    void ShowProgress() override { m_visible = true; }
+    void DispatchPendingEvents() override {}
+    void SetGauge(int) override {}
+    bool ProgressVisible() const override { return m_visible; }
+    void HideProgress() override { m_visible = false; }
 
-void OpenDialog(bool continued)
+private:
+    bool m_visible = false;
+};
+
+// The dialog as the run command sees it: its mode and limit, and the count
+// its field holds.
+struct Dialog {
+    CountMode mode = CountMode::NewRun;
+    int limit = 0;
+    std::optional<int> count;
+    bool open = false;
+};
+
+// Every experiment of this model is one draw with the outcome 1: the series'
+// size is all that matters here.
+Model OneBallBox()
 {
-    const int doneBefore = RunsDone;
-    continueMode = continued;
-    if (continued)
-        BeginContinueRun();
-    else
-        RequestedRuns = 3; // any count left from before: new mode
-    limit = OpenCountDialog();
-    open = true;
+    Model m;
+    m.Number = 2;
+    m.BallCount = 1;
+    m.RedCount = 1;
+    m.Code = ModelCodePrefix(2) + "1,1,nej)";
+    return m;
+}
+
+void OpenDialog(Lesson& lesson, Dialog& dialog, CountMode mode)
+{
+    const int doneBefore = lesson.CurrentSeries().Size();
+    // A new run starts from an empty series before its dialog opens.
+    if (mode == CountMode::NewRun)
+        lesson.EmptySeries();
+    dialog = Dialog{mode, CountLimit(mode, lesson.CurrentSeries()), std::nullopt, true};
+    const bool continued = mode == CountMode::Continue;
     const std::string what = std::string(continued ? "continue" : "new") + " after " + std::to_string(doneBefore);
-    FUZZ_CHECK(limit == (continued ? MaxRuns - doneBefore : MaxRuns), what + ": most " + std::to_string(limit));
-    FUZZ_CHECK(RunsDone == (continued ? doneBefore : 0), what);
-    FUZZ_CHECK(RequestedRuns == 0, what);
+    FUZZ_CHECK(dialog.limit == (continued ? MaxRuns - doneBefore : MaxRuns), what + ": most " + std::to_string(dialog.limit));
+    FUZZ_CHECK(lesson.CurrentSeries().Size() == (continued ? doneBefore : 0), what);
 }
 
-void CloseDialog(bool withCount)
+void CloseDialog(Lesson& lesson, Dialog& dialog, bool withCount)
 {
-    const int doneBefore = RunsDone;
-    const int count = RequestedRuns;
-    CountDialogClosed(withCount);
-    open = false;
-    FUZZ_CHECK(RequestedRuns == (withCount ? count : 0), "closing");
-    if (continueMode) {
-        AcceptContinueCount();
-        FUZZ_CHECK(BatchStart == doneBefore, "continue");
-        FUZZ_CHECK(RunsDone == doneBefore + (withCount ? count : 0), "continue");
+    const int doneBefore = lesson.CurrentSeries().Size();
+    const std::optional<int> count = withCount ? dialog.count : std::nullopt;
+    dialog.open = false;
+    QuietProgress progress;
+    if (dialog.mode == CountMode::Continue) {
+        const int recorded = RunBatch(lesson, count.value_or(0), progress);
+        FUZZ_CHECK(recorded == count.value_or(0), "continue: " + std::to_string(recorded) + " recorded");
+        FUZZ_CHECK(lesson.CurrentSeries().Size() == doneBefore + count.value_or(0), "continue");
+    } else if (count) {
+        const int recorded = RunBatch(lesson, *count, progress);
+        FUZZ_CHECK(recorded == *count, "new run: " + std::to_string(recorded) + " recorded");
+        FUZZ_CHECK(lesson.CurrentSeries().Size() == *count, "new run");
     } else {
-        const bool accepted = AcceptNewRunCount();
-        FUZZ_CHECK(accepted == (withCount && count > 0), "new run");
-        FUZZ_CHECK(RunsDone == (accepted ? count : doneBefore), "new run");
+        lesson.Announce(LessonChange::SeriesEmptied);
+        FUZZ_CHECK(lesson.CurrentSeries().Empty(), "new run without a count");
     }
-    FUZZ_CHECK(RunsDone >= 0 && RunsDone <= MaxRuns, "series of " + std::to_string(RunsDone));
+    const Series& series = lesson.CurrentSeries();
+    FUZZ_CHECK(series.Size() >= 0 && series.Size() <= MaxRuns, "series of " + std::to_string(series.Size()));
+    FUZZ_CHECK(SeriesFull(series) == (series.Size() == MaxRuns), "full at " + std::to_string(series.Size()));
+    // No model choice or trial comes between: a series is on show exactly when it holds experiments.
+    FUZZ_CHECK(lesson.HasSeries() == (series.Size() > 0), "on show with " + std::to_string(series.Size()));
 }
 
-void TextChanged(const std::string& text)
+void TextChanged(const Lesson& lesson, Dialog& dialog, const std::string& text)
 {
-    const int doneBefore = RunsDone;
-    const CountInput result = CountTextChanged(text);
-    const std::string what = Quoted(text) + " with room for " + std::to_string(limit);
+    const CountReading reading = ReadCount(text, dialog.limit);
+    dialog.count = reading.Count;
+    const std::string what = Quoted(text) + " with room for " + std::to_string(dialog.limit);
 
     long long v = 0;
     const bool filled = RefFilled(text);
-    const bool acceptable = filled && RefWholeNumber(text, v) && v >= 1 && v <= limit;
-    FUZZ_CHECK(RunsDone == doneBefore, what);
+    const bool acceptable = filled && RefWholeNumber(text, v) && v >= 1 && v <= dialog.limit;
+    const std::string count = reading.Count ? std::to_string(*reading.Count) : std::string("none");
     if (!filled) {
-        FUZZ_CHECK(result == CountInput::Empty, what);
-        FUZZ_CHECK(RequestedRuns == 0, what);
+        FUZZ_CHECK(reading.State == CountInput::Empty, what);
+        FUZZ_CHECK(!reading.Count, what + ": count " + count);
     } else if (acceptable) {
-        FUZZ_CHECK(result == CountInput::Accepted, what);
-        FUZZ_CHECK(RequestedRuns == v, what + ": count " + std::to_string(RequestedRuns));
+        FUZZ_CHECK(reading.State == CountInput::Accepted, what);
+        FUZZ_CHECK(reading.Count && *reading.Count == v, what + ": count " + count);
     } else {
-        FUZZ_CHECK(result == CountInput::Refused, what);
-        FUZZ_CHECK(RequestedRuns == 0, what + ": count " + std::to_string(RequestedRuns));
+        FUZZ_CHECK(reading.State == CountInput::Refused, what);
+        FUZZ_CHECK(!reading.Count, what + ": count " + count);
     }
-    FUZZ_CHECK(RequestedRuns >= 0 && RunsDone + RequestedRuns <= MaxRuns, what);
+    FUZZ_CHECK(lesson.CurrentSeries().Size() + reading.Count.value_or(0) <= MaxRuns, what + ": count " + count);
 }
 
 } // namespace
@@ -89,7 +126,8 @@ void TextChanged(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> lines = InputLines(data, size);
-    InitSharedState();
+    Lesson lesson(Generator(20261215u));
+    lesson.ChooseModel(OneBallBox());
     const std::string& first = lines[0];
     long long done = 0;
     const size_t digits = first.find_first_of("0123456789");
@@ -98,23 +136,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!RefWholeNumber(number, done))
             done = 0;
     }
-    RunsDone = static_cast<int>(done % (MaxRuns + 1));
-    OpenDialog(!first.empty() && first[0] == 'c');
+    QuietProgress progress;
+    RunBatch(lesson, static_cast<int>(done % (MaxRuns + 1)), progress);
+    Dialog dialog;
+    OpenDialog(lesson, dialog, !first.empty() && first[0] == 'c' ? CountMode::Continue : CountMode::NewRun);
 
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line == "\tok") {
-            if (open && RequestedRuns > 0)
-                CloseDialog(true);
+            if (dialog.open && dialog.count)
+                CloseDialog(lesson, dialog, true);
         } else if (line == "\tcancel") {
-            if (open)
-                CloseDialog(false);
+            if (dialog.open)
+                CloseDialog(lesson, dialog, false);
         } else if (line == "\tnew" || line == "\tcontinue") {
-            if (open)
-                CloseDialog(false);
-            OpenDialog(line == "\tcontinue");
-        } else if (open) {
-            TextChanged(line);
+            if (dialog.open)
+                CloseDialog(lesson, dialog, false);
+            OpenDialog(lesson, dialog, line == "\tcontinue" ? CountMode::Continue : CountMode::NewRun);
+        } else if (dialog.open) {
+            TextChanged(lesson, dialog, line);
         }
     }
     return 0;

@@ -12,10 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Zorvel_erkl.h"
 #include "simulation/series.h"
-
-#include "../tests/support/series_builder.h"
 
 [[noreturn]] inline void PropertyFailed(const char* file, int line, const char* property, const std::string& detail)
 {
@@ -140,7 +137,8 @@ inline RefDecimal RefReadDecimal(const std::string& text, double& value)
 }
 
 // Whole numbers of a line (blanks or commas between them) as the outcomes of a
-// series: at most MaxRuns of them, each 0..1000000; none gives the series {1}.
+// series (Series::FromOutcomes makes it): at most MaxRuns of them, each
+// 0..1000000; none gives the series {1}.
 inline std::vector<int> OutcomesFromLine(const std::string& line)
 {
     std::vector<int> outcomes;
@@ -162,7 +160,6 @@ inline std::vector<int> OutcomesFromLine(const std::string& line)
         outcomes.push_back(1);
     return outcomes;
 }
-
 
 // The model from the first character of a line: '1'..'3', anything else
 // taken modulo 3.

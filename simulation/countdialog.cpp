@@ -12,11 +12,8 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/keys.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/keycodes.h"
-#include "simulation/runcontrol.h"
-
-CountDialog* g_countDialog = nullptr;
+#include "shell/numtext.h"
 
 namespace {
 
@@ -47,7 +44,7 @@ CountDialog::CountDialog(QWidget* parent)
     frame->setFrameShadow(QFrame::Sunken);
     frame->setGeometry(8, 8, 300, 61);
 
-    countLabel = new QLabel(LimitLabel(MaxRuns), this);
+    countLabel = new QLabel(LimitLabel(m_limit), this);
     countLabel->setObjectName("countLabel");
     countLabel->move(20, 28);
     countLabel->resize(210, countLabel->sizeHint().height());
@@ -76,9 +73,17 @@ CountDialog::CountDialog(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &CountDialog::reject);
 }
 
+void CountDialog::Prepare(CountMode mode, int limit)
+{
+    m_mode = mode;
+    m_limit = limit;
+}
+
 void CountDialog::FormActivate()
 {
-    countLabel->setText(LimitLabel(OpenCountDialog()));
+    // No count until one is typed, also when the field is empty already.
+    m_count.reset();
+    countLabel->setText(LimitLabel(m_limit));
     countField->clear();
     countField->setFocus();
     okButton->setEnabled(false);
@@ -86,7 +91,9 @@ void CountDialog::FormActivate()
 
 void CountDialog::CountChanged()
 {
-    switch (CountTextChanged(countField->text().toStdString())) {
+    const CountReading reading = ReadCount(countField->text().toStdString(), m_limit);
+    m_count = reading.Count;
+    switch (reading.State) {
     case CountInput::Accepted:
         okButton->setEnabled(true);
         return;
@@ -105,26 +112,26 @@ void CountDialog::CountChanged()
 
 void CountDialog::OkClicked()
 {
-    if (RequestedRuns == 0)
+    if (!m_count)
         return;
     accept();
 }
 
 void CountDialog::reject()
 {
-    CountDialogClosed(false);
+    m_count.reset();
     QDialog::reject();
 }
 
-void CountDialog::CountKeyPress(char& Key)
+void CountDialog::CountKeyPress(char& key)
 {
-    if (!KeyInSet(DigitKeys, Key))
-        Key = '\0';
+    if (!KeyInSet(DigitKeys, key))
+        key = '\0';
 }
 
-void CountDialog::CountKeyUp(int Key)
+void CountDialog::CountKeyUp(int key)
 {
-    if (Key == VkF1)
+    if (key == VkF1)
         Platform::ShowHelp(0);
 }
 
@@ -144,7 +151,8 @@ void CountDialog::showEvent(QShowEvent* e)
 void CountDialog::hideEvent(QHideEvent* e)
 {
     // Only OK with a count closes the dialog with that count.
-    CountDialogClosed(result() == QDialog::Accepted);
+    if (result() != QDialog::Accepted)
+        m_count.reset();
     QDialog::hideEvent(e);
 }
 

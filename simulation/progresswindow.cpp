@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-ProgressWindow* g_progressWindow = nullptr;
-
 ProgressWindow::ProgressWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName("ProgressWindow");

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "simulation/series.h"
+#include "simulation/batch.h"
 
 class QFrame;
 class QProgressBar;
@@ -33,5 +33,3 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 };
-
-extern ProgressWindow* g_progressWindow;

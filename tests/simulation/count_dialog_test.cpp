@@ -5,14 +5,23 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 #include "platform/dialogs.h"
 #include "platform/help.h"
-#include "shell/Zorvel_erkl.h"
 #include "simulation/countdialog.h"
+#include "simulation/runcontrol.h"
+#include "simulation/series.h"
+
+Q_DECLARE_METATYPE(CountMode)
 
 namespace {
 const QString OutOfRange = QString::fromUtf8(" Tallet er ikke indenfor grænserne. ");
 const QString Caption = QStringLiteral("Fejl i antal eksperimenter");
+
+// A count as the tables give it: 0 for none.
+QString CountText(int count) { return count > 0 ? QString::number(count) : QStringLiteral("none"); }
 } // namespace
 
 class CountDialogTest : public QObject {
@@ -22,13 +31,24 @@ class CountDialogTest : public QObject {
     QStringList m_captions;
     QList<int> m_helpContexts;
 
-    CountDialog* dlg() { return g_countDialog; }
+    std::unique_ptr<CountDialog> m_dialog;
 
-    // Opens the dialog as a run command does: requested -1 is continue mode.
-    void open(int requested, int runsDone)
+    CountDialog* dlg() { return m_dialog.get(); }
+
+    // Tells the dialog what a run command in this mode tells it over a
+    // series of this many experiments.
+    void prepare(CountMode mode, int runsDone)
     {
-        RequestedRuns = requested;
-        RunsDone = runsDone;
+        const Series series = Series::FromOutcomes(std::vector<int>(static_cast<size_t>(runsDone), 1));
+        dlg()->Prepare(mode, CountLimit(mode, series));
+    }
+    // The count the dialog gives now.
+    QString given() { return CountText(dlg()->Count().value_or(0)); }
+
+    // Opens the dialog as a run command does.
+    void open(CountMode mode, int runsDone)
+    {
+        prepare(mode, runsDone);
         dlg()->show();
     }
 
@@ -49,17 +69,15 @@ private slots:
     }
     void init()
     {
-        InitSharedState();
         m_texts.clear();
         m_captions.clear();
         m_helpContexts.clear();
-        g_countDialog = new CountDialog;
+        m_dialog = std::make_unique<CountDialog>();
     }
     void cleanup()
     {
         Platform::SetModalHook(nullptr);
-        delete g_countDialog;
-        g_countDialog = nullptr;
+        m_dialog.reset();
     }
 
     void layout()
@@ -80,29 +98,27 @@ private slots:
         QCOMPARE(dlg()->cancelButton->text(), QStringLiteral("&Fortryd"));
     }
 
-    // Opening in either mode: the label's limit, RunsDone, and a fresh field.
+    // Opening in either mode: the label's limit, no count, and a fresh field.
     void opening_data()
     {
-        QTest::addColumn<int>("requested");
+        QTest::addColumn<CountMode>("mode");
         QTest::addColumn<int>("runsDone");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("runsAfter");
-        QTest::newRow("new run") << 80 << 80 << "Antal eksperimenter (max: 2000):" << 0;
-        QTest::newRow("continue at 1990") << -1 << 1990 << "Antal eksperimenter (max: 10):" << 1990;
-        QTest::newRow("continue at 2000") << -1 << 2000 << "Antal eksperimenter (max: 0):" << 2000;
-        QTest::newRow("continue at 0") << -1 << 0 << "Antal eksperimenter (max: 2000):" << 0;
+        QTest::newRow("new run") << CountMode::NewRun << 80 << "Antal eksperimenter (max: 2000):";
+        QTest::newRow("continue at 1990") << CountMode::Continue << 1990 << "Antal eksperimenter (max: 10):";
+        QTest::newRow("continue at 2000") << CountMode::Continue << 2000 << "Antal eksperimenter (max: 0):";
+        QTest::newRow("continue at 0") << CountMode::Continue << 0 << "Antal eksperimenter (max: 2000):";
     }
     void opening()
     {
-        QFETCH(int, requested);
+        QFETCH(CountMode, mode);
         QFETCH(int, runsDone);
         QFETCH(QString, label);
-        QFETCH(int, runsAfter);
         dlg()->countField->setText("17");
-        open(requested, runsDone);
+        open(mode, runsDone);
         QCOMPARE(dlg()->countLabel->text(), label);
-        QCOMPARE(RunsDone, runsAfter);
-        QCOMPARE(RequestedRuns, 0);
+        QCOMPARE(dlg()->Mode(), mode);
+        QCOMPARE(given(), CountText(0));
         QCOMPARE(dlg()->countField->text(), QString());
         QCOMPARE(dlg()->focusWidget(), dlg()->countField);
         QVERIFY(!dlg()->okButton->isEnabled());
@@ -111,28 +127,29 @@ private slots:
 
     void typingUpTo2000_data()
     {
-        QTest::addColumn<int>("requested");
+        QTest::addColumn<CountMode>("mode");
         QTest::addColumn<int>("runsDone");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("count"); // 0: refused
-        QTest::newRow("new: 2000") << 0 << 0 << "2000" << 2000;
-        QTest::newRow("new: 1") << 0 << 0 << "1" << 1;
-        QTest::newRow("new: 0 as first digit") << 0 << 0 << "0" << 0;
-        QTest::newRow("new after a full series: 2000") << 0 << 2000 << "2000" << 2000;
-        QTest::newRow("continue at 1990: 10") << -1 << 1990 << "10" << 10;
-        QTest::newRow("continue at 1990: 11") << -1 << 1990 << "11" << 0;
-        QTest::newRow("continue at 2000: 1") << -1 << 2000 << "1" << 0;
-        QTest::newRow("continue at 2000: 0") << -1 << 2000 << "0" << 0;
+        const CountMode newRun = CountMode::NewRun, continued = CountMode::Continue;
+        QTest::newRow("new: 2000") << newRun << 0 << "2000" << 2000;
+        QTest::newRow("new: 1") << newRun << 0 << "1" << 1;
+        QTest::newRow("new: 0 as first digit") << newRun << 0 << "0" << 0;
+        QTest::newRow("new after a full series: 2000") << newRun << 2000 << "2000" << 2000;
+        QTest::newRow("continue at 1990: 10") << continued << 1990 << "10" << 10;
+        QTest::newRow("continue at 1990: 11") << continued << 1990 << "11" << 0;
+        QTest::newRow("continue at 2000: 1") << continued << 2000 << "1" << 0;
+        QTest::newRow("continue at 2000: 0") << continued << 2000 << "0" << 0;
     }
     void typingUpTo2000()
     {
-        QFETCH(int, requested);
+        QFETCH(CountMode, mode);
         QFETCH(int, runsDone);
         QFETCH(QString, keys);
         QFETCH(int, count);
-        open(requested, runsDone);
+        open(mode, runsDone);
         QTest::keyClicks(dlg()->countField, keys);
-        QCOMPARE(RequestedRuns, count);
+        QCOMPARE(given(), CountText(count));
         QCOMPARE(dlg()->okButton->isEnabled(), count > 0);
         if (count > 0) {
             QVERIFY(m_texts.isEmpty());
@@ -148,26 +165,26 @@ private slots:
     // 2, 20, 200 each enable OK; the next digit makes 2001, which is refused.
     void eachDigitIsChecked()
     {
-        open(0, 0);
+        open(CountMode::NewRun, 0);
         for (int expected : {2, 20, 200}) {
             QTest::keyClick(dlg()->countField, expected == 2 ? Qt::Key_2 : Qt::Key_0);
-            QCOMPARE(RequestedRuns, expected);
+            QCOMPARE(given(), CountText(expected));
             QVERIFY(dlg()->okButton->isEnabled());
         }
         QTest::keyClick(dlg()->countField, Qt::Key_1);
         QCOMPARE(m_texts, QStringList{OutOfRange});
         QCOMPARE(m_captions, QStringList{Caption});
         QCOMPARE(dlg()->countField->text(), QString());
-        QCOMPARE(RequestedRuns, 0);
+        QCOMPARE(given(), CountText(0));
         QVERIFY(!dlg()->okButton->isEnabled());
     }
 
     void onlyDigitsAreTyped()
     {
-        open(0, 0);
+        open(CountMode::NewRun, 0);
         QTest::keyClicks(dlg()->countField, QString::fromUtf8("1a2.,ø 5"));
         QCOMPARE(dlg()->countField->text(), QStringLiteral("125"));
-        QCOMPARE(RequestedRuns, 125);
+        QCOMPARE(given(), CountText(125));
         QVERIFY(m_texts.isEmpty());
     }
 
@@ -183,37 +200,37 @@ private slots:
     void charactersWithModifiersAreFilteredToo()
     {
         QFETCH(int, modifiers);
-        open(0, 0);
+        open(CountMode::NewRun, 0);
         QTest::keyClicks(dlg()->countField, "12");
         QTest::keyClick(dlg()->countField, Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
         QTest::keyClick(dlg()->countField, 'q', Qt::KeyboardModifiers(modifiers));
         QCOMPARE(dlg()->countField->text(), QStringLiteral("12"));
-        QCOMPARE(RequestedRuns, 12);
+        QCOMPARE(given(), CountText(12));
         QVERIFY(dlg()->okButton->isEnabled());
         QVERIFY(m_texts.isEmpty());
     }
 
     void pastedNonNumberIsRefused()
     {
-        open(0, 0);
+        open(CountMode::NewRun, 0);
         QTest::keyClicks(dlg()->countField, "12");
         QApplication::clipboard()->setText(QStringLiteral("x"));
         QTest::keyClick(dlg()->countField, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(m_captions, QStringList{Caption});
         QCOMPARE(dlg()->countField->text(), QString());
-        QCOMPARE(RequestedRuns, 0);
+        QCOMPARE(given(), CountText(0));
         QVERIFY(!dlg()->okButton->isEnabled());
     }
 
     void emptyingWithdrawsTheCount()
     {
-        open(0, 0);
+        open(CountMode::NewRun, 0);
         QTest::keyClicks(dlg()->countField, "50");
-        QCOMPARE(RequestedRuns, 50);
+        QCOMPARE(given(), CountText(50));
         QTest::keyClick(dlg()->countField, Qt::Key_Backspace);
-        QCOMPARE(RequestedRuns, 5);
+        QCOMPARE(given(), CountText(5));
         QTest::keyClick(dlg()->countField, Qt::Key_Backspace);
-        QCOMPARE(RequestedRuns, 0);
+        QCOMPARE(given(), CountText(0));
         QVERIFY(!dlg()->okButton->isEnabled());
         QVERIFY(m_texts.isEmpty());
         dlg()->OkClicked();
@@ -229,8 +246,7 @@ private slots:
     void okGivesTheCount()
     {
         QFETCH(bool, byEnter);
-        RequestedRuns = -1;
-        RunsDone = 1990;
+        prepare(CountMode::Continue, 1990);
         Platform::SetModalHook([&](QDialog*) {
             QTest::keyClicks(dlg()->countField, "7");
             if (byEnter)
@@ -240,8 +256,8 @@ private slots:
         });
         QCOMPARE(Platform::ExecModal(dlg()), int(QDialog::Accepted));
         QVERIFY(!dlg()->isVisible());
-        QCOMPARE(RequestedRuns, 7);
-        QCOMPARE(RunsDone, 1990);
+        QCOMPARE(given(), CountText(7));
+        QCOMPARE(dlg()->countLabel->text(), QStringLiteral("Antal eksperimenter (max: 10):"));
     }
 
     void everyOtherCloseGivesNoCount_data()
@@ -254,11 +270,10 @@ private slots:
     void everyOtherCloseGivesNoCount()
     {
         QFETCH(int, way);
-        RequestedRuns = 0;
-        RunsDone = 300;
+        prepare(CountMode::NewRun, 300);
         Platform::SetModalHook([&](QDialog*) {
             QTest::keyClicks(dlg()->countField, "50");
-            QCOMPARE(RequestedRuns, 50);
+            QCOMPARE(given(), CountText(50));
             if (way == 0)
                 QTest::mouseClick(dlg()->cancelButton, Qt::LeftButton);
             else if (way == 1)
@@ -268,28 +283,28 @@ private slots:
         });
         QCOMPARE(Platform::ExecModal(dlg()), int(QDialog::Rejected));
         QVERIFY(!dlg()->isVisible());
-        QCOMPARE(RequestedRuns, 0);
-        QCOMPARE(RunsDone, 0);
+        QCOMPARE(given(), CountText(0));
+        // A new run offers a whole series, whatever the one before held.
+        QCOMPARE(dlg()->countLabel->text(), QStringLiteral("Antal eksperimenter (max: 2000):"));
     }
 
     // Each opening starts afresh, also after a count was given.
     void reopeningStartsAfresh()
     {
-        open(0, 0);
+        open(CountMode::NewRun, 0);
         QTest::keyClicks(dlg()->countField, "300");
         QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
-        QCOMPARE(RequestedRuns, 300);
-        RunsDone = 300;
-        open(-1, 300);
+        QCOMPARE(given(), CountText(300));
+        open(CountMode::Continue, 300);
         QCOMPARE(dlg()->countLabel->text(), QStringLiteral("Antal eksperimenter (max: 1700):"));
         QCOMPARE(dlg()->countField->text(), QString());
-        QCOMPARE(RequestedRuns, 0);
+        QCOMPARE(given(), CountText(0));
         QVERIFY(!dlg()->okButton->isEnabled());
     }
 
     void f1AsksForHelp()
     {
-        open(0, 0);
+        open(CountMode::NewRun, 0);
         QTest::keyRelease(dlg()->countField, Qt::Key_F2);
         QVERIFY(m_helpContexts.isEmpty());
         QTest::keyRelease(dlg()->countField, Qt::Key_F1);

@@ -9,8 +9,9 @@
 #include <map>
 #include <vector>
 
-#include "shell/Zorvel_erkl.h"
+#include "model/model.h"
 #include "simulation/drawing.h"
+#include "simulation/generator.h"
 
 namespace {
 
@@ -42,21 +43,19 @@ class DrawsFollowTheDistribution : public ::testing::TestWithParam<DistCase> {};
 TEST_P(DrawsFollowTheDistribution, ChiSquare)
 {
     const DistCase& c = GetParam();
-    BallCount = c.N;
-    RedCount = c.R;
-    DrawCount = c.n;
-    NoReplacement = c.noReplacement;
-    RandomSeed = 123456789u;
+    Model model;
+    model.Number = c.model;
+    model.BallCount = c.N;
+    model.RedCount = c.R;
+    model.DrawCount = c.n;
+    model.NoReplacement = c.noReplacement;
+    Generator generator(123456789u);
     const int experiments = 20000;
     std::map<int, int> counts;
     for (int e = 0; e < experiments; ++e) {
-        int x = -1;
-        if (c.model == 1)
-            ExperimentModel1(false, x);
-        else if (c.model == 2)
-            ExperimentModel2(false, x);
-        else
-            ExperimentModel3(x);
+        const int x = c.model == 1   ? ExperimentModel1(model, generator)
+                      : c.model == 2 ? ExperimentModel2(model, generator)
+                                     : ExperimentModel3(model, generator);
         ASSERT_GE(x, c.lo) << "impossible outcome";
         ++counts[x];
     }

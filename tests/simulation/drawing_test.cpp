@@ -1,75 +1,79 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <vector>
 
-#include "shell/Zorvel_erkl.h"
-#include "shell/numtext.h"
+#include "model/model.h"
 #include "simulation/drawing.h"
+#include "simulation/generator.h"
+#include "simulation/trial.h"
 
 namespace {
 
-void SetModel(int N, int R, int n, bool noReplacement)
+Model Box(int number, int N, int R, int n, bool noReplacement)
 {
-    BallCount = N;
-    RedCount = R;
-    DrawCount = n;
-    NoReplacement = noReplacement;
+    Model m;
+    m.Number = number;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
+    m.NoReplacement = noReplacement;
+    return m;
 }
 
 // The experiments written out one ball at a time with DrawBall, the way the
 // rules read; the program's own loops must give the same outcomes and leave
 // the generator in the same state.
-int PlainModel1()
+int PlainModel1(const Model& m, Generator& g)
 {
-    std::vector<bool> drawn(BallCount + 1);
+    std::vector<bool> drawn(m.BallCount + 1);
     int red = 0;
-    for (int i = 1; i <= DrawCount; ++i) {
+    for (int i = 1; i <= m.DrawCount; ++i) {
         int ball;
         do
-            ball = DrawBall();
+            ball = g.DrawBall(m.BallCount);
         while (drawn[ball]);
-        if (NoReplacement)
+        if (m.NoReplacement)
             drawn[ball] = true;
-        red += ball <= RedCount;
+        red += ball <= m.RedCount;
     }
     return red;
 }
 
-int PlainModel2()
+int PlainModel2(const Model& m, Generator& g)
 {
-    std::vector<bool> drawn(BallCount + 1);
+    std::vector<bool> drawn(m.BallCount + 1);
     int k = 0;
     int ball;
     do {
         do
-            ball = DrawBall();
+            ball = g.DrawBall(m.BallCount);
         while (drawn[ball]);
-        if (NoReplacement)
+        if (m.NoReplacement)
             drawn[ball] = true;
         ++k;
-    } while (ball > RedCount);
+    } while (ball > m.RedCount);
     return k;
 }
 
-int PlainModel3()
+int PlainModel3(const Model& m, Generator& g)
 {
-    std::vector<bool> drawn(BallCount + 1), seen(BallCount + 1);
+    std::vector<bool> drawn(m.BallCount + 1), seen(m.BallCount + 1);
     int count = 0, redSeen = 0;
     do {
         int ball;
         do
-            ball = DrawBall();
+            ball = g.DrawBall(m.BallCount);
         while (drawn[ball]);
-        if (!seen[ball] && ball <= RedCount)
+        if (!seen[ball] && ball <= m.RedCount)
             ++redSeen;
-        if (NoReplacement)
+        if (m.NoReplacement)
             drawn[ball] = true;
         seen[ball] = true;
         ++count;
-    } while (redSeen < RedCount);
+    } while (redSeen < m.RedCount);
     return count;
 }
 
@@ -84,26 +88,41 @@ uint32_t SeedBefore(uint32_t next)
 
 TEST(Generator, StepsFromSeedZero)
 {
-    RandomSeed = 0;
-    EXPECT_EQ(RandomUniform(), 1.0 / 4294967296.0);
-    EXPECT_EQ(RandomSeed, 1u);
-    EXPECT_EQ(RandomUniform(), 134775814.0 / 4294967296.0);
-    EXPECT_EQ(RandomSeed, 134775814u);
+    Generator g(0);
+    EXPECT_EQ(g.Uniform(), 1.0 / 4294967296.0);
+    EXPECT_EQ(g.State(), 1u);
+    EXPECT_EQ(g.Uniform(), 134775814.0 / 4294967296.0);
+    EXPECT_EQ(g.State(), 134775814u);
+    EXPECT_EQ(Generator::Next(1u), 134775814u);
     // Wraps modulo 2^32.
-    RandomSeed = 0xFFFFFFFFu;
-    RandomUniform();
-    EXPECT_EQ(RandomSeed, static_cast<uint32_t>(0xFFFFFFFFull * 134775813ull + 1));
+    g.SetState(0xFFFFFFFFu);
+    g.Uniform();
+    EXPECT_EQ(g.State(), static_cast<uint32_t>(0xFFFFFFFFull * 134775813ull + 1));
     EXPECT_EQ(SeedBefore(12345u) * 134775813u + 1u, 12345u);
+}
+
+// A copy goes on exactly as the original does: the same draws, the same state.
+TEST(Generator, ACopyHasTheSameFuture)
+{
+    Generator original(20261215u);
+    original.Uniform();
+    Generator copy = original;
+    EXPECT_EQ(copy, original);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(copy.DrawBall(37), original.DrawBall(37)) << "draw " << i;
+    EXPECT_EQ(copy.State(), original.State());
+    copy.Uniform();
+    EXPECT_NE(copy, original);
 }
 
 TEST(Generator, SeedIsTheTimeOfDayInMilliseconds)
 {
     const uint32_t before = MillisecondsSinceMidnightUtc();
-    SeedRandom();
+    const Generator g = Generator::FromClock();
     const uint32_t after = MillisecondsSinceMidnightUtc();
-    EXPECT_LT(RandomSeed, 86400000u);
+    EXPECT_LT(g.State(), 86400000u);
     if (after >= before) { // not across midnight
-        EXPECT_TRUE(RandomSeed >= before && RandomSeed <= after);
+        EXPECT_TRUE(g.State() >= before && g.State() <= after);
     }
 }
 
@@ -126,11 +145,10 @@ TEST(Generator, IntegerBallEqualsTheDoubleProduct)
             const uint64_t viaInt = (static_cast<uint64_t>(s) * N) >> 32;
             ASSERT_EQ(viaDouble, static_cast<double>(viaInt)) << "N=" << N << " seed=" << s;
         }
-        BallCount = static_cast<int>(N);
-        RandomSeed = SeedBefore(0xFFFFFFFFu);
-        EXPECT_EQ(DrawBall(), static_cast<int>(N)); // largest seed gives ball N
-        RandomSeed = SeedBefore(0u);
-        EXPECT_EQ(DrawBall(), 1);
+        Generator g(SeedBefore(0xFFFFFFFFu));
+        EXPECT_EQ(g.DrawBall(static_cast<int>(N)), static_cast<int>(N)); // largest seed gives ball N
+        g.SetState(SeedBefore(0u));
+        EXPECT_EQ(g.DrawBall(static_cast<int>(N)), 1);
     }
 }
 
@@ -145,34 +163,28 @@ class ExperimentsMatchThePlainRules : public ::testing::TestWithParam<ModelCase>
 TEST_P(ExperimentsMatchThePlainRules, SameOutcomesAndGeneratorState)
 {
     const ModelCase& c = GetParam();
-    SetModel(c.N, c.R, c.n, c.noReplacement);
+    const Model m = Box(c.model, c.N, c.R, c.n, c.noReplacement);
     uint32_t seed = 20261215u;
     for (int e = 0; e < 150; ++e) {
-        RandomSeed = seed;
-        int expected = c.model == 1 ? PlainModel1() : c.model == 2 ? PlainModel2() : PlainModel3();
-        const uint32_t expectedSeed = RandomSeed;
-        RandomSeed = seed;
-        int got = -1;
-        if (c.model == 1)
-            ExperimentModel1(false, got);
-        else if (c.model == 2)
-            ExperimentModel2(false, got);
-        else
-            ExperimentModel3(got);
+        Generator plain(seed);
+        const int expected =
+            c.model == 1 ? PlainModel1(m, plain) : c.model == 2 ? PlainModel2(m, plain) : PlainModel3(m, plain);
+        Generator g(seed);
+        const int got = c.model == 1   ? ExperimentModel1(m, g)
+                        : c.model == 2 ? ExperimentModel2(m, g)
+                                       : ExperimentModel3(m, g);
         ASSERT_EQ(got, expected) << "experiment " << e;
-        ASSERT_EQ(RandomSeed, expectedSeed) << "experiment " << e;
+        ASSERT_EQ(g, plain) << "experiment " << e;
         // The recording path draws the same balls.
         if (c.model != 3) {
-            RandomSeed = seed;
-            got = -1;
-            if (c.model == 1)
-                ExperimentModel1(true, got);
-            else
-                ExperimentModel2(true, got);
-            ASSERT_EQ(got, expected);
-            ASSERT_EQ(RandomSeed, expectedSeed);
+            Generator recording(seed);
+            std::vector<int> balls;
+            const int recorded = c.model == 1 ? ExperimentModel1Recorded(m, recording, balls, TrialShownBalls)
+                                              : ExperimentModel2Recorded(m, recording, balls, TrialShownBalls);
+            ASSERT_EQ(recorded, expected);
+            ASSERT_EQ(recording, plain);
         }
-        seed = expectedSeed;
+        seed = plain.State();
     }
 }
 
@@ -194,73 +206,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Experiments, AllBallsRed)
 {
-    RandomSeed = 99;
+    Generator g(99);
     for (bool noRepl : {false, true}) {
-        SetModel(12, 12, 9, noRepl);
-        int x = -1;
-        ExperimentModel1(false, x);
-        EXPECT_EQ(x, 9);
-        ExperimentModel2(false, x);
-        EXPECT_EQ(x, 1);
+        const Model m = Box(1, 12, 12, 9, noRepl);
+        EXPECT_EQ(ExperimentModel1(m, g), 9);
+        EXPECT_EQ(ExperimentModel2(m, g), 1);
     }
-    SetModel(12, 12, 0, true);
-    int x = -1;
-    ExperimentModel3(x);
-    EXPECT_EQ(x, 12);
+    EXPECT_EQ(ExperimentModel3(Box(3, 12, 12, 0, true), g), 12);
 }
 
 TEST(Experiments, NoDrawsGiveZeroWithoutAGeneratorStep)
 {
-    SetModel(10, 3, 0, false);
-    RandomSeed = 4242;
-    int x = -1;
-    ExperimentModel1(false, x);
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(RandomSeed, 4242u);
-    DrawCount = -5;
-    ExperimentModel1(true, x);
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(RandomSeed, 4242u);
+    Generator g(4242);
+    EXPECT_EQ(ExperimentModel1(Box(1, 10, 3, 0, false), g), 0);
+    EXPECT_EQ(g.State(), 4242u);
+    std::vector<int> balls;
+    EXPECT_EQ(ExperimentModel1Recorded(Box(1, 10, 3, -5, false), g, balls, TrialShownBalls), 0);
+    EXPECT_EQ(g.State(), 4242u);
+    EXPECT_TRUE(balls.empty());
 }
 
 TEST(Experiments, RecordedBalls)
 {
     // Without replacement the recorded numbers of one experiment differ.
-    SetModel(200, 20, 150, true);
-    RandomSeed = 1;
-    std::memset(Outcomes, 0, sizeof Outcomes);
-    int x = -1;
-    ExperimentModel1(true, x);
+    Generator g(1);
+    std::vector<int> balls;
+    const int red = ExperimentModel1Recorded(Box(1, 200, 20, 150, true), g, balls, TrialShownBalls);
+    ASSERT_EQ(balls.size(), 100u) << "only the first 100 balls are recorded";
     std::vector<bool> seen(201);
-    int red = 0;
-    for (int i = 1; i <= 100; ++i) {
-        ASSERT_GE(Outcomes[i], 1);
-        ASSERT_LE(Outcomes[i], 200);
-        EXPECT_FALSE(seen[Outcomes[i]]) << "ball " << Outcomes[i] << " twice";
-        seen[Outcomes[i]] = true;
-        red += Outcomes[i] <= 20;
+    int redShown = 0;
+    for (int ball : balls) {
+        ASSERT_GE(ball, 1);
+        ASSERT_LE(ball, 200);
+        EXPECT_FALSE(seen[ball]) << "ball " << ball << " twice";
+        seen[ball] = true;
+        redShown += ball <= 20;
     }
-    EXPECT_EQ(Outcomes[101], 0) << "only the first 100 balls are recorded";
-    EXPECT_GE(x, red);
+    EXPECT_GE(red, redShown);
 
     // Model 2 records every draw up to the first red ball, the last one red.
-    SetModel(50, 2, 0, true);
-    RandomSeed = 77;
-    ExperimentModel2(true, x);
-    ASSERT_LE(x, 49);
-    for (int i = 1; i < std::min(x, 100); ++i)
-        EXPECT_GT(Outcomes[i], 2);
-    if (x <= 100) {
-        EXPECT_LE(Outcomes[x], 2);
+    g.SetState(77);
+    balls.clear();
+    const int draws = ExperimentModel2Recorded(Box(2, 50, 2, 0, true), g, balls, TrialShownBalls);
+    ASSERT_LE(draws, 49);
+    ASSERT_EQ(static_cast<int>(balls.size()), std::min(draws, 100));
+    for (int i = 1; i < std::min(draws, 100); ++i)
+        EXPECT_GT(balls[i - 1], 2);
+    if (draws <= 100) {
+        EXPECT_LE(balls[draws - 1], 2);
     }
 
     // With replacement repeats occur.
-    SetModel(3, 1, 60, false);
-    RandomSeed = 5;
-    ExperimentModel1(true, x);
+    g.SetState(5);
+    balls.clear();
+    ExperimentModel1Recorded(Box(1, 3, 1, 60, false), g, balls, TrialShownBalls);
+    ASSERT_EQ(balls.size(), 60u);
     std::vector<int> counts(4);
-    for (int i = 1; i <= 60; ++i)
-        ++counts[Outcomes[i]];
+    for (int ball : balls)
+        ++counts[ball];
     EXPECT_GT(counts[2], 1);
 }
 
@@ -308,41 +311,34 @@ TEST(NormalApproximation, WhenItApplies)
         {1000, 949, 200, false, true},
     };
     for (const auto& c : cases) {
-        SetModel(c.N, c.R, c.n, c.noRepl);
-        EXPECT_EQ(NormalApproximationApplies(), c.applies) << c.N << "," << c.R << "," << c.n;
+        EXPECT_EQ(NormalApproximationApplies(Box(1, c.N, c.R, c.n, c.noRepl)), c.applies)
+            << c.N << "," << c.R << "," << c.n;
     }
 }
 
 TEST(NormalApproximation, OutcomesForGivenUniforms)
 {
-    SetModel(100, 30, 200, false);
+    const Model m = Box(1, 100, 30, 200, false);
     struct {
         uint32_t next;
         int expected;
     } cases[] = {
-        {0x80000000u, 60},                                 // u = 0.5
+        {0x80000000u, 60},                                     // u = 0.5
         {static_cast<uint32_t>(0.025 * 4294967296.0) + 1, 47}, // u just above 0.025
         {static_cast<uint32_t>(0.975 * 4294967296.0), 73},     // u just below 0.975
         {1u, 21},          // the lowest grid point: 60 - 6.48 * 5.997
         {0xFFFFFFFFu, 99}, // the highest
     };
     for (const auto& c : cases) {
-        RandomSeed = SeedBefore(c.next);
-        int x = -1;
-        NormalOutcomeModel1(x);
-        EXPECT_EQ(x, c.expected) << c.next;
-        EXPECT_EQ(RandomSeed, c.next) << "exactly one generator step";
+        Generator g(SeedBefore(c.next));
+        EXPECT_EQ(NormalOutcomeModel1(m, g), c.expected) << c.next;
+        EXPECT_EQ(g.State(), c.next) << "exactly one generator step";
     }
     // Clamped to 0..n.
-    SetModel(10000, 100, 151, false); // n p = 1.51: far below 0 at z = -6
-    RandomSeed = SeedBefore(1u);
-    int x = -1;
-    NormalOutcomeModel1(x);
-    EXPECT_EQ(x, 0);
-    SetModel(10000, 9900, 151, false);
-    RandomSeed = SeedBefore(0xFFFFFFFFu);
-    NormalOutcomeModel1(x);
-    EXPECT_EQ(x, 151);
+    Generator low(SeedBefore(1u));
+    EXPECT_EQ(NormalOutcomeModel1(Box(1, 10000, 100, 151, false), low), 0); // n p = 1.51: far below 0 at z = -6
+    Generator high(SeedBefore(0xFFFFFFFFu));
+    EXPECT_EQ(NormalOutcomeModel1(Box(1, 10000, 9900, 151, false), high), 151);
 }
 
 } // namespace

@@ -3,53 +3,60 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "shell/Zorvel_erkl.h"
+#include <memory>
+
+#include "lesson/lesson.h"
+#include "simulation/batch.h"
 #include "simulation/progresswindow.h"
-#include "simulation/drawing.h"
-#include "simulation/series.h"
 
 namespace {
-class NoViews : public SeriesViews {
-public:
-    int builds = 0;
-    void RefreshView() override {}
-    void BuildResultsList() override { ++builds; }
-    void BuildOverview() override { ++builds; }
-    void BuildBarChart() override { ++builds; }
+Model Box(int number, int N, int R, int n, bool noReplacement)
+{
+    Model m;
+    m.Number = number;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
+    m.NoReplacement = noReplacement;
+    return m;
+}
+
+// The batches the windows that follow the lesson are told of.
+struct BatchNotices {
+    explicit BatchNotices(Lesson& lesson)
+        : subscription(lesson, [this](LessonChange c) { batches += c == LessonChange::BatchEnded; })
+    {
+    }
+    int batches = 0;
+    LessonSubscription subscription;
 };
 } // namespace
 
 class ProgressWindowTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<ProgressWindow> m_window;
+
 private slots:
-    void init()
-    {
-        InitSharedState();
-        g_progressWindow = new ProgressWindow;
-    }
-    void cleanup()
-    {
-        delete g_progressWindow;
-        g_progressWindow = nullptr;
-    }
+    void init() { m_window = std::make_unique<ProgressWindow>(); }
+    void cleanup() { m_window.reset(); }
 
     void layout()
     {
-        QCOMPARE(g_progressWindow->windowTitle(), QStringLiteral("Ventetid:"));
-        QCOMPARE(g_progressWindow->size(), QSize(317, 161));
-        QCOMPARE(g_progressWindow->gauge->geometry(), QRect(36, 40, 245, 21));
-        QCOMPARE(g_progressWindow->gauge->minimum(), 0);
-        QCOMPARE(g_progressWindow->gauge->maximum(), 100);
-        QCOMPARE(g_progressWindow->cancelButton->text(), QStringLiteral("&Afbryd"));
-        QCOMPARE(g_progressWindow->cancelButton->geometry(), QRect(112, 120, 77, 27));
-        QVERIFY(!g_progressWindow->isModal());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Ventetid:"));
+        QCOMPARE(m_window->size(), QSize(317, 161));
+        QCOMPARE(m_window->gauge->geometry(), QRect(36, 40, 245, 21));
+        QCOMPARE(m_window->gauge->minimum(), 0);
+        QCOMPARE(m_window->gauge->maximum(), 100);
+        QCOMPARE(m_window->cancelButton->text(), QStringLiteral("&Afbryd"));
+        QCOMPARE(m_window->cancelButton->geometry(), QRect(112, 120, 77, 27));
+        QVERIFY(!m_window->isModal());
     }
 
     void gaugeShowsThePercent()
     {
-        g_progressWindow->ShowProgress();
-        g_progressWindow->SetGauge(42);
-        QCOMPARE(g_progressWindow->gauge->text(), QStringLiteral("42%"));
+        m_window->ShowProgress();
+        m_window->SetGauge(42);
+        QCOMPARE(m_window->gauge->text(), QStringLiteral("42%"));
     }
 
     void everyWayOfClosingHidesIt_data()
@@ -62,57 +69,46 @@ private slots:
     void everyWayOfClosingHidesIt()
     {
         QFETCH(int, way);
-        g_progressWindow->ShowProgress();
-        QVERIFY(QTest::qWaitForWindowExposed(g_progressWindow));
-        QVERIFY(g_progressWindow->ProgressVisible());
+        m_window->ShowProgress();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(m_window->ProgressVisible());
         if (way == 0)
-            QTest::mouseClick(g_progressWindow->cancelButton, Qt::LeftButton);
+            QTest::mouseClick(m_window->cancelButton, Qt::LeftButton);
         else if (way == 1)
-            QTest::keyClick(g_progressWindow, Qt::Key_Escape);
+            QTest::keyClick(m_window.get(), Qt::Key_Escape);
         else
-            g_progressWindow->close();
-        QVERIFY(!g_progressWindow->ProgressVisible());
+            m_window->close();
+        QVERIFY(!m_window->ProgressVisible());
     }
 
     // The real batch path: a cancel that arrives with the first dispatch
     // stops the batch after one experiment.
     void cancelDuringARealBatch()
     {
-        ModelNo = 3;
-        BallCount = 500;
-        RedCount = 500;
-        NoReplacement = false;
-        CurrentView = 1;
-        RandomSeed = 1;
-        NoViews views;
-        ResetSeries(views);
-        RequestedRuns = 2000;
-        RunsDone = 2000;
-        QTimer::singleShot(0, g_progressWindow->cancelButton, &QPushButton::click);
-        RunBatch(*g_progressWindow, views);
-        QCOMPARE(RunsDone, 1);
-        QCOMPARE(FreqCounts[DistinctCount].CumCount, 1);
-        QCOMPARE(views.builds, 1);
-        QVERIFY(!g_progressWindow->isVisible());
+        Lesson lesson(Generator(1));
+        lesson.ChooseModel(Box(3, 500, 500, 0, false));
+        BatchNotices notices(lesson);
+        QTimer::singleShot(0, m_window->cancelButton, &QPushButton::click);
+        QCOMPARE(RunBatch(lesson, 2000, *m_window), 1);
+        const Series& series = lesson.CurrentSeries();
+        QCOMPARE(series.Size(), 1);
+        QCOMPARE(series.CumCount(series.DistinctCount()), 1);
+        QCOMPARE(notices.batches, 1);
+        QVERIFY(!m_window->isVisible());
     }
 
     void completedRealBatch()
     {
-        ModelNo = 1;
-        BallCount = 10;
-        RedCount = 4;
-        DrawCount = 6;
-        NoReplacement = true;
-        CurrentView = 2;
-        NoViews views;
-        ResetSeries(views);
-        RequestedRuns = 50;
-        RunsDone = 50;
-        RunBatch(*g_progressWindow, views);
-        QCOMPARE(RunsDone, 50);
-        QCOMPARE(g_progressWindow->gauge->value(), 100);
-        QCOMPARE(FreqCounts[DistinctCount].CumCount, 50);
-        QVERIFY(!g_progressWindow->isVisible());
+        Lesson lesson(Generator(20261215u));
+        lesson.ChooseModel(Box(1, 10, 4, 6, true));
+        BatchNotices notices(lesson);
+        QCOMPARE(RunBatch(lesson, 50, *m_window), 50);
+        const Series& series = lesson.CurrentSeries();
+        QCOMPARE(series.Size(), 50);
+        QCOMPARE(notices.batches, 1);
+        QCOMPARE(m_window->gauge->value(), 100);
+        QCOMPARE(series.CumCount(series.DistinctCount()), 50);
+        QVERIFY(!m_window->isVisible());
     }
 };
 

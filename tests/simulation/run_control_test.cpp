@@ -10,10 +10,10 @@
 namespace {
 
 // Every command of the command table, by the name the table gives it.
-QMap<QString, bool> Commands()
+QMap<QString, bool> Commands(ProgramUnderTest& program)
 {
-    MainWindow* m = g_mainWindow;
-    ResultsWindow* f = g_resultsWindow;
+    MainWindow* m = &program.Main();
+    ResultsWindow* f = &program.Results();
     return {
         {"Ny kørsel (button)", f->newRunButton->isEnabled()},
         {"Fortsæt (button)", f->continueButton->isEnabled()},
@@ -149,18 +149,27 @@ class RunControlTest : public QObject {
     {
         for (auto it = row.begin(); it != row.end(); ++it)
             expected[it.key()] = it.value();
-        const QMap<QString, bool> actual = Commands();
+        const QMap<QString, bool> actual = Commands(program);
         QVERIFY2(actual == expected, qPrintable(QString(step) + ": " + Diff(expected, actual)));
     }
 
     void ChooseModel1(const QString& N, const QString& R, const QString& n, bool withReplacement = false)
     {
         program.AnswerModel(N, R, n, withReplacement);
-        ProgramUnderTest::Trigger(g_mainWindow->model1Action);
-        QVERIFY(InputValid);
+        ProgramUnderTest::Trigger(program.Main().model1Action);
+        QCOMPARE(program.Lesson().CurrentModel().Code,
+                 "Zorvel1(" + (QStringList{N, R, n}.join(',') + (withReplacement ? ",ja)" : ",nej)")).toStdString());
     }
 
-    QStringList PageLines() const { return g_resultsWindow->textPage->toPlainText().split('\n'); }
+    QStringList PageLines() { return program.Results().textPage->toPlainText().split('\n'); }
+    const Series& series() { return program.CurrentSeries(); }
+    int RunsDone() { return series().Size(); }
+    // The table holds exactly the experiments done.
+    void ExpectTableOfAll()
+    {
+        QCOMPARE(series().CumCount(series().DistinctCount()), series().Size());
+    }
+    ResultsView& View() { return program.Results().View(); }
 
 private slots:
     void init()
@@ -180,63 +189,64 @@ private slots:
 
         ChooseModel1("100", "10", "20");
         ExpectRow(ValidModelRow, "valid model");
-        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(100,10,20,nej)"));
+        QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(100,10,20,nej)"));
         QCOMPARE(program.dialogsSeen, (QStringList{"ModelDialog", "ModelWindow"}));
 
         // New run cancelled: the series is empty, nothing to show.
         program.AnswerCancel();
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(program.Results().newRunButton);
         ExpectRow(NewRunWithoutCountRow, "new run without a count");
-        QCOMPARE(RunsDone, 0);
+        QCOMPARE(RunsDone(), 0);
 
         program.AnswerCount(500);
-        ProgramUnderTest::Trigger(g_mainWindow->newRunAction);
+        ProgramUnderTest::Trigger(program.Main().newRunAction);
         ExpectRow(NewRunWithCountRow, "new run with a count");
-        QCOMPARE(RunsDone, 500);
-        QCOMPARE(FreqCounts[DistinctCount].CumCount, 500);
-        QCOMPARE(CurrentView, 1);
+        QCOMPARE(RunsDone(), 500);
+        QCOMPARE(series().CumCount(series().DistinctCount()), 500);
+        QCOMPARE(View().Page, ResultsPage::ResultsList);
         QCOMPARE(PageLines().value(1), QStringLiteral("  Antal røde kugler i de 500 eksperimenter "));
 
         // Continue up to 2000 in two steps.
         program.AnswerCount(1490);
-        ProgramUnderTest::Click(g_resultsWindow->continueButton);
-        QCOMPARE(RunsDone, 1990);
+        ProgramUnderTest::Click(program.Results().continueButton);
+        QCOMPARE(RunsDone(), 1990);
         ExpectRow({}, "continue to 1990");
-        program.answers.push_back([](QDialog*) {
-            QCOMPARE(g_countDialog->countLabel->text(), QStringLiteral("Antal eksperimenter (max: 10):"));
-            QTest::keyClicks(g_countDialog->countField, "10");
-            g_countDialog->okButton->click();
+        program.answers.push_back([this](QDialog*) {
+            CountDialog& d = program.Main().CountInput();
+            QCOMPARE(d.countLabel->text(), QStringLiteral("Antal eksperimenter (max: 10):"));
+            QTest::keyClicks(d.countField, "10");
+            d.okButton->click();
         });
-        ProgramUnderTest::Trigger(g_mainWindow->continueAction);
-        QCOMPARE(RunsDone, 2000);
+        ProgramUnderTest::Trigger(program.Main().continueAction);
+        QCOMPARE(RunsDone(), 2000);
         ExpectRow(ContinueReaching2000Row, "continue reaching 2000");
-        QCOMPARE(FreqCounts[DistinctCount].CumCount, 2000);
+        QCOMPARE(series().CumCount(series().DistinctCount()), 2000);
 
         // The views.
-        ProgramUnderTest::Trigger(g_mainWindow->barChartAction);
-        QVERIFY(ChartShown);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
-        ProgramUnderTest::Click(g_resultsWindow->resultsButton);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->textSheet);
+        ProgramUnderTest::Trigger(program.Main().barChartAction);
+        QVERIFY(View().ChartShown);
+        QCOMPARE(program.Results().pages->currentWidget(), program.Results().drawingSheet);
+        ProgramUnderTest::Click(program.Results().resultsButton);
+        QCOMPARE(program.Results().pages->currentWidget(), program.Results().textSheet);
 
         // A trial run overwrites the first outcomes: the series is off.
-        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
+        ProgramUnderTest::Trigger(program.Main().trialRunAction);
         ExpectRow(TrialRow, "trial run");
-        QVERIFY(TrialShown);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
-        QVERIFY(g_resultsWindow->newRunButton->isEnabled());
+        QVERIFY(View().TrialShown);
+        QCOMPARE(program.Results().pages->currentWidget(), program.Results().drawingSheet);
+        QVERIFY(program.Results().newRunButton->isEnabled());
 
         program.AnswerCount(30);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(program.Results().newRunButton);
         ExpectRow(NewRunWithCountRow, "new run after the trial");
-        QCOMPARE(RunsDone, 30);
-        QVERIFY(!TrialShown);
+        QCOMPARE(RunsDone(), 30);
+        QVERIFY(!View().TrialShown);
 
         // Choosing a model again goes back to the valid-model row.
         program.AnswerModel("10", "3", "");
-        ProgramUnderTest::Trigger(g_mainWindow->model2Action);
+        ProgramUnderTest::Trigger(program.Main().model2Action);
         ExpectRow(ValidModelRow, "model 2 chosen");
-        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle? Zorvel2(10,3,nej)"));
+        QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Zorvel 2: Hvornår udtages den første røde kugle? Zorvel2(10,3,nej)"));
     }
 
     // A batch switches every window off and on again; switching the main
@@ -249,30 +259,30 @@ private slots:
         ChooseModel1("100", "10", "20");
         ExpectRow(ValidModelRow, "valid model");
         program.AnswerCount(50);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(program.Results().newRunButton);
         ExpectRow(NewRunWithCountRow, "new run with a count");
 
-        ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
-        QVERIFY(g_statisticsWindow->isVisible());
+        ProgramUnderTest::Click(program.Results().statisticsButton);
+        QVERIFY(program.Main().Statistics().isVisible());
         ExpectRow(StatisticsOpenedRow, "statistics opened");
 
-        ProgramUnderTest::Click(g_resultsWindow->repeatButton);
-        QCOMPARE(RunsDone, 50);
+        ProgramUnderTest::Click(program.Results().repeatButton);
+        QCOMPARE(RunsDone(), 50);
         ExpectRow({}, "statistics, then Gentag");
 
         program.AnswerCount(30);
-        ProgramUnderTest::Click(g_resultsWindow->continueButton);
-        QCOMPARE(RunsDone, 80);
+        ProgramUnderTest::Click(program.Results().continueButton);
+        QCOMPARE(RunsDone(), 80);
         ExpectRow({}, "statistics, then Fortsæt");
 
-        g_statisticsWindow->close();
+        program.Main().Statistics().close();
         ExpectRow(StatisticsClosedRow, "statistics closed");
 
         // A trial run's row survives a batch just the same.
-        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
+        ProgramUnderTest::Trigger(program.Main().trialRunAction);
         ExpectRow(TrialRow, "trial run");
         program.AnswerCount(10);
-        ProgramUnderTest::Trigger(g_mainWindow->newRunAction);
+        ProgramUnderTest::Trigger(program.Main().newRunAction);
         ExpectRow(NewRunWithCountRow, "new run after the trial");
     }
 
@@ -280,9 +290,9 @@ private slots:
     {
         // Nothing confirmed yet: back to no model at all.
         program.AnswerCancel();
-        ProgramUnderTest::Trigger(g_mainWindow->model1Action);
-        QCOMPARE(ModelNo, 0);
-        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Vælg en model."));
+        ProgramUnderTest::Trigger(program.Main().model1Action);
+        QCOMPARE(program.Lesson().CurrentModel().Number, 0);
+        QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Vælg en model."));
         ExpectRow(StartRow, "cancelled first choice");
 
         ChooseModel1("30", "3", "12");
@@ -290,35 +300,37 @@ private slots:
         ExpectRow(afterModel1, "model 1");
         // Model 3 chosen, then cancelled: model 1 with its checked n stays.
         program.AnswerCancel();
-        ProgramUnderTest::Trigger(g_mainWindow->model3Action);
-        QCOMPARE(ModelNo, 1);
-        QCOMPARE(ModelCodePrefix, std::string("Zorvel1("));
-        QCOMPARE(g_resultsWindow->modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,3,12,nej)"));
+        ProgramUnderTest::Trigger(program.Main().model3Action);
+        QCOMPARE(program.Lesson().CurrentModel().Number, 1);
+        QCOMPARE(ModelCodePrefix(program.Lesson().CurrentModel().Number), std::string("Zorvel1("));
+        QCOMPARE(program.Lesson().CurrentModel().Code, std::string("Zorvel1(30,3,12,nej)"));
+        QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,3,12,nej)"));
         ExpectRow({}, "cancelled model 3");
         program.AnswerCount(100);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
-        QCOMPARE(RunsDone, 100);
+        ProgramUnderTest::Click(program.Results().newRunButton);
+        QCOMPARE(RunsDone(), 100);
         for (int i = 1; i <= 100; ++i)
-            QVERIFY(Outcomes[i] >= 0 && Outcomes[i] <= 3); // red among 12 drawn of 30, 3 red
+            QVERIFY(series().Outcome(i) >= 0 && series().Outcome(i) <= 3); // red among 12 drawn of 30, 3 red
     }
 
     void fullNewRunLeavesContinueUntilItsDialogCloses()
     {
         ChooseModel1("50", "5", "10", true);
         program.AnswerCount(2000);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
-        QCOMPARE(RunsDone, 2000);
-        QVERIFY(g_resultsWindow->continueButton->isEnabled());
+        ProgramUnderTest::Click(program.Results().newRunButton);
+        QCOMPARE(RunsDone(), 2000);
+        QVERIFY(program.Results().continueButton->isEnabled());
         program.answers.push_back([this](QDialog*) {
-            QCOMPARE(g_countDialog->countLabel->text(), QStringLiteral("Antal eksperimenter (max: 0):"));
-            QTest::keyClicks(g_countDialog->countField, "1");
-            QVERIFY(!g_countDialog->okButton->isEnabled());
-            g_countDialog->reject();
+            CountDialog& d = program.Main().CountInput();
+            QCOMPARE(d.countLabel->text(), QStringLiteral("Antal eksperimenter (max: 0):"));
+            QTest::keyClicks(d.countField, "1");
+            QVERIFY(!d.okButton->isEnabled());
+            d.reject();
         });
-        ProgramUnderTest::Click(g_resultsWindow->continueButton);
-        QCOMPARE(RunsDone, 2000);
-        QVERIFY(!g_resultsWindow->continueButton->isEnabled());
-        QVERIFY(!g_mainWindow->continueAction->isEnabled());
+        ProgramUnderTest::Click(program.Results().continueButton);
+        QCOMPARE(RunsDone(), 2000);
+        QVERIFY(!program.Results().continueButton->isEnabled());
+        QVERIFY(!program.Main().continueAction->isEnabled());
         QCOMPARE(program.messages.size(), 1);
     }
 
@@ -326,66 +338,72 @@ private slots:
     {
         ChooseModel1("100", "30", "20");
         program.AnswerCount(50);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(program.Results().newRunButton);
         program.AnswerCount(30);
-        ProgramUnderTest::Click(g_resultsWindow->continueButton);
-        QCOMPARE(RunsDone, 80);
+        ProgramUnderTest::Click(program.Results().continueButton);
+        QCOMPARE(RunsDone(), 80);
 
-        QList<int> batches; // RequestedRuns and BatchStart each time the progress window appears
+        // The experiments in the series each time the progress window appears.
+        QList<int> batches;
         struct ShowSpy : QObject {
             QList<int>* batches;
+            const Series* series;
             bool eventFilter(QObject*, QEvent* e) override
             {
                 if (e->type() == QEvent::Show)
-                    *batches << RequestedRuns << BatchStart;
+                    *batches << series->Size();
                 return false;
             }
         } spy;
         spy.batches = &batches;
-        g_progressWindow->installEventFilter(&spy);
-        const uint32_t seed = RandomSeed;
-        ProgramUnderTest::Click(g_resultsWindow->repeatButton);
-        g_progressWindow->removeEventFilter(&spy);
-        QCOMPARE(batches, (QList<int>{80, 0}));
-        QCOMPARE(RunsDone, 80);
-        QCOMPARE(FreqCounts[DistinctCount].CumCount, 80);
-        QVERIFY(RandomSeed != seed);
+        spy.series = &series();
+        ProgressWindow& progress = program.Main().Progress();
+        progress.installEventFilter(&spy);
+        const Generator before = program.Lesson().RandomSource();
+        ProgramUnderTest::Click(program.Results().repeatButton);
+        progress.removeEventFilter(&spy);
+        // One batch, from an empty series, of as many as the series held.
+        QCOMPARE(batches, (QList<int>{0}));
+        QCOMPARE(RunsDone(), 80);
+        QCOMPARE(series().CumCount(series().DistinctCount()), 80);
+        QVERIFY(program.Lesson().RandomSource() != before);
         QVERIFY(program.dialogsSeen.count("CountDialog") == 2); // no dialog for the repeat
     }
 
     void cancelMidBatchLeavesAConsistentSeries()
     {
         program.AnswerModel("10000", "10000", "");
-        ProgramUnderTest::Trigger(g_mainWindow->model3Action);
-        QVERIFY(InputValid);
+        ProgramUnderTest::Trigger(program.Main().model3Action);
+        QCOMPARE(program.Lesson().CurrentModel().Code, std::string("Zorvel3(10000,10000,nej)"));
         // Cancel as soon as a tenth of the batch is done.
-        QMetaObject::Connection c = connect(g_progressWindow->gauge, &QProgressBar::valueChanged, [](int v) {
-            if (v >= 10 && g_progressWindow->isVisible())
-                g_progressWindow->cancelButton->click();
+        ProgressWindow& progress = program.Main().Progress();
+        QMetaObject::Connection c = connect(progress.gauge, &QProgressBar::valueChanged, [&progress](int v) {
+            if (v >= 10 && progress.isVisible())
+                progress.cancelButton->click();
         });
         bool sawDisabledWindow = false;
-        QMetaObject::Connection c2 = connect(g_progressWindow->gauge, &QProgressBar::valueChanged, [&](int) {
-            sawDisabledWindow = !g_mainWindow->isEnabled();
+        QMetaObject::Connection c2 = connect(progress.gauge, &QProgressBar::valueChanged, [&](int) {
+            sawDisabledWindow = !program.Main().isEnabled();
         });
         program.AnswerCount(2000);
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(program.Results().newRunButton);
         disconnect(c);
         disconnect(c2);
         QVERIFY(sawDisabledWindow);
-        QVERIFY(g_mainWindow->isEnabled());
+        QVERIFY(program.Main().isEnabled());
         // The cancel hides the window while the gauge is set for experiment
         // 200; that experiment still runs, then the batch stops.
-        QCOMPARE(RunsDone, 200);
-        QCOMPARE(FreqCounts[DistinctCount].CumCount, RunsDone);
+        QCOMPARE(RunsDone(), 200);
+        ExpectTableOfAll();
         double sum = 0;
-        for (int i = 1; i <= RunsDone; ++i)
-            sum += Outcomes[i];
-        QCOMPARE(OutcomeSum, sum);
-        QCOMPARE(OutcomeMean, sum / RunsDone);
+        for (int i = 1; i <= RunsDone(); ++i)
+            sum += series().Outcome(i);
+        QCOMPARE(series().Sum(), sum);
+        QCOMPARE(series().Mean(), sum / RunsDone());
         // The results list shows exactly what was done, and the series can go on.
         QCOMPARE(PageLines().value(1), QStringLiteral("  Antal kugler der blev udtaget i de 200 eksperimenter "));
-        QVERIFY(g_resultsWindow->continueButton->isEnabled());
-        QVERIFY(g_resultsWindow->repeatButton->isEnabled());
+        QVERIFY(program.Results().continueButton->isEnabled());
+        QVERIFY(program.Results().repeatButton->isEnabled());
     }
 };
 

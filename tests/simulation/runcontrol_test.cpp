@@ -1,32 +1,44 @@
-// The bookkeeping of the run commands and the count dialog, step by step as
-// the windows drive it, with a progress stand-in that can cancel.
+// The run commands' core, step by step as the results window drives it: the
+// count dialog's limit and reading, the batch on the lesson, with a progress
+// stand-in that can cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "no_views.h"
-#include "shell/Zorvel_erkl.h"
+#include "lesson/lesson.h"
+#include "simulation/batch.h"
 #include "simulation/drawing.h"
 #include "simulation/runcontrol.h"
-#include "simulation/series.h"
-#include "simulation/seriesnotice.h"
 #include "simulation/trial.h"
 
 namespace {
 
-const char* NameOf(SeriesChange change)
+Model Box(int number, int N, int R, int n, bool noReplacement)
+{
+    Model m;
+    m.Number = number;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
+    m.NoReplacement = noReplacement;
+    m.Code = ModelCodePrefix(number) + "...)";
+    return m;
+}
+
+const char* NameOf(LessonChange change)
 {
     switch (change) {
-    case SeriesChange::ModelChosen:
+    case LessonChange::ModelChosen:
         return "model";
-    case SeriesChange::SeriesEmptied:
+    case LessonChange::SeriesEmptied:
         return "emptied";
-    case SeriesChange::BatchEnded:
+    case LessonChange::BatchEnded:
         return "batch";
-    case SeriesChange::TrialRun:
+    case LessonChange::TrialRun:
         return "trial";
-    case SeriesChange::Heading:
+    case LessonChange::Heading:
         return "heading";
     }
     return "?";
@@ -34,8 +46,11 @@ const char* NameOf(SeriesChange change)
 
 // Every notice, by name, in the order it came.
 struct NoticeLog {
+    explicit NoticeLog(Lesson& lesson) : subscription(lesson, [this](LessonChange c) { names.push_back(NameOf(c)); })
+    {
+    }
     std::vector<std::string> names;
-    SeriesSubscription subscription{[this](SeriesChange c) { names.push_back(NameOf(c)); }};
+    LessonSubscription subscription;
 };
 
 class CancellingProgress : public ProgressHost {
@@ -68,9 +83,9 @@ struct Step {
     const char* command; // "new", "continue", "repeat", "model", "trial"
     int count;
     int cancelAfter;
-    int runsDone;
-    int batchStart;
-    int requestedAfter;
+    int runsDone;       // experiments in the series afterwards
+    int batchStart;     // experiments kept from before the batch
+    int requestedAfter; // the count the batch was given
     int limitShown;     // the dialog's "max"; -1 when no dialog opens
     const char* notice; // the one notice the step gives; "" for none
 };
@@ -82,34 +97,26 @@ struct Session {
 
 class RunControl : public ::testing::TestWithParam<Session> {
 protected:
-    void SetUp() override
+    RunControl() { lesson.ChooseModel(Box(2, 10, 3, 0, false)); }
+
+    // The dialog as the user fills it: the limit it shows, then the count
+    // typed and OK, or closed without one.
+    std::optional<int> CountDialog(CountMode mode, int count, int& limit)
     {
-        InitSharedState();
-        ModelNo = 2;
-        BallCount = 10;
-        RedCount = 3;
-        RandomSeed = 4711;
+        limit = CountLimit(mode, lesson.CurrentSeries());
+        if (count <= 0)
+            return std::nullopt;
+        const CountReading reading = ReadCount(std::to_string(count), limit);
+        EXPECT_EQ(reading.State, CountInput::Accepted);
+        return reading.Count;
     }
 
-    // The dialog as the user fills it: opening, typing, OK or close.
-    int CountDialog(int count)
-    {
-        const int limit = OpenCountDialog();
-        if (count > 0) {
-            EXPECT_EQ(CountTextChanged(std::to_string(count)), CountInput::Accepted);
-            CountDialogClosed(true);
-        } else {
-            CountDialogClosed(false);
-        }
-        return limit;
-    }
-
-    NoViews views;
+    Lesson lesson{Generator(4711)};
 };
 
-TEST_P(RunControl, CommandsKeepRunsDoneRequestedRunsAndBatchStart)
+TEST_P(RunControl, CommandsKeepTheSeriesTheCountAndTheLimit)
 {
-    NoticeLog log;
+    NoticeLog log(lesson);
     for (const Step& step : GetParam().steps) {
         SCOPED_TRACE(std::string(step.command) + " " + std::to_string(step.count));
         CancellingProgress progress;
@@ -117,39 +124,51 @@ TEST_P(RunControl, CommandsKeepRunsDoneRequestedRunsAndBatchStart)
         progress.log = &log;
         log.names.clear();
         int limit = -1;
+        int requested = 0;
+        const std::vector<int> before = lesson.CurrentSeries().Outcomes();
+        int kept = 0;
         const std::string command = step.command;
         if (command == "model") {
-            ConfirmModel();
+            lesson.ChooseModel(lesson.CurrentModel());
         } else if (command == "trial") {
-            MakeTrialModel2({});
+            lesson.ShowTrial(RunTrial(lesson.CurrentModel(), lesson.RandomSource()));
         } else if (command == "new") {
-            BeginNewRun(views);
-            limit = CountDialog(step.count);
-            if (AcceptNewRunCount())
-                RunBatch(progress, views);
+            lesson.EmptySeries();
+            const std::optional<int> count = CountDialog(CountMode::NewRun, step.count, limit);
+            if (count) {
+                requested = *count;
+                RunBatch(lesson, requested, progress);
+            } else {
+                lesson.Announce(LessonChange::SeriesEmptied);
+            }
         } else if (command == "continue") {
-            BeginContinueRun();
-            limit = CountDialog(step.count);
-            AcceptContinueCount();
-            RunBatch(progress, views);
+            kept = lesson.CurrentSeries().Size();
+            requested = CountDialog(CountMode::Continue, step.count, limit).value_or(0);
+            RunBatch(lesson, requested, progress);
         } else {
-            BeginRepeatRun(views);
-            RunBatch(progress, views);
+            requested = lesson.CurrentSeries().Size();
+            lesson.EmptySeries();
+            RunBatch(lesson, requested, progress);
         }
         EXPECT_EQ(progress.noticesDuringBatch, 0);
         const std::vector<std::string> expected =
             *step.notice ? std::vector<std::string>{step.notice} : std::vector<std::string>{};
         EXPECT_EQ(log.names, expected);
-        EXPECT_EQ(SeriesPresent, RunsDone > 0 && command != "model" && command != "trial");
-        if (command == "model" || command == "trial")
-            continue; // the series' numbers are not theirs to keep
+        const Series& series = lesson.CurrentSeries();
+        EXPECT_EQ(lesson.HasSeries(), series.Size() > 0 && command != "model" && command != "trial");
+        if (command == "model" || command == "trial") {
+            EXPECT_EQ(series.Outcomes(), before) << "the series stays for a repeat to count";
+            continue;
+        }
         EXPECT_EQ(limit, step.limitShown);
-        EXPECT_EQ(RunsDone, step.runsDone);
-        EXPECT_EQ(BatchStart, step.batchStart);
-        EXPECT_EQ(RequestedRuns, step.requestedAfter);
+        EXPECT_EQ(series.Size(), step.runsDone);
+        EXPECT_EQ(kept, step.batchStart);
+        EXPECT_TRUE(std::equal(before.begin(), before.begin() + kept, series.Outcomes().begin()))
+            << "a continued batch appends behind what was there";
+        EXPECT_EQ(requested, step.requestedAfter);
         // Whatever happened, the table holds exactly the experiments done.
-        EXPECT_EQ(FreqCounts[DistinctCount].CumCount, RunsDone);
-        EXPECT_EQ(SeriesFull(), RunsDone == MaxRuns);
+        EXPECT_EQ(series.CumCount(series.DistinctCount()), series.Size());
+        EXPECT_EQ(SeriesFull(series), series.Size() == MaxRuns);
     }
 }
 
@@ -183,64 +202,72 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A command holds the notice while it runs: what waits is announced once,
 // when the outermost hold ends, and it is the command's last change.
-TEST(SeriesNotice, HeldUntilTheCommandEnds)
+TEST(LessonNotice, HeldUntilTheCommandEnds)
 {
-    NoticeLog log;
+    Lesson lesson;
+    NoticeLog log(lesson);
     {
-        SeriesNoticeHold command;
+        LessonNoticeHold command(lesson);
         {
-            SeriesNoticeHold inner;
-            AnnounceSeriesChange(SeriesChange::SeriesEmptied);
+            LessonNoticeHold inner(lesson);
+            lesson.Announce(LessonChange::SeriesEmptied);
         }
         EXPECT_TRUE(log.names.empty());
-        AnnounceSeriesChange(SeriesChange::BatchEnded);
+        lesson.Announce(LessonChange::BatchEnded);
         EXPECT_TRUE(log.names.empty());
     }
     EXPECT_EQ(log.names, (std::vector<std::string>{"batch"}));
     // A hold with nothing to say says nothing.
-    { SeriesNoticeHold quiet; }
+    { LessonNoticeHold quiet(lesson); }
     EXPECT_EQ(log.names.size(), 1u);
     // Without a hold a change is told at once, to every observer while it lives.
     {
-        NoticeLog second;
-        AnnounceSeriesChange(SeriesChange::Heading);
+        NoticeLog second(lesson);
+        lesson.Announce(LessonChange::Heading);
         EXPECT_EQ(second.names, (std::vector<std::string>{"heading"}));
     }
-    AnnounceSeriesChange(SeriesChange::ModelChosen);
+    lesson.Announce(LessonChange::ModelChosen);
     EXPECT_EQ(log.names, (std::vector<std::string>{"batch", "heading", "model"}));
 }
 
 TEST(CountDialog, NumbersAreCheckedAgainstTheRoomLeft)
 {
-    InitSharedState();
-    RunsDone = 1990;
-    RequestedRuns = -1; // continue
-    EXPECT_EQ(OpenCountDialog(), 10);
-    EXPECT_EQ(RequestedRuns, 0);
-    EXPECT_EQ(RunsDone, 1990);
+    const Series series = Series::FromOutcomes(std::vector<int>(1990, 4));
+    EXPECT_EQ(CountLimit(CountMode::Continue, series), 10);
+    EXPECT_FALSE(SeriesFull(series));
 
     const struct {
         const char* text;
         CountInput result;
-        int requested;
+        std::optional<int> count;
     } cases[] = {
-        {"1", CountInput::Accepted, 1},  {"10", CountInput::Accepted, 10}, {"11", CountInput::Refused, 0},
-        {"0", CountInput::Refused, 0},   {"", CountInput::Empty, 0},       {"010", CountInput::Accepted, 10},
-        {"x", CountInput::Refused, 0},   {"99999999999", CountInput::Refused, 0},
+        {"1", CountInput::Accepted, 1},
+        {"10", CountInput::Accepted, 10},
+        {"11", CountInput::Refused, std::nullopt},
+        {"0", CountInput::Refused, std::nullopt},
+        {"", CountInput::Empty, std::nullopt},
+        {" ", CountInput::Empty, std::nullopt},
+        {"010", CountInput::Accepted, 10},
+        {"x", CountInput::Refused, std::nullopt},
+        {"-5", CountInput::Refused, std::nullopt},
+        {"99999999999", CountInput::Refused, std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        RequestedRuns = 7;
-        EXPECT_EQ(CountTextChanged(c.text), c.result);
-        EXPECT_EQ(RequestedRuns, c.requested);
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        const CountReading reading = ReadCount(c.text, 10);
+        EXPECT_EQ(reading.State, c.result);
+        EXPECT_EQ(reading.Count, c.count);
     }
 
     // New mode starts a series from nothing: the limit is the whole 2000.
-    RequestedRuns = 0;
-    EXPECT_EQ(OpenCountDialog(), 2000);
-    EXPECT_EQ(RunsDone, 0);
-    EXPECT_EQ(CountTextChanged("2000"), CountInput::Accepted);
-    EXPECT_EQ(CountTextChanged("2001"), CountInput::Refused);
+    EXPECT_EQ(CountLimit(CountMode::NewRun, series), 2000);
+    EXPECT_EQ(ReadCount("2000", 2000).Count, 2000);
+    EXPECT_EQ(ReadCount("2001", 2000).State, CountInput::Refused);
+
+    const Series full = Series::FromOutcomes(std::vector<int>(MaxRuns, 1));
+    EXPECT_TRUE(SeriesFull(full));
+    EXPECT_EQ(CountLimit(CountMode::Continue, full), 0);
+    EXPECT_EQ(ReadCount("1", 0).State, CountInput::Refused);
 }
 
 // Parameters under which an experiment could never end: the batch runs
@@ -257,36 +284,32 @@ class UnrunnableBatch : public ::testing::TestWithParam<Unrunnable> {};
 TEST_P(UnrunnableBatch, RunsNothingAndChangesNothing)
 {
     const Unrunnable& p = GetParam();
-    InitSharedState();
-    NoViews views;
-    ModelNo = p.model;
-    BallCount = p.N;
-    RedCount = p.R;
-    DrawCount = p.n;
-    NoReplacement = p.noReplacement;
-    for (int i = 1; i <= MaxRuns; ++i)
-        Outcomes[i] = -7;
-    BatchStart = 5;
-    RequestedRuns = 20;
-    RunsDone = 25;
-    const uint32_t seed = RandomSeed = 99;
+    Lesson lesson(Generator(99));
+    lesson.ChooseModel(Box(2, 10, 3, 0, false));
+    CancellingProgress first;
+    ASSERT_EQ(RunBatch(lesson, 5, first), 5);
+    const Series before = lesson.CurrentSeries();
+    const Generator generator = lesson.RandomSource();
+
+    const Model model = Box(p.model, p.N, p.R, p.n, p.noReplacement);
+    lesson.ChooseModel(model);
     CancellingProgress progress;
-    EXPECT_FALSE(SeriesParametersRunnable());
-    RunBatch(progress, views);
+    EXPECT_FALSE(model.Runnable());
+    EXPECT_EQ(RunBatch(lesson, 20, progress), 0);
     EXPECT_FALSE(progress.shown);
-    EXPECT_EQ(RunsDone, 5);
-    EXPECT_EQ(RandomSeed, seed);
-    EXPECT_EQ(Outcomes[6], -7);
+    EXPECT_EQ(lesson.CurrentSeries(), before);
+    EXPECT_EQ(lesson.RandomSource(), generator);
 
     // The experiments themselves end at once too.
-    int outcome = -1;
-    if (p.model == 1)
-        ExperimentModel1(true, outcome);
-    else if (p.model == 2)
-        ExperimentModel2(true, outcome);
-    else
-        ExperimentModel3(outcome);
+    Generator g(99);
+    std::vector<int> balls;
+    const int outcome = p.model == 1   ? ExperimentModel1Recorded(model, g, balls, TrialShownBalls)
+                        : p.model == 2 ? ExperimentModel2Recorded(model, g, balls, TrialShownBalls)
+                                       : ExperimentModel3(model, g);
     EXPECT_EQ(outcome, 0);
+    const int direct = p.model == 1 ? ExperimentModel1(model, g) : p.model == 2 ? ExperimentModel2(model, g) : 0;
+    EXPECT_EQ(direct, 0);
+    EXPECT_EQ(g.State(), 99u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -311,20 +334,14 @@ TEST(RunnableBatch, BoundaryParametersRun)
     };
     for (const auto& p : cases) {
         SCOPED_TRACE(p.name);
-        InitSharedState();
-        NoViews views;
-        ModelNo = p.model;
-        BallCount = p.N;
-        RedCount = p.R;
-        DrawCount = p.n;
-        NoReplacement = p.noReplacement;
-        ResetSeries(views);
-        RequestedRuns = RunsDone = 3;
+        Lesson lesson(Generator(20261215u));
+        const Model model = Box(p.model, p.N, p.R, p.n, p.noReplacement);
+        lesson.ChooseModel(model);
         CancellingProgress progress;
-        EXPECT_TRUE(SeriesParametersRunnable());
-        RunBatch(progress, views);
-        EXPECT_EQ(RunsDone, 3);
-        EXPECT_EQ(FreqCounts[DistinctCount].CumCount, 3);
+        EXPECT_TRUE(model.Runnable());
+        EXPECT_EQ(RunBatch(lesson, 3, progress), 3);
+        EXPECT_EQ(lesson.CurrentSeries().Size(), 3);
+        EXPECT_EQ(lesson.CurrentSeries().CumCount(lesson.CurrentSeries().DistinctCount()), 3);
     }
 }
 

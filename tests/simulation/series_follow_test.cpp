@@ -15,8 +15,9 @@
 #include "program_fixture.h"
 #include "statistics/statisticswindow.h"
 #include "statistics/stattable.h"
-#include "theory/theorywindow.h"
+#include "theory/theoryreport.h"
 #include "theory/theorytext.h"
+#include "theory/theorywindow.h"
 
 namespace {
 
@@ -25,20 +26,22 @@ QStringList MemoOf(const QPlainTextEdit* memo) { return memo->toPlainText().spli
 // The commands a user reaches, one letter each, "-" when off: Ny kørsel,
 // Fortsæt, Gentag, Print, Statistik, the views (Resultater), the menus
 // "&Kørsel" and "&Vælg Model".
-QString CommandLetters()
+QString CommandLetters(ProgramUnderTest& program)
 {
+    ResultsWindow& r = program.Results();
+    MainWindow& m = program.Main();
     const struct {
         char letter;
         bool on;
     } commands[] = {
-        {'N', g_resultsWindow->newRunButton->isEnabled()},
-        {'F', g_resultsWindow->continueButton->isEnabled() && g_mainWindow->continueAction->isEnabled()},
-        {'G', g_resultsWindow->repeatButton->isEnabled() && g_mainWindow->repeatAction->isEnabled()},
-        {'P', g_resultsWindow->printButton->isEnabled()},
-        {'S', g_resultsWindow->statisticsButton->isEnabled() && g_mainWindow->statisticsAction->isEnabled()},
-        {'V', g_resultsWindow->resultsButton->isEnabled()},
-        {'K', g_mainWindow->runMenu->menuAction()->isEnabled()},
-        {'M', g_mainWindow->modelMenu->menuAction()->isEnabled()},
+        {'N', r.newRunButton->isEnabled()},
+        {'F', r.continueButton->isEnabled() && m.continueAction->isEnabled()},
+        {'G', r.repeatButton->isEnabled() && m.repeatAction->isEnabled()},
+        {'P', r.printButton->isEnabled()},
+        {'S', r.statisticsButton->isEnabled() && m.statisticsAction->isEnabled()},
+        {'V', r.resultsButton->isEnabled()},
+        {'K', m.runMenu->menuAction()->isEnabled()},
+        {'M', m.modelMenu->menuAction()->isEnabled()},
     };
     QString s;
     for (const auto& c : commands)
@@ -54,18 +57,20 @@ QString ModelCodeOf(const QString& line)
 
 // "code count" for a window showing a series, "code teori" for the theory
 // alone, "closed".
-QString Shown(const QString& window)
+QString Shown(ProgramUnderTest& program, const QString& window)
 {
     if (window == "Statistik") {
-        if (!g_statisticsWindow->isVisible())
+        const StatisticsWindow& statistics = program.Main().Statistics();
+        if (!statistics.isVisible())
             return "closed";
-        const QStringList memo = MemoOf(g_statisticsWindow->textPane);
+        const QStringList memo = MemoOf(statistics.textPane);
         static const QRegularExpression count(QStringLiteral("^   Statistik over (\\d+) eksperimenter $"));
         return ModelCodeOf(memo.value(1)) + " " + count.match(memo.value(3)).captured(1);
     }
-    if (!g_theoryWindow->isVisible())
+    const TheoryWindow& theory = program.Main().Theory();
+    if (!theory.isVisible())
         return "closed";
-    const QStringList memo = MemoOf(g_theoryWindow->textPane);
+    const QStringList memo = MemoOf(theory.textPane);
     static const QRegularExpression count(QStringLiteral("^   Teori og eksperiment: (\\d+) eksperimenter$"));
     const QRegularExpressionMatch m = count.match(memo.value(3));
     return ModelCodeOf(memo.value(1)) + " " + (m.hasMatch() ? m.captured(1) : QStringLiteral("teori"));
@@ -121,10 +126,10 @@ class SeriesFollowTest : public QObject {
     QString ResultsPrintout()
     {
         QFile::remove(pdf);
-        if (g_resultsWindow->printButton->isEnabled())
-            g_resultsWindow->printButton->click();
-        else if (g_mainWindow->fileMenu->menuAction()->isEnabled() && g_mainWindow->printAction->isEnabled())
-            g_mainWindow->printAction->trigger();
+        if (program.Results().printButton->isEnabled())
+            program.Results().printButton->click();
+        else if (program.Main().fileMenu->menuAction()->isEnabled() && program.Main().printAction->isEnabled())
+            program.Main().printAction->trigger();
         else
             return "none";
         return QFile::exists(pdf) ? PrintoutSummary(PdfText(pdf)) : QStringLiteral("no file");
@@ -132,13 +137,13 @@ class SeriesFollowTest : public QObject {
 
     // One command from its tool button, or else its menu item; false when
     // neither is on.
-    static bool Give(QToolButton* button, QAction* item)
+    bool Give(QToolButton* button, QAction* item)
     {
         if (button && button->isEnabled()) {
             button->click();
             return true;
         }
-        if (item && item->isEnabled() && g_mainWindow->runMenu->menuAction()->isEnabled()) {
+        if (item && item->isEnabled() && program.Main().runMenu->menuAction()->isEnabled()) {
             item->trigger();
             return true;
         }
@@ -149,37 +154,38 @@ class SeriesFollowTest : public QObject {
     bool Change(const QString& change)
     {
         if (change == "model") {
-            if (!g_mainWindow->modelMenu->menuAction()->isEnabled())
+            if (!program.Main().modelMenu->menuAction()->isEnabled())
                 return false;
             program.ChooseModel(3, "20", "2", "", false);
             return true;
         }
         if (change == "trial") {
-            if (!g_mainWindow->trialRunAction->isEnabled())
+            if (!program.Main().trialRunAction->isEnabled())
                 return false;
-            g_mainWindow->trialRunAction->trigger();
+            program.Main().trialRunAction->trigger();
             return true;
         }
         if (change == "new") {
             program.AnswerCount(100);
-            if (Give(g_resultsWindow->newRunButton, g_mainWindow->newRunAction))
+            if (Give(program.Results().newRunButton, program.Main().newRunAction))
                 return true;
             program.answers.clear();
             return false;
         }
         if (change == "repeat")
-            return Give(g_resultsWindow->repeatButton, g_mainWindow->repeatAction);
+            return Give(program.Results().repeatButton, program.Main().repeatAction);
         // Continue: 50 more, or 500 cancelled when a tenth is done, after
         // exactly 50 experiments.
         const bool cancel = change == "cancelled";
         program.AnswerCount(cancel ? 500 : 50);
         QMetaObject::Connection c;
         if (cancel)
-            c = connect(g_progressWindow->gauge, &QProgressBar::valueChanged, [](int v) {
-                if (v >= 10 && g_progressWindow->isVisible())
-                    g_progressWindow->cancelButton->click();
+            c = connect(program.Main().Progress().gauge, &QProgressBar::valueChanged, [this](int v) {
+                ProgressWindow& progress = program.Main().Progress();
+                if (v >= 10 && progress.isVisible())
+                    progress.cancelButton->click();
             });
-        const bool given = Give(g_resultsWindow->continueButton, g_mainWindow->continueAction);
+        const bool given = Give(program.Results().continueButton, program.Main().continueAction);
         disconnect(c);
         if (!given)
             program.answers.clear();
@@ -187,21 +193,26 @@ class SeriesFollowTest : public QObject {
     }
 
     // The window's content is what a build of it now would give.
-    static void VerifyContentIsCurrent(const QString& window)
+    void VerifyContentIsCurrent(const QString& window)
     {
+        const Lesson& lesson = program.Lesson();
+        const StatisticsWindow& statistics = program.Main().Statistics();
+        const TheoryWindow& theory = program.Main().Theory();
         if (window == "Statistik") {
-            if (!g_statisticsWindow->isVisible() || !SeriesPresent)
+            if (!statistics.isVisible() || !lesson.HasSeries())
                 return;
-            BuildStatisticsTable();
+            const StatisticsTable table = BuildStatisticsTable(lesson.CurrentModel(), lesson.CurrentSeries());
             QStringList expected;
-            for (const std::string& line : StatMemoLines())
+            for (const std::string& line : StatMemoLines(table.Lines))
                 expected << QString::fromStdString(line);
-            QCOMPARE(MemoOf(g_statisticsWindow->textPane), expected);
-        } else if (g_theoryWindow->isVisible()) {
+            QCOMPARE(MemoOf(statistics.textPane), expected);
+        } else if (theory.isVisible()) {
+            const TheoryReport report =
+                BuildTheoryReport(lesson.CurrentModel(), lesson.CurrentSeries(), lesson.HasSeries());
             QStringList expected;
-            for (const std::string& line : TheoryMemoLines(TheoryLines(BuildTheoryReport())))
+            for (const std::string& line : TheoryMemoLines(TheoryLines(report)))
                 expected << QString::fromStdString(line);
-            QCOMPARE(MemoOf(g_theoryWindow->textPane), expected);
+            QCOMPARE(MemoOf(theory.textPane), expected);
         }
     }
 
@@ -276,21 +287,22 @@ private slots:
         program.ChooseModel(1, "10", "3", "4", true);
         program.RunSeries(300);
         if (window == "Statistik")
-            opener == "menu" ? ProgramUnderTest::Trigger(g_mainWindow->statisticsAction)
-                             : ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
+            opener == "menu" ? ProgramUnderTest::Trigger(program.Main().statisticsAction)
+                             : ProgramUnderTest::Click(program.Results().statisticsButton);
         else
-            opener == "menu" ? ProgramUnderTest::Trigger(g_mainWindow->theoryAction)
-                             : ProgramUnderTest::Click(g_resultsWindow->theoryButton);
-        QCOMPARE(Shown(window), Model1 + " 300");
-        const std::vector<int> before(Outcomes + 1, Outcomes + 301);
+            opener == "menu" ? ProgramUnderTest::Trigger(program.Main().theoryAction)
+                             : ProgramUnderTest::Click(program.Results().theoryButton);
+        QCOMPARE(Shown(program, window), Model1 + " 300");
+        const std::vector<int> before = program.CurrentSeries().Outcomes();
+        QCOMPARE(before.size(), size_t(300));
 
         QCOMPARE(Change(change), reachable);
         if (change == "repeat")
-            QVERIFY(std::vector<int>(Outcomes + 1, Outcomes + 301) != before);
-        QCOMPARE(Shown(window), shown);
+            QVERIFY(program.CurrentSeries().Outcomes() != before);
+        QCOMPARE(Shown(program, window), shown);
         VerifyContentIsCurrent(window);
-        QCOMPARE(CommandLetters(), commands);
-        QCOMPARE(StatOpen, g_statisticsWindow->isVisible());
+        QCOMPARE(CommandLetters(program), commands);
+        QCOMPARE(program.Main().Statistics().IsOpen(), program.Main().Statistics().isVisible());
         QCOMPARE(ResultsPrintout(), printout);
         QVERIFY(program.messages.isEmpty());
     }
@@ -302,18 +314,18 @@ private slots:
     {
         program.ChooseModel(1, "10", "3", "4", true);
         program.RunSeries(300);
-        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
+        ProgramUnderTest::Trigger(program.Main().statisticsAction);
         program.ChooseModel(3, "20", "2", "", false);
-        QVERIFY(!g_statisticsWindow->isVisible());
+        QVERIFY(!program.Main().Statistics().isVisible());
         program.AnswerCount(100);
-        ProgramUnderTest::Trigger(g_mainWindow->newRunAction);
-        QCOMPARE(RunsDone, 100);
+        ProgramUnderTest::Trigger(program.Main().newRunAction);
+        QCOMPARE(program.CurrentSeries().Size(), 100);
         QCOMPARE(ResultsPrintout(), Model3 + " list 100");
         const QString text = PdfText(pdf);
         QVERIFY(!text.contains("Statistik over"));
         // Opened again, it shows the new series.
-        ProgramUnderTest::Trigger(g_mainWindow->statisticsAction);
-        QCOMPARE(Shown("Statistik"), Model3 + " 100");
+        ProgramUnderTest::Trigger(program.Main().statisticsAction);
+        QCOMPARE(Shown(program, "Statistik"), Model3 + " 100");
     }
 
     // "Teori" over a series, then another model chosen and not run: the
@@ -322,14 +334,14 @@ private slots:
     {
         program.ChooseModel(2, "5", "1", "", false);
         program.RunSeries(1000);
-        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
-        QCOMPARE(Shown("Teori"), QStringLiteral("Zorvel2(5,1,nej) 1000"));
+        ProgramUnderTest::Trigger(program.Main().theoryAction);
+        QCOMPARE(Shown(program, "Teori"), QStringLiteral("Zorvel2(5,1,nej) 1000"));
         program.ChooseModel(1, "10", "3", "4", true);
-        QCOMPARE(Shown("Teori"), Model1 + " teori");
-        QVERIFY(MemoOf(g_theoryWindow->textPane).contains("   Der er ikke kørt nogen eksperimenter i serien endnu."));
+        QCOMPARE(Shown(program, "Teori"), Model1 + " teori");
+        QVERIFY(MemoOf(program.Main().Theory().textPane).contains("   Der er ikke kørt nogen eksperimenter i serien endnu."));
 
         QFile::remove(pdf);
-        g_theoryWindow->printButton->click();
+        program.Main().Theory().printButton->click();
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Zorvel-Model " + Model1));
         QVERIFY(text.contains("Der er ikke kørt nogen eksperimenter i serien endnu."));
@@ -339,8 +351,8 @@ private slots:
         QVERIFY(!text.contains("Eksperimenterne: min"));
         QVERIFY(text.contains("tegnes, når der er kørt eksperimenter."));
 
-        g_theoryWindow->copyTextButton->click();
-        QCOMPARE(QApplication::clipboard()->text().split('\n').mid(1), MemoOf(g_theoryWindow->textPane).mid(1));
+        program.Main().Theory().copyTextButton->click();
+        QCOMPARE(QApplication::clipboard()->text().split('\n').mid(1), MemoOf(program.Main().Theory().textPane).mid(1));
     }
 };
 

@@ -1,24 +1,72 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "shell/Zorvel_erkl.h"
+#include "lesson/lesson.h"
+#include "model/model.h"
+#include "simulation/batch.h"
 #include "simulation/drawing.h"
 #include "simulation/series.h"
 
+// Failure messages name the change.
+void PrintTo(LessonChange change, std::ostream* out)
+{
+    const char* const names[] = {"ModelChosen", "SeriesEmptied", "BatchEnded", "TrialRun", "Heading"};
+    *out << names[static_cast<int>(change)];
+}
+
 namespace {
+
+Model Box(int number, int N, int R, int n, bool noReplacement)
+{
+    Model m;
+    m.Number = number;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
+    m.NoReplacement = noReplacement;
+    m.Code = ModelCodePrefix(number) + "...)";
+    return m;
+}
+
+// The table's invariants of a finished series, checked from its outcomes.
+void ExpectConsistent(const Series& series)
+{
+    std::vector<int> sorted = series.Outcomes();
+    ASSERT_EQ(static_cast<int>(sorted.size()), series.Size());
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> distinct = sorted;
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    ASSERT_EQ(series.DistinctCount(), static_cast<int>(distinct.size()));
+    double sum = 0;
+    for (int x : series.Outcomes()) // in the order they came, as the series adds them
+        sum += x;
+    EXPECT_EQ(series.Sum(), sum);
+    EXPECT_DOUBLE_EQ(series.Mean(), sum / series.Size());
+    EXPECT_EQ(series.CumCount(0), 0);
+    for (int j = 1; j <= series.DistinctCount(); ++j) {
+        EXPECT_EQ(series.Value(j), distinct[j - 1]);
+        EXPECT_EQ(series.Count(j), std::count(sorted.begin(), sorted.end(), distinct[j - 1]));
+        EXPECT_EQ(series.CumCount(j), series.CumCount(j - 1) + series.Count(j));
+        EXPECT_EQ(series.Entry(j), (FreqEntry{series.Value(j), series.Count(j), series.CumCount(j)}));
+    }
+    EXPECT_EQ(series.CumCount(series.DistinctCount()), series.Size());
+    EXPECT_EQ(static_cast<int>(series.Table().size()), series.DistinctCount());
+}
 
 // Stands in for the progress window: records what the batch asked of it and
 // can be "hidden" (cancelled) at a chosen dispatch.
 class FakeProgress : public ProgressHost {
 public:
+    explicit FakeProgress(const Lesson& lesson) : m_lesson(lesson) {}
     int hideAtDispatch = 0; // 0: never
     int dispatches = 0;
     bool visible = false;
     std::vector<int> gauge;
-    std::vector<uint32_t> seedAtGauge;
+    std::vector<uint32_t> stateAtGauge;
     std::vector<std::string> log;
 
     void ShowProgress() override
@@ -35,7 +83,7 @@ public:
     void SetGauge(int percent) override
     {
         gauge.push_back(percent);
-        seedAtGauge.push_back(RandomSeed);
+        stateAtGauge.push_back(m_lesson.RandomSource().State());
     }
     bool ProgressVisible() const override { return visible; }
     void HideProgress() override
@@ -43,264 +91,270 @@ public:
         visible = false;
         log.push_back("hide");
     }
+
+private:
+    const Lesson& m_lesson;
 };
 
-class FakeViews : public SeriesViews {
-public:
-    std::vector<std::string> calls;
-    void RefreshView() override { calls.push_back("refresh"); }
-    void BuildResultsList() override { calls.push_back("results"); }
-    void BuildOverview() override { calls.push_back("overview"); }
-    void BuildBarChart() override { calls.push_back(ChartShown ? "chart" : "chart-without-flag"); }
+// What the windows that follow the lesson would hear, and whether the series
+// was finished when they heard of a batch.
+struct Notices {
+    explicit Notices(const Lesson& lesson) : m_lesson(lesson) {}
+    std::vector<LessonChange> seen;
+    std::vector<bool> finishedWhenTold;
+    LessonObserver Observer()
+    {
+        return [this](LessonChange c) {
+            seen.push_back(c);
+            const Series& s = m_lesson.CurrentSeries();
+            finishedWhenTold.push_back(s.Empty() ? m_lesson.HasSeries() == false
+                                                 : s.CumCount(s.DistinctCount()) == s.Size() &&
+                                                       s.Mean() == s.Sum() / s.Size() && m_lesson.HasSeries());
+        };
+    }
+
+private:
+    const Lesson& m_lesson;
 };
 
-class Series : public ::testing::Test {
+const std::vector<LessonChange> OneBatch = {LessonChange::BatchEnded};
+
+class SeriesRun : public ::testing::Test {
 protected:
-    void SetUp() override
+    SeriesRun()
     {
-        InitSharedState();
-        ModelNo = 2;
-        BallCount = 20;
-        RedCount = 3;
-        NoReplacement = false;
-        CurrentView = 1;
-        RandomSeed = 31337;
-        ResetSeries(views);
-        views.calls.clear();
+        lesson.ChooseModel(Box(2, 20, 3, 0, false));
+        notices.seen.clear();
+        notices.finishedWhenTold.clear();
     }
 
-    // The table's invariants after a completed batch, checked from Outcomes.
-    void ExpectConsistent()
-    {
-        std::vector<int> sorted(Outcomes + 1, Outcomes + 1 + RunsDone);
-        std::sort(sorted.begin(), sorted.end());
-        std::vector<int> distinct = sorted;
-        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-        ASSERT_EQ(DistinctCount, static_cast<int>(distinct.size()));
-        double sum = 0;
-        for (int x : sorted)
-            sum += x;
-        EXPECT_EQ(OutcomeSum, sum);
-        EXPECT_DOUBLE_EQ(OutcomeMean, sum / RunsDone);
-        EXPECT_EQ(FreqValues[0], -1);
-        EXPECT_EQ(FreqCounts[0].CumCount, 0);
-        for (int j = 1; j <= DistinctCount; ++j) {
-            EXPECT_EQ(FreqValues[j], distinct[j - 1]);
-            EXPECT_EQ(FreqCounts[j].Count, std::count(sorted.begin(), sorted.end(), distinct[j - 1]));
-            EXPECT_EQ(FreqCounts[j].CumCount, FreqCounts[j - 1].CumCount + FreqCounts[j].Count);
-        }
-        EXPECT_EQ(FreqCounts[DistinctCount].CumCount, RunsDone);
-        for (int j = DistinctCount + 1; j <= MaxRuns; ++j) {
-            ASSERT_EQ(FreqValues[j], -1);
-            ASSERT_EQ(FreqCounts[j].Count, 0);
-        }
-    }
+    // Appends a batch to the series, as "Fortsæt" does; returns the recorded count.
+    int Batch(int runs) { return RunBatch(lesson, runs, progress); }
 
-    void Batch(int runs)
-    {
-        RequestedRuns = runs;
-        BatchStart = RunsDone;
-        RunsDone += runs;
-        RunBatch(progress, views);
-    }
-
-    FakeProgress progress;
-    FakeViews views;
+    Lesson lesson{Generator(31337)};
+    FakeProgress progress{lesson};
+    Notices notices{lesson};
+    LessonSubscription subscription{lesson, notices.Observer()};
 };
 
-TEST_F(Series, ResetEmptiesTheTableButNotTheOutcomes)
+TEST(Series, ClearEmptiesTheOutcomesTheTableAndTheSums)
 {
-    Outcomes[1] = 42;
-    Outcomes[2000] = 7;
-    RunsDone = 12;
-    OutcomeMean = 3.5;
-    OutputLines = {"old"};
-    FreqValues[5] = 9;
-    FreqCounts[2000] = {4, 4};
-    ResetSeries(views);
-    for (int j = 0; j <= MaxRuns; ++j) {
-        ASSERT_EQ(FreqValues[j], -1);
-        ASSERT_EQ(FreqCounts[j].Count, 0);
-        ASSERT_EQ(FreqCounts[j].CumCount, 0);
-    }
-    EXPECT_EQ(DistinctCount, 1);
-    EXPECT_EQ(RequestedRuns, 12);
-    EXPECT_EQ(BatchStart, 0);
-    EXPECT_EQ(OutcomeSum, 0);
-    EXPECT_TRUE(OutputLines.empty());
-    EXPECT_EQ(Outcomes[1], 42);
-    EXPECT_EQ(Outcomes[2000], 7);
-    EXPECT_EQ(RunsDone, 12);
-    EXPECT_EQ(OutcomeMean, 3.5);
-    EXPECT_EQ(views.calls, std::vector<std::string>{"refresh"});
+    Series s = Series::FromOutcomes({42, 7, 7, 3});
+    ASSERT_EQ(s.DistinctCount(), 3);
+    s.Clear();
+    EXPECT_TRUE(s.Empty());
+    EXPECT_EQ(s.Size(), 0);
+    EXPECT_EQ(s.DistinctCount(), 0);
+    EXPECT_EQ(s.CumCount(0), 0);
+    EXPECT_EQ(s.Sum(), 0);
+    EXPECT_EQ(s.Mean(), 0);
+    EXPECT_EQ(s, Series());
 }
 
-TEST_F(Series, FrequencyTableOfTheExample)
+// A new run or a repeat starts from an empty series; "Gentag" reads the
+// number to repeat before it empties the series.
+TEST_F(SeriesRun, EmptyingTheLessonsSeriesTakesItAway)
 {
-    const int xs[] = {5, 3, 5, 7, 3, 0};
-    RunsDone = 6;
-    for (int i = 1; i <= 6; ++i)
-        RecordOutcome(i, xs[i - 1]);
-    EXPECT_EQ(DistinctCount, 4);
+    ASSERT_EQ(Batch(12), 12);
+    ASSERT_TRUE(lesson.HasSeries());
+    const int repeatCount = lesson.CurrentSeries().Size();
+    notices.seen.clear();
+    lesson.EmptySeries();
+    EXPECT_EQ(repeatCount, 12);
+    EXPECT_TRUE(lesson.CurrentSeries().Empty());
+    EXPECT_EQ(lesson.CurrentSeries().DistinctCount(), 0);
+    EXPECT_EQ(lesson.CurrentSeries().Sum(), 0);
+    EXPECT_FALSE(lesson.HasSeries());
+    EXPECT_EQ(lesson.Source(), SeriesSource::Drawn);
+    EXPECT_TRUE(notices.seen.empty()) << "the batch or the lack of a count tells what came of it";
+    ASSERT_EQ(Batch(repeatCount), 12);
+    ExpectConsistent(lesson.CurrentSeries());
+}
+
+TEST(Series, FrequencyTableOfTheExample)
+{
+    Series s;
+    for (int x : {5, 3, 5, 7, 3, 0})
+        s.Record(x);
+    EXPECT_EQ(s.Size(), 6);
+    EXPECT_EQ(s.DistinctCount(), 4);
     const int values[] = {0, 3, 5, 7}, counts[] = {1, 2, 2, 1}, cum[] = {1, 3, 5, 6};
     for (int j = 1; j <= 4; ++j) {
-        EXPECT_EQ(FreqValues[j], values[j - 1]);
-        EXPECT_EQ(FreqCounts[j].Count, counts[j - 1]);
+        EXPECT_EQ(s.Value(j), values[j - 1]);
+        EXPECT_EQ(s.Count(j), counts[j - 1]);
     }
-    EXPECT_EQ(FreqValues[5], -1);
-    FinishBatch(6, views);
+    EXPECT_EQ(s.Table().size(), 4u);
+    s.Finish();
     for (int j = 1; j <= 4; ++j)
-        EXPECT_EQ(FreqCounts[j].CumCount, cum[j - 1]);
-    EXPECT_DOUBLE_EQ(OutcomeMean, 23.0 / 6);
-    ExpectConsistent();
+        EXPECT_EQ(s.CumCount(j), cum[j - 1]);
+    EXPECT_DOUBLE_EQ(s.Mean(), 23.0 / 6);
+    EXPECT_EQ(s.Outcomes(), (std::vector<int>{5, 3, 5, 7, 3, 0}));
+    ExpectConsistent(s);
+    EXPECT_EQ(s, Series::FromOutcomes({5, 3, 5, 7, 3, 0}));
+    EXPECT_NE(s, Series::FromOutcomes({0, 3, 3, 5, 5, 7})) << "the order of the outcomes is part of the series";
 }
 
-TEST_F(Series, FirstOutcomeZeroTakesSlotOne)
+TEST(Series, FirstOutcomeZeroTakesSlotOne)
 {
-    EXPECT_EQ(DistinctCount, 1);
-    EXPECT_EQ(FreqValues[1], -1);
-    RecordOutcome(1, 0);
-    EXPECT_EQ(DistinctCount, 1);
-    EXPECT_EQ(FreqValues[1], 0);
-    EXPECT_EQ(FreqCounts[1].Count, 1);
+    Series s;
+    EXPECT_EQ(s.DistinctCount(), 0);
+    EXPECT_TRUE(s.Empty());
+    s.Record(0);
+    EXPECT_EQ(s.DistinctCount(), 1);
+    EXPECT_EQ(s.Value(1), 0);
+    EXPECT_EQ(s.Count(1), 1);
+    EXPECT_FALSE(s.Empty());
 }
 
-TEST_F(Series, TwoThousandDistinctValuesInDescendingOrder)
+TEST(Series, TwoThousandDistinctValuesInDescendingOrder)
 {
-    RunsDone = 2000;
-    for (int i = 1; i <= 2000; ++i)
-        RecordOutcome(i, 5000 - i);
-    FinishBatch(2000, views);
-    EXPECT_EQ(DistinctCount, 2000);
+    Series s;
+    for (int i = 1; i <= MaxRuns; ++i)
+        s.Record(5000 - i);
+    s.Finish();
+    EXPECT_EQ(s.DistinctCount(), 2000);
     for (int j = 1; j <= 2000; ++j) {
-        ASSERT_EQ(FreqValues[j], 3000 + j - 1);
-        ASSERT_EQ(FreqCounts[j].Count, 1);
-        ASSERT_EQ(FreqCounts[j].CumCount, j);
+        ASSERT_EQ(s.Value(j), 3000 + j - 1);
+        ASSERT_EQ(s.Count(j), 1);
+        ASSERT_EQ(s.CumCount(j), j);
     }
-    EXPECT_EQ(FreqValues[0], -1);
-    ExpectConsistent();
+    EXPECT_EQ(s.CumCount(0), 0);
+    ExpectConsistent(s);
 }
 
-TEST_F(Series, CompletedBatchesKeepTheInvariants)
+TEST_F(SeriesRun, CompletedBatchesKeepTheInvariants)
 {
     for (int model : {1, 2, 3}) {
-        ModelNo = model;
-        DrawCount = 8;
         for (bool noRepl : {false, true}) {
-            NoReplacement = noRepl;
-            RunsDone = 0;
-            ResetSeries(views);
-            Batch(300);
-            ExpectConsistent();
-            Batch(137); // a continued batch appends behind the first
-            ExpectConsistent();
-            EXPECT_EQ(RunsDone, 437);
+            SCOPED_TRACE(std::to_string(model) + (noRepl ? " without" : " with"));
+            lesson.ChooseModel(Box(model, 20, 3, 8, noRepl));
+            lesson.EmptySeries();
+            EXPECT_EQ(Batch(300), 300);
+            ExpectConsistent(lesson.CurrentSeries());
+            const std::vector<int> first = lesson.CurrentSeries().Outcomes();
+            EXPECT_EQ(Batch(137), 137); // a continued batch appends behind the first
+            ExpectConsistent(lesson.CurrentSeries());
+            EXPECT_EQ(lesson.CurrentSeries().Size(), 437);
+            const std::vector<int>& all = lesson.CurrentSeries().Outcomes();
+            EXPECT_TRUE(std::equal(first.begin(), first.end(), all.begin()));
         }
     }
 }
 
-TEST_F(Series, ABatchOfOneSetsTheGaugeTo100BeforeItsExperiment)
+TEST_F(SeriesRun, ABatchOfOneSetsTheGaugeTo100BeforeItsExperiment)
 {
-    const uint32_t seedBefore = RandomSeed;
+    const uint32_t stateBefore = lesson.RandomSource().State();
     Batch(1);
     EXPECT_EQ(progress.gauge, (std::vector<int>{0, 100}));
-    EXPECT_EQ(progress.seedAtGauge.back(), seedBefore);
-    EXPECT_NE(RandomSeed, seedBefore);
+    EXPECT_EQ(progress.stateAtGauge.back(), stateBefore);
+    EXPECT_NE(lesson.RandomSource().State(), stateBefore);
     EXPECT_EQ(progress.log, (std::vector<std::string>{"show", "hide"}));
-    EXPECT_EQ(views.calls, std::vector<std::string>{"results"});
+    EXPECT_EQ(notices.seen, OneBatch);
 }
 
-TEST_F(Series, GaugeCountsUpByIntegerPercent)
+TEST_F(SeriesRun, GaugeCountsUpByIntegerPercent)
 {
     Batch(3);
     EXPECT_EQ(progress.gauge, (std::vector<int>{0, 33, 66, 100}));
 }
 
-TEST_F(Series, CancelInTheFirstPassKeepsOneConsistentOutcome)
+TEST_F(SeriesRun, CancelInTheFirstPassKeepsOneConsistentOutcome)
 {
     // A continued batch of 10 behind a completed series of 5.
     Batch(5);
-    ExpectConsistent();
-    views.calls.clear();
+    ExpectConsistent(lesson.CurrentSeries());
+    notices.seen.clear();
+    notices.finishedWhenTold.clear();
     progress.hideAtDispatch = progress.dispatches + 1;
-    Batch(10);
-    EXPECT_EQ(RunsDone, 6) << "the series keeps exactly the outcomes recorded";
-    ExpectConsistent();
-    EXPECT_EQ(OutcomeMean, OutcomeSum / 6);
-    EXPECT_EQ(views.calls, std::vector<std::string>{"results"}) << "the current view shows what was done";
+    EXPECT_EQ(Batch(10), 1);
+    const Series& s = lesson.CurrentSeries();
+    EXPECT_EQ(s.Size(), 6) << "the series keeps exactly the outcomes recorded";
+    ExpectConsistent(s);
+    EXPECT_EQ(s.Mean(), s.Sum() / 6);
+    EXPECT_EQ(notices.seen, OneBatch) << "the windows are told of what was done";
+    EXPECT_EQ(notices.finishedWhenTold, std::vector<bool>{true});
     EXPECT_FALSE(progress.visible);
 }
 
-TEST_F(Series, CancelDuringTheLastExperimentCompletesTheBatch)
+TEST_F(SeriesRun, CancelDuringTheLastExperimentCompletesTheBatch)
 {
     progress.hideAtDispatch = 10;
-    Batch(10);
-    EXPECT_EQ(RunsDone, 10);
-    ExpectConsistent();
-    EXPECT_EQ(views.calls, std::vector<std::string>{"results"});
+    EXPECT_EQ(Batch(10), 10);
+    EXPECT_EQ(lesson.CurrentSeries().Size(), 10);
+    ExpectConsistent(lesson.CurrentSeries());
+    EXPECT_EQ(notices.seen, OneBatch);
 }
 
-TEST_F(Series, CompletedBatchRebuildsTheCurrentView)
+// The windows rebuild their views on the notice: each batch is told once,
+// with the series finished and on show.
+TEST_F(SeriesRun, ACompletedBatchIsToldOnceWithTheSeriesFinished)
 {
-    struct {
-        int view;
-        const char* call;
-        bool chartShown;
-    } cases[] = {{1, "results", false}, {2, "overview", false}, {3, "chart", true}, {0, nullptr, false}};
-    for (const auto& c : cases) {
-        CurrentView = c.view;
-        ChartShown = !c.chartShown;
-        views.calls.clear();
-        RunsDone = 0;
-        ResetSeries(views);
-        views.calls.clear();
-        Batch(4);
-        EXPECT_EQ(ChartShown, c.chartShown) << c.view;
-        if (c.call)
-            EXPECT_EQ(views.calls, std::vector<std::string>{c.call});
-        else
-            EXPECT_TRUE(views.calls.empty());
+    for (int runs : {4, 1, 2000}) {
+        SCOPED_TRACE(runs);
+        lesson.EmptySeries();
+        notices.seen.clear();
+        notices.finishedWhenTold.clear();
+        EXPECT_EQ(Batch(runs), runs);
+        EXPECT_EQ(notices.seen, OneBatch);
+        EXPECT_EQ(notices.finishedWhenTold, std::vector<bool>{true});
     }
 }
 
-TEST_F(Series, NothingRunsWithoutModelOrCount)
+TEST_F(SeriesRun, NothingRunsWithoutModelOrCount)
 {
-    TrialShown = true;
-    ModelNo = 0;
     Batch(5);
-    EXPECT_TRUE(progress.log.empty());
-    EXPECT_TRUE(TrialShown) << "no model: nothing at all";
+    const Series before = lesson.CurrentSeries();
+    const Generator generatorBefore = lesson.RandomSource();
+    progress.log.clear();
+    notices.seen.clear();
 
-    ModelNo = 2;
-    RequestedRuns = 0;
-    RunBatch(progress, views);
-    EXPECT_FALSE(TrialShown);
+    lesson.ChooseModel(Model{}); // no model: nothing runs, but the batch asked for is told
+    notices.seen.clear();
+    EXPECT_EQ(Batch(5), 0);
     EXPECT_TRUE(progress.log.empty());
-    EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(lesson.CurrentSeries(), before);
+    EXPECT_EQ(lesson.RandomSource(), generatorBefore);
+    EXPECT_EQ(notices.seen, OneBatch);
+
+    lesson.ChooseModel(Box(2, 20, 3, 0, false));
+    notices.seen.clear();
+    EXPECT_EQ(Batch(0), 0);
+    EXPECT_TRUE(progress.log.empty());
+    EXPECT_TRUE(notices.seen.empty()) << "a batch given no count changes nothing";
+    EXPECT_EQ(lesson.CurrentSeries(), before);
+    EXPECT_EQ(lesson.RandomSource(), generatorBefore);
 }
 
-TEST_F(Series, LargeModel1BatchesUseTheApproximationOnlyWhenItApplies)
+// The step count tells the two ways apart: an approximate experiment costs
+// exactly one generator step, a drawn one a step per ball at least.
+TEST_F(SeriesRun, LargeModel1BatchesUseTheApproximationOnlyWhenItApplies)
 {
-    ModelNo = 1;
-    BallCount = 100;
-    RedCount = 30;
-    DrawCount = 200;
-    NoReplacement = false;
-    Batch(50);
-    EXPECT_TRUE(UseNormalApproximation);
-    // Each approximate experiment costs one generator step.
-    const uint32_t before = RandomSeed;
-    RunsDone = 0;
-    ResetSeries(views);
-    Batch(7);
-    uint32_t expected = before;
-    for (int i = 0; i < 7; ++i)
-        expected = expected * 134775813u + 1u;
-    EXPECT_EQ(RandomSeed, expected);
-    NoReplacement = true;
-    DrawCount = 100; // without replacement at most the whole box
-    Batch(5);
-    EXPECT_FALSE(UseNormalApproximation);
+    const auto stepsOf = [this](int runs) {
+        const uint32_t before = lesson.RandomSource().State();
+        Batch(runs);
+        uint64_t steps = 0;
+        for (uint32_t s = before; s != lesson.RandomSource().State(); s = Generator::Next(s))
+            ++steps;
+        return steps;
+    };
+    const Model approximated = Box(1, 100, 30, 200, false);
+    ASSERT_TRUE(NormalApproximationApplies(approximated));
+    lesson.ChooseModel(approximated);
+    EXPECT_EQ(stepsOf(50), 50u);
+    lesson.EmptySeries();
+    EXPECT_EQ(stepsOf(7), 7u);
+    ExpectConsistent(lesson.CurrentSeries());
+    for (int x : lesson.CurrentSeries().Outcomes()) {
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, 200);
+    }
+
+    const Model drawn = Box(1, 100, 30, 100, true); // without replacement at most the whole box
+    ASSERT_FALSE(NormalApproximationApplies(drawn));
+    lesson.ChooseModel(drawn);
+    EXPECT_GE(stepsOf(5), 500u);
+    for (int i = lesson.CurrentSeries().Size() - 4; i <= lesson.CurrentSeries().Size(); ++i)
+        EXPECT_EQ(lesson.CurrentSeries().Outcome(i), 30) << "every ball drawn: every red one among them";
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "lesson/lesson.h"
 #include "recordingcanvas.h"
-#include "shell/Zorvel_erkl.h"
+#include "simulation/batch.h"
 #include "simulation/drawing.h"
 #include "simulation/trial.h"
 
@@ -21,24 +22,26 @@ constexpr int FirstRowY = 110;
 class Trial : public ::testing::Test {
 protected:
     RecordingCanvas canvas;
+    Lesson lesson{Generator(4711)};
 
-    void SetUp() override
+    // A trial run of the model as "Prøvekørsel" makes it: drawn from the
+    // lesson's generator and shown by the lesson.
+    const TrialResult& Run(int no, int N, int R, int n, bool noReplacement)
     {
-        InitSharedState();
-        PictureCanvas = &canvas;
-        ChartShown = true; // a bar chart was showing before
-        RandomSeed = 4711;
+        Model m;
+        m.Number = no;
+        m.BallCount = N;
+        m.RedCount = R;
+        m.DrawCount = n;
+        m.NoReplacement = noReplacement;
+        lesson.ChooseModel(m);
+        lesson.ShowTrial(RunTrial(lesson.CurrentModel(), lesson.RandomSource()));
+        return lesson.LastTrial();
     }
-    void TearDown() override { PictureCanvas = nullptr; }
+    const TrialResult& trial() const { return lesson.LastTrial(); }
+    int Ball(int i) const { return trial().Balls.at(static_cast<size_t>(i - 1)); }
 
-    void Model(int no, int N, int R, int n, bool noReplacement)
-    {
-        ModelNo = no;
-        BallCount = N;
-        RedCount = R;
-        DrawCount = n;
-        NoReplacement = noReplacement;
-    }
+    void Draw() { DrawTrialPicture(canvas, lesson.CurrentModel(), trial(), Description); }
 
     // The ball texts of the picture: every text drawn at x 50 + 60k below
     // the heading.
@@ -55,18 +58,27 @@ protected:
     void ExpectBall(const std::vector<CanvasCall>& balls, int i, bool dash)
     {
         const CanvasCall& t = balls.at(i - 1);
-        std::string number = std::to_string(Outcomes[i]);
+        std::string number = std::to_string(Ball(i));
         std::string expected = std::string(5 - number.size(), ' ') + number + (dash ? " -" : "");
         EXPECT_EQ(t.text, expected) << "ball " << i;
         EXPECT_EQ(t.x1, 50 + 60 * ((i - 1) % 10)) << "ball " << i;
         EXPECT_EQ(t.y1, FirstRowY + LineH * ((i - 1) / 10)) << "ball " << i;
-        EXPECT_EQ(t.font.Color, Outcomes[i] <= RedCount ? clRed : clBlack) << "ball " << i;
+        EXPECT_EQ(t.font.Color, Ball(i) <= lesson.CurrentModel().RedCount ? clRed : clBlack) << "ball " << i;
     }
 
-    void ExpectFlagsOfATrial()
+    // A trial is the model's, and a series is no longer on show.
+    void ExpectATrialOnShow(int no)
     {
-        EXPECT_FALSE(ChartShown);
-        EXPECT_TRUE(TrialShown);
+        EXPECT_EQ(trial().ModelNumber, no);
+        EXPECT_FALSE(lesson.HasSeries());
+    }
+
+    int RedAmongFirst(int m) const
+    {
+        int red = 0;
+        for (int i = 1; i <= m; ++i)
+            red += Ball(i) <= lesson.CurrentModel().RedCount;
+        return red;
     }
 };
 
@@ -78,25 +90,18 @@ StringList BallTextHeader(const char* heading)
     return lines;
 }
 
-int RedAmongFirst(int m)
-{
-    int red = 0;
-    for (int i = 1; i <= m; ++i)
-        red += Outcomes[i] <= RedCount;
-    return red;
-}
-
 TEST_F(Trial, Model1OneShortRow)
 {
-    Model(1, 20, 5, 7, true);
-    MakeTrialModel1(Description);
-    ExpectFlagsOfATrial();
-    EXPECT_EQ(OutputLines, BallTextHeader(" Prøvekørsel:"));
-    std::set<int> distinct(Outcomes + 1, Outcomes + 8);
+    Run(1, 20, 5, 7, true);
+    ExpectATrialOnShow(1);
+    EXPECT_EQ(TrialLines(trial(), Description), BallTextHeader(" Prøvekørsel:"));
+    ASSERT_EQ(trial().Balls.size(), 7u);
+    EXPECT_EQ(trial().Draws, 7);
+    std::set<int> distinct(trial().Balls.begin(), trial().Balls.end());
     EXPECT_EQ(distinct.size(), 7u); // drawn without putting back
-    EXPECT_EQ(TrialRedCount, RedAmongFirst(7));
+    EXPECT_EQ(trial().RedDrawn, RedAmongFirst(7));
 
-    DrawTrialPicture(Description);
+    Draw();
     const CanvasCall* first = canvas.FindText(Description[0]);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->x1, 10);
@@ -111,7 +116,7 @@ TEST_F(Trial, Model1OneShortRow)
     ASSERT_EQ(balls.size(), 7u);
     for (int i = 1; i <= 7; ++i)
         ExpectBall(balls, i, i < 7);
-    const CanvasCall* red = canvas.FindText("Antal røde kugler der blev udtaget: " + std::to_string(TrialRedCount));
+    const CanvasCall* red = canvas.FindText("Antal røde kugler der blev udtaget: " + std::to_string(trial().RedDrawn));
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->x1, 10);
     EXPECT_EQ(red->y1, FirstRowY + 2 * LineH);
@@ -120,42 +125,42 @@ TEST_F(Trial, Model1OneShortRow)
 
 TEST_F(Trial, Model1TwoFullRows)
 {
-    Model(1, 20, 5, 20, false);
-    MakeTrialModel1(Description);
-    EXPECT_EQ(OutputLines, BallTextHeader(" Prøvekørsel:"));
-    EXPECT_EQ(TrialRedCount, RedAmongFirst(20));
-    DrawTrialPicture(Description);
+    Run(1, 20, 5, 20, false);
+    EXPECT_EQ(TrialLines(trial(), Description), BallTextHeader(" Prøvekørsel:"));
+    EXPECT_EQ(trial().RedDrawn, RedAmongFirst(20));
+    Draw();
     const auto balls = Balls();
     ASSERT_EQ(balls.size(), 20u);
     for (int i = 1; i <= 20; ++i)
         ExpectBall(balls, i, i % 10 != 0);
-    const CanvasCall* red = canvas.FindText("Antal røde kugler der blev udtaget: " + std::to_string(TrialRedCount));
+    const CanvasCall* red = canvas.FindText("Antal røde kugler der blev udtaget: " + std::to_string(trial().RedDrawn));
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->y1, FirstRowY + LineH + 2 * LineH);
 }
 
 TEST_F(Trial, Model1ManyBallsShowsTheFirstHundredAndCountsAll)
 {
-    Model(1, 200, 50, 150, false);
-    // With replacement every draw is one ball: replay the generator to know
+    // With replacement every draw is one ball: a copy of the generator knows
     // all 150 balls beforehand.
-    const uint32_t seed = RandomSeed;
+    Generator replay = lesson.RandomSource();
     std::vector<int> drawn;
     int red = 0;
     for (int i = 0; i < 150; ++i) {
-        drawn.push_back(DrawBall());
+        drawn.push_back(replay.DrawBall(200));
         red += drawn.back() <= 50;
     }
-    RandomSeed = seed;
 
-    MakeTrialModel1(Description);
-    EXPECT_EQ(OutputLines, BallTextHeader(" Prøvekørsel (de første 100 kugler):"));
-    EXPECT_EQ(TrialRedCount, red);
+    Run(1, 200, 50, 150, false);
+    EXPECT_EQ(lesson.RandomSource(), replay);
+    EXPECT_EQ(TrialLines(trial(), Description), BallTextHeader(" Prøvekørsel (de første 100 kugler):"));
+    EXPECT_EQ(trial().RedDrawn, red);
+    EXPECT_EQ(trial().Draws, 150);
+    ASSERT_EQ(trial().Balls.size(), 100u);
     for (int i = 1; i <= 100; ++i)
-        ASSERT_EQ(Outcomes[i], drawn[i - 1]) << "ball " << i;
+        ASSERT_EQ(Ball(i), drawn[i - 1]) << "ball " << i;
     EXPECT_NE(red, RedAmongFirst(100)); // the seed puts red balls after the 100th
 
-    DrawTrialPicture(Description);
+    Draw();
     EXPECT_NE(canvas.FindText(" Prøvekørsel:"), nullptr); // the picture keeps the short heading
     const auto balls = Balls();
     ASSERT_EQ(balls.size(), 100u);
@@ -168,13 +173,12 @@ TEST_F(Trial, Model1ManyBallsShowsTheFirstHundredAndCountsAll)
 
 TEST_F(Trial, Model2FirstBallRed)
 {
-    Model(2, 5, 5, 0, true); // every ball is red
-    MakeTrialModel2(Description);
-    ExpectFlagsOfATrial();
-    EXPECT_EQ(DrawCount, 1);
-    EXPECT_EQ(OutputLines, BallTextHeader(" Prøvekørsel:"));
+    Run(2, 5, 5, 0, true); // every ball is red
+    ExpectATrialOnShow(2);
+    EXPECT_EQ(trial().Draws, 1);
+    EXPECT_EQ(TrialLines(trial(), Description), BallTextHeader(" Prøvekørsel:"));
 
-    DrawTrialPicture(Description);
+    Draw();
     const auto balls = Balls();
     ASSERT_EQ(balls.size(), 1u);
     ExpectBall(balls, 1, false);
@@ -186,13 +190,12 @@ TEST_F(Trial, Model2FirstBallRed)
 TEST_F(Trial, Model2LongTrialShowsTenRows)
 {
     // One red ball among 100, put back each time: this seed needs 250 draws.
-    Model(2, 100, 1, 0, false);
-    RandomSeed = 826;
-    MakeTrialModel2(Description);
-    ASSERT_EQ(DrawCount, 250);
-    EXPECT_EQ(OutputLines, BallTextHeader(" Prøvekørsel (de første 100 kugler):"));
+    lesson.RandomSource().SetState(826);
+    Run(2, 100, 1, 0, false);
+    ASSERT_EQ(trial().Draws, 250);
+    EXPECT_EQ(TrialLines(trial(), Description), BallTextHeader(" Prøvekørsel (de første 100 kugler):"));
 
-    DrawTrialPicture(Description);
+    Draw();
     EXPECT_NE(canvas.FindText(" Prøvekørsel:"), nullptr);
     const auto balls = Balls();
     ASSERT_EQ(balls.size(), 100u);
@@ -203,23 +206,46 @@ TEST_F(Trial, Model2LongTrialShowsTenRows)
 
 TEST_F(Trial, Model3Text)
 {
-    Model(3, 5, 5, 0, true);
-    MakeTrialModel3(Description);
-    ExpectFlagsOfATrial();
-    EXPECT_EQ(DrawCount, 5);
+    Run(3, 5, 5, 0, true);
+    ExpectATrialOnShow(3);
+    EXPECT_EQ(trial().Draws, 5);
     StringList expected = Description;
     expected.insert(expected.end(), {" ", " ", " Prøvekørsel:", " ", " Der blev foretaget", " ", "          5", " ",
                                      " udtagelser før alle røde kugler var udtaget", " ", " "});
-    EXPECT_EQ(OutputLines, expected);
+    EXPECT_EQ(TrialLines(trial(), Description), expected);
 }
 
 TEST_F(Trial, Model3WithReplacementWritesItsDrawCount)
 {
-    Model(3, 10, 3, 0, false);
-    MakeTrialModel3(Description);
-    EXPECT_GE(DrawCount, 3);
-    ASSERT_EQ(OutputLines.size(), Description.size() + 11);
-    EXPECT_EQ(OutputLines[Description.size() + 6], "          " + std::to_string(DrawCount));
+    Run(3, 10, 3, 0, false);
+    EXPECT_GE(trial().Draws, 3);
+    const StringList lines = TrialLines(trial(), Description);
+    ASSERT_EQ(lines.size(), Description.size() + 11);
+    EXPECT_EQ(lines[Description.size() + 6], "          " + std::to_string(trial().Draws));
+}
+
+// A trial replaces the series on show but not the series itself: "Gentag"
+// still finds the number of experiments to repeat.
+TEST_F(Trial, ATrialTakesTheSeriesOffShowButKeepsIt)
+{
+    class Progress : public ProgressHost {
+        void ShowProgress() override { m_visible = true; }
+        void DispatchPendingEvents() override {}
+        void SetGauge(int) override {}
+        bool ProgressVisible() const override { return m_visible; }
+        void HideProgress() override { m_visible = false; }
+        bool m_visible = false;
+    } progress;
+    Run(1, 20, 5, 7, true);
+    ASSERT_EQ(RunBatch(lesson, 30, progress), 30);
+    ASSERT_TRUE(lesson.HasSeries());
+    const Series before = lesson.CurrentSeries();
+    std::vector<LessonChange> seen;
+    LessonSubscription s(lesson, [&seen](LessonChange c) { seen.push_back(c); });
+    lesson.ShowTrial(RunTrial(lesson.CurrentModel(), lesson.RandomSource()));
+    ExpectATrialOnShow(1);
+    EXPECT_EQ(lesson.CurrentSeries(), before);
+    EXPECT_EQ(seen, std::vector<LessonChange>{LessonChange::TrialRun});
 }
 
 // Drawing every ball of the box once: the colour shows exactly which
@@ -228,10 +254,9 @@ class RedBalls : public Trial, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RedBalls, ExactlyTheNumbersUpToRedCount)
 {
-    Model(1, 10, GetParam(), 10, true);
-    MakeTrialModel1(Description);
-    EXPECT_EQ(TrialRedCount, GetParam());
-    DrawTrialPicture(Description);
+    Run(1, 10, GetParam(), 10, true);
+    EXPECT_EQ(trial().RedDrawn, GetParam());
+    Draw();
     const auto balls = Balls();
     ASSERT_EQ(balls.size(), 10u);
     std::set<int> red;
