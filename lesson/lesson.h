@@ -35,9 +35,9 @@ public:
     Lesson& operator=(const Lesson&) = delete;
 
     const Model& CurrentModel() const { return m_model; }
-    // The series of the current model. After a model choice, a new run's
-    // start or a trial run the outcomes may still be there (a repeat reads
-    // their number), but there is no series to show: see HasSeries.
+    // The series of the current model. After a model choice or a trial run
+    // the outcomes are still there, but there is no series to show: see
+    // HasSeries.
     const Series& CurrentSeries() const { return m_series; }
     // Whether a batch recorded the series for the current model and nothing
     // has taken it away since.

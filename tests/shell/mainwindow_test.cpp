@@ -122,7 +122,7 @@ private slots:
         QVERIFY(!program.Results().copyButton->isEnabled());
         QVERIFY(!program.Main().printAction->isEnabled());
         QVERIFY(program.Results().headingButton->isEnabled());
-        QVERIFY(ResultsShown);
+        QVERIFY(program.Results().View().ResultsShown);
         QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Vælg en model."));
         QCOMPARE(program.Results().size(), program.Main().ClientSize());
         QCOMPARE(program.Results().pos(), QPoint(0, 0));

@@ -168,7 +168,7 @@ private slots:
         // text at activation.
         OpenHeadingDialog([](HeadingDialog* dialog) {
             ReplaceText(dialog->headingField, QStringLiteral("C"));
-            headingDialog->SavedHeading = "something else";
+            dialog->SavedHeading = "something else";
             dialog->close();
         });
         QVERIFY(!headingDialog->isVisible());
