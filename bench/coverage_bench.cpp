@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "coverage/coverage.h"
-#include "shell/Zorvel_erkl.h"
+#include "model/model.h"
+#include "simulation/generator.h"
 
 namespace {
 
@@ -34,16 +35,16 @@ const Setting kSettings[] = {
 void BM_CoverageRun(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
-    InitSharedState();
-    ModelNo = s.model;
-    BallCount = s.N;
-    RedCount = s.R;
-    DrawCount = s.n;
-    NoReplacement = s.noReplacement;
-    CoverageGenerator generator(20261215u);
+    Model model;
+    model.Number = s.model;
+    model.BallCount = s.N;
+    model.RedCount = s.R;
+    model.DrawCount = s.n;
+    model.NoReplacement = s.noReplacement;
+    Generator generator(20261215u);
     NoProgress progress;
     for (auto _ : state) {
-        CoverageRun run = RunCoverage(s.event, 100, 100, generator, progress);
+        CoverageRun run = RunCoverage(model, s.event, 100, 100, generator, progress);
         if (run.Outcome != CoverageOutcome::Drawn)
             state.SkipWithError("run not drawn");
         benchmark::DoNotOptimize(run);

@@ -10,16 +10,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPrinter>
+#include <QTextEdit>
 #include <iterator>
 #include <vector>
 
+#include "lesson/lesson.h"
+#include "model/model.h"
 #include "platform/qtcanvas.h"
-#include "shell/Zorvel_erkl.h"
+#include "presentation/windowparts.h"
+#include "shell/headingdialog.h"
+#include "simulation/commandswitches.h"
+#include "simulation/progresswindow.h"
 #include "simulation/series.h"
-#include "theory/theorywindow.h"
 #include "theory/distribution.h"
 #include "theory/theorychart.h"
 #include "theory/theorytext.h"
+#include "theory/theorywindow.h"
 
 namespace {
 
@@ -41,53 +48,37 @@ const Setting kSettings[] = {
     {"model1_without_N10000_R5000_n2000", 1, 10000, 5000, 2000, true},
 };
 
-DistributionModel ModelOf(const Setting& s)
+Model ModelOf(const Setting& s)
 {
-    DistributionModel m;
-    m.ModelNo = s.model;
-    m.N = s.N;
-    m.R = s.R;
-    m.n = s.n;
+    Model m;
+    m.Number = s.model;
+    m.BallCount = s.N;
+    m.RedCount = s.R;
+    m.DrawCount = s.n;
     m.NoReplacement = s.noReplacement;
+    m.Code = s.name;
     return m;
 }
 
+// The window keeps its workspace from one distribution to the next, and so
+// does every loop here.
 void BM_ExactDistribution(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     state.SetLabel(s.name);
-    const DistributionModel m = ModelOf(s);
+    const Model m = ModelOf(s);
+    DistributionWorkspace workspace;
     for (auto _ : state) {
-        ExactDistribution d = ExactDistributionOf(m);
+        ExactDistribution d = ExactDistributionOf(m, workspace);
         benchmark::DoNotOptimize(d.Probabilities.data());
     }
 }
 
-class NoViews : public SeriesViews {
-public:
-    void RefreshView() override { }
-    void BuildResultsList() override { }
-    void BuildOverview() override { }
-    void BuildBarChart() override { }
-};
-
 // A series of 2000 for a setting: outcomes spread over the body of its
-// distribution as a real series would be, recorded the way a batch records
-// them.
-void SeriesOf(const Setting& s)
+// distribution as a real series would be, in the order a batch records them.
+Series SeriesOf(const Setting& s)
 {
-    InitSharedState();
-    ModelNo = s.model;
-    BallCount = s.N;
-    RedCount = s.R;
-    DrawCount = s.n;
-    NoReplacement = s.noReplacement;
-    ModelCode = s.name;
     const ExactDistribution d = ExactDistributionOf(ModelOf(s));
-    NoViews views;
-    RunsDone = MaxRuns;
-    ResetSeries(views);
-    CurrentView = 0;
     // The outcome at each of 2000 evenly spaced levels of P(X <= x), in a
     // scrambled order so the running mean wanders as in a real series.
     std::vector<int> outcomes;
@@ -99,22 +90,47 @@ void SeriesOf(const Setting& s)
             cumulative += d.P(k++);
         outcomes.push_back(k);
     }
+    std::vector<int> scrambled;
     for (int i = 1; i <= MaxRuns; ++i)
-        RecordOutcome(i, outcomes[static_cast<size_t>((i * 7919) % MaxRuns)]);
-    FinishBatch(MaxRuns, views);
+        scrambled.push_back(outcomes[static_cast<size_t>((i * 7919) % MaxRuns)]);
+    return Series::FromOutcomes(scrambled);
 }
 
 void BM_Report(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     state.SetLabel(s.name);
-    SeriesOf(s);
+    const Model model = ModelOf(s);
+    const Series series = SeriesOf(s);
+    DistributionWorkspace workspace;
     for (auto _ : state) {
-        TheoryReport r = BuildTheoryReport();
+        TheoryReport r = BuildTheoryReport(model, series, true, workspace);
         StringList lines = TheoryLines(r);
         benchmark::DoNotOptimize(lines.data());
     }
 }
+
+// What the window shares with the program's other windows, made for it alone.
+struct WindowSurroundings {
+    explicit WindowSurroundings(const Setting& s) : lesson(Generator(20261215u)), headingDialog(lesson)
+    {
+        lesson.ChooseModel(ModelOf(s));
+        lesson.EditSeries() = SeriesOf(s);
+        lesson.SetHasSeries(true);
+    }
+    WindowParts Parts()
+    {
+        return {lesson, printer, clipboardCarrier, headingDialog, progress, commands, mainWindow, [] { return 0; }};
+    }
+
+    Lesson lesson;
+    QPrinter printer;
+    QTextEdit clipboardCarrier;
+    HeadingDialog headingDialog;
+    ProgressWindow progress;
+    CommandSwitches commands;
+    QWidget mainWindow;
+};
 
 // The whole window as a change notice rebuilds it: report, text into the
 // memo and every chart into the bitmap. The budget is 50 ms for a series of
@@ -123,8 +139,8 @@ void BM_Window(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     state.SetLabel(s.name);
-    SeriesOf(s);
-    TheoryWindow window;
+    WindowSurroundings surroundings(s);
+    TheoryWindow window(surroundings.Parts());
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -140,8 +156,7 @@ void BM_Charts(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     state.SetLabel(s.name);
-    SeriesOf(s);
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = BuildTheoryReport(ModelOf(s), SeriesOf(s), true);
     QImage scrap(1, 1, QImage::Format_RGB32);
     QtCanvas measure(&scrap);
     QImage bitmap(880, TheoryChartsHeight(measure), QImage::Format_RGB32);

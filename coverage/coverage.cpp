@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <memory>
+#include <string>
 
 #include "interval/interval.h"
-#include "shell/Zorvel_erkl.h"
 #include "shell/numtext.h"
 #include "simulation/drawing.h"
+#include "theory/distribution.h"
 
 namespace {
 
@@ -18,41 +17,6 @@ namespace {
 // (thousands of draws each) still let the window repaint and its cancel be
 // pressed.
 constexpr int ExperimentsPerDispatch = 100;
-
-// Everything of the interval dialog that the interval computation writes,
-// put back when the computation is over.
-class IntervalStateKeeper {
-public:
-    IntervalStateKeeper()
-        : trials_(IntervalTrials)
-        , hits_(IntervalHits)
-        , p_(IntervalP)
-        , lowerText_(IntervalLowerText)
-        , upperText_(IntervalUpperText)
-        , table_(new double[MaxIntervalTrials + 2])
-    {
-        std::memcpy(table_.get(), BinomialTable, sizeof BinomialTable);
-    }
-    ~IntervalStateKeeper()
-    {
-        IntervalTrials = trials_;
-        IntervalHits = hits_;
-        IntervalP = p_;
-        IntervalLowerText = lowerText_;
-        IntervalUpperText = upperText_;
-        std::memcpy(BinomialTable, table_.get(), sizeof BinomialTable);
-    }
-    IntervalStateKeeper(const IntervalStateKeeper&) = delete;
-    IntervalStateKeeper& operator=(const IntervalStateKeeper&) = delete;
-
-private:
-    int trials_;
-    int hits_;
-    double p_;
-    std::string lowerText_;
-    std::string upperText_;
-    std::unique_ptr<double[]> table_;
-};
 
 // A limit as the interval shows it, in ten-thousandths: the digits of its
 // 4-decimal text, so the value judged is the one on the screen.
@@ -65,12 +29,7 @@ int ShownTenThousandths(const std::string& text)
     return v;
 }
 
-int ShownLimit(int n, int x, bool lower)
-{
-    IntervalTrials = n;
-    IntervalHits = x;
-    return ShownTenThousandths(FixedText(FindLimit(lower), 4));
-}
+int ShownLimit(int n, int x, bool lower) { return ShownTenThousandths(FixedText(FindLimit(n, x, lower), 4)); }
 
 // p against the shown limit t / 10000: -1 below it, 0 on it, +1 above it.
 // The chance p comes out of sums with a rounding error near 1e-15, and a
@@ -120,9 +79,23 @@ template <typename Holds> int FirstHolding(int lo, int hi, Holds holds)
     return lo;
 }
 
+// One experiment of the model, drawn ball by ball from the generator: model
+// 1 never by the normal approximation, which a batch may take instead.
+int CoverageExperiment(const Model& model, Generator& generator)
+{
+    switch (model.Number) {
+    case 1:
+        return ExperimentModel1(model, generator);
+    case 2:
+        return ExperimentModel2(model, generator);
+    default:
+        return ExperimentModel3(model, generator);
+    }
+}
+
 } // namespace
 
-double EventChance(const CoverageEvent& event, const DistributionModel& model)
+double EventChance(const CoverageEvent& event, const Model& model)
 {
     const ExactDistribution d = ExactDistributionOf(model);
     const int x = event.X;
@@ -144,47 +117,9 @@ double EventChance(const CoverageEvent& event, const DistributionModel& model)
     return std::clamp(p, 0.0, 1.0);
 }
 
-CoverageGenerator::CoverageGenerator()
-    : state_(MillisecondsSinceMidnightUtc())
-{
-}
-
-CoverageGenerator::CoverageGenerator(uint32_t seed)
-    : state_(seed)
-{
-}
-
-void CoverageGenerator::SeedFromClock() { state_ = MillisecondsSinceMidnightUtc(); }
-
-int CoverageGenerator::Experiment()
-{
-    const uint32_t mainSeed = RandomSeed;
-    RandomSeed = state_;
-    int x = 0;
-    switch (ModelNo) {
-    case 1:
-        ExperimentModel1(false, x);
-        break;
-    case 2:
-        ExperimentModel2(false, x);
-        break;
-    case 3:
-        ExperimentModel3(x);
-        break;
-    default:
-        break;
-    }
-    state_ = RandomSeed;
-    RandomSeed = mainSeed;
-    return x;
-}
-
 ShownInterval IntervalOf(int n, int x)
 {
-    IntervalStateKeeper keep;
-    IntervalTrials = n;
-    IntervalHits = x;
-    const IntervalResult r = ComputeInterval();
+    const IntervalResult r = ComputeInterval(n, x);
     ShownInterval shown;
     if (r.Computed) {
         shown.Lower = ShownTenThousandths(r.LowerText);
@@ -202,7 +137,6 @@ double ExactCoverage(int n, double p)
 {
     if (n < 1 || n > MaxIntervalTrials)
         return 0;
-    IntervalStateKeeper keep;
     // Both limits grow with the count, so the counts whose interval holds p
     // run from the first whose upper limit reaches p to the last whose lower
     // limit has not passed it. Each bisection needs one of the two limits only.
@@ -219,23 +153,22 @@ double ExactCoverage(int n, double p)
     return BinomialBetween(n, p, first, last);
 }
 
-bool CoverageRunnable(int experiments, int series)
+bool CoverageRunnable(const Model& model, int experiments, int series)
 {
     return experiments >= 1 && experiments <= MaxCoverageExperiments && series >= 1 && series <= MaxCoverageSeries
-        && SeriesParametersRunnable() && DistributionDefined(CurrentDistributionModel());
+        && model.Runnable();
 }
 
-CoverageRun RunCoverage(
-    const CoverageEvent& event, int experiments, int series, CoverageGenerator& generator, ProgressHost& progress)
+CoverageRun RunCoverage(const Model& model, const CoverageEvent& event, int experiments, int series,
+                        Generator& generator, ProgressHost& progress)
 {
     CoverageRun run;
     run.Event = event;
-    run.Model = CurrentDistributionModel();
-    run.ModelCode = ModelCode;
-    run.BallByBall = run.Model.ModelNo == 1 && NormalApproximationApplies();
+    run.Model = model;
+    run.BallByBall = model.Number == 1 && NormalApproximationApplies(model);
     run.Experiments = experiments;
     run.SeriesRequested = series;
-    if (!CoverageRunnable(experiments, series))
+    if (!CoverageRunnable(model, experiments, series))
         return run;
     run.P = EventChance(event, run.Model);
     run.Coverage = ExactCoverage(experiments, run.P);
@@ -253,7 +186,7 @@ CoverageRun RunCoverage(
         for (int e = 0; e < experiments; ++e) {
             if (e % ExperimentsPerDispatch == 0)
                 progress.DispatchPendingEvents();
-            done.Count += event.Holds(generator.Experiment());
+            done.Count += event.Holds(CoverageExperiment(model, generator));
         }
         done.Share = static_cast<double>(done.Count) / experiments;
         done.Interval = IntervalOf(experiments, done.Count);

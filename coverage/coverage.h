@@ -1,18 +1,16 @@
-// How often the 95 % interval catches the truth: many series of the current
-// model, each counted for one event ("højst x" or "mindst x") and given the
+// How often the 95 % interval catches the truth: many series of a model,
+// each counted for one event ("højst x" or "mindst x") and given the
 // interval the interval dialog would show for it, beside the event's true
 // chance from the exact distribution and the exact chance that such an
 // interval holds it. The series are drawn from a generator of their own, so
-// the series on screen, the main generator and the interval dialog keep
-// their state.
+// the series on screen and the lesson's generator go on as they were.
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
-#include "simulation/series.h"
-#include "theory/distribution.h"
+#include "model/model.h"
+#include "simulation/batch.h"
+#include "simulation/generator.h"
 
 constexpr int MaxCoverageExperiments = 2000; // experiments in one series
 constexpr int MaxCoverageSeries = 1000;
@@ -29,33 +27,10 @@ struct CoverageEvent {
     bool Holds(int outcome) const { return Kind == CoverageEventKind::AtMost ? outcome <= X : outcome >= X; }
 };
 
-// The event's true chance under a model with a defined distribution: exactly
+// The event's true chance under a runnable model (Model::Runnable): exactly
 // 0 or 1 where the event is impossible or certain, else summed from the
 // exact distribution (P(X <= x), or the upper tail P(X >= x)) within [0, 1].
-double EventChance(const CoverageEvent& event, const DistributionModel& model);
-
-// A random source of the main one's kind (the same generator steps and the
-// same arithmetic from step to ball) with a state of its own. The experiment
-// procedures draw from RandomSeed, so each experiment lends them this state
-// and gives RandomSeed back as it was.
-class CoverageGenerator {
-public:
-    // Seeded from the clock, as a program start seeds the main generator.
-    CoverageGenerator();
-    explicit CoverageGenerator(uint32_t seed);
-
-    void Seed(uint32_t seed) { state_ = seed; }
-    void SeedFromClock();
-    uint32_t State() const { return state_; }
-
-    // One experiment of the model in the shared state, drawn ball by ball:
-    // model 1 never by the normal approximation. The outcome is 0 where the
-    // experiment procedures refuse the parameters.
-    int Experiment();
-
-private:
-    uint32_t state_;
-};
+double EventChance(const CoverageEvent& event, const Model& model);
 
 // An interval as the interval dialog shows it, each limit in ten-thousandths:
 // 0.0865 .. 0.4911 is {865, 4911}.
@@ -65,9 +40,7 @@ struct ShownInterval {
 };
 
 // The interval that ComputeInterval gives and shows for x occurrences in n
-// experiments (1 <= n <= 10000, 0 <= x <= n), read back from its texts. The
-// interval dialog's state (n, x, IntervalP, the table, the texts) is left as
-// it was.
+// experiments (1 <= n <= 10000, 0 <= x <= n), read back from its texts.
 ShownInterval IntervalOf(int n, int x);
 
 // Whether the interval holds p: lower / 10000 <= p <= upper / 10000, the
@@ -79,8 +52,7 @@ ShownInterval IntervalOf(int n, int x);
 bool IntervalHolds(const ShownInterval& interval, double p);
 
 // The exact chance that the interval of X ~ Bin(n, p) holds p (1 <= n <=
-// 10000, 0 <= p <= 1), by the rule of IntervalHolds. The interval dialog's
-// state is left as it was.
+// 10000, 0 <= p <= 1), by the rule of IntervalHolds.
 double ExactCoverage(int n, double p);
 
 // One series of a run.
@@ -101,8 +73,7 @@ enum class CoverageOutcome {
 struct CoverageRun {
     CoverageOutcome Outcome = CoverageOutcome::Refused;
     CoverageEvent Event;
-    DistributionModel Model;
-    std::string ModelCode;
+    ::Model Model;
     int Experiments = 0; // m, in each series
     int SeriesRequested = 0; // S
     double P = 0; // the event's true chance
@@ -114,18 +85,17 @@ struct CoverageRun {
     int Holding = 0; // series whose interval holds p
 };
 
-// Whether a run of the current model with these numbers can be drawn: a
-// model whose every experiment ends and whose distribution is defined, 1..2000
+// Whether a run of the model with these numbers can be drawn: a runnable
+// model (every experiment ends and the distribution is defined), 1..2000
 // experiments in a series and 1..1000 series.
-bool CoverageRunnable(int experiments, int series);
+bool CoverageRunnable(const Model& model, int experiments, int series);
 
-// Draws `series` series of `experiments` experiments of the current model
-// with the generator. The progress host is shown for the run, dispatches
-// pending events before every hundredth experiment of a series, gets the per
-// cent of series done after each series, and is hidden at the end; a hidden
-// host after a series (not the last) cancels the run, keeping the complete
-// series drawn so far. A refused or degenerate run draws nothing and does not
-// touch the host. The series, the main generator, UseNormalApproximation and
-// the interval dialog's state are as they were after the run.
-CoverageRun RunCoverage(
-    const CoverageEvent& event, int experiments, int series, CoverageGenerator& generator, ProgressHost& progress);
+// Draws `series` series of `experiments` experiments of the model with the
+// generator. The progress host is shown for the run, dispatches pending
+// events before every hundredth experiment of a series, gets the per cent of
+// series done after each series, and is hidden at the end; a hidden host
+// after a series (not the last) cancels the run, keeping the complete series
+// drawn so far. A refused or degenerate run draws nothing and does not touch
+// the host or the generator.
+CoverageRun RunCoverage(const Model& model, const CoverageEvent& event, int experiments, int series,
+                        Generator& generator, ProgressHost& progress);

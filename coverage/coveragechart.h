@@ -8,7 +8,7 @@
 #include <string>
 
 #include "coverage/coverage.h"
-#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 #include "theory/theorychart.h"
 
 class Canvas;

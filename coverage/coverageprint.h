@@ -9,7 +9,7 @@
 
 #include "coverage/coverage.h"
 #include "presentation/printing.h"
-#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 
 // After the dialog: the whole document. False when the dialog was
 // cancelled; then nothing is printed.

@@ -46,7 +46,7 @@ std::string ExactCoverageText(double coverage)
 
 StringList CoverageSummaryLines(const CoverageRun& run)
 {
-    StringList lines { " Zorvel-Model " + run.ModelCode, " " };
+    StringList lines { " Zorvel-Model " + run.Model.Code, " " };
     if (run.Outcome == CoverageOutcome::Refused) {
         lines.push_back("   Der er ingen intervaller at vise.");
         lines.push_back(" ");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "coverage/coverage.h"
-#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 
 // "højst 5" or "mindst 5".
 std::string CoverageEventText(const CoverageEvent& event);

@@ -17,22 +17,19 @@
 #include "coverage/coveragechart.h"
 #include "coverage/coverageprint.h"
 #include "coverage/coveragetext.h"
-#include "model/modelwindow.h"
+#include "model/modeltext.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/qtcanvas.h"
 #include "presentation/glyphs.h"
 #include "presentation/printsupport.h"
-#include "presentation/resultswindow.h"
-#include "shell/mainwindow.h"
 #include "shell/headingdialog.h"
 #include "shell/helpcontexts.h"
 #include "shell/numtext.h"
+#include "simulation/commandswitches.h"
 #include "simulation/progresswindow.h"
 #include "theory/distribution.h"
-
-CoverageWindow* g_coverageWindow = nullptr;
 
 namespace {
 
@@ -42,14 +39,12 @@ constexpr int TopPanelHeight = 89;
 constexpr int SummaryLines = 16; // a blank line, the summary, the ball-by-ball and cancel lines
 constexpr int MinPictureWidth = 760;
 
-std::string HeadingForPrintouts() { return g_headingDialog ? g_headingDialog->HeadingText : std::string(); }
-
 } // namespace
 
-CoverageWindow::CoverageWindow(QWidget*)
-    : AnalysisWindow("CoverageWindow", QStringLiteral("Dækning af 95 %-intervaller"), QSize(ClientWidth, ClientHeight),
-                      TopPanelHeight, HelpCoverage),
-      m_subscription([this](SeriesChange change) { SeriesChanged(change); })
+CoverageWindow::CoverageWindow(const WindowParts& parts)
+    : AnalysisWindow(parts, "CoverageWindow", QStringLiteral("Dækning af 95 %-intervaller"),
+                     QSize(ClientWidth, ClientHeight), TopPanelHeight, HelpCoverage),
+      m_subscription(parts.lesson, [this](LessonChange change) { LessonChanged(change); })
 {
     eventLabel = AddPanelLabel("eventLabel", QStringLiteral("Hændelse:"), QPoint(16, 16));
     eventKindBox = new QComboBox(panel);
@@ -121,11 +116,8 @@ void CoverageWindow::showEvent(QShowEvent* event)
     AnalysisWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    // Seeded when first needed, not at start with the main generator, so the
-    // two never draw the same balls.
-    if (!Generator)
-        Generator = std::make_unique<CoverageGenerator>();
-    if (m_modelCode != ModelCode) {
+    RandomSource();
+    if (m_modelCode != Parts().lesson.CurrentModel().Code) {
         DefaultsForModel();
         Draw();
     } else {
@@ -133,10 +125,17 @@ void CoverageWindow::showEvent(QShowEvent* event)
     }
 }
 
-void CoverageWindow::SeriesChanged(SeriesChange change)
+Generator& CoverageWindow::RandomSource()
+{
+    if (!m_generator)
+        m_generator = Generator::FromClock();
+    return *m_generator;
+}
+
+void CoverageWindow::LessonChanged(LessonChange change)
 {
     // Only the model matters: the window never uses the series.
-    if (!isVisible() || change != SeriesChange::ModelChosen || m_modelCode == ModelCode)
+    if (!isVisible() || change != LessonChange::ModelChosen || m_modelCode == Parts().lesson.CurrentModel().Code)
         return;
     DefaultsForModel();
     Draw();
@@ -144,10 +143,10 @@ void CoverageWindow::SeriesChanged(SeriesChange change)
 
 void CoverageWindow::DefaultsForModel()
 {
-    m_modelCode = ModelCode;
+    const Model& model = Parts().lesson.CurrentModel();
+    m_modelCode = model.Code;
     int median = 0;
-    const DistributionModel model = CurrentDistributionModel();
-    if (DistributionDefined(model)) {
+    if (model.Runnable()) {
         const ExactDistribution d = ExactDistributionOf(model);
         median = d.SupportLow;
         while (median < d.Last() && d.AtMost(median) < 0.5)
@@ -192,24 +191,23 @@ void CoverageWindow::Draw()
     ReadWholeNumber(seriesField->text().toStdString(), series);
     const CoverageEvent event{eventKindBox->currentIndex() == 0 ? CoverageEventKind::AtMost : CoverageEventKind::AtLeast,
                               x};
-    if (!Generator)
-        Generator = std::make_unique<CoverageGenerator>();
+    Generator& generator = RandomSource();
+    ProgressWindow& progress = Parts().progress;
 
     // While the series are drawn only the progress window's cancel is
     // available, as during a batch; afterwards every command is put back.
     std::vector<QPointer<QWidget>> disabled;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != g_progressWindow && w->isEnabled() && w->isWindow()) {
+        if (w != &progress && w->isEnabled() && w->isWindow()) {
             w->setEnabled(false);
             disabled.push_back(w);
         }
     }
-    Run = RunCoverage(event, experiments, series, *Generator, *g_progressWindow);
+    Run = RunCoverage(Parts().lesson.CurrentModel(), event, experiments, series, generator, progress);
     for (QWidget* w : disabled)
         if (w)
             w->setEnabled(true);
-    if (g_resultsWindow)
-        g_resultsWindow->Commands.Reapply();
+    Parts().commands.Reapply();
     ShowRun();
 }
 
@@ -259,17 +257,18 @@ bool CoverageWindow::eventFilter(QObject* watched, QEvent* event)
 
 void CoverageWindow::PrintClicked()
 {
-    QtPrintTarget printer(*g_resultsWindow->sharedPrinter);
-    PrintCoverage(printer, HeadingForPrintouts(), g_modelWindow ? g_modelWindow->Lines() : StringList{}, Run,
-                  AskPrinterOf(this, *g_resultsWindow->sharedPrinter));
+    const Lesson& lesson = Parts().lesson;
+    QtPrintTarget printer(Parts().printer);
+    PrintCoverage(printer, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()), Run,
+                  AskPrinterOf(this, Parts().printer));
 }
 
-void CoverageWindow::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
+void CoverageWindow::HeadingClicked() { Platform::ExecModal(&Parts().headingDialog); }
 
 void CoverageWindow::CopyTextClicked()
 {
-    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, nullptr);
-    clipboard.PutText(CopyLinesUnderHeading(HeadingForPrintouts(), CoverageLines(Run)));
+    QtClipboardTarget clipboard(&Parts().clipboardCarrier, nullptr);
+    clipboard.PutText(CopyLinesUnderHeading(Parts().lesson.Heading(), CoverageLines(Run)));
 }
 
 QImage CoverageWindow::CoveragePicture() const
@@ -281,7 +280,7 @@ QImage CoverageWindow::CoveragePicture() const
     QImage picture = AnalysisPicture(QSize(width, CoveragePictureHeight(measure, Run)));
     QtCanvas canvas(&picture);
     SetAnalysisChartFont(canvas, fsNone);
-    DrawCoveragePicture(canvas, width, HeadingForPrintouts(), Run);
+    DrawCoveragePicture(canvas, width, Parts().lesson.Heading(), Run);
     return picture;
 }
 

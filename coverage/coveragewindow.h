@@ -1,4 +1,4 @@
-// The window "Dækning af 95 %-intervaller": many series of the current model,
+// The window "Dækning af 95 %-intervaller": many series of the lesson's model,
 // each counted for one event ("højst x" or "mindst x") and given the exact
 // 95 % interval the interval dialog computes, drawn as lines stacked from top
 // to bottom around the event's true chance, with the share of them that
@@ -10,10 +10,13 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "coverage/coverage.h"
+#include "lesson/lesson.h"
 #include "presentation/analysiswindow.h"
-#include "simulation/seriesnotice.h"
+#include "simulation/generator.h"
 
 class QComboBox;
 class QLabel;
@@ -27,7 +30,7 @@ class QtCanvas;
 class CoverageWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    explicit CoverageWindow(QWidget* parent = nullptr);
+    explicit CoverageWindow(const WindowParts& parts);
     ~CoverageWindow() override;
 
     QLabel* eventLabel;             // "Hændelse:"
@@ -50,8 +53,8 @@ public:
     // The last set drawn, which the window, its printout and its copies show.
     CoverageRun Run;
     // The window's own random source, seeded from the clock when the window
-    // first opens (a test may seed it).
-    std::unique_ptr<CoverageGenerator> Generator;
+    // first opens or is first asked for it (a test may seed it).
+    Generator& RandomSource();
 
     // Reads the fields and draws a new set; a number outside its range is
     // answered with a message and nothing is drawn.
@@ -73,18 +76,19 @@ protected:
     void PrintCommand() override { PrintClicked(); }
 
 private:
-    // The fields' defaults for the current model: "højst" its median, 100
+    // The fields' defaults for the lesson's model: "højst" its median, 100
     // experiments, 100 series.
     void DefaultsForModel();
     void Draw();
     void ShowRun();
     void DrawPicture();
-    void SeriesChanged(SeriesChange change);
+    void LessonChanged(LessonChange change);
 
     std::unique_ptr<QtCanvas> m_bitmapCanvas;
-    SeriesSubscription m_subscription;
-    // The model the fields' defaults were chosen for.
+    // Seeded when first needed, not at start with the lesson's generator, so
+    // the two never draw the same balls.
+    std::optional<Generator> m_generator;
+    LessonSubscription m_subscription;
+    // The model code the fields' defaults were chosen for.
     std::string m_modelCode;
 };
-
-extern CoverageWindow* g_coverageWindow;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-
-#include "shell/Zorvel_erkl.h"
 
 namespace {
 
@@ -40,15 +37,15 @@ std::vector<double> FromMode(int lo, int hi, int mode, Ratio ratio)
     return w;
 }
 
-void Binomial(const DistributionModel& m, ExactDistribution& d)
+void Binomial(const Model& m, ExactDistribution& d)
 {
-    const int n = m.n;
+    const int n = m.DrawCount;
     d.SupportLow = 0;
     d.SupportHigh = n;
-    const double N = m.N, R = m.R;
+    const double N = m.BallCount, R = m.RedCount;
     d.Mean = n * R / N;
     d.StandardDeviation = std::sqrt(n * (R / N) * ((N - R) / N));
-    if (m.R == m.N) {
+    if (m.RedCount == m.BallCount) {
         // Every ball is red.
         d.SupportLow = n;
         d.First = n;
@@ -56,16 +53,16 @@ void Binomial(const DistributionModel& m, ExactDistribution& d)
         return;
     }
     d.First = 0;
-    const int mode = static_cast<int>((static_cast<long long>(n) + 1) * m.R / m.N);
+    const int mode = static_cast<int>((static_cast<long long>(n) + 1) * m.RedCount / m.BallCount);
     // P(k) / P(k - 1) = (n - k + 1) R / (k (N - R)).
     d.Probabilities = FromMode(0, n, mode, [&](int k) {
-        return (static_cast<double>(n - k + 1) * m.R) / (static_cast<double>(k) * (m.N - m.R));
+        return (static_cast<double>(n - k + 1) * m.RedCount) / (static_cast<double>(k) * (m.BallCount - m.RedCount));
     });
 }
 
-void Hypergeometric(const DistributionModel& m, ExactDistribution& d)
+void Hypergeometric(const Model& m, ExactDistribution& d)
 {
-    const int N = m.N, R = m.R, n = m.n;
+    const int N = m.BallCount, R = m.RedCount, n = m.DrawCount;
     const int lo = std::max(0, n - (N - R));
     const int hi = std::min(n, R);
     d.SupportLow = lo;
@@ -88,9 +85,9 @@ double OrderVariance(int N, int R)
     return r * (N + 1.0) * (N - r) / ((r + 1) * (r + 1) * (r + 2));
 }
 
-void FirstRedWithoutReplacement(const DistributionModel& m, ExactDistribution& d)
+void FirstRedWithoutReplacement(const Model& m, ExactDistribution& d)
 {
-    const int N = m.N, R = m.R;
+    const int N = m.BallCount, R = m.RedCount;
     const int hi = N - R + 1;
     d.SupportLow = 1;
     d.SupportHigh = hi;
@@ -108,9 +105,9 @@ void FirstRedWithoutReplacement(const DistributionModel& m, ExactDistribution& d
     }
 }
 
-void LastRedWithoutReplacement(const DistributionModel& m, ExactDistribution& d)
+void LastRedWithoutReplacement(const Model& m, ExactDistribution& d)
 {
-    const int N = m.N, R = m.R;
+    const int N = m.BallCount, R = m.RedCount;
     d.SupportLow = R;
     d.SupportHigh = N;
     d.First = R;
@@ -136,10 +133,8 @@ void LastRedWithoutReplacement(const DistributionModel& m, ExactDistribution& d)
 // end that are worth nothing together are left out and counted.
 class WaitSum {
 public:
-    // No draws yet: T = 0 for certain. The two buffers stay from one
-    // distribution to the next: fresh pages of a few megabytes for every
-    // distribution would cost more than the sums themselves.
-    WaitSum() : m_from(Workspace().From), m_to(Workspace().To)
+    // No draws yet: T = 0 for certain.
+    explicit WaitSum(DistributionWorkspace& workspace) : m_from(workspace.From), m_to(workspace.To)
     {
         m_from.Reserve(1, 0);
         m_from.Data[0] = 1.0;
@@ -196,32 +191,6 @@ public:
     }
 
 private:
-    // Room for chances that is filled before it is read, so it is never
-    // cleared; it grows by doubling and keeps the first `keep` entries.
-    struct Buffer {
-        void Reserve(size_t needed, size_t keep)
-        {
-            if (needed <= Size)
-                return;
-            const size_t size = 2 * needed;
-            std::unique_ptr<double[]> bigger(new double[size]);
-            std::copy(Data.get(), Data.get() + keep, bigger.get());
-            Data = std::move(bigger);
-            Size = size;
-        }
-        std::unique_ptr<double[]> Data;
-        size_t Size = 0;
-    };
-    struct Buffers {
-        Buffer From;
-        Buffer To;
-    };
-    static Buffers& Workspace()
-    {
-        thread_local Buffers buffers;
-        return buffers;
-    }
-
     // g[i] = q g[i - 1] + p f[i], from g[-1] = 0. Four outputs at a time
     // from the one before them, so the additions of a block do not wait for
     // each other; every term stays positive.
@@ -246,8 +215,8 @@ private:
 
     // The window of T is m_from[m_start .. m_start + m_size), outcomes from
     // m_first up.
-    Buffer& m_from;
-    Buffer& m_to;
+    DistributionWorkspace::Buffer& m_from;
+    DistributionWorkspace::Buffer& m_to;
     size_t m_start = 0;
     size_t m_size = 1;
     int m_first = 0;
@@ -255,13 +224,13 @@ private:
     double m_above = 0;
 };
 
-void WaitsWithReplacement(const DistributionModel& m, ExactDistribution& d, int waits)
+void WaitsWithReplacement(const Model& m, ExactDistribution& d, int waits, DistributionWorkspace& workspace)
 {
-    const int N = m.N, R = m.R;
+    const int N = m.BallCount, R = m.RedCount;
     // Only a wait that may fail at a draw has no longest length.
     d.Unbounded = R - waits + 1 < N;
     // Waits in the order the red balls come: R/N first, the slowest last.
-    WaitSum sum;
+    WaitSum sum(workspace);
     for (int k = R; k > R - waits; --k)
         sum.AddWait(k, N);
     sum.Into(d);
@@ -281,26 +250,15 @@ void WaitsWithReplacement(const DistributionModel& m, ExactDistribution& d, int 
 
 } // namespace
 
-DistributionModel CurrentDistributionModel()
+void DistributionWorkspace::Buffer::Reserve(size_t needed, size_t keep)
 {
-    DistributionModel m;
-    m.ModelNo = ModelNo;
-    m.N = BallCount;
-    m.R = RedCount;
-    m.n = DrawCount;
-    m.NoReplacement = NoReplacement;
-    return m;
-}
-
-bool DistributionDefined(const DistributionModel& m)
-{
-    if (m.ModelNo < 1 || m.ModelNo > 3)
-        return false;
-    if (m.N < 1 || m.N > MaxBalls || m.R < 1 || m.R > m.N)
-        return false;
-    if (m.ModelNo == 1)
-        return m.n >= 1 && m.n <= MaxDrawCount && !(m.NoReplacement && m.n > m.N);
-    return true;
+    if (needed <= Size)
+        return;
+    const size_t size = 2 * needed;
+    std::unique_ptr<double[]> bigger(new double[size]);
+    std::copy(Data.get(), Data.get() + keep, bigger.get());
+    Data = std::move(bigger);
+    Size = size;
 }
 
 double ExactDistribution::P(int k) const
@@ -335,10 +293,16 @@ double ExactDistribution::Between(int lo, int hi) const
     return static_cast<double>(sum);
 }
 
-ExactDistribution ExactDistributionOf(const DistributionModel& m)
+ExactDistribution ExactDistributionOf(const Model& m)
+{
+    DistributionWorkspace workspace;
+    return ExactDistributionOf(m, workspace);
+}
+
+ExactDistribution ExactDistributionOf(const Model& m, DistributionWorkspace& workspace)
 {
     ExactDistribution d;
-    switch (m.ModelNo) {
+    switch (m.Number) {
     case 1:
         if (m.NoReplacement)
             Hypergeometric(m, d);
@@ -349,13 +313,13 @@ ExactDistribution ExactDistributionOf(const DistributionModel& m)
         if (m.NoReplacement)
             FirstRedWithoutReplacement(m, d);
         else
-            WaitsWithReplacement(m, d, 1);
+            WaitsWithReplacement(m, d, 1, workspace);
         break;
     case 3:
         if (m.NoReplacement)
             LastRedWithoutReplacement(m, d);
         else
-            WaitsWithReplacement(m, d, m.R);
+            WaitsWithReplacement(m, d, m.RedCount, workspace);
         break;
     default:
         return d;

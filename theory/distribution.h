@@ -3,24 +3,11 @@
 // mean and standard deviation from their closed forms.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
-// The model an outcome comes from: the box and how it is drawn.
-struct DistributionModel {
-    int ModelNo = 0; // 1, 2 or 3
-    int N = 0;       // balls in the box
-    int R = 0;       // red balls
-    int n = 0;       // model 1: balls drawn
-    bool NoReplacement = false;
-};
-
-// The model of the shared state.
-DistributionModel CurrentDistributionModel();
-
-// Whether the exact distribution is defined for the parameters: a box of
-// 1..10000 balls with 1..N red ones, and in model 1 a number drawn of
-// 1..2000 that the box can give.
-bool DistributionDefined(const DistributionModel& m);
+#include "model/model.h"
 
 // Outcomes with a chance are SupportLow and up, and up to SupportHigh unless
 // the outcome has no upper bound (models 2 and 3 with replacement). The
@@ -46,10 +33,29 @@ struct ExactDistribution {
     double Between(int lo, int hi) const;
 };
 
+// The room the sums of waits (models 2 and 3 with replacement) work in. A
+// window that computes distributions again and again keeps one: fresh pages
+// of a few megabytes for every distribution would cost more than the sums
+// themselves. The buffers are filled before they are read, so they are never
+// cleared.
+struct DistributionWorkspace {
+    struct Buffer {
+        // Grows by doubling to hold `needed` and keeps the first `keep` entries.
+        void Reserve(size_t needed, size_t keep);
+        std::unique_ptr<double[]> Data;
+        size_t Size = 0;
+    };
+    Buffer From;
+    Buffer To;
+};
+
 // The exact distribution of the model's outcome. Model 1 is binomial with
 // replacement and hypergeometric without; model 2 is geometric with
 // replacement and its form without replacement on 1 .. N - R + 1; model 3 is
 // the position of the last red ball of a random order without replacement
 // and the sum of R geometric waits with chances R/N, (R-1)/N, ..., 1/N with
-// replacement. The parameters must be defined (DistributionDefined).
-ExactDistribution ExactDistributionOf(const DistributionModel& m);
+// replacement. The model must be runnable (Model::Runnable: a box of
+// 1..10000 balls with 1..N red ones, and in model 1 a number drawn of
+// 1..2000 that the box can give).
+ExactDistribution ExactDistributionOf(const Model& m, DistributionWorkspace& workspace);
+ExactDistribution ExactDistributionOf(const Model& m);

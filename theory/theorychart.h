@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 #include "theory/theoryreport.h"
 
 class Canvas;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "presentation/printing.h"
-#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 #include "theory/theoryreport.h"
 
 // Where a chart goes: on which chart page (0 the first) and how far down;

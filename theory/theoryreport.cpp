@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "shell/Zorvel_erkl.h"
 #include "simulation/drawing.h"
 #include "statistics/stattable.h"
 
@@ -21,17 +20,8 @@ constexpr double LeftOutOfTheory = 0.001;
 constexpr double CumulativeSlack = 1e-9;
 constexpr double BoxEndShare = 0.01; // whiskers of a distribution without a largest outcome
 
-// A series whose counts add up to its experiments, as a completed batch
-// leaves it.
-bool SeriesComplete()
-{
-    if (RunsDone < 1 || RunsDone > MaxRuns || DistinctCount < 1 || FreqValues[1] < 0)
-        return false;
-    long long total = 0;
-    for (int j = 1; j <= DistinctCount; ++j)
-        total += FreqCounts[j].Count;
-    return total == RunsDone;
-}
+// A series as a completed batch leaves it: 1..MaxRuns experiments.
+bool SeriesComplete(const Series& series) { return series.Size() >= 1 && series.Size() <= MaxRuns; }
 
 void GroupClasses(TheoryReport& r, int lowest, int highest)
 {
@@ -134,30 +124,38 @@ FiveNumbers ExactFiveNumbers(const ExactDistribution& d)
     return f;
 }
 
-TheoryReport BuildTheoryReport()
+TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries)
+{
+    DistributionWorkspace workspace;
+    return BuildTheoryReport(model, series, hasSeries, workspace);
+}
+
+TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries,
+                               DistributionWorkspace& workspace)
 {
     TheoryReport r;
-    r.Model = CurrentDistributionModel();
-    r.ModelCode = ModelCode;
-    if (!DistributionDefined(r.Model))
+    r.Model = model;
+    if (!model.Runnable())
         return r;
     r.HasTheory = true;
-    r.Exact = ExactDistributionOf(r.Model);
+    r.Exact = ExactDistributionOf(model, workspace);
     r.SingleOutcome = !r.Exact.Unbounded && r.Exact.SupportLow == r.Exact.SupportHigh;
     r.RunsForATest = RunsForTwoGroups(r.Exact);
     r.ExactBox = ExactFiveNumbers(r.Exact);
     const int theoryLow = ExactFractile(r.Exact, LeftOutOfTheory / 2);
     const int theoryHigh = ExactFractile(r.Exact, 1 - LeftOutOfTheory / 2);
-    if (!SeriesPresent || !SeriesComplete()) {
+    if (!hasSeries || !SeriesComplete(series)) {
         GroupClasses(r, theoryLow, theoryHigh);
         return r;
     }
     r.Valid = true;
-    r.Runs = RunsDone;
-    r.Outcomes.assign(Outcomes + 1, Outcomes + 1 + RunsDone);
-    for (int j = 1; j <= DistinctCount; ++j)
-        if (FreqCounts[j].Count > 0)
-            r.Frequencies.emplace_back(FreqValues[j], FreqCounts[j].Count);
+    r.Runs = series.Size();
+    r.Outcomes.reserve(static_cast<size_t>(r.Runs));
+    for (int i = 1; i <= r.Runs; ++i)
+        r.Outcomes.push_back(series.Outcome(i));
+    for (int j = 1; j <= series.DistinctCount(); ++j)
+        if (series.Count(j) > 0)
+            r.Frequencies.emplace_back(series.Value(j), series.Count(j));
     GroupClasses(r, std::min(theoryLow, r.Frequencies.front().first), std::max(theoryHigh, r.Frequencies.back().first));
     r.SeriesBox = SeriesFiveNumbers(r.Frequencies, r.Runs);
 
@@ -172,7 +170,7 @@ TheoryReport BuildTheoryReport()
     r.ObservedStandardDeviation = static_cast<double>(std::sqrt(squares / r.Runs));
 
     r.Fit = ChiSquareTestOver(r.Exact, TableCells(r), r.Frequencies, r.Runs);
-    r.Approximated = r.Model.ModelNo == 1 && NormalApproximationApplies();
+    r.Approximated = model.Number == 1 && NormalApproximationApplies(model);
     return r;
 }
 

@@ -1,15 +1,17 @@
-// What the "Teori" window shows of a series, taken once from the shared
-// state: the series and its model, the exact distribution, the classes of
-// the table and the chart, the moments, the chi-square test over the table's
-// rows and the five numbers of both boxplots. The window,
-// its printout and its copies all read this one record, so they agree with
-// each other even after the shared state has moved on.
+// What the "Teori" window shows of a series, taken once from the lesson:
+// the series and its model, the exact distribution, the classes of the table
+// and the chart, the moments, the chi-square test over the table's rows and
+// the five numbers of both boxplots. The window, its printout and its copies
+// all read this one record, so they agree with each other even after the
+// lesson has moved on.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/model.h"
+#include "simulation/series.h"
 #include "theory/distribution.h"
 #include "theory/fit.h"
 
@@ -39,8 +41,7 @@ struct TheoryReport {
     // Beside it a series of at least one experiment of that model; without
     // one the classes cover the bulk of the distribution and count nothing.
     bool Valid = false;
-    DistributionModel Model;
-    std::string ModelCode;
+    ::Model Model;
     int Runs = 0;
     std::vector<int> Outcomes;                    // in the order they came
     std::vector<std::pair<int, int>> Frequencies; // (value, count), ascending
@@ -78,8 +79,12 @@ struct TheoryReport {
     FiveNumbers ExactBox;  // with the theory
 };
 
-// The report of the current model, and of its series when there is one.
-TheoryReport BuildTheoryReport();
+// The report of the model, and of its series when the lesson shows one
+// (hasSeries) of 1..2000 experiments, as a finished batch leaves it.
+TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries);
+// The same, the distribution summed in the caller's workspace.
+TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries,
+                               DistributionWorkspace& workspace);
 
 // The running mean after 1, 2, ..., Runs experiments (index 0 is after one).
 std::vector<double> RunningMeans(const TheoryReport& report);

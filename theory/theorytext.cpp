@@ -138,7 +138,7 @@ std::string ClassLabel(const TheoryClass& c)
 
 void AddTable(const TheoryReport& r, StringList& lines)
 {
-    if (r.Model.ModelNo == 1) {
+    if (r.Model.Number == 1) {
         lines.push_back("   Antal røde          Antal   Observeret    Teoretisk");
         lines.push_back("       kugler  eksperimenter          i %          i %");
     } else {
@@ -174,7 +174,7 @@ void AddTheoryAlone(const TheoryReport& r, StringList& lines)
     lines.push_back("   Der er ikke kørt nogen eksperimenter i serien endnu.");
     lines.push_back("   Her er teorien alene: modellens eksakte sandsynligheder.");
     lines.push_back(" ");
-    lines.push_back(r.Model.ModelNo == 1 ? "   Antal røde    Teoretisk" : "Antal udtagne    Teoretisk");
+    lines.push_back(r.Model.Number == 1 ? "   Antal røde    Teoretisk" : "Antal udtagne    Teoretisk");
     lines.push_back("       kugler          i %");
     lines.push_back(" ");
     int rows = 0;
@@ -254,7 +254,7 @@ StringList TheoryFitLines(const TheoryReport& r)
 StringList TheoryLines(const TheoryReport& r)
 {
     StringList lines;
-    lines.push_back(" Zorvel-Model " + r.ModelCode);
+    lines.push_back(" Zorvel-Model " + r.Model.Code);
     lines.push_back(" ");
     if (!r.HasTheory) {
         lines.push_back("   Der er ingen serie at sammenligne med teorien.");

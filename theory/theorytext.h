@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "shell/Zorvel_erkl.h"
+#include "shell/numtext.h"
 #include "theory/theoryreport.h"
 
 // The significance level of the test.

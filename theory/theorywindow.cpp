@@ -8,21 +8,17 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "model/modelwindow.h"
+#include "model/modeltext.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/qtcanvas.h"
 #include "presentation/glyphs.h"
 #include "presentation/printsupport.h"
-#include "presentation/resultswindow.h"
-#include "shell/mainwindow.h"
 #include "shell/headingdialog.h"
 #include "shell/helpcontexts.h"
 #include "theory/theorychart.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
-
-TheoryWindow* g_theoryWindow = nullptr;
 
 namespace {
 
@@ -38,10 +34,10 @@ constexpr int MinPictureWidth = 760;
 
 } // namespace
 
-TheoryWindow::TheoryWindow(QWidget*)
-    : AnalysisWindow("TheoryWindow", QStringLiteral("Teori"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
-                      HelpTheory),
-      m_subscription([this](SeriesChange change) { SeriesChanged(change); })
+TheoryWindow::TheoryWindow(const WindowParts& parts)
+    : AnalysisWindow(parts, "TheoryWindow", QStringLiteral("Teori"), QSize(ClientWidth, ClientHeight), TopPanelHeight,
+                     HelpTheory),
+      m_subscription(parts.lesson, [this](LessonChange change) { LessonChanged(change); })
 {
     printButton = AddGlyphButton("printButton", QStringLiteral("Udskriv teori og tegninger på printer"),
                                   GlyphIcon(Glyph::Print), QPoint(16, 12));
@@ -101,17 +97,18 @@ void TheoryWindow::closeEvent(QCloseEvent* event)
 
 void TheoryWindow::BuildTheory()
 {
-    Report = BuildTheoryReport();
+    const Lesson& lesson = Parts().lesson;
+    Report = BuildTheoryReport(lesson.CurrentModel(), lesson.CurrentSeries(), lesson.HasSeries(), m_workspace);
     Lines = TheoryLines(Report);
-    Description = g_modelWindow ? g_modelWindow->Lines() : StringList{};
+    Description = ModelDescriptionLines(lesson.CurrentModel());
     ShowLines();
     DrawCharts();
 }
 
-void TheoryWindow::SeriesChanged(SeriesChange change)
+void TheoryWindow::LessonChanged(LessonChange change)
 {
     // The heading appears only on printouts and copies, which read it then.
-    if (!isVisible() || change == SeriesChange::Heading)
+    if (!isVisible() || change == LessonChange::Heading)
         return;
     BuildTheory();
 }
@@ -148,17 +145,16 @@ void TheoryWindow::DrawCharts()
 
 void TheoryWindow::PrintClicked()
 {
-    QtPrintTarget printer(*g_resultsWindow->sharedPrinter);
-    ::PrintTheory(printer, g_headingDialog->HeadingText, Description, Lines, Report,
-                  AskPrinterOf(this, *g_resultsWindow->sharedPrinter));
+    QtPrintTarget printer(Parts().printer);
+    ::PrintTheory(printer, Parts().lesson.Heading(), Description, Lines, Report, AskPrinterOf(this, Parts().printer));
 }
 
-void TheoryWindow::HeadingClicked() { Platform::ExecModal(g_headingDialog); }
+void TheoryWindow::HeadingClicked() { Platform::ExecModal(&Parts().headingDialog); }
 
 void TheoryWindow::CopyTextClicked()
 {
-    QtClipboardTarget clipboard(g_mainWindow->clipboardBuffer, nullptr);
-    clipboard.PutText(TheoryCopyLines(g_headingDialog->HeadingText, Lines));
+    QtClipboardTarget clipboard(&Parts().clipboardCarrier, nullptr);
+    clipboard.PutText(TheoryCopyLines(Parts().lesson.Heading(), Lines));
 }
 
 QImage TheoryWindow::TheoryPicture() const
@@ -171,7 +167,7 @@ QImage TheoryWindow::TheoryPicture() const
     QImage picture = AnalysisPicture(QSize(width, TheoryPictureHeight(measure, static_cast<int>(Lines.size()))));
     QtCanvas canvas(&picture);
     SetAnalysisChartFont(canvas, fsNone);
-    DrawTheoryPicture(canvas, width, g_headingDialog ? g_headingDialog->HeadingText : std::string(), Lines, Report);
+    DrawTheoryPicture(canvas, width, Parts().lesson.Heading(), Lines, Report);
     return picture;
 }
 

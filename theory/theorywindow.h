@@ -1,4 +1,4 @@
-// The "Teori" window: the current series beside the exact distribution of
+// The "Teori" window: the lesson's series beside the exact distribution of
 // its model. On top the table of observed and exact per cents, the moments
 // and the chi-square test; below it the charts, one under the other: the
 // bars with the exact chances over them, the running mean with the exact
@@ -9,17 +9,15 @@
 #pragma once
 
 #include <QImage>
-#include <QWidget>
 #include <memory>
 
+#include "lesson/lesson.h"
 #include "presentation/analysiswindow.h"
-#include "shell/Zorvel_erkl.h"
-#include "simulation/seriesnotice.h"
+#include "shell/numtext.h"
+#include "theory/distribution.h"
 #include "theory/theoryreport.h"
 
-class QFrame;
 class QPlainTextEdit;
-class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QtCanvas;
@@ -27,7 +25,7 @@ class QtCanvas;
 class TheoryWindow : public AnalysisWindow {
     Q_OBJECT
 public:
-    explicit TheoryWindow(QWidget* parent = nullptr);
+    explicit TheoryWindow(const WindowParts& parts);
     ~TheoryWindow() override;
 
     QToolButton* printButton;       // print text and pictures
@@ -47,7 +45,7 @@ public:
     StringList Lines;
     StringList Description;
 
-    // The report of the current model and series, shown as text and drawn.
+    // The report of the lesson's model and series, shown as text and drawn.
     void BuildTheory();
     // Text and pictures as one picture on the clipboard.
     void CopyTheoryPicture();
@@ -72,10 +70,11 @@ private:
     void ShowLines();
 
     // An open window follows each change of the model and the series.
-    void SeriesChanged(SeriesChange change);
+    void LessonChanged(LessonChange change);
 
     std::unique_ptr<QtCanvas> m_bitmapCanvas;
-    SeriesSubscription m_subscription;
+    // The room the distribution's sums take, kept from one report to the
+    // next: every batch rebuilds the report while the window is open.
+    DistributionWorkspace m_workspace;
+    LessonSubscription m_subscription;
 };
-
-extern TheoryWindow* g_theoryWindow;

@@ -2,21 +2,20 @@
 // against a sum over every count, with every interval computed by the
 // interval dialog's own routine and the binomial chances built here on their
 // own; a run against the same experiments drawn again one ball at a time
-// through the main generator.
+// from a generator of the same seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "coverage/coverage.h"
 #include "interval/interval.h"
-#include "series_builder.h"
-#include "shell/Zorvel_erkl.h"
+#include "model/model.h"
 #include "simulation/drawing.h"
+#include "simulation/generator.h"
 
 namespace {
 
@@ -35,23 +34,27 @@ struct AllIntervals {
     std::vector<int> lower, upper;
 };
 
-const AllIntervals& IntervalsOfEveryCount(int n)
-{
-    static std::map<int, AllIntervals> cache;
-    auto found = cache.find(n);
-    if (found != cache.end())
-        return found->second;
-    AllIntervals all;
-    for (int x = 0; x <= n; ++x) {
-        IntervalTrials = n;
-        IntervalHits = x;
-        const IntervalResult r = ComputeInterval();
-        EXPECT_TRUE(r.Computed) << n << " / " << x;
-        all.lower.push_back(TenThousandths(r.LowerText));
-        all.upper.push_back(TenThousandths(r.UpperText));
+// The intervals of every count for each n asked, each n computed once.
+class IntervalsOfEveryCount {
+public:
+    const AllIntervals& Of(int n)
+    {
+        auto found = m_computed.find(n);
+        if (found != m_computed.end())
+            return found->second;
+        AllIntervals all;
+        for (int x = 0; x <= n; ++x) {
+            const IntervalResult r = ComputeInterval(n, x);
+            EXPECT_TRUE(r.Computed) << n << " / " << x;
+            all.lower.push_back(TenThousandths(r.LowerText));
+            all.upper.push_back(TenThousandths(r.UpperText));
+        }
+        return m_computed.emplace(n, all).first->second;
     }
-    return cache.emplace(n, all).first->second;
-}
+
+private:
+    std::map<int, AllIntervals> m_computed;
+};
 
 // Bin(n, p) from the ratios of neighbouring chances, out from the mode, in
 // long double and scaled to sum 1.
@@ -73,9 +76,9 @@ std::vector<long double> BinomialChances(int n, long double p)
 }
 
 // The coverage summed over every count whose interval holds p.
-long double BruteForceCoverage(int n, double p)
+long double BruteForceCoverage(IntervalsOfEveryCount& intervals, int n, double p)
 {
-    const AllIntervals& all = IntervalsOfEveryCount(n);
+    const AllIntervals& all = intervals.Of(n);
     const std::vector<long double> chance = BinomialChances(n, p);
     const long double scaled = static_cast<long double>(p) * 10000;
     long double sum = 0;
@@ -85,32 +88,32 @@ long double BruteForceCoverage(int n, double p)
     return sum;
 }
 
-// The experiments written out with DrawBall on the main generator.
-int PlainExperiment()
+// The experiments written out with DrawBall on the generator.
+int PlainExperiment(const Model& m, Generator& generator)
 {
-    std::vector<bool> drawn(BallCount + 1), seen(BallCount + 1);
+    std::vector<bool> drawn(m.BallCount + 1), seen(m.BallCount + 1);
     auto next = [&] {
         int ball;
         do
-            ball = DrawBall();
+            ball = generator.DrawBall(m.BallCount);
         while (drawn[ball]);
-        if (NoReplacement)
+        if (m.NoReplacement)
             drawn[ball] = true;
         return ball;
     };
     int result = 0;
-    if (ModelNo == 1) {
-        for (int i = 0; i < DrawCount; ++i)
-            result += next() <= RedCount;
-    } else if (ModelNo == 2) {
+    if (m.Number == 1) {
+        for (int i = 0; i < m.DrawCount; ++i)
+            result += next() <= m.RedCount;
+    } else if (m.Number == 2) {
         do
             ++result;
-        while (next() > RedCount);
+        while (next() > m.RedCount);
     } else {
         int redSeen = 0;
-        while (redSeen < RedCount) {
+        while (redSeen < m.RedCount) {
             const int ball = next();
-            if (!seen[ball] && ball <= RedCount)
+            if (!seen[ball] && ball <= m.RedCount)
                 ++redSeen;
             seen[ball] = true;
             ++result;
@@ -119,15 +122,16 @@ int PlainExperiment()
     return result;
 }
 
-void SetModel(int model, int N, int R, int n, bool noReplacement)
+Model MakeModel(int model, int N, int R, int n, bool noReplacement)
 {
-    InitSharedState();
-    ModelNo = model;
-    BallCount = N;
-    RedCount = R;
-    DrawCount = n;
-    NoReplacement = noReplacement;
-    ModelCode = "Zorvel" + std::to_string(model);
+    Model m;
+    m.Number = model;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
+    m.NoReplacement = noReplacement;
+    m.Code = "Zorvel" + std::to_string(model);
+    return m;
 }
 
 // A progress window that records what the run asked of it and is closed
@@ -218,7 +222,8 @@ TEST_P(ExactCoverageRow, MatchesTheSumOverEveryCountAndIsAtLeast95)
     const double scaled = c.p * 10000;
     ASSERT_GT(std::fabs(scaled - std::round(scaled)), 1e-6) << "p lies on the grid";
 
-    const long double brute = BruteForceCoverage(c.n, c.p);
+    IntervalsOfEveryCount intervals;
+    const long double brute = BruteForceCoverage(intervals, c.n, c.p);
     const double exact = ExactCoverage(c.n, c.p);
     EXPECT_NEAR(exact, static_cast<double>(brute), 1e-12);
     EXPECT_GE(exact, 0.95);
@@ -239,8 +244,9 @@ TEST(ExactCoverageAssumption, LimitsGrowWithTheCount)
         ns.push_back(n);
     for (int n : { 250, 1000, 1044, 1045, 1999, 2000 })
         ns.push_back(n);
+    IntervalsOfEveryCount intervals;
     for (int n : ns) {
-        const AllIntervals& all = IntervalsOfEveryCount(n);
+        const AllIntervals& all = intervals.Of(n);
         EXPECT_EQ(all.lower[0], 0) << n;
         EXPECT_EQ(all.upper[n], 10000) << n;
         for (int x = 1; x <= n; ++x) {
@@ -255,10 +261,11 @@ TEST(ExactCoverageAssumption, LimitsGrowWithTheCount)
 // shows up as a whole binomial chance.
 TEST(ExactCoverageSweep, SmallNAgainstTheSumOverEveryCount)
 {
+    IntervalsOfEveryCount intervals;
     for (int n : { 1, 2, 3, 7, 20, 64 }) {
         for (int i = 0; i < 400; ++i) {
             const double p = (i + 0.4321) / 400;
-            ASSERT_NEAR(ExactCoverage(n, p), static_cast<double>(BruteForceCoverage(n, p)), 1e-12)
+            ASSERT_NEAR(ExactCoverage(n, p), static_cast<double>(BruteForceCoverage(intervals, n, p)), 1e-12)
                 << "n = " << n << ", p = " << p;
         }
     }
@@ -354,8 +361,7 @@ class EventChanceRow : public ::testing::TestWithParam<ChanceCase> { };
 TEST_P(EventChanceRow, FromTheExactDistribution)
 {
     const ChanceCase& c = GetParam();
-    const DistributionModel m { c.model, c.N, c.R, c.n, c.noReplacement };
-    const double p = EventChance({ c.kind, c.x }, m);
+    const double p = EventChance({ c.kind, c.x }, MakeModel(c.model, c.N, c.R, c.n, c.noReplacement));
     if (c.p == 0 || c.p == 1)
         EXPECT_EQ(p, c.p); // exactly: nothing is drawn then
     else
@@ -369,21 +375,21 @@ INSTANTIATE_TEST_SUITE_P(Table, EventChanceRow, ::testing::ValuesIn(kChances),
 // tail of an unbounded one keeps its own digits.
 TEST(EventChanceComplement, AtMostAndAtLeastNextSumToOne)
 {
-    const DistributionModel models[] = {
-        { 1, 100, 30, 20, true },
-        { 2, 100, 3, 0, false },
-        { 3, 20, 4, 0, false },
+    const Model models[] = {
+        MakeModel(1, 100, 30, 20, true),
+        MakeModel(2, 100, 3, 0, false),
+        MakeModel(3, 20, 4, 0, false),
     };
-    for (const DistributionModel& m : models) {
+    for (const Model& m : models) {
         for (int x = 0; x <= 120; x += 3) {
             const double atMost = EventChance({ CoverageEventKind::AtMost, x }, m);
             const double atLeast = EventChance({ CoverageEventKind::AtLeast, x + 1 }, m);
-            EXPECT_NEAR(atMost + atLeast, 1.0, 1e-12) << "model " << m.ModelNo << ", x = " << x;
+            EXPECT_NEAR(atMost + atLeast, 1.0, 1e-12) << "model " << m.Number << ", x = " << x;
         }
     }
     // The first red one of 3 in 100 with replacement comes after draw 1000
     // with 0.97^1000 = 6.0e-14.
-    const double tail = EventChance({ CoverageEventKind::AtLeast, 1001 }, { 2, 100, 3, 0, false });
+    const double tail = EventChance({ CoverageEventKind::AtLeast, 1001 }, MakeModel(2, 100, 3, 0, false));
     EXPECT_NEAR(tail / std::pow(0.97, 1000), 1.0, 1e-6);
 }
 
@@ -418,32 +424,33 @@ constexpr int kExperiments = 60;
 constexpr int kSeries = 25;
 
 // The run's counts, intervals and end state against the same experiments
-// drawn again from the seed through the main generator, one ball at a time.
-TEST_P(CoverageRunRow, ReproducedByTheMainGeneratorFromTheSameSeed)
+// drawn again from the seed, one ball at a time.
+TEST_P(CoverageRunRow, ReproducedByAGeneratorFromTheSameSeed)
 {
     const RunCase& c = GetParam();
-    SetModel(c.model, c.N, c.R, c.n, c.noReplacement);
+    const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement);
     if (c.model == 1 && !c.noReplacement) {
-        ASSERT_TRUE(NormalApproximationApplies()) << "a batch would approximate this box";
+        ASSERT_TRUE(NormalApproximationApplies(model)) << "a batch would approximate this box";
     }
-    CoverageGenerator generator(kSeed);
+    Generator generator(kSeed);
     RecordingProgress progress;
-    const CoverageRun run = RunCoverage(c.event, kExperiments, kSeries, generator, progress);
+    const CoverageRun run = RunCoverage(model, c.event, kExperiments, kSeries, generator, progress);
     ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
     ASSERT_EQ(run.Series.size(), static_cast<size_t>(kSeries));
     // Only where a batch would approximate does the run say it draws every ball.
     EXPECT_EQ(run.BallByBall, c.model == 1 && !c.noReplacement);
 
-    RandomSeed = kSeed;
+    Generator plain(kSeed);
+    IntervalsOfEveryCount intervals;
     int holding = 0;
     for (int s = 0; s < kSeries; ++s) {
         int count = 0;
         for (int e = 0; e < kExperiments; ++e)
-            count += c.event.Holds(PlainExperiment());
+            count += c.event.Holds(PlainExperiment(model, plain));
         const CoverageSeries& got = run.Series[s];
         EXPECT_EQ(got.Count, count) << "series " << s + 1;
         EXPECT_DOUBLE_EQ(got.Share, static_cast<double>(count) / kExperiments);
-        const AllIntervals& all = IntervalsOfEveryCount(kExperiments);
+        const AllIntervals& all = intervals.Of(kExperiments);
         EXPECT_EQ(got.Interval.Lower, all.lower[count]);
         EXPECT_EQ(got.Interval.Upper, all.upper[count]);
         const long double scaled = static_cast<long double>(run.P) * 10000;
@@ -452,10 +459,9 @@ TEST_P(CoverageRunRow, ReproducedByTheMainGeneratorFromTheSameSeed)
         holding += holds;
     }
     EXPECT_EQ(run.Holding, holding);
-    EXPECT_EQ(generator.State(), RandomSeed) << "the generator did not end where the draws did";
+    EXPECT_EQ(generator.State(), plain.State()) << "the generator did not end where the draws did";
 
-    const DistributionModel m { c.model, c.N, c.R, c.n, c.noReplacement };
-    EXPECT_EQ(run.P, EventChance(c.event, m));
+    EXPECT_EQ(run.P, EventChance(c.event, model));
     EXPECT_GT(run.P, 0.1) << "the event should be common enough to vary";
     EXPECT_LT(run.P, 0.9);
     EXPECT_DOUBLE_EQ(run.Coverage, ExactCoverage(kExperiments, run.P));
@@ -466,73 +472,6 @@ TEST_P(CoverageRunRow, ReproducedByTheMainGeneratorFromTheSameSeed)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, CoverageRunRow, ::testing::ValuesIn(kRuns), [](const auto& info) { return std::string(info.param.name); });
-
-// A run leaves the main generator, a series on screen, the normal
-// approximation's flag and the interval dialog's last interval as they were.
-TEST(CoverageRunState, NothingOfTheProgramChanges)
-{
-    SetModel(1, 100, 30, 200, false);
-    MakeSeries({ 61, 57, 63, 61, 70 });
-    RandomSeed = 987654321u;
-    UseNormalApproximation = true;
-    OutputLines = { " 5 eksperimenter" };
-    IntervalTrials = 20;
-    IntervalHits = 5;
-    ASSERT_TRUE(ComputeInterval().Computed);
-    BinomialTable[MaxIntervalTrials + 1] = 0.125; // beyond any table of a run
-
-    const int outcomes[] = { Outcomes[1], Outcomes[2], Outcomes[3], Outcomes[4], Outcomes[5] };
-    std::vector<int> freqValues(FreqValues, FreqValues + MaxRuns + 1);
-    std::vector<int> counts, cumCounts;
-    for (const FreqEntry& f : FreqCounts) {
-        counts.push_back(f.Count);
-        cumCounts.push_back(f.CumCount);
-    }
-    const int runsDone = RunsDone, requested = RequestedRuns, batchStart = BatchStart, distinct = DistinctCount;
-    const double sum = OutcomeSum, mean = OutcomeMean, intervalP = IntervalP;
-    std::vector<double> table(BinomialTable, BinomialTable + MaxIntervalTrials + 2);
-
-    CoverageGenerator generator(kSeed);
-    RecordingProgress progress;
-    const CoverageRun run = RunCoverage({ CoverageEventKind::AtMost, 60 }, 300, 20, generator, progress);
-    ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
-
-    EXPECT_EQ(RandomSeed, 987654321u);
-    EXPECT_TRUE(UseNormalApproximation);
-    EXPECT_EQ(RunsDone, runsDone);
-    EXPECT_EQ(RequestedRuns, requested);
-    EXPECT_EQ(BatchStart, batchStart);
-    EXPECT_EQ(DistinctCount, distinct);
-    EXPECT_EQ(OutcomeSum, sum);
-    EXPECT_EQ(OutcomeMean, mean);
-    for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(Outcomes[i], outcomes[i - 1]) << i;
-    EXPECT_EQ(std::vector<int>(FreqValues, FreqValues + MaxRuns + 1), freqValues);
-    for (int j = 0; j <= MaxRuns; ++j) {
-        ASSERT_EQ(FreqCounts[j].Count, counts[j]) << j;
-        ASSERT_EQ(FreqCounts[j].CumCount, cumCounts[j]) << j;
-    }
-    EXPECT_EQ(OutputLines, StringList { " 5 eksperimenter" });
-
-    EXPECT_EQ(IntervalTrials, 20);
-    EXPECT_EQ(IntervalHits, 5);
-    EXPECT_EQ(IntervalP, intervalP);
-    EXPECT_EQ(IntervalLowerText, "0.0865");
-    EXPECT_EQ(IntervalUpperText, "0.4911");
-    EXPECT_EQ(std::vector<double>(BinomialTable, BinomialTable + MaxIntervalTrials + 2), table);
-}
-
-// The generator is seeded from the clock as the main one is at a start.
-TEST(CoverageGeneratorSeed, FromTheClock)
-{
-    const uint32_t before = MillisecondsSinceMidnightUtc();
-    const CoverageGenerator generator;
-    const uint32_t after = MillisecondsSinceMidnightUtc();
-    if (after < before)
-        GTEST_SKIP() << "midnight passed";
-    EXPECT_GE(generator.State(), before);
-    EXPECT_LE(generator.State(), after);
-}
 
 // p = 0 or 1: a plain sentence and nothing drawn, so neither the generator
 // nor the progress window is touched.
@@ -560,10 +499,10 @@ class DegenerateRun : public ::testing::TestWithParam<DegenerateCase> { };
 TEST_P(DegenerateRun, NothingDrawn)
 {
     const DegenerateCase& c = GetParam();
-    SetModel(c.model, c.N, c.R, c.n, c.noReplacement);
-    CoverageGenerator generator(kSeed);
+    const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement);
+    Generator generator(kSeed);
     RecordingProgress progress;
-    const CoverageRun run = RunCoverage(c.event, 100, 100, generator, progress);
+    const CoverageRun run = RunCoverage(model, c.event, 100, 100, generator, progress);
     EXPECT_EQ(run.Outcome, CoverageOutcome::Degenerate);
     EXPECT_EQ(run.P, c.p);
     EXPECT_TRUE(run.Series.empty());
@@ -603,11 +542,12 @@ class RefusedRun : public ::testing::TestWithParam<RefusedCase> { };
 TEST_P(RefusedRun, NothingDone)
 {
     const RefusedCase& c = GetParam();
-    SetModel(c.model, c.N, c.R, c.n, c.noReplacement);
-    CoverageGenerator generator(kSeed);
+    const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement);
+    Generator generator(kSeed);
     RecordingProgress progress;
-    const CoverageRun run = RunCoverage({ CoverageEventKind::AtMost, 3 }, c.experiments, c.series, generator, progress);
-    EXPECT_FALSE(CoverageRunnable(c.experiments, c.series));
+    const CoverageRun run
+        = RunCoverage(model, { CoverageEventKind::AtMost, 3 }, c.experiments, c.series, generator, progress);
+    EXPECT_FALSE(CoverageRunnable(model, c.experiments, c.series));
     EXPECT_EQ(run.Outcome, CoverageOutcome::Refused);
     EXPECT_TRUE(run.Series.empty());
     EXPECT_EQ(generator.State(), kSeed);
@@ -620,9 +560,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The bounds themselves run.
 TEST(CoverageRunnableBounds, SmallestAndLargestNumbers)
 {
-    SetModel(1, 100, 30, 20, true);
-    EXPECT_TRUE(CoverageRunnable(1, 1));
-    EXPECT_TRUE(CoverageRunnable(MaxCoverageExperiments, MaxCoverageSeries));
+    const Model model = MakeModel(1, 100, 30, 20, true);
+    EXPECT_TRUE(CoverageRunnable(model, 1, 1));
+    EXPECT_TRUE(CoverageRunnable(model, MaxCoverageExperiments, MaxCoverageSeries));
 }
 
 // Progress: the gauge after every series, events dispatched before every
@@ -630,10 +570,10 @@ TEST(CoverageRunnableBounds, SmallestAndLargestNumbers)
 // once and hidden once.
 TEST(CoverageRunProgress, GaugeAndDispatchesPerSeries)
 {
-    SetModel(1, 100, 30, 20, true);
-    CoverageGenerator generator(kSeed);
+    Generator generator(kSeed);
     RecordingProgress progress;
-    const CoverageRun run = RunCoverage({ CoverageEventKind::AtMost, 6 }, 250, 8, generator, progress);
+    const CoverageRun run
+        = RunCoverage(MakeModel(1, 100, 30, 20, true), { CoverageEventKind::AtMost, 6 }, 250, 8, generator, progress);
     ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
     EXPECT_EQ(progress.shows, 1);
     EXPECT_EQ(progress.hides, 1);
@@ -646,16 +586,16 @@ TEST(CoverageRunProgress, GaugeAndDispatchesPerSeries)
 // comes too late to stop anything.
 TEST(CoverageRunCancel, KeepsTheSeriesDrawnSoFar)
 {
-    SetModel(2, 100, 3, 0, false);
+    const Model model = MakeModel(2, 100, 3, 0, false);
     const CoverageEvent event { CoverageEventKind::AtMost, 30 };
-    CoverageGenerator whole(kSeed);
+    Generator whole(kSeed);
     RecordingProgress open;
-    const CoverageRun full = RunCoverage(event, 50, 10, whole, open);
+    const CoverageRun full = RunCoverage(model, event, 50, 10, whole, open);
     ASSERT_EQ(full.Outcome, CoverageOutcome::Drawn);
 
-    CoverageGenerator cut(kSeed);
+    Generator cut(kSeed);
     RecordingProgress closedAfterThree(3); // closed when the gauge shows series 3
-    const CoverageRun cancelled = RunCoverage(event, 50, 10, cut, closedAfterThree);
+    const CoverageRun cancelled = RunCoverage(model, event, 50, 10, cut, closedAfterThree);
     EXPECT_EQ(cancelled.Outcome, CoverageOutcome::Cancelled);
     const std::vector<int> all = Counts(full);
     EXPECT_EQ(Counts(cancelled), std::vector<int>(all.begin(), all.begin() + 3));
@@ -667,9 +607,9 @@ TEST(CoverageRunCancel, KeepsTheSeriesDrawnSoFar)
     EXPECT_EQ(cancelled.Coverage, full.Coverage);
     EXPECT_EQ(closedAfterThree.hides, 1);
 
-    CoverageGenerator late(kSeed);
+    Generator late(kSeed);
     RecordingProgress closedInTheLast(10);
-    const CoverageRun lastSeries = RunCoverage(event, 50, 10, late, closedInTheLast);
+    const CoverageRun lastSeries = RunCoverage(model, event, 50, 10, late, closedInTheLast);
     EXPECT_EQ(lastSeries.Outcome, CoverageOutcome::Drawn);
     EXPECT_EQ(Counts(lastSeries), all);
 }
@@ -677,15 +617,15 @@ TEST(CoverageRunCancel, KeepsTheSeriesDrawnSoFar)
 // A second run goes on where the first ended: "Igen" draws new series.
 TEST(CoverageRunAgain, ContinuesTheGenerator)
 {
-    SetModel(1, 100, 30, 20, true);
+    const Model model = MakeModel(1, 100, 30, 20, true);
     const CoverageEvent event { CoverageEventKind::AtMost, 6 };
-    CoverageGenerator generator(kSeed);
+    Generator generator(kSeed);
     RecordingProgress progress;
-    const CoverageRun first = RunCoverage(event, 100, 5, generator, progress);
-    const CoverageRun second = RunCoverage(event, 100, 5, generator, progress);
+    const CoverageRun first = RunCoverage(model, event, 100, 5, generator, progress);
+    const CoverageRun second = RunCoverage(model, event, 100, 5, generator, progress);
 
-    CoverageGenerator oneGo(kSeed);
-    const CoverageRun both = RunCoverage(event, 100, 10, oneGo, progress);
+    Generator oneGo(kSeed);
+    const CoverageRun both = RunCoverage(model, event, 100, 10, oneGo, progress);
     std::vector<int> expected = Counts(first);
     const std::vector<int> more = Counts(second);
     expected.insert(expected.end(), more.begin(), more.end());

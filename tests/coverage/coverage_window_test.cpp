@@ -9,11 +9,11 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 
-#include "coverage/coveragewindow.h"
 #include "coverage/coveragetext.h"
+#include "coverage/coveragewindow.h"
 #include "platform/printer.h"
 #include "program_fixture.h"
-#include "shell/headingdialog.h"
+#include "simulation/generator.h"
 #include "simulation/progresswindow.h"
 #include "statistics/statisticswindow.h"
 
@@ -39,12 +39,12 @@ public:
     void HideProgress() override {}
 };
 
-QMap<QString, bool> CommandStates()
+QMap<QString, bool> CommandStates(MainWindow& main)
 {
     QMap<QString, bool> s;
-    for (QToolButton* b : g_resultsWindow->findChildren<QToolButton*>())
+    for (QToolButton* b : main.Results().findChildren<QToolButton*>())
         s[b->objectName()] = b->isEnabled();
-    for (QAction* a : g_mainWindow->findChildren<QAction*>())
+    for (QAction* a : main.findChildren<QAction*>())
         s["menu " + a->text()] = a->isEnabled();
     return s;
 }
@@ -57,17 +57,18 @@ class CoverageWindowTest : public QObject {
     QTemporaryDir dir;
     QString pdf;
 
-    static CoverageWindow* W() { return g_coverageWindow; }
-    static QStringList Memo() { return W()->textPane->toPlainText().split('\n'); }
+    CoverageWindow* W() { return &program.Main().Coverage(); }
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+    QStringList Memo() { return W()->textPane->toPlainText().split('\n'); }
 
     // Opens the window from the menu and draws a set from `seed` for the
     // event and numbers given.
-    static void DrawWith(uint32_t seed, int kind, const QString& x, const QString& experiments,
-                         const QString& series)
+    void DrawWith(uint32_t seed, int kind, const QString& x, const QString& experiments, const QString& series)
     {
         if (!W()->isVisible())
-            ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
-        W()->Generator->Seed(seed);
+            ProgramUnderTest::Trigger(Main().coverageAction);
+        W()->RandomSource().SetState(seed);
         W()->eventKindBox->setCurrentIndex(kind);
         W()->limitField->setText(x);
         W()->trialsField->setText(experiments);
@@ -97,28 +98,28 @@ private slots:
 
     void menuItemOnAndOffWithTeori()
     {
-        QAction* item = g_mainWindow->coverageAction;
+        QAction* item = Main().coverageAction;
         QCOMPARE(item->text(), QStringLiteral("&Dækning af 95 %-intervaller"));
-        const QList<QAction*> run = g_mainWindow->runMenu->actions();
-        QCOMPARE(run.indexOf(item), run.indexOf(g_mainWindow->theoryAction) + 1);
-        auto same = [&](const char* step) { QVERIFY2(item->isEnabled() == g_mainWindow->theoryAction->isEnabled(), step); };
+        const QList<QAction*> run = Main().runMenu->actions();
+        QCOMPARE(run.indexOf(item), run.indexOf(Main().theoryAction) + 1);
+        auto same = [&](const char* step) { QVERIFY2(item->isEnabled() == Main().theoryAction->isEnabled(), step); };
         same("start");
         program.ChooseModel(1, "100", "30", "20", false);
         same("model chosen");
         program.RunSeries(30);
         same("series");
         QVERIFY(item->isEnabled());
-        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
+        ProgramUnderTest::Trigger(Main().trialRunAction);
         same("trial run");
         QVERIFY(!item->isEnabled());
         program.RunSeries(30);
-        ProgramUnderTest::Click(g_resultsWindow->statisticsButton);
+        ProgramUnderTest::Click(Results().statisticsButton);
         same("statistics by its button");
-        g_statisticsWindow->close();
+        Main().Statistics().close();
         same("statistics closed");
         QVERIFY(item->isEnabled());
         program.AnswerCancel();
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(Results().newRunButton);
         same("new run without a count");
         QVERIFY(!item->isEnabled());
     }
@@ -134,10 +135,10 @@ private slots:
         QCOMPARE(shown.Outcome, CoverageOutcome::Drawn);
         QCOMPARE(static_cast<int>(shown.Series.size()), 100);
 
-        CoverageGenerator generator(4711);
+        Generator generator(4711);
         QuietProgress quiet;
         const CoverageRun reference =
-            RunCoverage({CoverageEventKind::AtMost, 6}, 100, 100, generator, quiet);
+            RunCoverage(program.Lesson().CurrentModel(), {CoverageEventKind::AtMost, 6}, 100, 100, generator, quiet);
         for (int i = 0; i < 100; ++i)
             QCOMPARE(shown.Series[static_cast<size_t>(i)].Count, reference.Series[static_cast<size_t>(i)].Count);
         QCOMPARE(shown.Holding, reference.Holding);
@@ -197,24 +198,25 @@ private slots:
     {
         program.ChooseModel(2, "10", "3", "");
         program.RunSeries(200);
-        g_resultsWindow->detailedOverviewItem->trigger();
-        const std::vector<int> outcomes(Outcomes + 1, Outcomes + 201);
-        const StringList lines = OutputLines;
-        const QString page = g_resultsWindow->textPage->toPlainText();
-        const uint32_t seed = RandomSeed;
-        const QMap<QString, bool> states = CommandStates();
-        const double mean = OutcomeMean;
+        Results().detailedOverviewItem->trigger();
+        const Series series = program.CurrentSeries();
+        const StringList lines = Results().PageLines();
+        const QString page = Results().textPage->toPlainText();
+        const uint32_t seed = program.Lesson().RandomSource().State();
+        const QMap<QString, bool> states = CommandStates(Main());
 
         DrawWith(99, 1, "2", "500", "300");
         QCOMPARE(W()->Run.Outcome, CoverageOutcome::Drawn);
 
-        QCOMPARE(RunsDone, 200);
-        QVERIFY(std::vector<int>(Outcomes + 1, Outcomes + 201) == outcomes);
-        QVERIFY(OutputLines == lines);
-        QCOMPARE(g_resultsWindow->textPage->toPlainText(), page);
-        QCOMPARE(RandomSeed, seed);
-        QCOMPARE(OutcomeMean, mean);
-        QCOMPARE(CommandStates(), states);
+        QCOMPARE(program.CurrentSeries().Size(), 200);
+        QVERIFY(program.CurrentSeries().Outcomes() == series.Outcomes());
+        QVERIFY(program.Lesson().HasSeries());
+        QVERIFY(Results().PageLines() == lines);
+        QCOMPARE(Results().textPage->toPlainText(), page);
+        QCOMPARE(program.Lesson().RandomSource().State(), seed);
+        QCOMPARE(program.CurrentSeries().Mean(), series.Mean());
+        QVERIFY(program.CurrentSeries() == series);
+        QCOMPARE(CommandStates(Main()), states);
     }
 
     // Numbers outside their ranges are refused before anything is drawn.
@@ -263,10 +265,11 @@ private slots:
     {
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(50);
-        ProgramUnderTest::Trigger(g_mainWindow->coverageAction);
-        QMetaObject::Connection c = connect(g_progressWindow->gauge, &QProgressBar::valueChanged, [](int v) {
-            if (v >= 10 && g_progressWindow->isVisible())
-                g_progressWindow->cancelButton->click();
+        ProgramUnderTest::Trigger(Main().coverageAction);
+        ProgressWindow& progress = Main().Progress();
+        QMetaObject::Connection c = connect(progress.gauge, &QProgressBar::valueChanged, [&progress](int v) {
+            if (v >= 10 && progress.isVisible())
+                progress.cancelButton->click();
         });
         DrawWith(7, 0, "6", "2000", "1000");
         disconnect(c);
@@ -274,13 +277,26 @@ private slots:
         const int drawn = static_cast<int>(W()->Run.Series.size());
         QVERIFY(drawn >= 100 && drawn < 1000);
         QVERIFY(Memo().contains(QString("   Afbrudt efter %1 af 1000 serier.").arg(drawn)));
-        QVERIFY(g_mainWindow->isEnabled());
+        QVERIFY(Main().isEnabled());
         QVERIFY(W()->isEnabled());
+    }
+
+    // The window's own generator is seeded from the clock, as the lesson's is
+    // at a start, when it is first needed.
+    void generatorSeededFromTheClock()
+    {
+        const uint32_t before = MillisecondsSinceMidnightUtc();
+        const uint32_t state = W()->RandomSource().State();
+        const uint32_t after = MillisecondsSinceMidnightUtc();
+        if (after < before)
+            QSKIP("midnight passed");
+        QVERIFY(state >= before);
+        QVERIFY(state <= after);
     }
 
     void printsAndCopies()
     {
-        g_headingDialog->HeadingText = "Klasse 3c";
+        program.Lesson().SetHeading("Klasse 3c");
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(50);
         DrawWith(4711, 0, "6", "100", "40");

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int W = 800;
 
-CoverageSeries Series(int count, double share, int lower, int upper, bool holds)
+CoverageSeries OneSeries(int count, double share, int lower, int upper, bool holds)
 {
     CoverageSeries s;
     s.Count = count;
@@ -34,13 +34,13 @@ CoverageRun ThreeSeries()
     CoverageRun run;
     run.Outcome = CoverageOutcome::Drawn;
     run.Event = {CoverageEventKind::AtMost, 6};
-    run.ModelCode = "Zorvel1(100,30,20,nej)";
+    run.Model.Code = "Zorvel1(100,30,20,nej)";
     run.Experiments = 20;
     run.SeriesRequested = 3;
     run.P = 0.4;
     run.Coverage = 0.9612;
-    run.Series = {Series(7, 0.35, 1539, 5922, true), Series(13, 0.65, 4078, 8461, false),
-                  Series(8, 0.40, 1912, 6395, true)};
+    run.Series = {OneSeries(7, 0.35, 1539, 5922, true), OneSeries(13, 0.65, 4078, 8461, false),
+                  OneSeries(8, 0.40, 1912, 6395, true)};
     run.Holding = 2;
     return run;
 }
@@ -122,7 +122,7 @@ TEST(CoverageChart, IntervalsWhereTheirLimitsAre)
 TEST(CoverageChart, AThousandSeriesInTheirOwnRows)
 {
     CoverageRun run = ThreeSeries();
-    run.Series.assign(1000, Series(8, 0.4, 1912, 6395, true));
+    run.Series.assign(1000, OneSeries(8, 0.4, 1912, 6395, true));
     RecordingCanvas c;
     const ChartBox box{0, 0, W, CoverageChartHeight(c, 1000)};
     DrawCoverageChart(c, run, box);
@@ -157,7 +157,7 @@ TEST(CoveragePrint, SummaryAndPictureThenTheTable)
 {
     const CoverageRun run = ThreeSeries();
     RecordingPrintTarget printer;
-    ASSERT_TRUE(PrintCoverage(printer, "Hold 2b", {" Zorvel-Model " + run.ModelCode}, run, [] { return true; }));
+    ASSERT_TRUE(PrintCoverage(printer, "Hold 2b", {" Zorvel-Model " + run.Model.Code}, run, [] { return true; }));
     const auto sheets = printer.Sheets();
     ASSERT_EQ(sheets.size(), 2u);
     auto texts = [](const std::vector<CanvasCall>& sheet) {

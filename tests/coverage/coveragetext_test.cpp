@@ -9,7 +9,7 @@
 
 namespace {
 
-CoverageSeries Series(int count, double share, int lower, int upper, bool holds)
+CoverageSeries OneSeries(int count, double share, int lower, int upper, bool holds)
 {
     CoverageSeries s;
     s.Count = count;
@@ -25,12 +25,12 @@ CoverageRun TwoSeries()
     CoverageRun run;
     run.Outcome = CoverageOutcome::Drawn;
     run.Event = { CoverageEventKind::AtMost, 6 };
-    run.ModelCode = "Zorvel1(100,30,20,nej)";
+    run.Model.Code = "Zorvel1(100,30,20,nej)";
     run.Experiments = 20;
     run.SeriesRequested = 2;
     run.P = 0.60812345;
     run.Coverage = 0.9573449;
-    run.Series = { Series(13, 0.65, 4078, 8461, true), Series(5, 0.25, 866, 4910, false) };
+    run.Series = { OneSeries(13, 0.65, 4078, 8461, true), OneSeries(5, 0.25, 866, 4910, false) };
     run.Holding = 1;
     return run;
 }

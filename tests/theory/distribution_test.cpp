@@ -13,13 +13,13 @@
 
 namespace {
 
-DistributionModel Make(int model, int N, int R, int n, bool noReplacement)
+Model Make(int model, int N, int R, int n, bool noReplacement)
 {
-    DistributionModel m;
-    m.ModelNo = model;
-    m.N = N;
-    m.R = R;
-    m.n = n;
+    Model m;
+    m.Number = model;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
     m.NoReplacement = noReplacement;
     return m;
 }
@@ -28,7 +28,7 @@ DistributionModel Make(int model, int N, int R, int n, bool noReplacement)
 
 struct HandCase {
     const char* name;
-    DistributionModel model;
+    Model model;
     int first;                            // outcome of the first fraction
     std::vector<std::pair<long, long>> p; // P(first), P(first + 1), ... as fractions
     bool whole;                           // the fractions are the whole distribution
@@ -107,12 +107,12 @@ long double Choose(int n, int k)
 }
 
 // The chance of every outcome 0..limit, computed without the program's code.
-std::vector<long double> Independent(const DistributionModel& m, int limit)
+std::vector<long double> Independent(const Model& m, int limit)
 {
     std::vector<long double> p(static_cast<size_t>(limit + 1), 0.0L);
-    const int N = m.N, R = m.R, n = m.n;
+    const int N = m.BallCount, R = m.RedCount, n = m.DrawCount;
     const long double pr = static_cast<long double>(R) / N;
-    switch (m.ModelNo * 2 + (m.NoReplacement ? 1 : 0)) {
+    switch (m.Number * 2 + (m.NoReplacement ? 1 : 0)) {
     case 2: // binomial
         for (int k = 0; k <= n && k <= limit; ++k)
             p[static_cast<size_t>(k)] = Choose(n, k) * std::pow(pr, k) * std::pow(1 - pr, n - k);
@@ -153,7 +153,7 @@ std::vector<long double> Independent(const DistributionModel& m, int limit)
 
 struct MediumCase {
     const char* name;
-    DistributionModel model;
+    Model model;
     int limit; // outcomes 0..limit are compared
 };
 
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Distribution, AgainstIndependentSums, ::testing::Values
 // signs would cancel: the plain chain over time in long double.
 TEST(Distribution, ManyRedBallsWithReplacementAgainstTheChain)
 {
-    const DistributionModel m = Make(3, 400, 400, 0, false);
+    const Model m = Make(3, 400, 400, 0, false);
     const ExactDistribution d = ExactDistributionOf(m);
     const int limit = 400 * 40;
     const std::vector<long double> p = Independent(m, limit);
@@ -212,7 +212,7 @@ TEST(Distribution, ManyRedBallsWithReplacementAgainstTheChain)
 
 struct MomentCase {
     const char* name;
-    DistributionModel model;
+    Model model;
     double mean; // closed form, worked out in the test
     double variance;
 };
@@ -317,16 +317,43 @@ TEST(Distribution, CumulativeAgainstClosedFormsOnLargeBoxes)
     }
 }
 
+// The distribution is defined exactly for the models a series can be run of.
 TEST(Distribution, DefinedOnlyForParametersTheDialogAccepts)
 {
-    EXPECT_TRUE(DistributionDefined(Make(1, 10000, 1, 2000, false)));
-    EXPECT_TRUE(DistributionDefined(Make(3, 10000, 10000, 0, false)));
-    EXPECT_FALSE(DistributionDefined(Make(0, 10, 1, 1, false)));
-    EXPECT_FALSE(DistributionDefined(Make(2, 10001, 1, 0, false)));
-    EXPECT_FALSE(DistributionDefined(Make(2, 10, 11, 0, false)));
-    EXPECT_FALSE(DistributionDefined(Make(1, 10, 1, 11, true)));
-    EXPECT_TRUE(DistributionDefined(Make(1, 10, 1, 11, false)));
-    EXPECT_FALSE(DistributionDefined(Make(1, 10, 1, 2001, false)));
+    EXPECT_TRUE(Make(1, 10000, 1, 2000, false).Runnable());
+    EXPECT_TRUE(Make(3, 10000, 10000, 0, false).Runnable());
+    EXPECT_FALSE(Make(0, 10, 1, 1, false).Runnable());
+    EXPECT_FALSE(Make(2, 10001, 1, 0, false).Runnable());
+    EXPECT_FALSE(Make(2, 10, 11, 0, false).Runnable());
+    EXPECT_FALSE(Make(1, 10, 1, 11, true).Runnable());
+    EXPECT_TRUE(Make(1, 10, 1, 11, false).Runnable());
+    EXPECT_FALSE(Make(1, 10, 1, 2001, false).Runnable());
+}
+
+// A workspace kept from one distribution to the next holds what the last
+// one left in its buffers; every distribution must come out as from a fresh
+// one, whatever came before it: longer, shorter, or of another model.
+TEST(Distribution, AKeptWorkspaceGivesWhatAFreshOneGives)
+{
+    const Model order[] = {
+        Make(2, 10000, 1, 0, false), // the longest window
+        Make(3, 3, 2, 0, false),     // a short one after it
+        Make(3, 400, 400, 0, false), // many waits
+        Make(1, 100, 30, 20, false), // no waits at all
+        Make(2, 30, 2, 0, false),
+    };
+    DistributionWorkspace kept;
+    for (const Model& m : order) {
+        const ExactDistribution fresh = ExactDistributionOf(m);
+        const ExactDistribution reused = ExactDistributionOf(m, kept);
+        SCOPED_TRACE("model " + std::to_string(m.Number) + ", N = " + std::to_string(m.BallCount) +
+                     ", R = " + std::to_string(m.RedCount));
+        EXPECT_EQ(reused.First, fresh.First);
+        EXPECT_EQ(reused.Probabilities, fresh.Probabilities);
+        EXPECT_EQ(reused.MassBelow, fresh.MassBelow);
+        EXPECT_EQ(reused.TailAbove, fresh.TailAbove);
+        EXPECT_EQ(reused.SupportHigh, fresh.SupportHigh);
+    }
 }
 
 TEST(Distribution, BetweenAddsTheHeldChancesAndTheTails)

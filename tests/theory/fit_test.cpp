@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "series_builder.h"
-#include "shell/Zorvel_erkl.h"
+#include "model/model.h"
 #include "simulation/drawing.h"
+#include "simulation/generator.h"
+#include "simulation/series.h"
 #include "theory/fit.h"
 #include "theory/theoryreport.h"
 
@@ -59,13 +60,13 @@ TEST(IncompleteGamma, EdgesOfTheRange)
     EXPECT_NEAR(ChiSquareUpperTail(29.588, 10), 0.001, 2e-6);
 }
 
-DistributionModel Make(int model, int N, int R, int n, bool noReplacement)
+Model Make(int model, int N, int R, int n, bool noReplacement)
 {
-    DistributionModel m;
-    m.ModelNo = model;
-    m.N = N;
-    m.R = R;
-    m.n = n;
+    Model m;
+    m.Number = model;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
     m.NoReplacement = noReplacement;
     return m;
 }
@@ -189,31 +190,18 @@ TEST(ChiSquare, AnImpossibleOutcomeCountsInTheNearestClass)
 
 struct SeriesCase {
     const char* name;
-    DistributionModel drawn;  // the model the series is drawn from
-    DistributionModel tested; // the model it is tested against
+    Model drawn;  // the model the series is drawn from
+    Model tested; // the model it is tested against
     bool rejected;            // at 0.1 %
 };
 
-int Experiment(int model)
+int Experiment(const Model& model, Generator& generator)
 {
-    int x = 0;
-    if (model == 1)
-        ExperimentModel1(false, x);
-    else if (model == 2)
-        ExperimentModel2(false, x);
-    else
-        ExperimentModel3(x);
-    return x;
-}
-
-void SetModel(const DistributionModel& m)
-{
-    ModelNo = m.ModelNo;
-    BallCount = m.N;
-    RedCount = m.R;
-    DrawCount = m.n;
-    NoReplacement = m.NoReplacement;
-    ModelCode = "test";
+    if (model.Number == 1)
+        return ExperimentModel1(model, generator);
+    if (model.Number == 2)
+        return ExperimentModel2(model, generator);
+    return ExperimentModel3(model, generator);
 }
 
 // clang-format off
@@ -238,15 +226,11 @@ class FitOfDrawnSeries : public ::testing::TestWithParam<SeriesCase> { };
 TEST_P(FitOfDrawnSeries, RejectedAtOneInAThousandOnlyForAnotherModel)
 {
     const SeriesCase& c = GetParam();
-    InitSharedState();
-    SetModel(c.drawn);
-    RandomSeed = 20261215u;
+    Generator generator(20261215u);
     std::vector<int> outcomes;
     for (int i = 0; i < MaxRuns; ++i)
-        outcomes.push_back(Experiment(c.drawn.ModelNo));
-    MakeSeries(outcomes);
-    SetModel(c.tested);
-    const TheoryReport report = BuildTheoryReport();
+        outcomes.push_back(Experiment(c.drawn, generator));
+    const TheoryReport report = BuildTheoryReport(c.tested, Series::FromOutcomes(outcomes), true);
     ASSERT_TRUE(report.Valid);
     ASSERT_TRUE(report.Fit.Possible);
     if (c.rejected)

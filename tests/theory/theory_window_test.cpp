@@ -16,12 +16,11 @@
 #include "platform/printer.h"
 #include "platform/qtcanvas.h"
 #include "program_fixture.h"
-#include "shell/headingdialog.h"
 #include "simulation/series.h"
 #include "statistics/statisticswindow.h"
-#include "theory/theorywindow.h"
 #include "theory/theorychart.h"
 #include "theory/theorytext.h"
+#include "theory/theorywindow.h"
 
 namespace {
 
@@ -135,27 +134,34 @@ class TheoryWindowTest : public QObject {
         });
     }
 
-    static void Open()
+    TheoryWindow& W() { return program.Main().Theory(); }
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+
+    void Open()
     {
-        ProgramUnderTest::Click(g_resultsWindow->theoryButton);
-        QVERIFY(g_theoryWindow->isVisible());
+        ProgramUnderTest::Click(Results().theoryButton);
+        QVERIFY(W().isVisible());
     }
-    static QStringList Memo() { return MemoOf(g_theoryWindow->textPane); }
-    // Whether the report was made of the series the tables hold now.
-    static bool ReportOutcomesAreCurrent()
+    QStringList Memo() { return MemoOf(W().textPane); }
+    int Runs() { return program.CurrentSeries().Size(); }
+    // Whether the report was made of the lesson's series as it is now.
+    bool ReportOutcomesAreCurrent()
     {
-        const TheoryReport& r = g_theoryWindow->Report;
-        return r.Valid && r.ModelCode == ModelCode && r.Runs == RunsDone &&
-            std::equal(r.Outcomes.begin(), r.Outcomes.end(), Outcomes + 1);
+        const TheoryReport& r = W().Report;
+        return r.Valid && r.Model == program.Lesson().CurrentModel() && r.Runs == Runs() &&
+            r.Outcomes == program.CurrentSeries().Outcomes();
     }
-    // The window shows the series of the shared state.
-    static void VerifyShowsTheCurrentSeries()
+    // The window shows the lesson's series.
+    void VerifyShowsTheCurrentSeries()
     {
         QVERIFY(ReportOutcomesAreCurrent());
-        QCOMPARE(g_theoryWindow->Report.Runs, RunsDone);
-        QCOMPARE(Memo().value(3), QStringLiteral("   Teori og eksperiment: %1 eksperimenter").arg(RunsDone));
+        QCOMPARE(W().Report.Runs, Runs());
+        QCOMPARE(Memo().value(3), QStringLiteral("   Teori og eksperiment: %1 eksperimenter").arg(Runs()));
+        const ::Lesson& lesson = program.Lesson();
         QStringList expected;
-        for (const std::string& line : TheoryMemoLines(TheoryLines(BuildTheoryReport())))
+        for (const std::string& line : TheoryMemoLines(
+                 TheoryLines(BuildTheoryReport(lesson.CurrentModel(), lesson.CurrentSeries(), lesson.HasSeries()))))
             expected << QString::fromStdString(line);
         QCOMPARE(Memo(), expected);
     }
@@ -178,66 +184,66 @@ private slots:
 
     void buttonAndMenuItemBesideTheOtherViews()
     {
-        QToolButton* b = g_resultsWindow->theoryButton;
+        QToolButton* b = Results().theoryButton;
         QCOMPARE(b->toolTip(), QStringLiteral("Teori"));
         QCOMPARE(b->geometry(), QRect(568, 8, 33, 33));
         QVERIFY(!b->icon().isNull());
         // The view group's frame takes the new button in.
-        QCOMPARE(g_resultsWindow->viewGroup->geometry(), QRect(362, 3, 568 + 33 + 6 - 362, 43));
-        QAction* item = g_mainWindow->theoryAction;
+        QCOMPARE(Results().viewGroup->geometry(), QRect(362, 3, 568 + 33 + 6 - 362, 43));
+        QAction* item = Main().theoryAction;
         QCOMPARE(item->text(), QStringLiteral("&Teori"));
-        const QList<QAction*> run = g_mainWindow->runMenu->actions();
-        QCOMPARE(run.indexOf(item), run.indexOf(g_mainWindow->statisticsAction) + 1);
+        const QList<QAction*> run = Main().runMenu->actions();
+        QCOMPARE(run.indexOf(item), run.indexOf(Main().statisticsAction) + 1);
     }
 
     void onAndOffExactlyWithTheBarChart()
     {
-        auto same = [](const char* step) {
-            QVERIFY2(g_resultsWindow->theoryButton->isEnabled() == g_resultsWindow->barChartButton->isEnabled(), step);
-            QVERIFY2(g_mainWindow->theoryAction->isEnabled() == g_mainWindow->barChartAction->isEnabled(), step);
+        auto same = [this](const char* step) {
+            QVERIFY2(Results().theoryButton->isEnabled() == Results().barChartButton->isEnabled(), step);
+            QVERIFY2(Main().theoryAction->isEnabled() == Main().barChartAction->isEnabled(), step);
         };
         same("start");
-        QVERIFY(!g_resultsWindow->theoryButton->isEnabled());
+        QVERIFY(!Results().theoryButton->isEnabled());
         program.ChooseModel(1, "100", "10", "20");
         same("model chosen");
         program.RunSeries(30);
         same("new run with a count");
-        QVERIFY(g_resultsWindow->theoryButton->isEnabled());
-        QVERIFY(g_mainWindow->theoryAction->isEnabled());
-        ProgramUnderTest::Trigger(g_mainWindow->trialRunAction);
+        QVERIFY(Results().theoryButton->isEnabled());
+        QVERIFY(Main().theoryAction->isEnabled());
+        ProgramUnderTest::Trigger(Main().trialRunAction);
         same("trial run");
-        QVERIFY(!g_resultsWindow->theoryButton->isEnabled());
+        QVERIFY(!Results().theoryButton->isEnabled());
         program.RunSeries(30);
-        ProgramUnderTest::Click(g_resultsWindow->statisticsButton); // statistics: view buttons off
+        ProgramUnderTest::Click(Results().statisticsButton); // statistics: view buttons off
         same("statistics opened");
-        QVERIFY(!g_resultsWindow->theoryButton->isEnabled());
-        g_statisticsWindow->close();
+        QVERIFY(!Results().theoryButton->isEnabled());
+        Main().Statistics().close();
         same("statistics closed");
-        QVERIFY(g_resultsWindow->theoryButton->isEnabled());
+        QVERIFY(Results().theoryButton->isEnabled());
         program.AnswerCancel();
-        ProgramUnderTest::Click(g_resultsWindow->newRunButton);
+        ProgramUnderTest::Click(Results().newRunButton);
         same("new run without a count");
-        QVERIFY(!g_mainWindow->theoryAction->isEnabled());
+        QVERIFY(!Main().theoryAction->isEnabled());
     }
 
     void knownSeriesToTheCharacter()
     {
         program.ChooseModel(2, "2", "1", "");
         program.RunSeries(20);
-        ProgramUnderTest::KnownSeries(FirstRed);
+        program.KnownSeries(FirstRed);
         Open();
-        QCOMPARE(g_theoryWindow->windowTitle(), QStringLiteral("Teori"));
-        QVERIFY(g_theoryWindow->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(W().windowTitle(), QStringLiteral("Teori"));
+        QVERIFY(W().windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(Memo(), FirstRedText);
-        QCOMPARE(g_theoryWindow->textPane->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(g_theoryWindow->textPane->isReadOnly());
+        QCOMPARE(W().textPane->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(W().textPane->isReadOnly());
         // Every chart is in the bitmap: hatched blue bars and red points on
         // top, then the blue running mean, red exact mean and the shaded
         // band, then the blue and red boxplots.
-        const QImage& bitmap = g_theoryWindow->TheoryBitmap;
+        const QImage& bitmap = W().TheoryBitmap;
         const int boxHeight = ChartHeight(fsBold, false);
         QCOMPARE(bitmap.height(), 2 * TheoryChartHeight + boxHeight);
-        QCOMPARE(g_theoryWindow->pictureView->size(), bitmap.size());
+        QCOMPARE(W().pictureView->size(), bitmap.size());
         const QRect upper(0, 40, bitmap.width(), TheoryChartHeight - 40);
         const QRect middle(0, TheoryChartHeight + 60, bitmap.width(), TheoryChartHeight - 60);
         const QRect lower(0, 2 * TheoryChartHeight + 40, bitmap.width(), boxHeight - 40);
@@ -267,25 +273,25 @@ private slots:
         program.RunSeries(40);
         Open();
         VerifyShowsTheCurrentSeries();
-        const std::vector<int> before = g_theoryWindow->Report.Outcomes;
+        const std::vector<int> before = W().Report.Outcomes;
         if (command == "continue button") {
             program.AnswerCount(25);
-            ProgramUnderTest::Click(g_resultsWindow->continueButton);
-            QCOMPARE(RunsDone, 65);
+            ProgramUnderTest::Click(Results().continueButton);
+            QCOMPARE(Runs(), 65);
         } else if (command == "repeat button") {
-            ProgramUnderTest::Click(g_resultsWindow->repeatButton);
+            ProgramUnderTest::Click(Results().repeatButton);
         } else if (command == "continue menu") {
             program.AnswerCount(25);
-            ProgramUnderTest::Trigger(g_mainWindow->continueAction);
-            QCOMPARE(RunsDone, 65);
+            ProgramUnderTest::Trigger(Main().continueAction);
+            QCOMPARE(Runs(), 65);
         } else if (command == "repeat menu") {
-            ProgramUnderTest::Trigger(g_mainWindow->repeatAction);
+            ProgramUnderTest::Trigger(Main().repeatAction);
         } else {
             program.AnswerCount(33);
-            ProgramUnderTest::Trigger(g_mainWindow->newRunAction);
+            ProgramUnderTest::Trigger(Main().newRunAction);
         }
-        QVERIFY(g_theoryWindow->isVisible());
-        QVERIFY(g_theoryWindow->Report.Outcomes != before);
+        QVERIFY(W().isVisible());
+        QVERIFY(W().Report.Outcomes != before);
         VerifyShowsTheCurrentSeries();
     }
 
@@ -294,16 +300,16 @@ private slots:
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(40);
         Open();
-        g_theoryWindow->closeButton->click();
-        QVERIFY(!g_theoryWindow->isVisible());
-        ProgramUnderTest::Click(g_resultsWindow->repeatButton); // Gentag while closed
+        W().closeButton->click();
+        QVERIFY(!W().isVisible());
+        ProgramUnderTest::Click(Results().repeatButton); // Gentag while closed
         QVERIFY(!ReportOutcomesAreCurrent());
-        ProgramUnderTest::Trigger(g_mainWindow->theoryAction);
-        QVERIFY(g_theoryWindow->isVisible());
+        ProgramUnderTest::Trigger(Main().theoryAction);
+        QVERIFY(W().isVisible());
         VerifyShowsTheCurrentSeries();
         // Opened again while open: it already shows the series.
         const QStringList shown = Memo();
-        ProgramUnderTest::Click(g_resultsWindow->theoryButton);
+        ProgramUnderTest::Click(Results().theoryButton);
         QCOMPARE(Memo(), shown);
     }
 
@@ -311,11 +317,11 @@ private slots:
     {
         program.ChooseModel(2, "2", "1", "");
         program.RunSeries(20);
-        ProgramUnderTest::KnownSeries(FirstRed);
+        program.KnownSeries(FirstRed);
         Open();
-        g_headingDialog->HeadingText = "Klasse 2b";
+        program.Lesson().SetHeading("Klasse 2b");
         AnswerPrintDialog(true);
-        g_theoryWindow->printButton->click();
+        W().printButton->click();
         QCOMPARE(dialogs, 1);
         // The text over two pages, the three charts on the last one.
         QCOMPARE(PdfPages(pdf), 3);
@@ -338,7 +344,7 @@ private slots:
         // Cancelled: no file.
         QFile::remove(pdf);
         AnswerPrintDialog(false);
-        g_theoryWindow->printButton->click();
+        W().printButton->click();
         QCOMPARE(dialogs, 2);
         QVERIFY(!QFile::exists(pdf));
     }
@@ -347,20 +353,20 @@ private slots:
     {
         program.ChooseModel(2, "2", "1", "");
         program.RunSeries(20);
-        ProgramUnderTest::KnownSeries(FirstRed);
+        program.KnownSeries(FirstRed);
         Open();
-        g_headingDialog->HeadingText = "Klasse 2b";
-        g_theoryWindow->copyTextButton->click();
+        program.Lesson().SetHeading("Klasse 2b");
+        W().copyTextButton->click();
         QStringList expected = {" ", "Klasse 2b", " "};
         expected += FirstRedText.mid(1);
         QCOMPARE(QApplication::clipboard()->text().split('\n'), expected);
-        QCOMPARE(g_mainWindow->clipboardBuffer->toPlainText(), QApplication::clipboard()->text());
+        QCOMPARE(Main().clipboardBuffer->toPlainText(), QApplication::clipboard()->text());
 
-        g_theoryWindow->copyPictureButton->click();
+        W().copyPictureButton->click();
         const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), g_theoryWindow->TheoryPicture().size());
-        QCOMPARE(picture, g_theoryWindow->TheoryPicture().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(picture.size(), W().TheoryPicture().size());
+        QCOMPARE(picture, W().TheoryPicture().convertToFormat(QImage::Format_RGB32));
         // Text on top, then the charts with their colours, the boxplots last.
         const int chartsTop = picture.height() - ChartHeight(fsNone, true);
         const int boxTop = chartsTop + 2 * TheoryChartHeight;
@@ -375,33 +381,35 @@ private slots:
     {
         program.ChooseModel(1, "100", "10", "20");
         program.RunSeries(200);
-        ProgramUnderTest::Click(g_resultsWindow->barChartButton); // the bar chart
-        const QImage chart = g_resultsWindow->PictureBitmap.copy();
-        const int view = CurrentView, classes = BarClassCount, axis = BarAxisY, width = BarClassWidth;
-        const bool chartShown = ChartShown;
-        const StringList output = OutputLines;
+        ProgramUnderTest::Click(Results().barChartButton); // the bar chart
+        const QImage chart = Results().PictureBitmap.copy();
+        const ResultsPage view = Results().View().Page;
+        const int classes = static_cast<int>(Results().BarLayout().Classes.size());
+        const int axis = Results().Marker().Plot.Axis, width = Results().BarLayout().ClassWidth;
+        const bool chartShown = Results().View().ChartShown;
+        const StringList output = Results().PageLines();
         QMap<QString, bool> states;
-        for (QToolButton* b : g_resultsWindow->findChildren<QToolButton*>())
+        for (QToolButton* b : Results().findChildren<QToolButton*>())
             states[b->objectName()] = b->isEnabled();
 
         Open();
         AnswerPrintDialog(true);
-        g_theoryWindow->printButton->click();
-        g_theoryWindow->copyTextButton->click();
-        g_theoryWindow->copyPictureButton->click();
-        g_theoryWindow->close();
+        W().printButton->click();
+        W().copyTextButton->click();
+        W().copyPictureButton->click();
+        W().close();
 
-        QCOMPARE(CurrentView, view);
-        QCOMPARE(ChartShown, chartShown);
-        QCOMPARE(BarClassCount, classes);
-        QCOMPARE(BarAxisY, axis);
-        QCOMPARE(BarClassWidth, width);
-        QVERIFY(OutputLines == output);
-        QCOMPARE(g_resultsWindow->PictureBitmap, chart);
-        QCOMPARE(g_resultsWindow->pages->currentWidget(), g_resultsWindow->drawingSheet);
-        for (QToolButton* b : g_resultsWindow->findChildren<QToolButton*>())
+        QVERIFY(Results().View().Page == view);
+        QCOMPARE(Results().View().ChartShown, chartShown);
+        QCOMPARE(static_cast<int>(Results().BarLayout().Classes.size()), classes);
+        QCOMPARE(Results().Marker().Plot.Axis, axis);
+        QCOMPARE(Results().BarLayout().ClassWidth, width);
+        QVERIFY(Results().PageLines() == output);
+        QCOMPARE(Results().PictureBitmap, chart);
+        QCOMPARE(Results().pages->currentWidget(), Results().drawingSheet);
+        for (QToolButton* b : Results().findChildren<QToolButton*>())
             QVERIFY2(states[b->objectName()] == b->isEnabled(), qPrintable(b->toolTip()));
-        QVERIFY(!StatOpen);
+        QVERIFY(!Main().Statistics().IsOpen());
     }
 
     void helpAndClose()
@@ -409,16 +417,16 @@ private slots:
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(20);
         Open();
-        g_theoryWindow->closeButton->setFocus();
-        QTest::keyClick(g_theoryWindow->closeButton, Qt::Key_F1);
+        W().closeButton->setFocus();
+        QTest::keyClick(W().closeButton, Qt::Key_F1);
         QCOMPARE(program.helpRequests, 1);
-        QVERIFY(g_theoryWindow->isVisible());
+        QVERIFY(W().isVisible());
         // The heading button asks for the heading, modally.
         program.answers.push_back([](QDialog* d) { d->reject(); });
-        g_theoryWindow->headingButton->click();
+        W().headingButton->click();
         QCOMPARE(program.dialogsSeen.last(), QStringLiteral("HeadingDialog"));
-        g_theoryWindow->closeButton->click();
-        QVERIFY(!g_theoryWindow->isVisible());
+        W().closeButton->click();
+        QVERIFY(!W().isVisible());
     }
 };
 

@@ -14,30 +14,37 @@
 
 #include "recordingcanvas.h"
 #include "recording_print_target.h"
-#include "shell/Zorvel_erkl.h"
+#include "model/model.h"
 #include "shell/numtext.h"
+#include "simulation/series.h"
 #include "theory/theorychart.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
-#include "series_builder.h"
 
 namespace {
 
 constexpr int W = 800;
 constexpr int H = 380;
 
+Model MakeModel(int model, int N, int R, int n, bool noReplacement)
+{
+    Model m;
+    m.Number = model;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
+    m.NoReplacement = noReplacement;
+    m.Code = "code";
+    return m;
+}
+
 TheoryReport ReportOf(int model, int N, int R, int n, bool noReplacement, const std::vector<int>& outcomes)
 {
-    InitSharedState();
-    ModelNo = model;
-    BallCount = N;
-    RedCount = R;
-    DrawCount = n;
-    NoReplacement = noReplacement;
-    ModelCode = "code";
-    MakeSeries(outcomes);
-    return BuildTheoryReport();
+    return BuildTheoryReport(MakeModel(model, N, R, n, noReplacement), Series::FromOutcomes(outcomes), true);
 }
+
+// The report of a model before any experiment.
+TheoryReport TheoryAlone(const Model& model) { return BuildTheoryReport(model, Series(), false); }
 
 std::vector<int> Counts(std::vector<std::pair<int, int>> valueCounts)
 {
@@ -225,11 +232,8 @@ TEST(DistributionChart, RangesOnThreeLines)
 // the means will settle, and no series.
 TEST(DistributionChart, TheTheoryAloneWithoutASeries)
 {
-    InitSharedState();
-    ModelNo = 2;
-    BallCount = 10;
-    RedCount = 2;
-    const TheoryReport r = BuildTheoryReport();
+    Model model = MakeModel(2, 10, 2, 0, false);
+    const TheoryReport r = TheoryAlone(model);
     ASSERT_TRUE(r.HasTheory);
     ASSERT_FALSE(r.Valid);
     RecordingCanvas c;
@@ -251,9 +255,9 @@ TEST(DistributionChart, TheTheoryAloneWithoutASeries)
     EXPECT_FALSE(Coloured(mean, CanvasCall::Line, clGreen).empty());
 
     // A box that gives no distribution draws nothing at all.
-    RedCount = 20;
+    model.RedCount = 20;
     RecordingCanvas none;
-    const TheoryReport undefined = BuildTheoryReport();
+    const TheoryReport undefined = TheoryAlone(model);
     DrawDistributionChart(none, undefined, {0, 0, W, H});
     DrawRunningMeanChart(none, undefined, {0, 0, W, H});
     DrawBoxPlotChart(none, undefined, {0, 0, W, H});
@@ -546,12 +550,7 @@ TEST(BoxPlotChart, SeriesAboveTheTheoryOnOneAxis)
 // dashed and labelled so; the series' row says it comes with the series.
 TEST(BoxPlotChart, TheTheoryAloneWithFractileWhiskers)
 {
-    InitSharedState();
-    ModelNo = 2;
-    BallCount = 2;
-    RedCount = 1;
-    NoReplacement = false;
-    const TheoryReport r = BuildTheoryReport();
+    const TheoryReport r = TheoryAlone(MakeModel(2, 2, 1, 0, false));
     ASSERT_FALSE(r.Valid);
     RecordingCanvas c;
     const int height = TheoryChartHeightOf(c, TheoryChart::BoxPlot);

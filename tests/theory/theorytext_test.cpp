@@ -1,6 +1,6 @@
 // The report and the text of the "Teori" window: the classes are the bar
-// chart's, the report follows the shared state, and the text of two fixed
-// series is checked to the character against values worked out by hand.
+// chart's, the report follows the lesson, and the text of two fixed series
+// is checked to the character against values worked out by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,26 +13,38 @@
 #include <string>
 #include <vector>
 
+#include "lesson/lesson.h"
+#include "model/model.h"
 #include "presentation/barchart.h"
-#include "shell/Zorvel_erkl.h"
 #include "simulation/drawing.h"
-#include "simulation/runcontrol.h"
+#include "simulation/generator.h"
+#include "simulation/series.h"
 #include "simulation/trial.h"
 #include "statistics/stattable.h"
 #include "theory/theorytext.h"
-#include "series_builder.h"
 
 namespace {
 
-void SetModel(int model, int N, int R, int n, bool noReplacement, const std::string& code)
+Model MakeModel(int model, int N, int R, int n, bool noReplacement, const std::string& code)
 {
-    ModelNo = model;
-    BallCount = N;
-    RedCount = R;
-    DrawCount = n;
-    NoReplacement = noReplacement;
-    ModelCode = code;
+    Model m;
+    m.Number = model;
+    m.BallCount = N;
+    m.RedCount = R;
+    m.DrawCount = n;
+    m.NoReplacement = noReplacement;
+    m.Code = code;
+    return m;
 }
+
+// The report of a series of these outcomes, as a batch leaves it.
+TheoryReport ReportOf(const Model& model, const std::vector<int>& outcomes)
+{
+    return BuildTheoryReport(model, Series::FromOutcomes(outcomes), true);
+}
+
+// The report of a model before any experiment.
+TheoryReport TheoryAlone(const Model& model) { return BuildTheoryReport(model, Series(), false); }
 
 // Two draws from 1 red of 2, with replacement: 1/4, 1/2, 1/4. Four 0s,
 // twelve 1s and four 2s: mean 1, deviation sqrt(8 / 20).
@@ -42,16 +54,9 @@ const std::vector<int> TwoDraws = {1, 0, 2, 1, 1, 0, 1, 2, 1, 1, 0, 1, 1, 2, 1, 
 // and eight 3s: mean 2.4, deviation sqrt(0.24).
 const std::vector<int> FirstRed = {2, 3, 2, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 3, 2, 3};
 
-class TheoryText : public ::testing::Test {
-protected:
-    void SetUp() override { InitSharedState(); }
-};
-
-TEST_F(TheoryText, TwoDrawsToTheCharacter)
+TEST(TheoryText, TwoDrawsToTheCharacter)
 {
-    SetModel(1, 2, 1, 2, false, "Zorvel1(2,1,2,ja)");
-    MakeSeries(TwoDraws);
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = ReportOf(MakeModel(1, 2, 1, 2, false, "Zorvel1(2,1,2,ja)"), TwoDraws);
     ASSERT_TRUE(report.Valid);
     // clang-format off
     const StringList expected = {
@@ -104,11 +109,9 @@ TEST_F(TheoryText, TwoDrawsToTheCharacter)
 // The table runs to the 99.95 % fractile, 11 (1 - 2^-11 >= 0.9995), and the
 // rest of the geometric tail is the row "over 11". The test joins 3, 4, ...
 // into one group expected 20 / 4 = 5 times.
-TEST_F(TheoryText, TheTableCoversTheTheoryBeyondTheSeries)
+TEST(TheoryText, TheTableCoversTheTheoryBeyondTheSeries)
 {
-    SetModel(2, 2, 1, 0, false, "Zorvel2(2,1,ja)");
-    MakeSeries(FirstRed);
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = ReportOf(MakeModel(2, 2, 1, 0, false, "Zorvel2(2,1,ja)"), FirstRed);
     ASSERT_TRUE(report.Valid);
     // clang-format off
     const StringList expected = {
@@ -275,10 +278,8 @@ class NoTest : public ::testing::TestWithParam<NoTestCase> { };
 TEST_P(NoTest, SaysWhyAndGivesNoVerdict)
 {
     const NoTestCase& c = GetParam();
-    InitSharedState();
-    SetModel(c.model, c.N, c.R, c.n, c.noReplacement, "code");
-    MakeSeries(c.outcomes);
-    const StringList lines = TheoryLines(BuildTheoryReport());
+    const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement, "code");
+    const StringList lines = TheoryLines(ReportOf(model, c.outcomes));
     const auto heading = std::find(lines.begin(), lines.end(), " χ²-test på 5 %-signifikansniveau");
     ASSERT_NE(heading, lines.end());
     StringList expected = c.after;
@@ -289,17 +290,14 @@ TEST_P(NoTest, SaysWhyAndGivesNoVerdict)
 INSTANTIATE_TEST_SUITE_P(Theory, NoTest, ::testing::ValuesIn(NoTestCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TheoryText, NormalApproximationOnlyWithReplacement)
+TEST(TheoryText, NormalApproximationOnlyWithReplacement)
 {
     // The same box and draws without replacement are drawn ball by ball, so
     // a series of them is tested.
-    InitSharedState();
-    SetModel(1, 1000, 300, 200, true, "code");
     std::vector<int> outcomes;
     for (int i = 0; i < 200; ++i)
         outcomes.push_back(50 + (i * 37) % 21);
-    MakeSeries(outcomes);
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = ReportOf(MakeModel(1, 1000, 300, 200, true, "code"), outcomes);
     EXPECT_FALSE(report.Approximated);
     ASSERT_TRUE(report.Fit.Possible);
     const StringList lines = TheoryLines(report);
@@ -307,7 +305,7 @@ TEST_F(TheoryText, NormalApproximationOnlyWithReplacement)
               lines.end());
 }
 
-TEST_F(TheoryText, PValues)
+TEST(TheoryText, PValues)
 {
     EXPECT_EQ(PValueText(0.00005), "under 0.0001");
     EXPECT_EQ(PValueText(0.0001), "0.0001");
@@ -352,8 +350,8 @@ double GeometricBetween(double p, int lo, int hi)
 
 struct RecomputedCase {
     const char* name;
-    DistributionModel drawn;  // the series comes from this model
-    DistributionModel tested; // and is tested against this one
+    Model drawn;  // the series comes from this model
+    Model tested; // and is tested against this one
     int runs;
     bool rejected;
 };
@@ -376,31 +374,22 @@ class TestBlock : public ::testing::TestWithParam<RecomputedCase> { };
 TEST_P(TestBlock, RecomputedFromTheTableAsPrinted)
 {
     const RecomputedCase& c = GetParam();
-    InitSharedState();
-    SetModel(c.drawn.ModelNo, c.drawn.N, c.drawn.R, c.drawn.n, c.drawn.NoReplacement, "code");
-    RandomSeed = 4242u;
+    Generator generator(4242u);
     std::vector<int> outcomes;
-    for (int i = 0; i < c.runs; ++i) {
-        int x = 0;
-        if (c.drawn.ModelNo == 1)
-            ExperimentModel1(false, x);
-        else
-            ExperimentModel2(false, x);
-        outcomes.push_back(x);
-    }
-    MakeSeries(outcomes);
-    SetModel(c.tested.ModelNo, c.tested.N, c.tested.R, c.tested.n, c.tested.NoReplacement, "code");
-    const TheoryReport report = BuildTheoryReport();
+    for (int i = 0; i < c.runs; ++i)
+        outcomes.push_back(c.drawn.Number == 1 ? ExperimentModel1(c.drawn, generator)
+                                               : ExperimentModel2(c.drawn, generator));
+    const TheoryReport report = ReportOf(c.tested, outcomes);
     ASSERT_TRUE(report.Fit.Possible);
     const StringList lines = TheoryLines(report);
 
-    const double p = static_cast<double>(c.tested.R) / c.tested.N;
+    const double p = static_cast<double>(c.tested.RedCount) / c.tested.BallCount;
     auto between = [&](int lo, int hi) {
-        return c.tested.ModelNo == 1 ? BinomialBetween(c.tested.n, p, lo, hi) : GeometricBetween(p, lo, hi);
+        return c.tested.Number == 1 ? BinomialBetween(c.tested.DrawCount, p, lo, hi) : GeometricBetween(p, lo, hi);
     };
     auto header = std::find(lines.begin(), lines.end(), "       Udfald   Observeret    Forventet   (O - F)²/F");
     ASSERT_NE(header, lines.end());
-    int groups = 0, next = c.tested.ModelNo == 1 ? 0 : 1, observedTotal = 0;
+    int groups = 0, next = c.tested.Number == 1 ? 0 : 1, observedTotal = 0;
     long double chi = 0;
     auto line = header + 3;
     for (; line != lines.end() && line->find("I alt") == std::string::npos; ++line) {
@@ -436,7 +425,7 @@ TEST_P(TestBlock, RecomputedFromTheTableAsPrinted)
     }
     ASSERT_NE(line, lines.end());
     // Every outcome is in a group: the last reaches the largest outcome.
-    EXPECT_EQ(next, c.tested.ModelNo == 1 ? c.tested.n + 1 : INT_MAX);
+    EXPECT_EQ(next, c.tested.Number == 1 ? c.tested.DrawCount + 1 : INT_MAX);
     EXPECT_EQ(observedTotal, c.runs);
     EXPECT_EQ(static_cast<int>(report.Fit.Classes.size()), groups);
     EXPECT_NEAR(report.Fit.Statistic, static_cast<double>(chi), 1e-9 * static_cast<double>(chi));
@@ -469,10 +458,9 @@ INSTANTIATE_TEST_SUITE_P(Theory, TestBlock, ::testing::ValuesIn(RecomputedCases)
 // Before any experiment the window teaches the theory alone. Model 3 on ten
 // balls with two red ones: the last red ball comes at draw k with chance
 // (k - 1) / 45, mean 330 / 45 and variance 2640 / 45 - (330 / 45)^2.
-TEST_F(TheoryText, WithoutASeriesTheDistributionAlone)
+TEST(TheoryText, WithoutASeriesTheDistributionAlone)
 {
-    SetModel(3, 10, 2, 0, true, "Zorvel3(10,2,nej)");
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = TheoryAlone(MakeModel(3, 10, 2, 0, true, "Zorvel3(10,2,nej)"));
     EXPECT_FALSE(report.Valid);
     EXPECT_TRUE(report.HasTheory);
     EXPECT_EQ(TheoryLines(report),
@@ -504,17 +492,16 @@ TEST_F(TheoryText, WithoutASeriesTheDistributionAlone)
 }
 
 // A model whose distribution is not defined has nothing to show.
-TEST_F(TheoryText, NoModelNoTable)
+TEST(TheoryText, NoModelNoTable)
 {
-    SetModel(3, 10, 20, 0, true, "Zorvel3(10,20,nej)");
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = TheoryAlone(MakeModel(3, 10, 20, 0, true, "Zorvel3(10,20,nej)"));
     EXPECT_FALSE(report.HasTheory);
     EXPECT_EQ(
         TheoryLines(report),
         (StringList{" Zorvel-Model Zorvel3(10,20,nej)", " ", "   Der er ingen serie at sammenligne med teorien.", " "}));
 }
 
-TEST_F(TheoryText, CopyAndMemoLines)
+TEST(TheoryText, CopyAndMemoLines)
 {
     const StringList lines = {" a", " b"};
     EXPECT_EQ(TheoryMemoLines(lines), (StringList{" ", " a", " b"}));
@@ -574,20 +561,16 @@ int LastOfFiveFractile(double q)
 TEST_P(ClassesOfTheBarChart, SameWidthAndLowsOverSeriesAndTheory)
 {
     const std::vector<int>& outcomes = GetParam().outcomes;
-    InitSharedState();
-    SetModel(3, 10000, 5, 0, true, "code");
     std::vector<int> reach = outcomes;
     reach.push_back(LastOfFiveFractile(0.0005));
     reach.push_back(LastOfFiveFractile(0.9995));
-    MakeSeries(reach);
-    GroupBarClasses();
-    const int count = BarClassCount, width = BarClassWidth;
-    const std::vector<int> lows(BarLows + 1, BarLows + 1 + count);
+    const BarChartLayout bars = GroupBarClasses(Series::FromOutcomes(reach));
+    const int count = static_cast<int>(bars.Classes.size()), width = bars.ClassWidth;
+    std::vector<int> lows;
+    for (const BarClass& bar : bars.Classes)
+        lows.push_back(bar.Low);
 
-    InitSharedState();
-    SetModel(3, 10000, 5, 0, true, "code");
-    MakeSeries(outcomes);
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = ReportOf(MakeModel(3, 10000, 5, 0, true, "code"), outcomes);
     ASSERT_TRUE(report.Valid);
     ASSERT_EQ(static_cast<int>(report.Classes.size()), count);
     EXPECT_EQ(report.ClassWidth, width);
@@ -601,7 +584,7 @@ TEST_P(ClassesOfTheBarChart, SameWidthAndLowsOverSeriesAndTheory)
         EXPECT_NEAR(c.Exact, LastOfFiveAtMost(c.High) - LastOfFiveAtMost(c.Low - 1), 1e-12);
         total += c.Count;
     }
-    EXPECT_EQ(total, RunsDone);
+    EXPECT_EQ(total, static_cast<int>(outcomes.size()));
     EXPECT_LE(report.ExactBelow + report.ExactAbove, 0.001 + 1e-12);
 }
 
@@ -620,11 +603,8 @@ double Hypergeometric(int k)
 // the 0.05 % to the 99.95 % fractile, with 0 in the rows nobody reached.
 TEST(TheoryReport, TheTableCoversTheTheoryAfterFiveExperiments)
 {
-    InitSharedState();
-    SetModel(1, 100, 30, 20, true, "Zorvel1(100,30,20,nej)");
     const std::vector<int> outcomes = {2, 5, 7, 6, 4};
-    MakeSeries(outcomes);
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = ReportOf(MakeModel(1, 100, 30, 20, true, "Zorvel1(100,30,20,nej)"), outcomes);
     ASSERT_TRUE(report.Valid);
 
     double sum = 0;
@@ -661,22 +641,20 @@ TEST(TheoryReport, TheTableCoversTheTheoryAfterFiveExperiments)
 // Round(n p / 100 + 0.499999): 3 for 25 %, 5 for 50 %, 8 for 75 %.
 TEST(FiveNumbers, OfASmallSeriesByTheStatisticsWindowsRanks)
 {
-    InitSharedState();
-    SetModel(2, 20, 2, 0, true, "code");
-    MakeSeries({8, 3, 1, 9, 3, 5, 1, 8, 2, 3});
-    const TheoryReport report = BuildTheoryReport();
+    const Series series = Series::FromOutcomes({8, 3, 1, 9, 3, 5, 1, 8, 2, 3});
+    const TheoryReport report = BuildTheoryReport(MakeModel(2, 20, 2, 0, true, "code"), series, true);
     const FiveNumbers& f = report.SeriesBox;
     EXPECT_EQ((std::vector<int>{f.Min, f.Q1, f.Median, f.Q3, f.Max}), (std::vector<int>{1, 2, 3, 8, 9}));
     EXPECT_FALSE(f.Fractiles);
-    // The statistics window reads the same three from the shared table.
-    EXPECT_EQ(f.Q1, FreqValues[FractileSlot(FractileRank(10, 25))]);
-    EXPECT_EQ(f.Median, FreqValues[FractileSlot(FractileRank(10, 50))]);
-    EXPECT_EQ(f.Q3, FreqValues[FractileSlot(FractileRank(10, 75))]);
+    // The statistics window reads the same three from the series' table.
+    EXPECT_EQ(f.Q1, series.Value(FractileSlot(series, FractileRank(10, 25))));
+    EXPECT_EQ(f.Median, series.Value(FractileSlot(series, FractileRank(10, 50))));
+    EXPECT_EQ(f.Q3, series.Value(FractileSlot(series, FractileRank(10, 75))));
 }
 
 struct ExactFiveCase {
     const char* name;
-    DistributionModel model;
+    Model model;
     std::vector<int> five;
     bool fractiles;
 };
@@ -710,34 +688,37 @@ INSTANTIATE_TEST_SUITE_P(Theory, ExactFive, ::testing::ValuesIn(ExactFiveCases),
 // Before any experiment the report still has the exact distribution's box.
 TEST(FiveNumbers, TheTheoryAloneHasItsBox)
 {
-    InitSharedState();
-    SetModel(3, 10, 2, 0, true, "code");
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = TheoryAlone(MakeModel(3, 10, 2, 0, true, "code"));
     ASSERT_FALSE(report.Valid);
     EXPECT_EQ(report.ExactBox.Q1, 6);
     EXPECT_EQ(report.ExactBox.Max, 10);
 }
 
-// The series belongs to the report only while the tables hold one of the
-// current model: a model choice, a new run's reset and a trial take it away.
+// The series belongs to the report only while the lesson shows one of its
+// model: a model choice, a new run's start and a trial take it away.
 TEST(TheoryReport, HoldsTheSeriesOnlyWhileThereIsOne)
 {
+    const Model model = MakeModel(2, 20, 4, 0, true, "Zorvel2(20,4,nej)");
     const struct {
         const char* name;
-        std::function<void()> change;
+        std::function<void(Lesson&)> change;
     } cases[] = {
-        {"model confirmed", [] { ConfirmModel(); }},
-        {"new run emptied", [] { NoViews views; ResetSeries(views); }},
-        {"trial run", [] { MakeTrialModel2({}); }},
+        {"model confirmed", [&](Lesson& lesson) { lesson.ChooseModel(model); }},
+        {"new run emptied", [](Lesson& lesson) { lesson.EmptySeries(); }},
+        {"trial run", [&](Lesson& lesson) { lesson.ShowTrial(RunTrial(model, lesson.RandomSource())); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InitSharedState();
-        SetModel(2, 20, 4, 0, true, "Zorvel2(20,4,nej)");
-        MakeSeries({1, 3, 2, 7, 1});
-        ASSERT_TRUE(BuildTheoryReport().Valid);
-        c.change();
-        const TheoryReport report = BuildTheoryReport();
+        Lesson lesson(Generator(20261215u));
+        lesson.ChooseModel(model);
+        lesson.EditSeries() = Series::FromOutcomes({1, 3, 2, 7, 1});
+        lesson.SetHasSeries(true);
+        auto reportOfLesson = [&] {
+            return BuildTheoryReport(lesson.CurrentModel(), lesson.CurrentSeries(), lesson.HasSeries());
+        };
+        ASSERT_TRUE(reportOfLesson().Valid);
+        c.change(lesson);
+        const TheoryReport report = reportOfLesson();
         EXPECT_FALSE(report.Valid);
         EXPECT_TRUE(report.HasTheory);
         EXPECT_EQ(report.Runs, 0);
@@ -748,23 +729,21 @@ TEST(TheoryReport, HoldsTheSeriesOnlyWhileThereIsOne)
 
 TEST(TheoryReport, RunningMeansAndObservedMoments)
 {
-    InitSharedState();
-    SetModel(2, 20, 4, 0, true, "code");
-    MakeSeries({4, 2, 6, 4});
-    const TheoryReport report = BuildTheoryReport();
+    const TheoryReport report = ReportOf(MakeModel(2, 20, 4, 0, true, "code"), {4, 2, 6, 4});
     EXPECT_EQ(RunningMeans(report), (std::vector<double>{4, 3, 4, 4}));
     EXPECT_DOUBLE_EQ(report.ObservedMean, 4);
     EXPECT_DOUBLE_EQ(report.ObservedStandardDeviation, std::sqrt(2.0));
 }
 
-TEST(TheoryReport, AnUnfinishedSeriesIsNoSeries)
+// A series is at most as long as a run can make it; a longer one (a file
+// could hold it) is no series for the table, and the theory is shown alone.
+TEST(TheoryReport, ASeriesLongerThanARunIsNoSeries)
 {
-    InitSharedState();
-    SetModel(2, 20, 4, 0, true, "code");
-    MakeSeries({4, 2, 6, 4});
-    // A batch cancelled before its counts were made: counts short of RunsDone.
-    RunsDone = 6;
-    EXPECT_FALSE(BuildTheoryReport().Valid);
+    const Model model = MakeModel(2, 20, 4, 0, true, "code");
+    EXPECT_TRUE(ReportOf(model, Repeated(3, MaxRuns)).Valid);
+    const TheoryReport tooLong = ReportOf(model, Repeated(3, MaxRuns + 1));
+    EXPECT_FALSE(tooLong.Valid);
+    EXPECT_TRUE(tooLong.HasTheory);
 }
 
 } // namespace
