@@ -25,8 +25,17 @@ inline int VirtualKeyOf(int qtKey)
         return VkDown;
     case Qt::Key_F1:
         return VkF1;
+    // The modifier keys have codes of their own; cut to 16 bits, Ctrl
+    // (0x01000021) would read as Page Up and move the chart's reading line.
+    case Qt::Key_Shift:
+        return VkShift;
+    case Qt::Key_Control:
+        return VkControl;
+    case Qt::Key_Alt:
+        return VkMenu;
     default:
-        return qtKey & 0xFFFF;
+        // Other keys without a character have no code the windows test for.
+        return qtKey >= Qt::Key_Escape ? 0 : qtKey & 0xFFFF;
     }
 }
 

@@ -2,6 +2,9 @@
 // the virtual key codes the markers were designed for, whatever the toolkit.
 #pragma once
 
+constexpr int VkShift = 16;
+constexpr int VkControl = 17;
+constexpr int VkMenu = 18; // Alt
 constexpr int VkPageUp = 33;
 constexpr int VkPageDown = 34;
 constexpr int VkLeft = 37;

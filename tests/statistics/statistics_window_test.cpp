@@ -624,8 +624,12 @@ private slots:
         Statistics().printButton->click();
         QCOMPARE(dialogs, 2);
         QVERIFY(!QFile::exists(pdf));
-        QVERIFY(Dark(Statistics().StatBitmap, 300, 110));
         QCOMPARE(QueryLines(), 0);
+        // The keys typed into the query took the marker off; the window's own
+        // chart still takes a new one.
+        QVERIFY(!Dark(Statistics().StatBitmap, 300, 110));
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(300, 120));
+        QVERIFY(Dark(Statistics().StatBitmap, 300, 110));
     }
 
     // Every outcome the same: no message, a chart whose box is a line at
