@@ -205,8 +205,9 @@ private slots:
         program.Main().guideAction->trigger();
         QCOMPARE(program.helpRequests, 1);
         QCOMPARE(Platform::HelpFile(), QStringLiteral("Zorvel123.HLP"));
-        program.answers.push_back([](QDialog* d) {
-            QCOMPARE(d, static_cast<QDialog*>(&program.Main().About()));
+        QDialog* about = &program.Main().About();
+        program.answers.push_back([about](QDialog* d) {
+            QCOMPARE(d, about);
             d->accept();
         });
         program.Main().aboutAction->trigger();
