@@ -66,21 +66,3 @@ public:
     virtual int TextWidth(const std::string& text) = 0;
     virtual int TextHeight(const std::string& text) = 0;
 };
-
-// Points a shared canvas reference (PictureCanvas, StatCanvas) at another
-// surface for as long as it lives, and back at the surface it had before
-// on every way out: a finished printout, a cancelled dialog, an exception.
-class ScopedCanvas {
-public:
-    ScopedCanvas(Canvas*& reference, Canvas* surface) : m_reference(reference), m_previous(reference)
-    {
-        m_reference = surface;
-    }
-    ~ScopedCanvas() { m_reference = m_previous; }
-    ScopedCanvas(const ScopedCanvas&) = delete;
-    ScopedCanvas& operator=(const ScopedCanvas&) = delete;
-
-private:
-    Canvas*& m_reference;
-    Canvas* m_previous;
-};
