@@ -29,6 +29,30 @@ void Lesson::EmptySeries()
     m_source = SeriesSource::Drawn;
 }
 
+LessonContent Lesson::Content() const
+{
+    LessonContent content;
+    content.CurrentModel = m_model;
+    content.Heading = m_heading;
+    content.Outcomes = m_series.Outcomes();
+    content.HasSeries = m_hasSeries;
+    content.Source = m_source;
+    content.GeneratorState = m_generator.State();
+    return content;
+}
+
+void Lesson::Open(const LessonContent& content)
+{
+    m_model = content.CurrentModel;
+    m_heading = content.Heading;
+    m_series = Series::FromOutcomes(content.Outcomes);
+    m_hasSeries = content.HasSeries;
+    m_source = content.Source;
+    m_generator.SetState(content.GeneratorState);
+    m_trial = TrialResult();
+    Announce(LessonChange::Opened);
+}
+
 void Lesson::Announce(LessonChange change)
 {
     if (m_holds > 0) {

@@ -4,6 +4,7 @@
 // notice; the windows follow it and never need to be told by name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "presentation/resultsview.h"
 #include "simulation/generator.h"
 #include "simulation/series.h"
 #include "simulation/trial.h"
@@ -21,10 +23,45 @@ enum class LessonChange {
     BatchEnded,    // a batch of new run, continue or repeat returned, complete or cancelled
     TrialRun,      // a trial run replaced the series on show
     Heading,       // a new heading for printouts
+    Opened,        // a saved lesson replaced model, heading, series, its source and the generator
 };
 
 // Where the series came from.
 enum class SeriesSource { Drawn, Typed };
+
+// The results window's view as a lesson keeps it: the page and its flags.
+struct LessonView {
+    ResultsPage Page = ResultsPage::None;
+    bool DetailedOverview = false;
+    bool ChartShown = false;
+
+    friend bool operator==(const LessonView& a, const LessonView& b)
+    {
+        return a.Page == b.Page && a.DetailedOverview == b.DetailedOverview && a.ChartShown == b.ChartShown;
+    }
+    friend bool operator!=(const LessonView& a, const LessonView& b) { return !(a == b); }
+};
+
+// Everything a lesson file holds, as a value.
+struct LessonContent {
+    Model CurrentModel;
+    std::string Heading;
+    std::vector<int> Outcomes; // the series' outcomes in the order they came
+    bool HasSeries = false;
+    SeriesSource Source = SeriesSource::Drawn;
+    uint32_t GeneratorState = 0;
+    // The view belongs to the results window, not to the lesson: the window
+    // fills it in before saving and shows it after opening.
+    LessonView View;
+
+    friend bool operator==(const LessonContent& a, const LessonContent& b)
+    {
+        return a.CurrentModel == b.CurrentModel && a.Heading == b.Heading && a.Outcomes == b.Outcomes &&
+               a.HasSeries == b.HasSeries && a.Source == b.Source && a.GeneratorState == b.GeneratorState &&
+               a.View == b.View;
+    }
+    friend bool operator!=(const LessonContent& a, const LessonContent& b) { return !(a == b); }
+};
 
 using LessonObserver = std::function<void(LessonChange)>;
 
@@ -64,6 +101,15 @@ public:
     // The series while a batch records into it, and whether it is on show.
     Series& EditSeries() { return m_series; }
     void SetHasSeries(bool has) { m_hasSeries = has; }
+
+    // What a lesson file keeps of this lesson; the view is left as it comes
+    // (no page) for the results window to fill in.
+    LessonContent Content() const;
+    // Replaces the model, the heading, the series (finished, from the
+    // outcomes), whether it is on show, its source and the generator with
+    // those of a saved lesson; the last trial run, of a model that is gone,
+    // goes too. The view is the caller's. Announces Opened.
+    void Open(const LessonContent& content);
 
     // Tells every observer, in the order they registered, unless a hold is on.
     void Announce(LessonChange change);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "lesson/lesson.h"
+#include "lesson/lessonfile.h"
 #include "simulation/batch.h"
 #include "simulation/drawing.h"
 
@@ -175,6 +178,111 @@ TEST(Lesson, TheSameGeneratorStateGivesTheSameSeries)
         EXPECT_EQ(ExperimentModel3(model, copy), ExperimentModel3(model, live));
         EXPECT_EQ(copy, live);
     }
+}
+
+// A lesson opened from its saved file goes on with exactly the experiments
+// the unsaved one would have had: the same series after 100 more, the same
+// generator state after them.
+struct ContinuationCase {
+    const char* name;
+    Model model;
+};
+
+void PrintTo(const ContinuationCase& c, std::ostream* os) { *os << c.name; }
+
+class LessonOpenedFromItsFile : public testing::TestWithParam<ContinuationCase> {};
+
+TEST_P(LessonOpenedFromItsFile, ContinuesWithTheSameExperiments)
+{
+    Lesson unsaved(Generator(20261215u));
+    unsaved.ChooseModel(GetParam().model);
+    unsaved.SetHeading("Klasse 7.b");
+    Progress before;
+    ASSERT_EQ(RunBatch(unsaved, 150, before), 150);
+
+    const LessonFileReading reading = ReadLessonFile(WriteLessonFile(unsaved.Content()));
+    ASSERT_TRUE(reading.Content) << reading.Problem;
+    Lesson opened(Generator(1));
+    opened.Open(*reading.Content);
+    EXPECT_EQ(opened.CurrentModel(), unsaved.CurrentModel());
+    EXPECT_EQ(opened.CurrentSeries(), unsaved.CurrentSeries());
+    EXPECT_TRUE(opened.HasSeries());
+    EXPECT_EQ(opened.Heading(), "Klasse 7.b");
+
+    Progress p1, p2;
+    ASSERT_EQ(RunBatch(unsaved, 100, p1), 100);
+    ASSERT_EQ(RunBatch(opened, 100, p2), 100);
+    EXPECT_EQ(opened.CurrentSeries().Size(), 250);
+    EXPECT_EQ(opened.CurrentSeries(), unsaved.CurrentSeries());
+    EXPECT_EQ(opened.RandomSource(), unsaved.RandomSource());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, LessonOpenedFromItsFile,
+    testing::Values(ContinuationCase{"ModelOneWithoutReplacement", Box(1, 20, 6, 8, true)},
+                    ContinuationCase{"ModelOneNormalApproximation", Box(1, 1000, 300, 400, false)},
+                    ContinuationCase{"ModelTwoWithReplacement", Box(2, 50, 3, 0, false)},
+                    ContinuationCase{"ModelThreeWithoutReplacement", Box(3, 40, 7, 0, true)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+LessonContent Saved()
+{
+    LessonContent c;
+    c.CurrentModel = Box(3, 12, 4, 0, false);
+    c.Heading = "Opgave 3";
+    c.Outcomes = {9, 4, 17};
+    c.HasSeries = true;
+    c.Source = SeriesSource::Typed;
+    c.GeneratorState = 4000000000u;
+    c.View = {ResultsPage::BarChart, true, true};
+    return c;
+}
+
+TEST(Lesson, OpeningReplacesEverythingSavedAndIsAnnouncedOnce)
+{
+    Lesson lesson(Generator(5));
+    lesson.ChooseModel(Box(1, 20, 6, 8, true));
+    lesson.SetHeading("Før");
+    Progress progress;
+    RunBatch(lesson, 20, progress);
+    lesson.ShowTrial(RunTrial(lesson.CurrentModel(), lesson.RandomSource()));
+    ASSERT_NE(lesson.LastTrial().ModelNumber, 0);
+    Recorder r;
+    LessonSubscription s(lesson, r.Observer());
+
+    lesson.Open(Saved());
+
+    EXPECT_EQ(r.seen, std::vector<LessonChange>{LessonChange::Opened});
+    EXPECT_EQ(lesson.CurrentModel(), Saved().CurrentModel);
+    EXPECT_EQ(lesson.Heading(), "Opgave 3");
+    EXPECT_EQ(lesson.CurrentSeries(), Series::FromOutcomes({9, 4, 17}));
+    EXPECT_EQ(lesson.CurrentSeries().Mean(), 10.0);
+    EXPECT_TRUE(lesson.HasSeries());
+    EXPECT_EQ(lesson.Source(), SeriesSource::Typed);
+    EXPECT_EQ(lesson.RandomSource().State(), 4000000000u);
+    EXPECT_EQ(lesson.LastTrial().ModelNumber, 0); // the trial was of the model before
+}
+
+TEST(Lesson, ItsContentIsWhatOpeningTakesExceptTheViewWhichIsTheWindows)
+{
+    Lesson lesson;
+    lesson.Open(Saved());
+    LessonContent expected = Saved();
+    expected.View = LessonView();
+    EXPECT_EQ(lesson.Content(), expected);
+}
+
+TEST(Lesson, OpeningUnderAHoldIsAnnouncedWhenTheHoldEnds)
+{
+    Lesson lesson;
+    Recorder r;
+    LessonSubscription s(lesson, r.Observer());
+    {
+        LessonNoticeHold hold(lesson);
+        lesson.Open(Saved());
+        EXPECT_TRUE(r.seen.empty());
+    }
+    EXPECT_EQ(r.seen, std::vector<LessonChange>{LessonChange::Opened});
 }
 
 } // namespace

@@ -40,6 +40,8 @@ const char* NameOf(LessonChange change)
         return "trial";
     case LessonChange::Heading:
         return "heading";
+    case LessonChange::Opened:
+        return "opened";
     }
     return "?";
 }
