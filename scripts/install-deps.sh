@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation qt6-translations-l10n
   poppler-utils
-  dpkg-dev desktop-file-utils appstream file
+  dpkg-dev desktop-file-utils appstream file shared-mime-info libxml2-utils
   xvfb xauth
 )
 
