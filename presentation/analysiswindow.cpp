@@ -17,6 +17,7 @@
 
 #include "platform/qtcanvas.h"
 #include "platform/windowkeys.h"
+#include "platform/windowplaces.h"
 #include "presentation/glyphs.h"
 
 namespace {
@@ -113,7 +114,12 @@ AnalysisWindow::AnalysisWindow(const WindowParts& parts, const char* objectName,
     resize(preferredSize);
 }
 
-AnalysisWindow::~AnalysisWindow() = default;
+AnalysisWindow::~AnalysisWindow()
+{
+    // Still open when the program ends: this is where the user left it.
+    if (isVisible())
+        Platform::RememberWindowPlace(objectName(), geometry());
+}
 
 QToolButton* AnalysisWindow::AddGlyphButton(const char* name, const QString& hint, const QIcon& icon, QPoint at)
 {
@@ -207,9 +213,11 @@ QRect AnalysisWindow::PlaceOnScreen() const
     QMargins frame = FrameOf(this);
     if (frame.isNull())
         frame = FrameOf(&mainWindow);
-    if (m_hasPlace) {
-        // Where the user left it, kept on the screen.
-        QRect r = m_place;
+    // Where the user left it, in this run of the program or an earlier one.
+    const std::optional<QRect> place = m_place ? m_place : Platform::RememberedWindowPlace(objectName());
+    if (place) {
+        // Kept on the screen, which may be another than the one it was left on.
+        QRect r = *place;
         r.setWidth(std::min(r.width(), available.width() - frame.left() - frame.right()));
         r.setHeight(std::min(r.height(), available.height() - frame.top() - frame.bottom()));
         r.moveLeft(std::clamp(r.left(), available.left() + frame.left(),
@@ -237,7 +245,7 @@ void AnalysisWindow::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         m_place = geometry();
-        m_hasPlace = true;
+        Platform::RememberWindowPlace(objectName(), *m_place);
     }
 }
 

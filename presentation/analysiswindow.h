@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 
 #include "presentation/windowparts.h"
 
@@ -70,7 +71,8 @@ public:
     // Shows the window in front; a hidden window takes its place first.
     void Open();
     // The client geometry the window takes when it opens: where the user
-    // left it, or else below the tool bar to the right.
+    // left it (also before the program was last closed), or else below the
+    // tool bar to the right.
     QRect PlaceOnScreen() const;
 
 public slots:
@@ -108,7 +110,6 @@ private:
     int m_panelHeight;
     int m_helpContext;
     Platform::WindowKeys* m_keys = nullptr;
-    // Where the window was when it was last hidden.
-    bool m_hasPlace = false;
-    QRect m_place;
+    // Where the window was when it was last hidden in this run.
+    std::optional<QRect> m_place;
 };

@@ -2,7 +2,8 @@
 // 1024 and 1024 x 768, one CTest test each): inside the available area,
 // clear of the main window's menu bar and the results window's tool bar so
 // that "Fortsæt" and "Gentag" stay clickable, as large as the room allows up
-// to their own size, and where the user left them when opened again.
+// to their own size, and where the user left them when opened again, also
+// in a new run of the program, but never off the screen.
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 
 #include "coverage/coveragewindow.h"
+#include "platform/windowplaces.h"
 #include "program_fixture.h"
 #include "statistics/statisticswindow.h"
 #include "theory/theorywindow.h"
@@ -20,6 +22,8 @@
 namespace {
 
 QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+QString Describe(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 } // namespace
 
@@ -38,6 +42,14 @@ class PlacementTest : public QObject {
         if (name == "Dækning")
             return &Coverage();
         return name == "Teori" ? static_cast<AnalysisWindow*>(&Theory()) : static_cast<AnalysisWindow*>(&Statistics());
+    }
+
+    // A new run of the program with a series, so every analysis window can open.
+    void RestartWithASeries()
+    {
+        program.Restart();
+        program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
     }
 
     void OpenBy(const QString& window, const QString& opener)
@@ -180,6 +192,90 @@ private slots:
         w->close();
         OpenBy(window, "menu");
         QCOMPARE(w->geometry(), moved);
+    }
+
+    // Left somewhere, a window opens there in the next run of the program,
+    // whether it was closed or still open when the program ended.
+    void whereTheUserLeftItAfterARestart_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closedFirst");
+        for (const char* window : {"Statistik", "Teori", "Dækning"}) {
+            QTest::addRow("%s closed, then the program", window) << window << true;
+            QTest::addRow("%s open when the program ends", window) << window << false;
+        }
+    }
+    void whereTheUserLeftItAfterARestart()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, closedFirst);
+        OpenBy(window, "menu");
+        const QRect moved(60, 240, 401, 450);
+        Window(window)->setGeometry(moved);
+        if (closedFirst)
+            Window(window)->close();
+        RestartWithASeries();
+        QVERIFY(!Window(window)->isVisible());
+        OpenBy(window, "menu");
+        QCOMPARE(Window(window)->geometry(), moved);
+        // The other windows were never left anywhere: below the tool bar,
+        // at the screen's right edge.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const char* other : {"Statistik", "Teori", "Dækning"}) {
+            if (window == other)
+                continue;
+            OpenBy(other, "menu");
+            QCOMPARE(Window(other)->frameGeometry().right(), available.right() - 4);
+            QVERIFY(!Window(other)->frameGeometry().intersects(GlobalRect(Results().toolPanel)));
+        }
+    }
+
+    // A place left on a larger screen, or on one that is gone, is pulled
+    // into this screen's work area: moved no further than needed, and
+    // shrunk only where the screen is too small for it.
+    void aPlaceOffTheScreenIsPulledIn_data()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("left");
+        QTest::addColumn<int>("touches"); // Qt::Edges the window ends up against
+        for (const char* window : {"Statistik", "Teori", "Dækning"}) {
+            QTest::addRow("%s right of the screen", window)
+                << window << QRect(available.right() + 300, 200, 400, 300) << int(Qt::RightEdge);
+            QTest::addRow("%s above and left of the screen", window)
+                << window << QRect(-2000, -900, 400, 300) << int(Qt::LeftEdge | Qt::TopEdge);
+            QTest::addRow("%s half below the screen", window)
+                << window << QRect(100, available.bottom() - 100, 400, 300) << int(Qt::BottomEdge);
+            QTest::addRow("%s larger than the screen", window)
+                << window << QRect(-50, -50, available.width() + 600, available.height() + 400)
+                << int(Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+        }
+    }
+    void aPlaceOffTheScreenIsPulledIn()
+    {
+        QFETCH(QString, window);
+        QFETCH(QRect, left);
+        QFETCH(int, touches);
+        const QString key = Window(window)->objectName();
+        program.Stop();
+        Platform::RememberWindowPlace(key, left);
+        RestartWithASeries();
+        OpenBy(window, "menu");
+        AnalysisWindow* w = Window(window);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable("frame " + Describe(frame)));
+        const QSize frameSize = frame.size() - w->size();
+        QCOMPARE(w->size(), left.size().boundedTo(available.size() - frameSize));
+        QCOMPARE(frame.left() == available.left(), bool(touches & Qt::LeftEdge));
+        QCOMPARE(frame.top() == available.top(), bool(touches & Qt::TopEdge));
+        QCOMPARE(frame.right() == available.right(), bool(touches & Qt::RightEdge));
+        QCOMPARE(frame.bottom() == available.bottom(), bool(touches & Qt::BottomEdge));
+        // Where it did not cross an edge it stays where it was left.
+        if (!(touches & (Qt::LeftEdge | Qt::RightEdge)))
+            QCOMPARE(w->geometry().left(), left.left());
+        if (!(touches & (Qt::TopEdge | Qt::BottomEdge)))
+            QCOMPARE(w->geometry().top(), left.top());
     }
 };
 

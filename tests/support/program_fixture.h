@@ -12,7 +12,10 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -44,8 +47,32 @@ struct ProgramUnderTest {
 
     std::unique_ptr<::Lesson> lesson;
     std::unique_ptr<MainWindow> main;
+    // The program's settings live in a folder of the test's own, never in the
+    // user's: Start begins with none, as on a new machine; Restart keeps what
+    // the program left.
+    std::unique_ptr<QTemporaryDir> settingsFolder;
 
     void Start(bool showResultsWindow = true)
+    {
+        ForgetSettings();
+        Launch(showResultsWindow);
+    }
+    // The program ended and started again.
+    void Restart(bool showResultsWindow = true)
+    {
+        Stop();
+        Launch(showResultsWindow);
+    }
+    void ForgetSettings()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        settingsFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(settingsFolder->isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder->path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder->path());
+    }
+
+    void Launch(bool showResultsWindow)
     {
         answers.clear();
         messages.clear();
