@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -24,6 +27,7 @@
 #include "model/modeldialog.h"
 #include "model/modelwindow.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/help.h"
 #include "presentation/resultswindow.h"
 #include "shell/mainwindow.h"
@@ -41,6 +45,13 @@ struct ProgramUnderTest {
     QStringList dialogsSeen; // object names, in order
     QStringList unexpected;  // dialogs that had no answer
     int helpRequests = 0;
+    // File dialogs: each answered by the next path (empty: cancelled); what
+    // each was asked is kept.
+    std::deque<QString> fileAnswers;
+    QList<Platform::FileDialogRequest> fileDialogsSeen;
+    // The program's remembered settings live here while a test runs, never
+    // in the user's own.
+    std::unique_ptr<QTemporaryDir> settingsFolder;
 
     std::unique_ptr<::Lesson> lesson;
     std::unique_ptr<MainWindow> main;
@@ -52,6 +63,24 @@ struct ProgramUnderTest {
         dialogsSeen.clear();
         unexpected.clear();
         helpRequests = 0;
+        fileAnswers.clear();
+        fileDialogsSeen.clear();
+        QStandardPaths::setTestModeEnabled(true);
+        if (!settingsFolder) {
+            settingsFolder = std::make_unique<QTemporaryDir>();
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder->path());
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder->path());
+        }
+        Platform::SetFileDialogHook([this](const Platform::FileDialogRequest& request) {
+            fileDialogsSeen << request;
+            if (fileAnswers.empty()) {
+                unexpected << QStringLiteral("file dialog: ") + request.Caption;
+                return QString();
+            }
+            const QString answer = fileAnswers.front();
+            fileAnswers.pop_front();
+            return answer;
+        });
         PrepareProgramResources();
         lesson = std::make_unique<::Lesson>();
         main = std::make_unique<MainWindow>(*lesson);
@@ -78,8 +107,23 @@ struct ProgramUnderTest {
         lesson->RandomSource() = Generator(TestSeed);
     }
 
+    // Stops the program but keeps its remembered settings, as a user's
+    // program ends and starts again.
+    void Restart()
+    {
+        CloseWindows();
+        Start();
+    }
+
     void Stop()
     {
+        CloseWindows();
+        settingsFolder.reset();
+    }
+
+    void CloseWindows()
+    {
+        Platform::SetFileDialogHook(nullptr);
         Platform::SetModalHook(nullptr);
         Platform::SetMessageHook(nullptr);
         Platform::SetHelpHook(nullptr);
