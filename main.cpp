@@ -1,6 +1,7 @@
 // The program start: reads the command line, prepares the resources, makes
-// the lesson and the main window (which makes every other window), and runs
-// the message loop until the main window closes.
+// the lesson and the main window (which makes every other window), opens a
+// lesson file named on the command line and runs the message loop until the
+// main window closes.
 #include <QApplication>
 #include <cstdio>
 
@@ -31,5 +32,7 @@ int main(int argc, char* argv[])
     Lesson lesson;
     MainWindow mainWindow(lesson);
     mainWindow.show();
+    if (!command.LessonFile.isEmpty())
+        mainWindow.OpenLessonFile(command.LessonFile);
     return app.exec();
 }

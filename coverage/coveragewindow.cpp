@@ -135,7 +135,8 @@ Generator& CoverageWindow::RandomSource()
 void CoverageWindow::LessonChanged(LessonChange change)
 {
     // Only the model matters: the window never uses the series.
-    if (!isVisible() || change != LessonChange::ModelChosen || m_modelCode == Parts().lesson.CurrentModel().Code)
+    const bool modelMayDiffer = change == LessonChange::ModelChosen || change == LessonChange::Opened;
+    if (!isVisible() || !modelMayDiffer || m_modelCode == Parts().lesson.CurrentModel().Code)
         return;
     DefaultsForModel();
     Draw();

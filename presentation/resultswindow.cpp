@@ -27,6 +27,7 @@
 #include "presentation/textviews.h"
 #include "shell/headingdialog.h"
 #include "simulation/commandswitches.h"
+#include "simulation/runcontrol.h"
 #include "simulation/trial.h"
 #include "statistics/statisticswindow.h"
 #include "theory/theorywindow.h"
@@ -415,6 +416,46 @@ void ResultsWindow::ShowModelDescription()
     window.resize(400, 250);
     window.SetLines(Description());
     Platform::ExecModal(&window);
+}
+
+LessonContent ResultsWindow::ContentToSave() const
+{
+    LessonContent content = m_parts.lesson.Content();
+    content.View.Page = m_view.Page;
+    content.View.DetailedOverview = m_view.DetailedOverview;
+    content.View.ChartShown = m_view.ChartShown;
+    return content;
+}
+
+void ResultsWindow::OpenLesson(const LessonContent& content)
+{
+    Lesson& lesson = m_parts.lesson;
+    CommandSwitches& commands = m_parts.commands;
+    // The other windows follow once the page and the commands are set.
+    LessonNoticeHold hold(lesson);
+    lesson.Open(content);
+    m_view.TrialShown = false;
+    m_view.DetailedOverview = content.View.DetailedOverview;
+    m_view.Page = content.View.Page == ResultsPage::None ? ResultsPage::ResultsList : content.View.Page;
+    m_view.ResultsShown = m_view.Page == ResultsPage::ResultsList;
+    m_view.ChartShown = false;
+    m_pageLines.clear();
+
+    const Model& model = lesson.CurrentModel();
+    commands.Apply(CommandRow::ValidModel);
+    if (lesson.HasSeries()) {
+        ShowFinishedBatch();
+        commands.Apply(CommandRow::NewRunWithCount);
+        if (m_view.Page == ResultsPage::Overview && m_view.DetailedOverview)
+            commands.Set(Command::AtMostAtLeast, true);
+        if (SeriesFull(lesson.CurrentSeries()))
+            commands.Apply(CommandRow::ContinueReaching2000);
+    } else {
+        RefreshView();
+    }
+    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Number) + model.Code));
+    m_links.modelWindow.SetLines(Description());
+    pictureView->update();
 }
 
 void ResultsWindow::SeeModelClicked() { ShowModelDescription(); }

@@ -17,6 +17,7 @@
 #include "shell/numtext.h"
 
 class AtMostWindow;
+struct LessonContent;
 class CountDialog;
 class ModelDialog;
 class ModelWindow;
@@ -121,6 +122,13 @@ public:
     // becomes the lesson's, a cancelled dialog keeps the lesson's model.
     void ChooseModel(int modelNumber);
     void ShowModelDescription();
+
+    // A lesson to save: the lesson's content with this window's view.
+    LessonContent ContentToSave() const;
+    // Replaces the lesson by a saved one and shows it in the view it was
+    // saved with, the commands set as after a batch (or a model choice when
+    // it has no series on show).
+    void OpenLesson(const LessonContent& content);
 
     // Run control (presentation/resultswindowrun.cpp).
     void NewRun();

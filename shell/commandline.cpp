@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include "shell/version.h"
 
@@ -8,15 +9,26 @@ namespace {
 
 QString HelpText(const QString& program)
 {
-    return QStringLiteral("Brug: %1 [tilvalg]\n"
+    return QStringLiteral("Brug: %1 [tilvalg] [FIL]\n"
                           "\n"
                           "Zorvel: forsøg med kugler i en æske, til undervisning i sandsynlighedsregning.\n"
                           "Uden tilvalg startes programmet.\n"
+                          "Med en FIL (en lektion, navn.zorvel) startes programmet med den lektion åben.\n"
                           "\n"
                           "Tilvalg:\n"
                           "  -h, --help       Vis denne hjælp og stop.\n"
-                          "  -v, --version    Vis programmets version og stop.\n")
+                          "  -v, --version    Vis programmets version og stop.\n"
+                          "\n"
+                          "FIL:\n"
+                          "  En lektion gemt af Zorvel; den åbnes, når programmet starter.\n")
         .arg(program);
+}
+
+// A name the program takes for a lesson file: one ending in ".zorvel" (it
+// says at start when it cannot be opened) or any file that is there.
+bool NamesLessonFile(const QString& argument)
+{
+    return argument.endsWith(QStringLiteral(".zorvel"), Qt::CaseInsensitive) || QFileInfo(argument).isFile();
 }
 
 } // namespace
@@ -56,11 +68,13 @@ CommandLineResult ReadCommandLine(const QStringList& arguments)
             result.Error = QStringLiteral("%1: tilvalget mangler en værdi\n").arg(program) + tryHelp;
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList positional = parser.positionalArguments();
+    for (int i = 0; i < positional.size(); ++i) {
+        if (i == 0 && NamesLessonFile(positional.at(i)))
+            continue;
         result.StartProgram = false;
         result.ExitCode = 2;
-        result.Error =
-            QStringLiteral("%1: uventet argument: %2\n").arg(program, parser.positionalArguments().first()) + tryHelp;
+        result.Error = QStringLiteral("%1: uventet argument: %2\n").arg(program, positional.at(i)) + tryHelp;
         return result;
     }
     if (parser.isSet(help)) {
@@ -73,5 +87,7 @@ CommandLineResult ReadCommandLine(const QStringList& arguments)
         result.Output = QStringLiteral("Zorvel 123, %1\n").arg(QString::fromLatin1(ProgramVersionText));
         return result;
     }
+    if (!positional.isEmpty())
+        result.LessonFile = positional.first();
     return result;
 }

@@ -1,6 +1,7 @@
 // The program's command line: --help and --version answer on the terminal
-// and end the program before any window exists; anything else it does not
-// know is refused with a message. The toolkit's own options pass through.
+// and end the program before any window exists; one lesson file may be named
+// to open at start; anything else it does not know is refused with a
+// message. The toolkit's own options pass through.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,7 @@ struct CommandLineResult {
     int ExitCode = 0;
     QString Output; // for standard output
     QString Error;  // for standard error
+    QString LessonFile; // to open at start; empty when none is named
 };
 
 CommandLineResult ReadCommandLine(const QStringList& arguments);

@@ -12,6 +12,10 @@
 HeadingDialog::HeadingDialog(Lesson& lesson, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_lesson(lesson)
+    , m_subscription(lesson, [this](LessonChange change) {
+        if (change == LessonChange::Opened)
+            headingField->setText(QString::fromStdString(m_lesson.Heading()));
+    })
 {
     setObjectName("HeadingDialog");
     setWindowTitle(QStringLiteral("   Overskrift"));

@@ -6,10 +6,11 @@
 #include <QDialog>
 #include <string>
 
+#include "lesson/lesson.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Lesson;
 
 class HeadingDialog : public QDialog {
     Q_OBJECT
@@ -41,4 +42,6 @@ protected:
 
 private:
     Lesson& m_lesson;
+    // An opened lesson brings its own heading into the field.
+    LessonSubscription m_subscription;
 };

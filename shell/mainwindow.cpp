@@ -3,21 +3,28 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include <QPrinter>
 
 #include "coverage/coveragewindow.h"
 #include "interval/intervaldialog.h"
+#include "lesson/exportdialog.h"
 #include "lesson/lesson.h"
 #include "model/modeldialog.h"
 #include "model/modelwindow.h"
@@ -25,12 +32,14 @@
 #include "platform/help.h"
 #include "platform/jpeg.h"
 #include "platform/keys.h"
+#include "platform/settings.h"
 #include "presentation/atmostwindow.h"
 #include "presentation/resultswindow.h"
 #include "presentation/windowparts.h"
 #include "shell/aboutbox.h"
 #include "shell/headingdialog.h"
 #include "shell/keycodes.h"
+#include "shell/lessonfiles.h"
 #include "simulation/countdialog.h"
 #include "simulation/progresswindow.h"
 #include "statistics/statisticswindow.h"
@@ -90,6 +99,19 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
     mainMenu->setNativeMenuBar(false);
 
     fileMenu = mainMenu->addMenu(QStringLiteral("&Filer"));
+    openAction = fileMenu->addAction(QStringLiteral("&Åbn ..."), this, &MainWindow::OpenClicked);
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveAction = fileMenu->addAction(QStringLiteral("&Gem"), this, &MainWindow::SaveClicked);
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAction->setEnabled(false);
+    saveAsAction = fileMenu->addAction(QStringLiteral("Gem &som ..."), this, &MainWindow::SaveAsClicked);
+    saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAsAction->setEnabled(false);
+    exportAction = fileMenu->addAction(QStringLiteral("&Eksporter til regneark ..."), this, &MainWindow::ExportClicked);
+    exportAction->setEnabled(false);
+    recentMenu = fileMenu->addMenu(QStringLiteral("Seneste &filer"));
+    recentMenu->setObjectName("recentMenu");
+    fileMenu->addSeparator();
     printAction = fileMenu->addAction(QStringLiteral("Udskriv"), this, &MainWindow::PrintClicked);
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     printAction->setEnabled(false);
@@ -156,8 +178,11 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
     // window's controls included, before they do.
     qApp->installEventFilter(this);
 
+    setAcceptDrops(true);
+
     CreateWindows();
     BindCommands();
+    FillRecentMenu();
 }
 
 MainWindow::~MainWindow() = default;
@@ -188,6 +213,11 @@ void MainWindow::CreateWindows()
                                   ResultsWindowLinks{*m_modelDialog, *m_modelWindow, *m_countDialog, *m_atMost,
                                                      *m_statistics, *m_theory},
                                   clientArea);
+    m_exportDialog = std::make_unique<ExportDialog>();
+    m_files = std::make_unique<LessonFiles>(m_lesson, *m_results, *m_exportDialog, *this, [this] {
+        ShowCaption();
+        FillRecentMenu();
+    });
 }
 
 void MainWindow::BindCommands()
@@ -207,6 +237,9 @@ void MainWindow::BindCommands()
     m_commands.Bind(Command::SeeModel, {r.seeModelButton}, {});
     m_commands.Bind(Command::ModelInput, {r.modelInputButton}, {});
     m_commands.Bind(Command::FileAndModelMenus, {}, {fileMenu->menuAction(), modelMenu->menuAction()});
+    m_commands.Bind(Command::Save, {}, {saveAction});
+    m_commands.Bind(Command::SaveAs, {}, {saveAsAction});
+    m_commands.Bind(Command::Export, {}, {exportAction});
 }
 
 QSize MainWindow::ClientSize() const { return clientArea->size(); }
@@ -228,7 +261,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::FormShow()
 {
-    setWindowTitle(QStringLiteral("   Zorvel123    ") + m_about->version->text());
+    ShowCaption();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -313,6 +346,81 @@ void MainWindow::ShowResultsWindow()
 {
     titleTimer->stop();
     m_results->show();
+}
+
+void MainWindow::ShowCaption()
+{
+    QString caption = m_shown ? QStringLiteral("   Zorvel123    ") + m_about->version->text() : QStringLiteral("   Zorvel");
+    if (!m_files->CurrentFile().isEmpty())
+        caption += QStringLiteral(" - ") + QFileInfo(m_files->CurrentFile()).fileName();
+    setWindowTitle(caption);
+}
+
+void MainWindow::FillRecentMenu()
+{
+    // An item may be the one whose command is running: it goes once that ends.
+    for (QAction* item : recentMenu->actions()) {
+        recentMenu->removeAction(item);
+        item->deleteLater();
+    }
+    const QStringList files = Platform::RecentFiles();
+    int number = 0;
+    for (const QString& path : files) {
+        ++number;
+        const QString text = QStringLiteral("&%1 %2").arg(number).arg(QFileInfo(path).fileName());
+        QAction* item = recentMenu->addAction(text, this, [this, path] { m_files->OpenRecent(path); });
+        item->setData(path);
+        item->setToolTip(QDir::toNativeSeparators(path));
+    }
+    recentMenu->menuAction()->setEnabled(!files.isEmpty());
+}
+
+bool MainWindow::OpenLessonFile(const QString& path)
+{
+    ShowResultsWindow();
+    return m_files->OpenFile(path);
+}
+
+void MainWindow::OpenClicked()
+{
+    ShowResultsWindow();
+    m_files->AskAndOpen();
+}
+
+void MainWindow::SaveClicked() { m_files->Save(); }
+
+void MainWindow::SaveAsClicked() { m_files->SaveAs(); }
+
+void MainWindow::ExportClicked() { m_files->Export(); }
+
+QString MainWindow::DroppedLessonFile(const QMimeData* data) const
+{
+    // Only when "Åbn" could be chosen: not during a batch, nor while a window
+    // holds the file menu off.
+    if (data == nullptr || !data->hasUrls() || !isEnabled() || !fileMenu->menuAction()->isEnabled())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return QString();
+    const QString path = urls.first().toLocalFile();
+    if (!path.endsWith(QStringLiteral(".zorvel"), Qt::CaseInsensitive))
+        return QString();
+    return path;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedLessonFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedLessonFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenLessonFile(path);
 }
 
 void MainWindow::PrintClicked() { m_results->Print(); }

@@ -14,6 +14,8 @@ class AboutBox;
 class AtMostWindow;
 class CountDialog;
 class CoverageWindow;
+class ExportDialog;
+class LessonFiles;
 class HeadingDialog;
 class IntervalDialog;
 class Lesson;
@@ -26,6 +28,9 @@ class StatisticsWindow;
 class TheoryWindow;
 struct WindowParts;
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -45,6 +50,11 @@ public:
     QMenuBar* mainMenu;
 
     QMenu* fileMenu;
+    QAction* openAction;
+    QAction* saveAction;
+    QAction* saveAsAction;
+    QAction* exportAction;
+    QMenu* recentMenu; // "Seneste &filer": the last files, newest first
     QAction* printAction;
     QAction* headingAction; // the heading for printouts, as the tool button asks it
     QAction* quitAction;
@@ -100,8 +110,21 @@ public:
     QPrinter& Printer() { return *m_printer; }
     QTextEdit& ClipboardCarrier() { return *clipboardBuffer; }
     CommandSwitches& Commands() { return m_commands; }
+    ExportDialog& ExportChoice() { return *m_exportDialog; }
+    LessonFiles& Files() { return *m_files; }
+
+    // Opens a lesson file as "Åbn" does (the command line, a dropped file).
+    bool OpenLessonFile(const QString& path);
+    // The caption, with the lesson file's name once there is one.
+    void ShowCaption();
+    // Rebuilds "Seneste filer" from the remembered list.
+    void FillRecentMenu();
 
 public slots:
+    void OpenClicked();
+    void SaveClicked();
+    void SaveAsClicked();
+    void ExportClicked();
     void PrintClicked();
     void Quit();
     void CopyOverviewClicked();
@@ -134,6 +157,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormShow();
@@ -141,6 +166,8 @@ private:
     void CreateWindows();
     void BindCommands();
     bool KeyPreviewSees(QWidget* widget) const;
+    // The lesson file a drag carries, if it carries one the window takes now.
+    QString DroppedLessonFile(const QMimeData* data) const;
 
     Lesson& m_lesson;
     CommandSwitches m_commands;
@@ -158,6 +185,8 @@ private:
     std::unique_ptr<AtMostWindow> m_atMost;
     std::unique_ptr<TheoryWindow> m_theory;
     std::unique_ptr<CoverageWindow> m_coverage;
+    std::unique_ptr<ExportDialog> m_exportDialog;
+    std::unique_ptr<LessonFiles> m_files;
     // A child of the client area: Qt releases it with the window.
     ResultsWindow* m_results = nullptr;
     bool m_shown = false;

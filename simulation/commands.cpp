@@ -11,6 +11,7 @@ const std::vector<CommandCell> StartCells = {
     {C::Views, false, Reach::Buttons},
     {C::Statistics, false},      {C::AtMostAtLeast, false}, {C::Copy, false},
     {C::EditMenu, false},        {C::TrialAndRunMenus, false},
+    {C::Save, false},            {C::SaveAs, false},     {C::Export, false},
 };
 
 const std::vector<CommandCell> ValidModelCells = {
@@ -18,16 +19,19 @@ const std::vector<CommandCell> ValidModelCells = {
     {C::Print, false},           {C::Views, false},      {C::Statistics, false},
     {C::AtMostAtLeast, false},   {C::Copy, false},       {C::EditMenu, false},
     {C::TrialAndRunMenus, true}, {C::SeeModel, true},    {C::ModelInput, true},
+    {C::Save, false},            {C::SaveAs, true},      {C::Export, false},
 };
 
 const std::vector<CommandCell> NewRunWithoutCountCells = {
     {C::Continue, false},   {C::Repeat, false},        {C::Print, false}, {C::Views, false},
     {C::Statistics, false}, {C::AtMostAtLeast, false}, {C::Copy, false},
+    {C::Save, false},       {C::Export, false},
 };
 
 const std::vector<CommandCell> NewRunWithCountCells = {
     {C::Continue, true},   {C::Repeat, true},          {C::Print, true}, {C::Views, true},
     {C::Statistics, true}, {C::AtMostAtLeast, false},  {C::Copy, true},  {C::EditMenu, true},
+    {C::Save, true},       {C::Export, true},
 };
 
 const std::vector<CommandCell> ContinueReaching2000Cells = {
@@ -37,6 +41,7 @@ const std::vector<CommandCell> ContinueReaching2000Cells = {
 const std::vector<CommandCell> TrialRunCells = {
     {C::Continue, false},   {C::Repeat, false}, {C::Print, true},     {C::Views, false},
     {C::Statistics, false}, {C::Copy, true},    {C::EditMenu, false},
+    {C::Save, false},       {C::Export, false},
 };
 
 // "Fortsæt" and "Gentag" stay usable as tool buttons while the statistics

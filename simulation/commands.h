@@ -19,8 +19,11 @@ enum class Command {
     SeeModel,        // "Se modellen"
     ModelInput,      // "Inddata i modellen"
     FileAndModelMenus, // "&Filer" and "&Vælg Model"
+    Save,            // "&Gem": a series of a chosen model to save
+    SaveAs,          // "Gem &som ...": a chosen model to save
+    Export,          // "&Eksporter til regneark ...": a series to export
 };
-constexpr int CommandCount = static_cast<int>(Command::FileAndModelMenus) + 1;
+constexpr int CommandCount = static_cast<int>(Command::Export) + 1;
 
 // The part of a command a cell switches.
 enum class Reach { Both, Buttons, MenuItems };

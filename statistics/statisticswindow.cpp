@@ -160,7 +160,8 @@ void StatisticsWindow::LessonChanged(LessonChange change)
 {
     if (!isVisible() || change == LessonChange::Heading)
         return;
-    if (change == LessonChange::BatchEnded && HasSeries())
+    // An opened lesson with a series on show is described like a batch's.
+    if ((change == LessonChange::BatchEnded || change == LessonChange::Opened) && HasSeries())
         BuildStatistics();
     else
         close();

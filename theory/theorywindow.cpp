@@ -107,7 +107,8 @@ void TheoryWindow::BuildTheory()
 
 void TheoryWindow::LessonChanged(LessonChange change)
 {
-    // The heading appears only on printouts and copies, which read it then.
+    // The heading appears only on printouts and copies, which read it then;
+    // every other change, an opened lesson too, rebuilds the report.
     if (!isVisible() || change == LessonChange::Heading)
         return;
     BuildTheory();

@@ -1,6 +1,7 @@
 # The program's command line as a user meets it on a terminal: --help and
 # --version answer and end without a window (no display is set), anything
-# unknown is refused with a message and a non-zero exit.
+# unknown (a word, a second file) is refused with a message and a non-zero
+# exit.
 cmake_minimum_required(VERSION 3.25)
 
 function(run expect_code)
@@ -32,6 +33,8 @@ run(0 --help)
 expect_in("${out}" "Brug: zorvel [tilvalg]")
 expect_in("${out}" "--version")
 expect_in("${out}" "Vis denne hjælp")
+expect_in("${out}" "Brug: zorvel [tilvalg] [FIL]")
+expect_in("${out}" "Med en FIL")
 
 run(2 --bogus)
 expect_in("${err}" "ukendt tilvalg: bogus")
@@ -42,3 +45,5 @@ endif()
 
 run(2 extra-word)
 expect_in("${err}" "uventet argument: extra-word")
+run(2 first.zorvel second.zorvel)
+expect_in("${err}" "uventet argument: second.zorvel")

@@ -27,6 +27,7 @@
 #include "model/modeldialog.h"
 #include "model/modelwindow.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/help.h"
 #include "presentation/resultswindow.h"
 #include "shell/mainwindow.h"
@@ -44,23 +45,27 @@ struct ProgramUnderTest {
     QStringList dialogsSeen; // object names, in order
     QStringList unexpected;  // dialogs that had no answer
     int helpRequests = 0;
+    // File dialogs: each answered by the next path (empty: cancelled); what
+    // each was asked is kept.
+    std::deque<QString> fileAnswers;
+    QList<Platform::FileDialogRequest> fileDialogsSeen;
+    // The program's remembered settings live here while a test runs, never
+    // in the user's own.
+    std::unique_ptr<QTemporaryDir> settingsFolder;
 
     std::unique_ptr<::Lesson> lesson;
     std::unique_ptr<MainWindow> main;
-    // The program's settings live in a folder of the test's own, never in the
-    // user's: Start begins with none, as on a new machine; Restart keeps what
-    // the program left.
-    std::unique_ptr<QTemporaryDir> settingsFolder;
 
+    // Start begins with no settings, as on a new machine.
     void Start(bool showResultsWindow = true)
     {
         ForgetSettings();
         Launch(showResultsWindow);
     }
-    // The program ended and started again.
+    // The program ended and started again: it keeps what it remembered.
     void Restart(bool showResultsWindow = true)
     {
-        Stop();
+        CloseWindows();
         Launch(showResultsWindow);
     }
     void ForgetSettings()
@@ -79,6 +84,18 @@ struct ProgramUnderTest {
         dialogsSeen.clear();
         unexpected.clear();
         helpRequests = 0;
+        fileAnswers.clear();
+        fileDialogsSeen.clear();
+        Platform::SetFileDialogHook([this](const Platform::FileDialogRequest& request) {
+            fileDialogsSeen << request;
+            if (fileAnswers.empty()) {
+                unexpected << QStringLiteral("file dialog: ") + request.Caption;
+                return QString();
+            }
+            const QString answer = fileAnswers.front();
+            fileAnswers.pop_front();
+            return answer;
+        });
         PrepareProgramResources();
         lesson = std::make_unique<::Lesson>();
         main = std::make_unique<MainWindow>(*lesson);
@@ -107,6 +124,13 @@ struct ProgramUnderTest {
 
     void Stop()
     {
+        CloseWindows();
+        settingsFolder.reset();
+    }
+
+    void CloseWindows()
+    {
+        Platform::SetFileDialogHook(nullptr);
         Platform::SetModalHook(nullptr);
         Platform::SetMessageHook(nullptr);
         Platform::SetHelpHook(nullptr);

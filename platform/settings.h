@@ -1,0 +1,22 @@
+// What the program remembers between runs (QSettings): the lesson files used
+// last and the folder the file dialogs start in.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Platform {
+
+constexpr int MaxRecentFiles = 8;
+
+// The recent files, newest first, at most MaxRecentFiles.
+QStringList RecentFiles();
+// Puts the file first, once, and forgets the oldest beyond the limit.
+void RememberRecentFile(const QString& path);
+void ForgetRecentFile(const QString& path);
+
+// The folder used last, or the user's documents folder before any.
+QString LastFolder();
+void RememberLastFolder(const QString& folder);
+
+} // namespace Platform

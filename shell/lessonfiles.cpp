@@ -1,0 +1,152 @@
+#include "shell/lessonfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "lesson/exportdialog.h"
+#include "lesson/filename.h"
+#include "lesson/lesson.h"
+#include "lesson/lessonfile.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "presentation/resultswindow.h"
+
+namespace {
+
+const char* const LessonFilter = "Zorvel-lektioner (*.zorvel);;Alle filer (*)";
+const char* const ExportFilter = "Regneark (*.csv);;Alle filer (*)";
+
+QString ShownName(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+} // namespace
+
+LessonFiles::LessonFiles(Lesson& lesson, ResultsWindow& results, ExportDialog& exportDialog, QWidget& window,
+                         std::function<void()> fileChanged)
+    : m_lesson(lesson)
+    , m_results(results)
+    , m_exportDialog(exportDialog)
+    , m_window(window)
+    , m_fileChanged(std::move(fileChanged))
+{
+}
+
+void LessonFiles::Tell(const QString& text) { Platform::MessageBox(&m_window, text, QStringLiteral("Zorvel")); }
+
+void LessonFiles::UseFile(const QString& path)
+{
+    m_currentFile = QFileInfo(path).absoluteFilePath();
+    Platform::RememberRecentFile(m_currentFile);
+    Platform::RememberLastFolder(FolderOf(m_currentFile));
+    if (m_fileChanged)
+        m_fileChanged();
+}
+
+bool LessonFiles::AskAndOpen()
+{
+    Platform::FileDialogRequest request;
+    request.Mode = Platform::FileDialogMode::Open;
+    request.Caption = QStringLiteral("Åbn lektion");
+    request.Folder = Platform::LastFolder();
+    request.Filter = QString::fromUtf8(LessonFilter);
+    const QString path = Platform::AskFileName(&m_window, request);
+    if (path.isEmpty())
+        return false;
+    return OpenFile(path);
+}
+
+bool LessonFiles::OpenFile(const QString& path)
+{
+    const Platform::FileReading reading = Platform::ReadWholeFile(path);
+    if (!reading.Read) {
+        Tell(QStringLiteral("Lektionen %1 kan ikke åbnes.\n%2").arg(ShownName(path), reading.Problem));
+        return false;
+    }
+    const LessonFileReading lesson = ReadLessonFile(reading.Bytes.toStdString());
+    if (!lesson.Content) {
+        Tell(QStringLiteral("Lektionen %1 kan ikke åbnes.\n%2")
+                 .arg(ShownName(path), QString::fromStdString(lesson.Problem)));
+        return false;
+    }
+    m_results.OpenLesson(*lesson.Content);
+    UseFile(path);
+    return true;
+}
+
+bool LessonFiles::OpenRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        Platform::ForgetRecentFile(path);
+        if (m_fileChanged)
+            m_fileChanged();
+        Tell(QStringLiteral("Filen %1 findes ikke længere og er fjernet fra listen over seneste filer.")
+                 .arg(ShownName(path)));
+        return false;
+    }
+    return OpenFile(path);
+}
+
+bool LessonFiles::Save()
+{
+    if (m_currentFile.isEmpty())
+        return SaveAs();
+    return SaveTo(m_currentFile);
+}
+
+bool LessonFiles::SaveAs()
+{
+    Platform::FileDialogRequest request;
+    request.Mode = Platform::FileDialogMode::Save;
+    request.Caption = QStringLiteral("Gem lektion");
+    request.Folder = m_currentFile.isEmpty() ? Platform::LastFolder() : FolderOf(m_currentFile);
+    request.SuggestedName = m_currentFile.isEmpty()
+                                ? QString::fromStdString(SuggestedLessonFileName(m_lesson.CurrentModel(), m_lesson.Heading()))
+                                : QFileInfo(m_currentFile).fileName();
+    request.Filter = QString::fromUtf8(LessonFilter);
+    request.DefaultSuffix = QStringLiteral("zorvel");
+    const QString path = Platform::AskFileName(&m_window, request);
+    if (path.isEmpty())
+        return false;
+    return SaveTo(path);
+}
+
+bool LessonFiles::SaveTo(const QString& path)
+{
+    const std::string text = WriteLessonFile(m_results.ContentToSave());
+    const Platform::FileWriting writing =
+        Platform::WriteWholeFile(path, QByteArray::fromStdString(text));
+    if (!writing.Written) {
+        Tell(QStringLiteral("Lektionen kunne ikke gemmes i %1.\n%2").arg(ShownName(path), writing.Problem));
+        return false;
+    }
+    UseFile(path);
+    return true;
+}
+
+bool LessonFiles::Export()
+{
+    if (Platform::ExecModal(&m_exportDialog) != QDialog::Accepted)
+        return false;
+    const ExportKind kind = m_exportDialog.Kind();
+    Platform::FileDialogRequest request;
+    request.Mode = Platform::FileDialogMode::Save;
+    request.Caption = QStringLiteral("Eksporter til regneark");
+    request.Folder = Platform::LastFolder();
+    request.SuggestedName =
+        QString::fromStdString(SuggestedFileName(m_lesson.CurrentModel(), m_lesson.Heading(), kind));
+    request.Filter = QString::fromUtf8(ExportFilter);
+    request.DefaultSuffix = QStringLiteral("csv");
+    const QString path = Platform::AskFileName(&m_window, request);
+    if (path.isEmpty())
+        return false;
+    const std::string text = WriteExport(m_lesson.CurrentModel(), m_lesson.CurrentSeries(), kind);
+    const Platform::FileWriting writing = Platform::WriteWholeFile(path, QByteArray::fromStdString(text));
+    if (!writing.Written) {
+        Tell(QStringLiteral("Regnearket kunne ikke gemmes i %1.\n%2").arg(ShownName(path), writing.Problem));
+        return false;
+    }
+    Platform::RememberLastFolder(FolderOf(path));
+    return true;
+}
