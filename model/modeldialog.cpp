@@ -106,6 +106,17 @@ ModelDialog::ModelDialog(QWidget* parent)
 
 void ModelDialog::AskFor(int modelNumber) { m_modelNumber = modelNumber; }
 
+void ModelDialog::ShowModel(const Model& model)
+{
+    AskFor(model.Number);
+    // The box first: with it ticked, an n above N arms no warning.
+    canDrawAgainBox->setChecked(!model.NoReplacement);
+    ballCountField->setText(QString::number(model.BallCount));
+    redCountField->setText(QString::number(model.RedCount));
+    drawCountField->setText(model.DrawCount > 0 ? QString::number(model.DrawCount) : QString());
+    m_confirmed = model;
+}
+
 void ModelDialog::CheckInputs(bool compareRedWithBox)
 {
     ++m_checking;

@@ -23,6 +23,9 @@ public:
 
     // The model (1, 2 or 3) the next opening asks for.
     void AskFor(int modelNumber);
+    // The fields as a confirmed model leaves them, for a lesson opened from a
+    // file: "Inddata i modellen" then starts from the model on show.
+    void ShowModel(const Model& model);
     int AskedFor() const { return m_modelNumber; }
 
     // After the dialog closed: whether OK confirmed a model. While it is

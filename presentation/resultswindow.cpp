@@ -455,6 +455,7 @@ void ResultsWindow::OpenLesson(const LessonContent& content)
     }
     modelLabel->setText(QString::fromStdString(ModelQuestion(model.Number) + model.Code));
     m_links.modelWindow.SetLines(Description());
+    m_links.modelDialog.ShowModel(model);
     pictureView->update();
 }
 

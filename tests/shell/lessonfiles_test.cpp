@@ -271,6 +271,19 @@ private slots:
         for (const std::string& line : lines)
             namesBox = namesBox || QString::fromStdString(line).contains("12");
         QVERIFY(namesBox);
+        // "Inddata i modellen" starts from the opened model, not from what
+        // was typed before the program started again.
+        ModelDialog& dialog = Main().ModelInput();
+        QCOMPARE(dialog.ballCountField->text(), QStringLiteral("12"));
+        QCOMPARE(dialog.redCountField->text(), QStringLiteral("4"));
+        QVERIFY(!dialog.canDrawAgainBox->isChecked());
+        QVERIFY(program.messages.isEmpty());
+        program.answers.push_back([](QDialog* d) { static_cast<ModelDialog*>(d)->okButton->click(); });
+        program.answers.push_back([](QDialog* d) { d->close(); }); // the model window
+        ProgramUnderTest::Click(program.Results().modelInputButton);
+        QCOMPARE(program.Lesson().CurrentModel().BallCount, 12);
+        QCOMPARE(program.Lesson().CurrentModel().RedCount, 4);
+        QVERIFY(program.Lesson().CurrentModel().NoReplacement);
     }
 
     void headingComesWithTheLesson()
