@@ -154,13 +154,19 @@ std::string FileNameSafeHeading(const std::string& heading)
     return safe;
 }
 
-std::string SuggestedFileName(const Model& model, const std::string& heading, ExportKind kind)
+namespace {
+
+const char* SourcePart(SeriesSource source) { return source == SeriesSource::Typed ? "-egne-resultater" : ""; }
+
+} // namespace
+
+std::string SuggestedFileName(const Model& model, const std::string& heading, ExportKind kind, SeriesSource source)
 {
     const char* suffix = kind == ExportKind::Series ? "-serie.csv" : "-tabel.csv";
-    return FileStem(model, heading) + suffix;
+    return FileStem(model, heading) + SourcePart(source) + suffix;
 }
 
-std::string SuggestedLessonFileName(const Model& model, const std::string& heading)
+std::string SuggestedLessonFileName(const Model& model, const std::string& heading, SeriesSource source)
 {
-    return FileStem(model, heading) + ".zorvel";
+    return FileStem(model, heading) + SourcePart(source) + ".zorvel";
 }

@@ -24,7 +24,9 @@ std::string FileNameSafeHeading(const std::string& heading);
 constexpr int MaxHeadingInFileName = 60;
 
 // "<heading>-<model>-serie.csv" or "<heading>-<model>-tabel.csv"; without a
-// heading, "<model>-serie.csv" and so on.
-std::string SuggestedFileName(const Model& model, const std::string& heading, ExportKind kind);
-// "<heading>-<model>.zorvel" or "<model>.zorvel".
-std::string SuggestedLessonFileName(const Model& model, const std::string& heading);
+// heading, "<model>-serie.csv" and so on. The class's own results say so
+// before the kind: "<model>-egne-resultater-serie.csv".
+std::string SuggestedFileName(const Model& model, const std::string& heading, ExportKind kind, SeriesSource source);
+// "<heading>-<model>.zorvel" or "<model>.zorvel"; "<model>-egne-resultater.zorvel"
+// for the class's own results.
+std::string SuggestedLessonFileName(const Model& model, const std::string& heading, SeriesSource source);

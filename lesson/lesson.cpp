@@ -26,7 +26,14 @@ void Lesson::EmptySeries()
 {
     m_series.Clear();
     m_hasSeries = false;
-    m_source = SeriesSource::Drawn;
+}
+
+void Lesson::TypeSeries(const std::vector<int>& outcomes)
+{
+    m_series = Series::FromOutcomes(outcomes, SeriesSource::Typed);
+    m_hasSeries = true;
+    m_typedSaved = false;
+    Announce(LessonChange::Typed);
 }
 
 LessonContent Lesson::Content() const
@@ -36,7 +43,7 @@ LessonContent Lesson::Content() const
     content.Heading = m_heading;
     content.Outcomes = m_series.Outcomes();
     content.HasSeries = m_hasSeries;
-    content.Source = m_source;
+    content.Source = m_series.Source();
     content.GeneratorState = m_generator.State();
     return content;
 }
@@ -45,9 +52,9 @@ void Lesson::Open(const LessonContent& content)
 {
     m_model = content.CurrentModel;
     m_heading = content.Heading;
-    m_series = Series::FromOutcomes(content.Outcomes);
+    m_series = Series::FromOutcomes(content.Outcomes, content.Source);
     m_hasSeries = content.HasSeries;
-    m_source = content.Source;
+    m_typedSaved = true;
     m_generator.SetState(content.GeneratorState);
     m_trial = TrialResult();
     Announce(LessonChange::Opened);

@@ -24,10 +24,8 @@ enum class LessonChange {
     TrialRun,      // a trial run replaced the series on show
     Heading,       // a new heading for printouts
     Opened,        // a saved lesson replaced model, heading, series, its source and the generator
+    Typed,         // the class's own outcomes, typed in, replaced the series
 };
-
-// Where the series came from.
-enum class SeriesSource { Drawn, Typed };
 
 // The results window's view as a lesson keeps it: the page and its flags.
 struct LessonView {
@@ -79,7 +77,10 @@ public:
     // Whether a batch recorded the series for the current model and nothing
     // has taken it away since.
     bool HasSeries() const { return m_hasSeries; }
-    SeriesSource Source() const { return m_source; }
+    SeriesSource Source() const { return m_series.Source(); }
+    // Whether a typed series is on show that no lesson file holds yet: work
+    // of the class that would be lost without a question.
+    bool TypedSeriesUnsaved() const { return m_hasSeries && m_series.Typed() && !m_typedSaved; }
     const Generator& RandomSource() const { return m_generator; }
     Generator& RandomSource() { return m_generator; }
     const std::string& Heading() const { return m_heading; }
@@ -93,6 +94,12 @@ public:
     // A trial run of the current model: the series is no longer shown.
     // Announces TrialRun.
     void ShowTrial(const TrialResult& trial);
+
+    // The class's own outcomes become the series on show, marked as typed.
+    // Announces Typed.
+    void TypeSeries(const std::vector<int>& outcomes);
+    // The lesson as it is now is in a file.
+    void MarkSaved() { m_typedSaved = true; }
 
     // A new run or a repeat starts from an empty series of drawn outcomes.
     // Nothing is announced: the batch that follows, or the lack of a count,
@@ -121,7 +128,7 @@ private:
     Model m_model;
     Series m_series;
     bool m_hasSeries = false;
-    SeriesSource m_source = SeriesSource::Drawn;
+    bool m_typedSaved = false;
     Generator m_generator;
     std::string m_heading;
     TrialResult m_trial;

@@ -161,32 +161,6 @@ Model ReadModel(const Json& file)
     return model;
 }
 
-// The outcomes a runnable model can give: lowest..highest, or from lowest up
-// when there is no highest.
-struct OutcomeRange {
-    long long Lowest = 0;
-    std::optional<long long> Highest;
-};
-
-OutcomeRange OutcomesOf(const Model& model)
-{
-    const long long N = model.BallCount, R = model.RedCount, n = model.DrawCount;
-    switch (model.Number) {
-    case 1:
-        if (model.NoReplacement)
-            return {std::max(0LL, n - (N - R)), std::min(n, R)};
-        return {0, n};
-    case 2:
-        if (model.NoReplacement)
-            return {1, N - R + 1};
-        return {1, std::nullopt};
-    default:
-        if (model.NoReplacement)
-            return {R, N};
-        return {R, std::nullopt};
-    }
-}
-
 std::string RangeText(const OutcomeRange& range)
 {
     if (!range.Highest)
@@ -205,7 +179,7 @@ void ReadSeries(const Json& file, const Model& model, LessonContent& content)
     if (outcomes.size() > static_cast<std::size_t>(MaxRuns))
         Refuse("Serien har " + std::to_string(outcomes.size()) + " forsøg; en serie har højst " +
                std::to_string(MaxRuns) + ".");
-    const OutcomeRange range = OutcomesOf(model);
+    const OutcomeRange range = PossibleOutcomes(model);
     content.Outcomes.reserve(outcomes.size());
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const Json& outcome = outcomes[i];

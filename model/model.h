@@ -4,6 +4,7 @@
 // every experiment, view and printout reads one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 constexpr int MaxBalls = 10000;    // balls in the box
@@ -31,3 +32,11 @@ struct Model {
 
 // The start of a model's code, "Zorvel1(" for model 1.
 std::string ModelCodePrefix(int number);
+
+// The outcomes an experiment of a model can give: from Lowest to Highest, or
+// without end when there is no Highest (models 2 and 3 with replacement).
+struct OutcomeRange {
+    long long Lowest = 0;
+    std::optional<long long> Highest;
+};
+OutcomeRange PossibleOutcomes(const Model& model);

@@ -37,6 +37,23 @@ void MessageBox(QWidget* parent, const QString& text, const QString& caption)
     box.exec();
 }
 
+SaveChoice AskToSave(QWidget* parent, const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("SaveQuestion"));
+    QPushButton* save = box.addButton(QStringLiteral("&Gem"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Kassér"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Fortryd"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    ExecModal(&box);
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    if (box.clickedButton() == discard)
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
+}
+
 int ExecModal(QDialog* dialog)
 {
     if (g_modalHook) {

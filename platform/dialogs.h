@@ -14,6 +14,12 @@ namespace Platform {
 // A modal box with the text, the caption, no icon and one OK button.
 void MessageBox(QWidget* parent, const QString& text, const QString& caption);
 
+// A question before work is thrown away: "&Gem", "&Kassér" or "&Fortryd"
+// (also Esc and the window's close). The box is a modal dialog named
+// "SaveQuestion", so a modal hook answers it by clicking one of its buttons.
+enum class SaveChoice { Save, Discard, Cancel };
+SaveChoice AskToSave(QWidget* parent, const QString& text, const QString& caption);
+
 // Shows the dialog modally and returns its result (QDialog::Accepted or
 // QDialog::Rejected).
 int ExecModal(QDialog* dialog);

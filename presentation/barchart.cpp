@@ -169,7 +169,7 @@ BarPlot DrawBarChart(Canvas& c, const BarChartLayout& layout, const Model& model
             break;
     }
 
-    c.TextOut(g.Left - 20, g.Top - 30, "%              Zorvel-Model " + model.Code);
+    c.TextOut(g.Left - 20, g.Top - 30, "%              Zorvel-Model " + model.Code + OwnResultsMark(series));
 
     c.Brush.Style = BrushStyle::DiagCross;
     c.Brush.Color = clBlue;

@@ -203,7 +203,7 @@ void DrawBarChartPicturePage(Canvas& c, const std::string& heading, const String
                              int windowHeight)
 {
     DrawPictureHead(c, heading, description);
-    c.TextOut(PictureTextX, PictureCountY, " Antal eksperimenter udført: " + IntText(series.Size()));
+    c.TextOut(PictureTextX, PictureCountY, " Antal eksperimenter udført: " + IntText(series.Size()) + OwnResultsMark(series));
     DrawBarChart(c, layout, model, series, windowWidth, windowHeight, ChartSurface::Paper);
 }
 

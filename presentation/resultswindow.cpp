@@ -382,6 +382,8 @@ void ResultsWindow::ChooseModel(int modelNumber)
 {
     Lesson& lesson = m_parts.lesson;
     CommandSwitches& commands = m_parts.commands;
+    if (!KeepTypedWork())
+        return;
     LessonNoticeHold hold(lesson);
     m_view.TrialShown = false;
     m_view.ChartShown = false;
@@ -403,10 +405,21 @@ void ResultsWindow::ChooseModel(int modelNumber)
         commands.Apply(CommandRow::ValidModel);
     }
 
-    const Model& model = lesson.CurrentModel();
-    modelLabel->setText(model.Number == 0 ? QStringLiteral("Vælg en model.")
-                                          : QString::fromStdString(ModelQuestion(model.Number) + model.Code));
+    ShowModelLabel();
     pictureView->update();
+}
+
+void ResultsWindow::ShowModelLabel()
+{
+    const Lesson& lesson = m_parts.lesson;
+    const Model& model = lesson.CurrentModel();
+    if (model.Number == 0) {
+        modelLabel->setText(QStringLiteral("Vælg en model."));
+        return;
+    }
+    const bool ownResults = lesson.HasSeries() && lesson.CurrentSeries().Typed();
+    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Number) + model.Code) +
+                        (ownResults ? QStringLiteral("  \u2013 egne resultater") : QString()));
 }
 
 void ResultsWindow::ShowModelDescription()
@@ -450,10 +463,12 @@ void ResultsWindow::OpenLesson(const LessonContent& content)
             commands.Set(Command::AtMostAtLeast, true);
         if (SeriesFull(lesson.CurrentSeries()))
             commands.Apply(CommandRow::ContinueReaching2000);
+        if (lesson.CurrentSeries().Typed())
+            commands.Apply(CommandRow::TypedSeriesShown);
     } else {
         RefreshView();
     }
-    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Number) + model.Code));
+    ShowModelLabel();
     m_links.modelWindow.SetLines(Description());
     m_links.modelDialog.ShowModel(model);
     pictureView->update();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "presentation/barchart.h"
@@ -21,6 +22,7 @@ struct LessonContent;
 class CountDialog;
 class ModelDialog;
 class ModelWindow;
+class OwnResultsDialog;
 class StatisticsWindow;
 class TheoryWindow;
 class QFrame;
@@ -42,6 +44,7 @@ struct ResultsWindowLinks {
     AtMostWindow& atMostWindow;
     StatisticsWindow& statisticsWindow;
     TheoryWindow& theoryWindow;
+    OwnResultsDialog& ownResultsDialog;
 };
 
 class ResultsWindow : public QWidget, public ResultsPages {
@@ -136,6 +139,14 @@ public:
     void RepeatRun();
     void TrialRun();
     bool BatchRunning() const { return m_batchRunning; }
+    // "Egne resultater ...": the class's own outcomes, typed in, become the
+    // series, shown as a new run's would be.
+    void EnterOwnResults();
+
+    // Asked before the series on show is replaced or hidden: true when that
+    // may go on (nothing unsaved, or the user saved or discarded it).
+    void SetTypedWorkGuard(std::function<bool()> guard) { m_typedWorkGuard = std::move(guard); }
+    bool KeepTypedWork() const { return !m_typedWorkGuard || m_typedWorkGuard(); }
 
 public slots:
     void StatisticsClicked();
@@ -183,6 +194,9 @@ private:
     // The batch behind the progress window, with every other window off.
     void RunBatchWithProgress(int count);
     StringList Description() const;
+    // The model's question and code, and for a series typed in, that it is
+    // the class's own.
+    void ShowModelLabel();
     QToolButton* MakeButton(const QString& hint, int x, bool enabled);
 
     WindowParts m_parts;
@@ -193,6 +207,7 @@ private:
     BarMarker m_marker;
     std::unique_ptr<QtCanvas> m_bitmapCanvas;
     bool m_batchRunning = false;
+    std::function<bool()> m_typedWorkGuard;
 };
 
 // The paint box of the drawing page: paints by copying the picture bitmap.

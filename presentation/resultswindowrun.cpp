@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "lesson/lesson.h"
+#include "lesson/ownresultsdialog.h"
+#include "lesson/typedresults.h"
 #include "model/modeltext.h"
 #include "platform/dialogs.h"
 #include "presentation/resultswindow.h"
@@ -51,11 +53,14 @@ void ResultsWindow::RunBatchWithProgress(int count)
 void ResultsWindow::NewRun()
 {
     Lesson& lesson = m_parts.lesson;
+    if (!KeepTypedWork())
+        return;
     LessonNoticeHold hold(lesson);
     m_view.TrialShown = false;
     m_view.Page = ResultsPage::ResultsList;
     lesson.EmptySeries();
     m_pageLines.clear();
+    ShowModelLabel();
     RefreshView();
     CountDialog& dialog = m_links.countDialog;
     dialog.Prepare(CountMode::NewRun, CountLimit(CountMode::NewRun, lesson.CurrentSeries()));
@@ -73,6 +78,9 @@ void ResultsWindow::NewRun()
 void ResultsWindow::ContinueRun()
 {
     Lesson& lesson = m_parts.lesson;
+    // Drawn outcomes never join the class's own.
+    if (lesson.CurrentSeries().Typed())
+        return;
     LessonNoticeHold hold(lesson);
     m_view.TrialShown = false;
     CountDialog& dialog = m_links.countDialog;
@@ -88,6 +96,8 @@ void ResultsWindow::ContinueRun()
 void ResultsWindow::RepeatRun()
 {
     Lesson& lesson = m_parts.lesson;
+    if (lesson.CurrentSeries().Typed())
+        return;
     LessonNoticeHold hold(lesson);
     // The same number of experiments again, into an empty series.
     const int count = lesson.CurrentSeries().Size();
@@ -101,6 +111,9 @@ void ResultsWindow::RepeatRun()
 void ResultsWindow::TrialRun()
 {
     Lesson& lesson = m_parts.lesson;
+    // A trial takes the typed series off the page for good.
+    if (lesson.CurrentModel().Chosen() && !KeepTypedWork())
+        return;
     LessonNoticeHold hold(lesson);
     m_parts.commands.Set(Command::EditMenu, false);
     const Model model = lesson.CurrentModel();
@@ -112,7 +125,35 @@ void ResultsWindow::TrialRun()
     const TrialResult trial = RunTrial(model, lesson.RandomSource());
     m_pageLines = TrialLines(trial, ModelDescriptionLines(model));
     lesson.ShowTrial(trial);
+    ShowModelLabel();
     RefreshView();
+}
+
+void ResultsWindow::EnterOwnResults()
+{
+    Lesson& lesson = m_parts.lesson;
+    const Model model = lesson.CurrentModel();
+    if (!model.Runnable() || m_batchRunning)
+        return;
+    OwnResultsDialog& dialog = m_links.ownResultsDialog;
+    const bool typedOnShow = lesson.HasSeries() && lesson.CurrentSeries().Typed();
+    dialog.Prepare(model, typedOnShow ? QString::fromStdString(TypedOutcomesText(lesson.CurrentSeries())) : QString());
+    // Other outcomes than the unsaved ones on show would replace them.
+    dialog.SetConfirmation([this, &lesson](const std::vector<int>& outcomes) {
+        return !lesson.TypedSeriesUnsaved() || outcomes == lesson.CurrentSeries().Outcomes() || KeepTypedWork();
+    });
+    if (Platform::ExecModal(&dialog) != QDialog::Accepted)
+        return;
+
+    LessonNoticeHold hold(lesson);
+    m_view.TrialShown = false;
+    m_view.ChartShown = false;
+    m_view.Page = ResultsPage::ResultsList;
+    lesson.TypeSeries(dialog.Outcomes());
+    ShowFinishedBatch();
+    m_parts.commands.Apply(CommandRow::NewRunWithCount);
+    m_parts.commands.Apply(CommandRow::TypedSeriesShown);
+    ShowModelLabel();
 }
 
 void ResultsWindow::NewRunClicked()

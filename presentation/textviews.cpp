@@ -43,9 +43,10 @@ StringList ResultsListLines(const Model& model, const Series& series)
     StringList lines;
     const int runs = series.Size();
     if (model.Number == 1)
-        lines.push_back(" Antal røde kugler i de " + IntText(runs) + " eksperimenter ");
+        lines.push_back(" Antal røde kugler i de " + IntText(runs) + " eksperimenter" + OwnResultsMark(series) + " ");
     else
-        lines.push_back(" Antal kugler der blev udtaget i de " + IntText(runs) + " eksperimenter ");
+        lines.push_back(" Antal kugler der blev udtaget i de " + IntText(runs) + " eksperimenter" +
+                        OwnResultsMark(series) + " ");
     lines.push_back(" ");
 
     std::string line;
@@ -110,7 +111,7 @@ StringList OverviewLines(const Model& model, const Series& series, bool detailed
     }
 
     lines.push_back(" ");
-    lines.push_back("Udført i alt: " + IntText(series.Size()) + " eksperimenter");
+    lines.push_back("Udført i alt: " + IntText(series.Size()) + " eksperimenter" + OwnResultsMark(series));
     lines.push_back(" ");
     if (model1) {
         lines.push_back("Gennemsnit: Antal røde kugler pr. eksperiment: " + FixedInWidth(series.Mean(), 7, 2));

@@ -31,7 +31,7 @@ for arg in "$@"; do
     *) seconds="$arg" ;;
   esac
 done
-targets=(${FUZZ_TARGETS:-fuzz_modelinput fuzz_countdialog fuzz_atmost fuzz_statquery fuzz_interval fuzz_lessonfile fuzz_jpeg})
+targets=(${FUZZ_TARGETS:-fuzz_modelinput fuzz_countdialog fuzz_atmost fuzz_statquery fuzz_interval fuzz_lessonfile fuzz_typedresults fuzz_jpeg})
 
 # The project's own packages, then clang with its libFuzzer runtime.
 bash scripts/install-deps.sh

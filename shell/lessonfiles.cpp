@@ -70,6 +70,8 @@ bool LessonFiles::OpenFile(const QString& path)
                  .arg(ShownName(path), QString::fromStdString(lesson.Problem)));
         return false;
     }
+    if (!KeepTypedWork())
+        return false;
     m_results.OpenLesson(*lesson.Content);
     UseFile(path);
     return true;
@@ -102,7 +104,7 @@ bool LessonFiles::SaveAs()
     request.Caption = QStringLiteral("Gem lektion");
     request.Folder = m_currentFile.isEmpty() ? Platform::LastFolder() : FolderOf(m_currentFile);
     request.SuggestedName = m_currentFile.isEmpty()
-                                ? QString::fromStdString(SuggestedLessonFileName(m_lesson.CurrentModel(), m_lesson.Heading()))
+                                ? QString::fromStdString(SuggestedLessonFileName(m_lesson.CurrentModel(), m_lesson.Heading(), m_lesson.Source()))
                                 : QFileInfo(m_currentFile).fileName();
     request.Filter = QString::fromUtf8(LessonFilter);
     request.DefaultSuffix = QStringLiteral("zorvel");
@@ -121,8 +123,25 @@ bool LessonFiles::SaveTo(const QString& path)
         Tell(QStringLiteral("Lektionen kunne ikke gemmes i %1.\n%2").arg(ShownName(path), writing.Problem));
         return false;
     }
+    m_lesson.MarkSaved();
     UseFile(path);
     return true;
+}
+
+bool LessonFiles::KeepTypedWork()
+{
+    if (!m_lesson.TypedSeriesUnsaved())
+        return true;
+    switch (Platform::AskToSave(&m_window, QStringLiteral("Egne resultater er ikke gemt. Vil du gemme dem?"),
+                                QStringLiteral("Egne resultater"))) {
+    case Platform::SaveChoice::Save:
+        return Save();
+    case Platform::SaveChoice::Discard:
+        return true;
+    case Platform::SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool LessonFiles::Export()
@@ -135,7 +154,7 @@ bool LessonFiles::Export()
     request.Caption = QStringLiteral("Eksporter til regneark");
     request.Folder = Platform::LastFolder();
     request.SuggestedName =
-        QString::fromStdString(SuggestedFileName(m_lesson.CurrentModel(), m_lesson.Heading(), kind));
+        QString::fromStdString(SuggestedFileName(m_lesson.CurrentModel(), m_lesson.Heading(), kind, m_lesson.Source()));
     request.Filter = QString::fromUtf8(ExportFilter);
     request.DefaultSuffix = QStringLiteral("csv");
     const QString path = Platform::AskFileName(&m_window, request);

@@ -33,6 +33,10 @@ public:
     bool SaveAs();
     // "Eksporter til regneark ...": the kind, then a file dialog.
     bool Export();
+    // Before the class's own results on show, typed in and not saved, are
+    // replaced or hidden: "Gem", "Kassér" or "Fortryd". True when the work
+    // may go on: nothing to lose, saved, or discarded on purpose.
+    bool KeepTypedWork();
 
 private:
     bool SaveTo(const QString& path);

@@ -25,6 +25,7 @@
 #include "coverage/coveragewindow.h"
 #include "interval/intervaldialog.h"
 #include "lesson/exportdialog.h"
+#include "lesson/ownresultsdialog.h"
 #include "lesson/lesson.h"
 #include "model/modeldialog.h"
 #include "model/modelwindow.h"
@@ -143,6 +144,7 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
 
     runMenu = mainMenu->addMenu(QStringLiteral("&Kørsel"));
     newRunAction = runMenu->addAction(QStringLiteral("&Ny kørsel"), this, &MainWindow::NewRunClicked);
+    ownResultsAction = runMenu->addAction(QStringLiteral("&Egne resultater ..."), this, &MainWindow::OwnResultsClicked);
     continueAction = runMenu->addAction(QStringLiteral("&Fortsæt"), this, &MainWindow::ContinueClicked);
     continueAction->setEnabled(false);
     repeatAction = runMenu->addAction(QStringLiteral("&Gentag"), this, &MainWindow::RepeatClicked);
@@ -209,15 +211,17 @@ void MainWindow::CreateWindows()
     m_atMost = std::make_unique<AtMostWindow>(*m_parts);
     m_theory = std::make_unique<TheoryWindow>(*m_parts);
     m_coverage = std::make_unique<CoverageWindow>(*m_parts);
+    m_ownResults = std::make_unique<OwnResultsDialog>();
     m_results = new ResultsWindow(*m_parts,
                                   ResultsWindowLinks{*m_modelDialog, *m_modelWindow, *m_countDialog, *m_atMost,
-                                                     *m_statistics, *m_theory},
+                                                     *m_statistics, *m_theory, *m_ownResults},
                                   clientArea);
     m_exportDialog = std::make_unique<ExportDialog>();
     m_files = std::make_unique<LessonFiles>(m_lesson, *m_results, *m_exportDialog, *this, [this] {
         ShowCaption();
         FillRecentMenu();
     });
+    m_results->SetTypedWorkGuard([this] { return m_files->KeepTypedWork(); });
 }
 
 void MainWindow::BindCommands()
@@ -429,6 +433,10 @@ void MainWindow::Quit() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_files->KeepTypedWork()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     // Closing the main window ends the program, whatever other window (help)
     // is still open.
@@ -451,6 +459,8 @@ void MainWindow::Model3Clicked() { m_results->ChooseModel(3); }
 void MainWindow::TrialRunClicked() { m_results->TrialRun(); }
 
 void MainWindow::NewRunClicked() { m_results->NewRunClicked(); }
+
+void MainWindow::OwnResultsClicked() { m_results->EnterOwnResults(); }
 
 void MainWindow::ContinueClicked() { m_results->ContinueClicked(); }
 

@@ -15,6 +15,7 @@ class AtMostWindow;
 class CountDialog;
 class CoverageWindow;
 class ExportDialog;
+class OwnResultsDialog;
 class LessonFiles;
 class HeadingDialog;
 class IntervalDialog;
@@ -69,6 +70,7 @@ public:
     QAction* trialRunAction;
     QMenu* runMenu;
     QAction* newRunAction;
+    QAction* ownResultsAction;
     QAction* continueAction;
     QAction* repeatAction;
     QAction* resultsAction;
@@ -111,6 +113,7 @@ public:
     QTextEdit& ClipboardCarrier() { return *clipboardBuffer; }
     CommandSwitches& Commands() { return m_commands; }
     ExportDialog& ExportChoice() { return *m_exportDialog; }
+    OwnResultsDialog& OwnResults() { return *m_ownResults; }
     LessonFiles& Files() { return *m_files; }
 
     // Opens a lesson file as "Åbn" does (the command line, a dropped file).
@@ -135,6 +138,7 @@ public slots:
     void Model3Clicked();
     void TrialRunClicked();
     void NewRunClicked();
+    void OwnResultsClicked();
     void ContinueClicked();
     void RepeatClicked();
     void ResultsClicked();
@@ -186,6 +190,7 @@ private:
     std::unique_ptr<TheoryWindow> m_theory;
     std::unique_ptr<CoverageWindow> m_coverage;
     std::unique_ptr<ExportDialog> m_exportDialog;
+    std::unique_ptr<OwnResultsDialog> m_ownResults;
     std::unique_ptr<LessonFiles> m_files;
     // A child of the client area: Qt releases it with the window.
     ResultsWindow* m_results = nullptr;

@@ -38,6 +38,10 @@ const std::vector<CommandCell> ContinueReaching2000Cells = {
     {C::Continue, false},
 };
 
+const std::vector<CommandCell> TypedSeriesShownCells = {
+    {C::Continue, false},
+    {C::Repeat, false},
+};
 const std::vector<CommandCell> TrialRunCells = {
     {C::Continue, false},   {C::Repeat, false}, {C::Print, true},     {C::Views, false},
     {C::Statistics, false}, {C::Copy, true},    {C::EditMenu, false},
@@ -84,6 +88,8 @@ const std::vector<CommandCell>& CellsOf(CommandRow row)
         return NewRunWithCountCells;
     case CommandRow::ContinueReaching2000:
         return ContinueReaching2000Cells;
+    case CommandRow::TypedSeriesShown:
+        return TypedSeriesShownCells;
     case CommandRow::TrialRun:
         return TrialRunCells;
     case CommandRow::StatisticsOpened:

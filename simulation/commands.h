@@ -40,6 +40,9 @@ enum class CommandRow {
     NewRunWithoutCount,  // a new run's count dialog closed without a count
     NewRunWithCount,     // a new run's batch returned
     ContinueReaching2000,
+    // After NewRunWithCount, for a series typed in: continuing or repeating
+    // it would mix drawn outcomes into the class's own.
+    TypedSeriesShown,
     TrialRun,
     StatisticsOpened,    // the tool button "Statistik"
     StatisticsClosed,

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
-Series Series::FromOutcomes(const std::vector<int>& outcomes)
+Series Series::FromOutcomes(const std::vector<int>& outcomes, SeriesSource source)
 {
     Series s;
     for (int x : outcomes)
         s.Record(x);
     s.Finish();
+    s.m_source = source;
     return s;
 }
+
+const char* OwnResultsMark(const Series& series) { return series.Typed() ? " (egne resultater)" : ""; }
 
 void Series::Clear()
 {
@@ -17,6 +20,7 @@ void Series::Clear()
     m_table.clear();
     m_sum = 0;
     m_mean = 0;
+    m_source = SeriesSource::Drawn;
 }
 
 void Series::Record(int outcome)
@@ -43,5 +47,6 @@ void Series::Finish()
 
 bool operator==(const Series& a, const Series& b)
 {
-    return a.m_outcomes == b.m_outcomes && a.m_table == b.m_table && a.m_sum == b.m_sum && a.m_mean == b.m_mean;
+    return a.m_outcomes == b.m_outcomes && a.m_table == b.m_table && a.m_sum == b.m_sum && a.m_mean == b.m_mean &&
+           a.m_source == b.m_source;
 }

@@ -8,6 +8,11 @@
 
 constexpr int MaxRuns = 2000; // experiments in one series
 
+// Where a series came from: drawn by the program, or typed in from a real
+// experiment of the class. Every view marks a typed series, so that a
+// printout of the class's own results is never taken for a simulation.
+enum class SeriesSource { Drawn, Typed };
+
 // One distinct outcome, how often it came and how often it or a smaller one came.
 struct FreqEntry {
     int Value = 0;
@@ -23,7 +28,10 @@ class Series {
 public:
     Series() = default;
     // A finished series of these outcomes, in this order.
-    static Series FromOutcomes(const std::vector<int>& outcomes);
+    static Series FromOutcomes(const std::vector<int>& outcomes, SeriesSource source = SeriesSource::Drawn);
+
+    SeriesSource Source() const { return m_source; }
+    bool Typed() const { return m_source == SeriesSource::Typed; }
 
     // Experiments recorded.
     int Size() const { return static_cast<int>(m_outcomes.size()); }
@@ -45,6 +53,7 @@ public:
     double Sum() const { return m_sum; }
     double Mean() const { return m_mean; }
 
+    // Empties the series; what is recorded next is drawn.
     void Clear();
     // Appends an outcome and counts it in the table. The cumulative counts
     // and the mean follow at Finish, once per batch.
@@ -59,4 +68,9 @@ private:
     std::vector<FreqEntry> m_table;
     double m_sum = 0;
     double m_mean = 0;
+    SeriesSource m_source = SeriesSource::Drawn;
 };
+
+// What the headings of every view add after the count of a typed series:
+// " (egne resultater)"; nothing for a drawn one.
+const char* OwnResultsMark(const Series& series);

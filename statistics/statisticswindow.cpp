@@ -371,7 +371,7 @@ bool StatisticsWindow::PrintPicture(QWidget* owner)
     QtPrintTarget printer(m_parts.printer);
     const Lesson& lesson = m_parts.lesson;
     return PrintStatPicture(printer, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()),
-        lesson.CurrentSeries().Size(), m_table.Lines, m_chart, AskPrinterOf(dialogOwner, m_parts.printer));
+        lesson.CurrentSeries(), m_table.Lines, m_chart, AskPrinterOf(dialogOwner, m_parts.printer));
 }
 
 void StatisticsWindow::PrintClicked()

@@ -11,11 +11,11 @@ constexpr int ChartTop = 400; // the axis at (lines + 2) h + 400
 
 } // namespace
 
-void DrawStatPicturePage(Canvas& c, const std::string& heading, const StringList& description, int experiments,
+void DrawStatPicturePage(Canvas& c, const std::string& heading, const StringList& description, const Series& series,
     const StringList& lines, const StatChartLayout& window)
 {
     DrawPictureHead(c, heading, description);
-    c.TextOut(TextX, CountY, " Antal eksperimenter udført: " + IntText(experiments));
+    c.TextOut(TextX, CountY, " Antal eksperimenter udført: " + IntText(series.Size()) + OwnResultsMark(series));
     const int h = c.TextHeight("H");
     const int count = static_cast<int>(lines.size());
     for (int i = 0; i < count; ++i)
@@ -35,9 +35,9 @@ void DrawStatPicturePage(Canvas& c, const std::string& heading, const StringList
 }
 
 bool PrintStatPicture(PrintTarget& target, const std::string& heading, const StringList& description,
-    int experiments, const StringList& lines, const StatChartLayout& window, const AskPrinter& ask)
+    const Series& series, const StringList& lines, const StatChartLayout& window, const AskPrinter& ask)
 {
     return PrintPictureDocument(target, ask, [&] {
-        DrawStatPicturePage(target.PageCanvas(), heading, description, experiments, lines, window);
+        DrawStatPicturePage(target.PageCanvas(), heading, description, series, lines, window);
     });
 }

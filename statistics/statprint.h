@@ -7,6 +7,7 @@
 
 #include "presentation/printing.h"
 #include "shell/numtext.h"
+#include "simulation/series.h"
 #include "statistics/statchart.h"
 
 // The page on the canvas: the head of every picture printout, the count at
@@ -14,10 +15,10 @@
 // 400, h the height of "H"; the chart with the window's scale, and its
 // marker too when it is shown left of the right limit. Without a chart
 // (window.NoChart) the page holds the text only.
-void DrawStatPicturePage(Canvas& c, const std::string& heading, const StringList& description, int experiments,
+void DrawStatPicturePage(Canvas& c, const std::string& heading, const StringList& description, const Series& series,
     const StringList& lines, const StatChartLayout& window);
 
 // The picture printout of the statistics window on the target's canvas.
 // False when the dialog was cancelled.
 bool PrintStatPicture(PrintTarget& target, const std::string& heading, const StringList& description,
-    int experiments, const StringList& lines, const StatChartLayout& window, const AskPrinter& ask);
+    const Series& series, const StringList& lines, const StatChartLayout& window, const AskPrinter& ask);

@@ -70,7 +70,7 @@ StatisticsTable BuildStatisticsTable(const Model& model, const Series& series)
     StringList& lines = table.Lines;
     lines.push_back(" Zorvel-Model " + model.Code);
     lines.push_back(" ");
-    lines.push_back("   Statistik over " + IntText(n) + " eksperimenter ");
+    lines.push_back("   Statistik over " + IntText(n) + " eksperimenter" + OwnResultsMark(series) + " ");
     lines.push_back(" ");
     lines.push_back("      Talområde            Fraktil");
     lines.push_back(" ");

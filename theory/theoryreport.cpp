@@ -150,6 +150,7 @@ TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool ha
     }
     r.Valid = true;
     r.Runs = series.Size();
+    r.Typed = series.Typed();
     r.Outcomes.reserve(static_cast<size_t>(r.Runs));
     for (int i = 1; i <= r.Runs; ++i)
         r.Outcomes.push_back(series.Outcome(i));

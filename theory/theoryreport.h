@@ -43,6 +43,9 @@ struct TheoryReport {
     bool Valid = false;
     ::Model Model;
     int Runs = 0;
+    // The series is the class's own results, typed in: more experiments are
+    // the class's to make, not a run's.
+    bool Typed = false;
     std::vector<int> Outcomes;                    // in the order they came
     std::vector<std::pair<int, int>> Frequencies; // (value, count), ascending
     ExactDistribution Exact;

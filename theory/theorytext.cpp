@@ -118,10 +118,11 @@ void AddTooFew(const TheoryReport& r, StringList& lines)
     } else if (r.Runs >= MaxRuns) {
         lines.push_back("   Serien har allerede det største antal eksperimenter, " + IntText(MaxRuns) + ".");
     } else if (r.RunsForATest > r.Runs) {
-        lines.push_back("   Kør flere eksperimenter: der skal mindst " + IntText(r.RunsForATest) +
-                        " til, før en test er mulig.");
+        lines.push_back(std::string(r.Typed ? "   Udfør flere eksperimenter i klassen" : "   Kør flere eksperimenter") +
+                        ": der skal mindst " + IntText(r.RunsForATest) + " til, før en test er mulig.");
     } else {
-        lines.push_back("   Kør flere eksperimenter, så flere af tabellens rækker forventes mindst 5 gange.");
+        lines.push_back(std::string(r.Typed ? "   Udfør flere eksperimenter i klassen" : "   Kør flere eksperimenter") +
+                        ", så flere af tabellens rækker forventes mindst 5 gange.");
     }
 }
 
@@ -266,7 +267,8 @@ StringList TheoryLines(const TheoryReport& r)
         lines.push_back(" ");
         return lines;
     }
-    lines.push_back("   Teori og eksperiment: " + IntText(r.Runs) + " eksperimenter");
+    lines.push_back("   Teori og eksperiment: " + IntText(r.Runs) + " eksperimenter" +
+                    (r.Typed ? " (egne resultater)" : ""));
     lines.push_back(" ");
     AddTable(r, lines);
     lines.push_back(" ");

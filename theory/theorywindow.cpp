@@ -16,7 +16,9 @@
 #include "presentation/printsupport.h"
 #include "shell/headingdialog.h"
 #include "shell/helpcontexts.h"
+#include "simulation/drawing.h"
 #include "theory/theorychart.h"
+#include "theory/theorycomparison.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
 
@@ -56,10 +58,19 @@ TheoryWindow::TheoryWindow(const WindowParts& parts)
     connect(copyTextButton, &QToolButton::clicked, this, &TheoryWindow::CopyTextClicked);
     connect(copyPictureButton, &QToolButton::clicked, this, &TheoryWindow::CopyPictureClicked);
 
+    compareButton = new QPushButton(QStringLiteral("&Sammenlign med en simuleret serie"), this);
+    compareButton->setObjectName("compareButton");
+    compareButton->setToolTip(
+        QStringLiteral("Træk en ny serie af samme størrelse fra modellen og vis den ved siden af seriens"));
+    compareButton->adjustSize();
+    compareButton->move(200, (TopPanelHeight - compareButton->height()) / 2);
+    connect(compareButton, &QPushButton::clicked, this, &TheoryWindow::CompareWithSimulated);
+
     setTabOrder(printButton, headingButton);
     setTabOrder(headingButton, copyTextButton);
     setTabOrder(copyTextButton, copyPictureButton);
-    setTabOrder(copyPictureButton, closeButton);
+    setTabOrder(copyPictureButton, compareButton);
+    setTabOrder(compareButton, closeButton);
     setTabOrder(closeButton, pictureScroller);
     InstallKeys();
 
@@ -101,6 +112,24 @@ void TheoryWindow::BuildTheory()
     Report = BuildTheoryReport(lesson.CurrentModel(), lesson.CurrentSeries(), lesson.HasSeries(), m_workspace);
     Lines = TheoryLines(Report);
     Description = ModelDescriptionLines(lesson.CurrentModel());
+    m_comparison.reset();
+    compareButton->setEnabled(Report.Valid);
+    ShowLines();
+    DrawCharts();
+}
+
+void TheoryWindow::CompareWithSimulated()
+{
+    if (!Report.Valid)
+        return;
+    if (!m_generator)
+        m_generator = Generator::FromClock();
+    const Series simulated = DrawSeries(Report.Model, Report.Runs, *m_generator);
+    m_comparison = BuildTheoryReport(Report.Model, simulated, true, m_workspace);
+    Lines = TheoryLines(Report);
+    const StringList comparison = ComparisonLines(Report, *m_comparison);
+    Lines.insert(Lines.end(), comparison.begin(), comparison.end());
+    Lines.push_back(" ");
     ShowLines();
     DrawCharts();
 }
@@ -130,7 +159,11 @@ void TheoryWindow::DrawCharts()
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsBold);
-    const QSize size(width, TheoryChartsHeight(measure));
+    const int chartsHeight = TheoryChartsHeight(measure);
+    // The simulated series' bars follow the lesson's charts, under a caption.
+    const int captionHeight = 2 * measure.TextHeight("H");
+    const int comparisonHeight = m_comparison ? captionHeight + TheoryChartHeightOf(measure, TheoryChart::Distribution) : 0;
+    const QSize size(width, chartsHeight + comparisonHeight);
     if (TheoryBitmap.size() != size)
         TheoryBitmap = AnalysisPicture(size);
     else
@@ -138,6 +171,14 @@ void TheoryWindow::DrawCharts()
     m_bitmapCanvas->SetImage(&TheoryBitmap);
     SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
     DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width);
+    if (m_comparison) {
+        m_bitmapCanvas->TextOut(20, chartsHeight + captionHeight / 4,
+                                "Til sammenligning: en simuleret serie af samme model med " +
+                                    IntText(m_comparison->Runs) + " eksperimenter");
+        DrawDistributionChart(*m_bitmapCanvas, *m_comparison,
+                              ChartBox{0, chartsHeight + captionHeight, width,
+                                       TheoryChartHeightOf(measure, TheoryChart::Distribution)});
+    }
     pictureView->resize(size);
     pictureView->update();
 }

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 
 #include "lesson/lesson.h"
 #include "presentation/analysiswindow.h"
@@ -18,6 +19,7 @@
 #include "theory/theoryreport.h"
 
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QtCanvas;
@@ -32,6 +34,7 @@ public:
     QToolButton* headingButton;     // heading for printouts
     QToolButton* copyTextButton;    // copy the text
     QToolButton* copyPictureButton; // copy text and pictures as one picture
+    QPushButton* compareButton;     // a simulated series beside the lesson's
     QPlainTextEdit* textPane;
     QScrollArea* pictureScroller;
     PictureBox* pictureView;
@@ -46,7 +49,14 @@ public:
     StringList Description;
 
     // The report of the lesson's model and series, shown as text and drawn.
+    // A comparison shown before is gone: it was of another series.
     void BuildTheory();
+    // A fresh simulated series of the same size from the same model, drawn
+    // with the window's own generator, set beside the lesson's series: its
+    // counts and test under the text, its bars under the charts.
+    void CompareWithSimulated();
+    // The report of the simulated series shown beside the lesson's, if any.
+    const std::optional<TheoryReport>& Comparison() const { return m_comparison; }
     // Text and pictures as one picture on the clipboard.
     void CopyTheoryPicture();
     // The picture of text and charts that the copy puts on the clipboard.
@@ -76,5 +86,9 @@ private:
     // The room the distribution's sums take, kept from one report to the
     // next: every batch rebuilds the report while the window is open.
     DistributionWorkspace m_workspace;
+    // Seeded when first needed, apart from the lesson's generator, which a
+    // comparison never touches.
+    std::optional<Generator> m_generator;
+    std::optional<TheoryReport> m_comparison;
     LessonSubscription m_subscription;
 };

@@ -226,7 +226,7 @@ class HeadingInFileName : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(HeadingInFileName, KeepsOnlyWhatIsSafeOnEveryDesktop)
 {
-    EXPECT_EQ(SuggestedFileName(Model1, GetParam().heading, ExportKind::Series), GetParam().expected);
+    EXPECT_EQ(SuggestedFileName(Model1, GetParam().heading, ExportKind::Series, SeriesSource::Drawn), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,19 +271,20 @@ struct NameCase {
     std::string heading;
     Saved saved;
     std::string expected;
+    SeriesSource source = SeriesSource::Drawn;
 };
 
 std::string SuggestedName(const NameCase& c)
 {
     switch (c.saved) {
     case Saved::Series:
-        return SuggestedFileName(c.model, c.heading, ExportKind::Series);
+        return SuggestedFileName(c.model, c.heading, ExportKind::Series, c.source);
     case Saved::Table:
-        return SuggestedFileName(c.model, c.heading, ExportKind::FrequencyTable);
+        return SuggestedFileName(c.model, c.heading, ExportKind::FrequencyTable, c.source);
     case Saved::Lesson:
         break;
     }
-    return SuggestedLessonFileName(c.model, c.heading);
+    return SuggestedLessonFileName(c.model, c.heading, c.source);
 }
 
 class ModelInFileName : public ::testing::TestWithParam<NameCase> {};
@@ -296,6 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"model1Series", Model1, "", Saved::Series, "zorvel1-20-6-8-nej-serie.csv"},
         NameCase{"model1Table", Model1, "", Saved::Table, "zorvel1-20-6-8-nej-tabel.csv"},
         NameCase{"model1Lesson", Model1, "", Saved::Lesson, "zorvel1-20-6-8-nej.zorvel"},
+        NameCase{"ownResultsSeries", Model1, "", Saved::Series, "zorvel1-20-6-8-nej-egne-resultater-serie.csv",
+                 SeriesSource::Typed},
+        NameCase{"ownResultsTableUnderHeading", Model1, "7.b", Saved::Table,
+                 "7.b-zorvel1-20-6-8-nej-egne-resultater-tabel.csv", SeriesSource::Typed},
+        NameCase{"ownResultsLesson", Model1, "", Saved::Lesson, "zorvel1-20-6-8-nej-egne-resultater.zorvel",
+                 SeriesSource::Typed},
         NameCase{"withReplacement", Box(1, 100, 10, 20, false), "", Saved::Series, "zorvel1-100-10-20-ja-serie.csv"},
         NameCase{"model2HasNoDrawCount", Box(2, 20, 6, 8, false), "", Saved::Table, "zorvel2-20-6-ja-tabel.csv"},
         NameCase{"model3Lesson", Model3, "", Saved::Lesson, "zorvel3-10-2-nej.zorvel"},

@@ -255,7 +255,7 @@ TEST(Lesson, OpeningReplacesEverythingSavedAndIsAnnouncedOnce)
     EXPECT_EQ(r.seen, std::vector<LessonChange>{LessonChange::Opened});
     EXPECT_EQ(lesson.CurrentModel(), Saved().CurrentModel);
     EXPECT_EQ(lesson.Heading(), "Opgave 3");
-    EXPECT_EQ(lesson.CurrentSeries(), Series::FromOutcomes({9, 4, 17}));
+    EXPECT_EQ(lesson.CurrentSeries(), Series::FromOutcomes({9, 4, 17}, SeriesSource::Typed));
     EXPECT_EQ(lesson.CurrentSeries().Mean(), 10.0);
     EXPECT_TRUE(lesson.HasSeries());
     EXPECT_EQ(lesson.Source(), SeriesSource::Typed);

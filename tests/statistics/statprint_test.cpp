@@ -46,7 +46,7 @@ protected:
     bool Print(bool answer = true)
     {
         screen.Calls.clear();
-        return PrintStatPicture(printer, "Hold 7.b", Description, series.Size(), table.Lines, chart, [&] {
+        return PrintStatPicture(printer, "Hold 7.b", Description, series, table.Lines, chart, [&] {
             ++asked;
             return answer;
         });

@@ -1,0 +1,12 @@
+// The series of the lesson beside a simulated series of the same size from
+// the same model, so that the class sees how much a series of that size
+// varies by chance: counts row by row against the expected ones, and both
+// tests in a sentence each.
+#pragma once
+
+#include "shell/numtext.h"
+#include "theory/theoryreport.h"
+
+// Both reports are of the same model; `simulated` is of a series of the same
+// size as `shown`. The rows are the classes of `shown`.
+StringList ComparisonLines(const TheoryReport& shown, const TheoryReport& simulated);
