@@ -299,6 +299,45 @@ private slots:
             QVERIFY(!(program.Lesson().HasSeries() && program.CurrentSeries().Outcomes() == ClassSeries));
     }
 
+    void teoriSetsASimulatedSeriesOfTheSameSizeBesideTheClasss()
+    {
+        Model1();
+        Type(ClassOutcomes);
+        ProgramUnderTest::Trigger(Main().theoryAction);
+        TheoryWindow& theory = Main().Theory();
+        QVERIFY(theory.compareButton->isEnabled());
+        QVERIFY(!theory.Comparison());
+        const uint32_t lessonGenerator = program.Lesson().RandomSource().State();
+        const int chartHeight = theory.TheoryBitmap.height();
+
+        theory.compareButton->click();
+        QVERIFY(theory.Comparison());
+        const std::vector<int> first = theory.Comparison()->Outcomes;
+        QCOMPARE(int(first.size()), 30);
+        QCOMPARE(theory.Comparison()->Model, program.Lesson().CurrentModel());
+        const QString text = theory.textPane->toPlainText();
+        QVERIFY(text.contains("Til sammenligning: en simuleret serie af samme model med 30 eksperimenter"));
+        QVERIFY(text.contains("Klassens serie: χ² = "));
+        QVERIFY(text.contains("Den simulerede serie: "));
+        QVERIFY(theory.TheoryBitmap.height() > chartHeight); // its bars under the class's charts
+        // The class's series and the lesson's generator are as they were.
+        QVERIFY(program.CurrentSeries().Outcomes() == ClassSeries);
+        QCOMPARE(program.Lesson().RandomSource().State(), lessonGenerator);
+
+        // Another press draws another series of the same size.
+        theory.compareButton->click();
+        QCOMPARE(int(theory.Comparison()->Outcomes.size()), 30);
+        QVERIFY(theory.Comparison()->Outcomes != first);
+
+        // A new series on show takes the comparison away: it was of the old one.
+        program.answers.push_back(Choose("&Kassér"));
+        program.AnswerCount(25);
+        ProgramUnderTest::Click(Results().newRunButton);
+        QVERIFY(!theory.Comparison());
+        QVERIFY(!theory.textPane->toPlainText().contains("Til sammenligning"));
+        theory.close();
+    }
+
     void aSavedTypedSeriesOpensAsTheClasssOwnWithNothingToAsk()
     {
         Model1();

@@ -1,0 +1,101 @@
+// The lesson's series set beside a simulated one of the same size: the rows
+// count both series in the shown series' classes, against the expected count.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "simulation/drawing.h"
+#include "theory/theorycomparison.h"
+
+namespace {
+
+Model Red8of20()
+{
+    Model m;
+    m.Number = 1;
+    m.BallCount = 20;
+    m.RedCount = 6;
+    m.DrawCount = 8;
+    m.NoReplacement = false;
+    m.Code = "Zorvel1(20,6,8,ja)";
+    return m;
+}
+
+const std::vector<int> ClassSeries = {2, 3, 1, 4, 2, 2, 3, 1, 2, 3, 0, 2, 3, 4, 1,
+                                      2, 2, 3, 3, 1, 2, 4, 2, 1, 3, 2, 5, 2, 1, 2};
+
+struct Row {
+    std::string label;
+    int shown = 0;
+    int simulated = 0;
+    double expected = 0;
+};
+
+// The table's rows: a label and three numbers.
+std::vector<Row> Rows(const StringList& lines)
+{
+    std::vector<Row> rows;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        Row r;
+        std::string rest;
+        if (in >> r.label >> r.shown >> r.simulated >> r.expected && !(in >> rest) &&
+            r.label.find_first_not_of("0123456789-") == std::string::npos)
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+TEST(Comparison, CountsBothSeriesInTheShownSeriesClasses)
+{
+    const Model model = Red8of20();
+    const TheoryReport shown = BuildTheoryReport(model, Series::FromOutcomes(ClassSeries, SeriesSource::Typed), true);
+    std::vector<int> other(30, 2);
+    other[0] = 0;
+    other[1] = 6;
+    const TheoryReport simulated = BuildTheoryReport(model, Series::FromOutcomes(other), true);
+    const StringList lines = ComparisonLines(shown, simulated);
+
+    const std::vector<Row> rows = Rows(lines);
+    ASSERT_EQ(rows.size(), shown.Classes.size());
+    int shownTotal = 0, simulatedTotal = 0;
+    for (const Row& r : rows) {
+        shownTotal += r.shown;
+        simulatedTotal += r.simulated;
+        if (r.label == "2") {
+            EXPECT_EQ(r.shown, 12);
+            EXPECT_EQ(r.simulated, 28);
+            EXPECT_NEAR(r.expected, 30 * 28 * 0.09 * 0.117649, 0.005); // 30 P(X = 2), X ~ b(8, 0.3)
+        }
+    }
+    EXPECT_EQ(shownTotal, 30);
+    EXPECT_EQ(simulatedTotal, 30);
+    EXPECT_NE(lines[3].find("Klassens"), std::string::npos);
+    // The simulated series is far off the model; the class's is not.
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    EXPECT_NE(text.find("Den simulerede serie: χ² = "), std::string::npos);
+    EXPECT_NE(text.find(", nulhypotesen forkastes.\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Klassens serie: χ² = "), std::string::npos);
+}
+
+TEST(Comparison, ADrawnSeriesIsOfTheModelAndLeavesNoTraceInAnotherGenerator)
+{
+    const Model model = Red8of20();
+    Generator own(7), untouched(7);
+    const Series a = DrawSeries(model, 30, own);
+    ASSERT_EQ(a.Size(), 30);
+    for (int i = 1; i <= a.Size(); ++i) {
+        EXPECT_GE(a.Outcome(i), 0);
+        EXPECT_LE(a.Outcome(i), 8);
+    }
+    EXPECT_FALSE(a.Typed());
+    // The same generator state draws the same series; the next draw another.
+    EXPECT_EQ(DrawSeries(model, 30, untouched), a);
+    EXPECT_NE(DrawSeries(model, 30, own), a);
+}
+
+} // namespace
