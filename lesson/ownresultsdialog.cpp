@@ -42,6 +42,7 @@ OwnResultsDialog::OwnResultsDialog(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName("okButton");
+    okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("&Fortryd"), this);
     cancelButton->setObjectName("cancelButton");
     buttons->addWidget(okButton);

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
 #include <algorithm>
@@ -127,11 +128,16 @@ void TheoryWindow::CompareWithSimulated()
     const Series simulated = DrawSeries(Report.Model, Report.Runs, *m_generator);
     m_comparison = BuildTheoryReport(Report.Model, simulated, true, m_workspace);
     Lines = TheoryLines(Report);
+    // The text pane shows one blank line before the report's lines.
+    const int comparisonLine = static_cast<int>(Lines.size()) + 1;
     const StringList comparison = ComparisonLines(Report, *m_comparison);
     Lines.insert(Lines.end(), comparison.begin(), comparison.end());
     Lines.push_back(" ");
     ShowLines();
     DrawCharts();
+    // What was asked for in view: the comparison's text and its bars.
+    textPane->verticalScrollBar()->setValue(comparisonLine);
+    pictureScroller->verticalScrollBar()->setValue(m_comparisonTop);
 }
 
 void TheoryWindow::LessonChanged(LessonChange change)
@@ -171,6 +177,7 @@ void TheoryWindow::DrawCharts()
     m_bitmapCanvas->SetImage(&TheoryBitmap);
     SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
     DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width);
+    m_comparisonTop = chartsHeight;
     if (m_comparison) {
         m_bitmapCanvas->TextOut(20, chartsHeight + captionHeight / 4,
                                 "Til sammenligning: en simuleret serie af samme model med " +

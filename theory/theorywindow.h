@@ -90,5 +90,6 @@ private:
     // comparison never touches.
     std::optional<Generator> m_generator;
     std::optional<TheoryReport> m_comparison;
+    int m_comparisonTop = 0; // where its caption starts in the bitmap
     LessonSubscription m_subscription;
 };
