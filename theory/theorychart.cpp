@@ -579,6 +579,8 @@ void DrawBoxPlotChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
         return;
     TextClear(c, box.Left + 20, box.Top + 5,
               "Boksplot: min, K1 (nedre kvartil), Md (median), K3 (øvre kvartil), maks");
+    if (r.ExactBox.Fractiles)
+        TextClear(c, box.Left + 20, box.Top + 5 + th, "Teorien: 1 %- og 99 %-fraktilen i stedet for min og maks (stiplet)");
 
     const int seriesText = g.BoxTop[0] - th - BoxRowGap;
     if (r.Valid) {

@@ -18,7 +18,7 @@ constexpr double LeftOutOfTheory = 0.001;
 // A sum of chances that is a quarter exactly may come out a hair below it;
 // the chances themselves are good to about 1e-12.
 constexpr double CumulativeSlack = 1e-9;
-constexpr double BoxEndShare = 0.01; // whiskers of a distribution without a largest outcome
+constexpr double BoxEndShare = 0.01; // the theory's whiskers end at these fractiles
 
 // A series as a completed batch leaves it: 1..MaxRuns experiments.
 bool SeriesComplete(const Series& series) { return series.Size() >= 1 && series.Size() <= MaxRuns; }
@@ -115,12 +115,14 @@ FiveNumbers ExactFiveNumbers(const ExactDistribution& d)
     FiveNumbers f;
     if (d.Probabilities.empty())
         return f;
-    f.Fractiles = d.Unbounded;
-    f.Min = f.Fractiles ? ExactFractile(d, BoxEndShare) : d.SupportLow;
+    // Bounded or not, the ends of the support can lie far out in tails no
+    // series reaches, and would squeeze the box to a few pixels.
+    f.Fractiles = true;
+    f.Min = ExactFractile(d, BoxEndShare);
     f.Q1 = ExactFractile(d, 0.25);
     f.Median = ExactFractile(d, 0.5);
     f.Q3 = ExactFractile(d, 0.75);
-    f.Max = f.Fractiles ? ExactFractile(d, 1 - BoxEndShare) : d.SupportHigh;
+    f.Max = ExactFractile(d, 1 - BoxEndShare);
     return f;
 }
 

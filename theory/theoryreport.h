@@ -24,8 +24,9 @@ struct TheoryClass {
 };
 
 // The five numbers of a boxplot. With Fractiles the ends are the 1 % and
-// 99 % fractiles instead of the smallest and largest outcome: a
-// distribution without a largest outcome has no right whisker end.
+// 99 % fractiles instead of the smallest and largest outcome, as for the
+// theory: a distribution may have no largest outcome, and the ends of a
+// bounded one lie far out in tails no series reaches.
 struct FiveNumbers {
     int Min = 0;
     int Q1 = 0;
@@ -98,7 +99,6 @@ int ExactFractile(const ExactDistribution& d, double q);
 // (value, count) pairs in ascending order, ranked as the statistics window
 // ranks its fractiles.
 FiveNumbers SeriesFiveNumbers(const std::vector<std::pair<int, int>>& frequencies, int runs);
-// The same of the exact distribution: quartiles and median as fractiles; the
-// ends are the smallest and largest possible outcome, or the 1 % and 99 %
-// fractiles when there is no largest one.
+// The same of the exact distribution: quartiles and median as fractiles,
+// the ends the 1 % and 99 % fractiles.
 FiveNumbers ExactFiveNumbers(const ExactDistribution& d);

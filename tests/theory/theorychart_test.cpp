@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -481,15 +482,15 @@ bool Has(const std::vector<CanvasCall>& calls, std::vector<int> at)
 
 // The series 1 1 2 3 3 3 5 8 8 9 of the first red of 2 among 20 without
 // replacement: five numbers 1, 2, 3, 8, 9. The theory: P(X > k) = (20 - k)
-// (19 - k) / 380 falls to 3/4 at 3, 1/2 at 6 and 1/4 at 10; outcomes 1 to
-// 19. The axis 0 .. 20 in steps of 5 (18 / 8 rounds up to 5): value v at
+// (19 - k) / 380 falls to 3/4 at 3, 1/2 at 6, 1/4 at 10 and below 1 % at
+// 18; its whiskers end at the 1 % and 99 % fractiles 1 and 18. The axis 0 .. 20 in steps of 5 (18 / 8 rounds up to 5): value v at
 // 40 + 36 v. Rows from 2 * 18 + 20 = 56, 78 high: boxes at 80 and 158, 24
 // high; the axis at 56 + 156 + 4 = 216.
 TEST(BoxPlotChart, SeriesAboveTheTheoryOnOneAxis)
 {
     const TheoryReport r = ReportOf(2, 20, 2, 0, true, {8, 3, 1, 9, 3, 5, 1, 8, 2, 3});
     const FiveNumbers& e = r.ExactBox;
-    ASSERT_EQ((std::vector<int>{e.Min, e.Q1, e.Median, e.Q3, e.Max}), (std::vector<int>{1, 3, 6, 10, 19}));
+    ASSERT_EQ((std::vector<int>{e.Min, e.Q1, e.Median, e.Q3, e.Max}), (std::vector<int>{1, 3, 6, 10, 18}));
     RecordingCanvas c;
     const int height = TheoryChartHeightOf(c, TheoryChart::BoxPlot);
     EXPECT_EQ(height, 216 + 8 + 18 + 10);
@@ -526,14 +527,14 @@ TEST(BoxPlotChart, SeriesAboveTheTheoryOnOneAxis)
     const std::vector<CanvasCall> red = Coloured(c, CanvasCall::Line, clRed);
     EXPECT_TRUE(Has(red, {x(6), 158, x(6), 183}));
     EXPECT_TRUE(Has(red, {x(1), 170, x(3), 170}));
-    EXPECT_TRUE(Has(red, {x(10), 170, x(19), 170}));
+    EXPECT_TRUE(Has(red, {x(10), 170, x(18), 170}));
 
     // The five numbers over each box, the axis under both.
     const CanvasCall* series = c.FindText("Eksperimenterne: min 1  K1 2  Md 3  K3 8  maks 9");
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(series->y1, 56);
     EXPECT_EQ(series->x1, 40);
-    const CanvasCall* theory = c.FindText("Teorien:         min 1  K1 3  Md 6  K3 10  maks 19");
+    const CanvasCall* theory = c.FindText("Teorien:         1 %: 1  K1 3  Md 6  K3 10  99 %: 18");
     ASSERT_NE(theory, nullptr);
     EXPECT_EQ(theory->y1, 134);
     for (int v = 0; v <= 20; v += 5) {
@@ -542,7 +543,12 @@ TEST(BoxPlotChart, SeriesAboveTheTheoryOnOneAxis)
         EXPECT_EQ(label->y1, 224);
         EXPECT_EQ(label->x1 + c.TextWidth(label->text) / 2, x(v));
     }
-    EXPECT_EQ(c.FindText("1 %-fraktil"), nullptr);
+    // Only the theory's whisker ends are fractiles, named under that box.
+    const CanvasCall* fractile = c.FindText("1 %-fraktil");
+    ASSERT_NE(fractile, nullptr);
+    EXPECT_EQ(fractile->y1, 158 + BoxPlotBoxHeight + 6);
+    const std::vector<std::string> texts = c.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "1 %-fraktil"), 1);
 }
 
 // Geometric 1/2 before any experiment: 1, 1, 1, 2 and the 99 % fractile 7.
@@ -581,6 +587,84 @@ TEST(BoxPlotChart, TheTheoryAloneWithFractileWhiskers)
     EXPECT_EQ(right->x1, W - 2 - 120);
     EXPECT_EQ(left->y1, g.BoxTop[1] + BoxPlotBoxHeight + 6);
 }
+
+// A bounded model's theory box ends its whiskers at the same 1 % and 99 %
+// fractiles as an unbounded one, dashed and named in the legend, so the
+// axis spans the bulk of the distribution and not its whole support: 0..200
+// and 0..2000 would leave both boxes a few pixels wide.
+struct BoundedBoxCase {
+    const char* name;
+    Model model;
+    // P(X = k), worked out here from the model's own formula.
+    std::function<double(int)> chance;
+    int highest; // the largest possible outcome
+};
+
+double LogChoose(int n, int k) { return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0); }
+
+// The smallest k with P(X <= k) >= q.
+int FractileOf(const BoundedBoxCase& c, double q)
+{
+    double sum = 0;
+    for (int k = 0; k <= c.highest; ++k) {
+        sum += c.chance(k);
+        if (sum >= q - 1e-9)
+            return k;
+    }
+    return c.highest;
+}
+
+// clang-format off
+const BoundedBoxCase BoundedBoxCases[] = {
+    {"TwoHundredDrawsWithReplacement", MakeModel(1, 10, 3, 200, false),
+     [](int k) { return std::exp(LogChoose(200, k) + k * std::log(0.3) + (200 - k) * std::log(0.7)); }, 200},
+    {"TwoThousandOfTenThousandWithoutReplacement", MakeModel(1, 10000, 5000, 2000, true),
+     [](int k) { return std::exp(LogChoose(5000, k) + LogChoose(5000, 2000 - k) - LogChoose(10000, 2000)); }, 2000},
+};
+// clang-format on
+
+class BoundedTheoryBox : public ::testing::TestWithParam<BoundedBoxCase> { };
+
+TEST_P(BoundedTheoryBox, WhiskersAtTheFractilesAndABoxToSee)
+{
+    const BoundedBoxCase& c = GetParam();
+    const TheoryReport r = TheoryAlone(c.model);
+    const FiveNumbers& e = r.ExactBox;
+    const std::vector<int> expected = {FractileOf(c, 0.01), FractileOf(c, 0.25), FractileOf(c, 0.5),
+                                       FractileOf(c, 0.75), FractileOf(c, 0.99)};
+    EXPECT_EQ((std::vector<int>{e.Min, e.Q1, e.Median, e.Q3, e.Max}), expected);
+    EXPECT_TRUE(e.Fractiles);
+    EXPECT_GT(expected[0], 0);
+    EXPECT_LT(expected[4], c.highest);
+
+    RecordingCanvas canvas;
+    const int height = TheoryChartHeightOf(canvas, TheoryChart::BoxPlot);
+    DrawBoxPlotChart(canvas, r, {0, 0, W, height});
+    const BoxPlotGeometry g = BoxPlotLayout(canvas, r, {0, 0, W, height});
+    // The axis reaches the fractiles and no further than a step beyond them.
+    EXPECT_LE(g.AxisLow, expected[0]);
+    EXPECT_GT(g.AxisLow + g.Step, expected[0]);
+    EXPECT_GE(g.AxisHigh, expected[4]);
+    EXPECT_LT(g.AxisHigh - g.Step, expected[4]);
+    // The box from K1 to K3 is a good part of the plot, not a sliver.
+    const std::vector<CanvasCall> boxes = Outlined(canvas, clRed);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].x1, BoxValueX(g, expected[1]));
+    EXPECT_GE(boxes[0].x2 - boxes[0].x1, (g.PlotRight - g.PlotLeft) / 8);
+    // Dashed whiskers from the 1 % to the 99 % fractile, named in the legend
+    // and under their ends.
+    const std::vector<CanvasCall> red = Coloured(canvas, CanvasCall::Line, clRed);
+    EXPECT_TRUE(Has(red, {BoxValueX(g, expected[0]), g.BoxTop[1] + 12, BoxValueX(g, expected[1]), g.BoxTop[1] + 12}));
+    EXPECT_TRUE(Has(red, {BoxValueX(g, expected[3]), g.BoxTop[1] + 12, BoxValueX(g, expected[4]), g.BoxTop[1] + 12}));
+    EXPECT_EQ(std::count_if(red.begin(), red.end(), [](const CanvasCall& l) { return l.pen.Style == PenStyle::Dash; }),
+              4);
+    EXPECT_NE(canvas.FindText("Teorien: 1 %- og 99 %-fraktilen i stedet for min og maks (stiplet)"), nullptr);
+    EXPECT_NE(canvas.FindText("Teorien:         " + FiveNumbersText(e)), nullptr);
+    EXPECT_EQ(FiveNumbersText(e).rfind("1 %: " + std::to_string(expected[0]) + "  K1 ", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Theory, BoundedTheoryBox, ::testing::ValuesIn(BoundedBoxCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------ all charts
 

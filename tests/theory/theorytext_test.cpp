@@ -656,19 +656,23 @@ struct ExactFiveCase {
     const char* name;
     Model model;
     std::vector<int> five;
-    bool fractiles;
 };
 
+// The ends are the 1 % and 99 % fractiles, whether the model has a largest
+// outcome or not.
 // clang-format off
 const ExactFiveCase ExactFiveCases[] = {
     // 1/4, 1/2, 1/4: P(X <= 0) = 1/4 exactly, P(X <= 1) = 3/4 exactly.
-    {"TwoDraws", {1, 2, 1, 2, false}, {0, 0, 1, 1, 2}, false},
+    {"TwoDraws", {1, 2, 1, 2, false}, {0, 0, 1, 1, 2}},
     // The last red of 2 among 10: P(X <= k) = C(k, 2) / 45 reaches 1/4 at
-    // 6 (15), 1/2 at 8 (28) and 3/4 at 9 (36).
-    {"LastOfTwoRed", {3, 10, 2, 0, true}, {2, 6, 8, 9, 10}, false},
+    // 6 (15), 1/2 at 8 (28), 3/4 at 9 (36) and 99 % only at 10.
+    {"LastOfTwoRed", {3, 10, 2, 0, true}, {2, 6, 8, 9, 10}},
+    // The first red of 2 among 20: P(X > k) = (20 - k) (19 - k) / 380 is
+    // 0.9 at 1 and first below 1 % at 18 (2 / 380).
+    {"FirstRedOfTwentyWithoutReplacement", {2, 20, 2, 0, true}, {1, 3, 6, 10, 18}},
     // Geometric 1/2: P(X <= k) = 1 - 2^-k is 1/2 at 1 and 3/4 at 2 exactly;
-    // 0.99 is first reached at 7. No largest outcome: fractile ends.
-    {"FirstRedOfTwo", {2, 2, 1, 0, false}, {1, 1, 1, 2, 7}, true},
+    // 0.99 is first reached at 7.
+    {"FirstRedOfTwo", {2, 2, 1, 0, false}, {1, 1, 1, 2, 7}},
 };
 // clang-format on
 
@@ -679,7 +683,7 @@ TEST_P(ExactFive, SmallestKWithTheShareBelowIt)
     const ExactFiveCase& c = GetParam();
     const FiveNumbers f = ExactFiveNumbers(ExactDistributionOf(c.model));
     EXPECT_EQ((std::vector<int>{f.Min, f.Q1, f.Median, f.Q3, f.Max}), c.five);
-    EXPECT_EQ(f.Fractiles, c.fractiles);
+    EXPECT_TRUE(f.Fractiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Theory, ExactFive, ::testing::ValuesIn(ExactFiveCases),
