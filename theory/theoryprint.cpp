@@ -44,7 +44,12 @@ bool PrintTheory(PrintTarget& target, const std::string& heading, const StringLi
     // the description follow the heading.
     int y = (static_cast<int>(description.size()) + 3) * h + 40;
     for (const std::string& line : lines) {
+        const bool blank = line.find_first_not_of(' ') == std::string::npos;
         if (y + h > page.Height - BottomMargin) {
+            // Blank lines only space the text: past the bottom they are
+            // dropped, so no sheet starts with them or holds nothing else.
+            if (blank)
+                continue;
             target.EndPicturePage();
             target.NewPage();
             target.BeginPicturePage(page);

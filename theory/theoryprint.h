@@ -1,7 +1,7 @@
 // The printout of the "Teori" window: picture pages in the 800-unit logical
 // space of every picture printout. The first page holds the heading, the
 // model description and the text; a text too long for it goes on over more
-// pages; then the charts follow on pages of their own under the heading, as
+// pages, the blank lines at a page's foot left out; then the charts follow on pages of their own under the heading, as
 // many on a page as fit, each whole.
 #pragma once
 

@@ -835,6 +835,77 @@ TEST(TheoryPrint, ALongPrintoutGoesOnOverMoreSheets)
     EXPECT_FALSE(has(textSheets + 2, 0xCCEECC, CanvasCall::FillRect));
 }
 
+// A blank line only spaces the text: it never starts a sheet of its own,
+// nor does it open a sheet that the next text line would begin. On A4 at
+// 100 pixels an inch the text runs from (3 + 3) * 16 + 40 = 136 while a
+// line ends above 1130 - 30: 60 lines fit on the first sheet.
+struct BlankBreakCase {
+    const char* name;
+    StringList lines;
+    size_t textSheets;
+};
+
+StringList Numbered(int count, const StringList& then = {})
+{
+    StringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.push_back(" line " + std::to_string(i));
+    lines.insert(lines.end(), then.begin(), then.end());
+    return lines;
+}
+
+// clang-format off
+const BlankBreakCase BlankBreakCases[] = {
+    {"AllOnOneSheet", Numbered(60), 1},
+    {"OneBlankPastTheBottom", Numbered(60, {" "}), 1},
+    {"BlanksPastTheBottom", Numbered(60, {" ", " ", " "}), 1},
+    {"OneLinePastTheBottom", Numbered(61), 2},
+    {"BlanksAtTheBreakThenText", Numbered(60, {" ", " ", " last"}), 2},
+};
+// clang-format on
+
+class TheoryPrintBreaks : public ::testing::TestWithParam<BlankBreakCase> { };
+
+TEST_P(TheoryPrintBreaks, NoSheetWithoutInk)
+{
+    const BlankBreakCase& c = GetParam();
+    const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
+    const StringList description = {" Zorvel-Model code", " ", " I æsken findes kugler nr. 1..2"};
+    RecordingPrintTarget printer;
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, c.lines, r, [] { return true; }));
+    const auto sheets = printer.Sheets();
+    // The text sheets, then the one sheet all three charts share.
+    ASSERT_EQ(sheets.size(), c.textSheets + 1);
+    StringList printed;
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        int ink = 0;
+        for (const CanvasCall& call : sheets[s]) {
+            const bool blank = call.kind == CanvasCall::Text && call.text.find_first_not_of(' ') == std::string::npos;
+            ink += !blank;
+            if (s < c.textSheets && call.kind == CanvasCall::Text && call.y1 >= (s == 0 ? 136 : 30) && !blank)
+                printed.push_back(call.text);
+        }
+        EXPECT_GT(ink, 0) << "sheet " << s + 1;
+    }
+    // Every line with text, in order, each once; a continued sheet starts
+    // with text at the top.
+    StringList expected;
+    for (const std::string& line : c.lines)
+        if (line.find_first_not_of(' ') != std::string::npos)
+            expected.push_back(line);
+    EXPECT_EQ(printed, expected);
+    if (c.textSheets > 1) {
+        const auto first = std::find_if(sheets[1].begin(), sheets[1].end(),
+                                        [](const CanvasCall& call) { return call.kind == CanvasCall::Text; });
+        ASSERT_NE(first, sheets[1].end());
+        EXPECT_EQ(first->y1, 30);
+        EXPECT_EQ(first->text, expected[60]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Theory, TheoryPrintBreaks, ::testing::ValuesIn(BlankBreakCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TheoryPrint, CancelledPrintsNothing)
 {
     const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
