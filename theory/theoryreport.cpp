@@ -4,14 +4,12 @@
 #include <climits>
 #include <cmath>
 
+#include "presentation/barchart.h"
 #include "simulation/drawing.h"
 #include "statistics/stattable.h"
 
 namespace {
 
-constexpr int MaxClasses = 14;
-constexpr int MaxClassesForLargeValues = 10; // outcomes above 10000 need wider labels
-constexpr int LargeValue = 10000;
 // Without a series the table shows the outcomes that hold all but this much
 // of the distribution, half of it at each end.
 constexpr double LeftOutOfTheory = 0.001;
@@ -23,23 +21,13 @@ constexpr double BoxEndShare = 0.01; // the theory's whiskers end at these fract
 // A series as a completed batch leaves it: 1..MaxRuns experiments.
 bool SeriesComplete(const Series& series) { return series.Size() >= 1 && series.Size() <= MaxRuns; }
 
-void GroupClasses(TheoryReport& r, int lowest, int highest)
+// The exact chance of each class, and of the possible outcomes below the
+// first class and above the last one.
+void SetChances(TheoryReport& r)
 {
-    const int maxClasses = highest > LargeValue ? MaxClassesForLargeValues : MaxClasses;
-    const int range = highest - lowest + 1;
-    const int w = (range + maxClasses - 1) / maxClasses;
-    r.ClassWidth = w;
-    const int count = (highest - lowest) / w + 1;
-    r.Classes.assign(static_cast<size_t>(count), TheoryClass{});
-    for (int i = 0; i < count; ++i) {
-        TheoryClass& c = r.Classes[static_cast<size_t>(i)];
-        c.Low = lowest + i * w;
-        c.High = c.Low + w - 1;
+    for (TheoryClass& c : r.Classes)
         c.Exact = r.Exact.Between(c.Low, c.High);
-    }
-    for (const auto& [value, n] : r.Frequencies)
-        r.Classes[static_cast<size_t>((value - lowest) / w)].Count += n;
-
+    const int lowest = r.Classes.front().Low;
     const int top = r.Classes.back().High;
     r.HasBelow = r.Exact.SupportLow < lowest;
     r.HasAbove = r.Exact.Unbounded || r.Exact.SupportHigh > top;
@@ -47,13 +35,39 @@ void GroupClasses(TheoryReport& r, int lowest, int highest)
     r.ExactAbove = r.HasAbove ? r.Exact.Between(top + 1, INT_MAX) : 0.0;
 }
 
-// The table's rows as the test's smallest units: the first reaches down and
-// the last up to every outcome, possible or not.
-std::vector<FitClass> TableCells(const TheoryReport& r)
+// Without a series: classes of the bar chart's width over the bulk of the
+// distribution.
+void GroupTheoryClasses(TheoryReport& r, int lowest, int highest)
 {
+    const int w = ClassWidthFor(lowest, highest);
+    r.ClassWidth = w;
+    const int count = (highest - lowest) / w + 1;
+    for (int i = 0; i < count; ++i)
+        r.Classes.push_back({lowest + i * w, lowest + (i + 1) * w - 1, 0, 0});
+    SetChances(r);
+}
+
+// With a series: the classes of the main bar chart, counts and all.
+void GroupBarChartClasses(TheoryReport& r, const Series& series)
+{
+    const BarChartLayout bars = GroupBarClasses(series);
+    r.ClassWidth = bars.ClassWidth;
+    for (const BarClass& bar : bars.Classes)
+        r.Classes.push_back({bar.Low, bar.Low + bars.ClassWidth - 1, bar.Count, 0});
+    SetChances(r);
+}
+
+// The test's smallest units: classes of the bar chart's width from the
+// smaller of the smallest outcome and the 0.05 % fractile to the larger of
+// the largest outcome and the 99.95 % fractile, so they part the bulk of
+// the distribution however the series lies; the first reaches down and the
+// last up to every outcome, possible or not.
+std::vector<FitClass> FitCells(int lowest, int highest)
+{
+    const int w = ClassWidthFor(lowest, highest);
     std::vector<FitClass> cells;
-    for (const TheoryClass& c : r.Classes)
-        cells.push_back({c.Low, c.High, 0, 0});
+    for (int low = lowest; low <= highest; low += w)
+        cells.push_back({low, low + w - 1, 0, 0});
     cells.front().Low = INT_MIN;
     cells.back().High = INT_MAX;
     return cells;
@@ -147,7 +161,7 @@ TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool ha
     const int theoryLow = ExactFractile(r.Exact, LeftOutOfTheory / 2);
     const int theoryHigh = ExactFractile(r.Exact, 1 - LeftOutOfTheory / 2);
     if (!hasSeries || !SeriesComplete(series)) {
-        GroupClasses(r, theoryLow, theoryHigh);
+        GroupTheoryClasses(r, theoryLow, theoryHigh);
         return r;
     }
     r.Valid = true;
@@ -159,7 +173,7 @@ TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool ha
     for (int j = 1; j <= series.DistinctCount(); ++j)
         if (series.Count(j) > 0)
             r.Frequencies.emplace_back(series.Value(j), series.Count(j));
-    GroupClasses(r, std::min(theoryLow, r.Frequencies.front().first), std::max(theoryHigh, r.Frequencies.back().first));
+    GroupBarChartClasses(r, series);
     r.SeriesBox = SeriesFiveNumbers(r.Frequencies, r.Runs);
 
     long double sum = 0;
@@ -172,7 +186,10 @@ TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool ha
     r.ObservedMean = static_cast<double>(mean);
     r.ObservedStandardDeviation = static_cast<double>(std::sqrt(squares / r.Runs));
 
-    r.Fit = ChiSquareTestOver(r.Exact, TableCells(r), r.Frequencies, r.Runs);
+    r.Fit = ChiSquareTestOver(r.Exact,
+                              FitCells(std::min(theoryLow, r.Frequencies.front().first),
+                                       std::max(theoryHigh, r.Frequencies.back().first)),
+                              r.Frequencies, r.Runs);
     r.Approximated = model.Number == 1 && NormalApproximationApplies(model);
     return r;
 }

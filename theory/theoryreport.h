@@ -57,11 +57,10 @@ struct TheoryReport {
     // that are each expected at least 5 times (0 with a single outcome).
     int RunsForATest = 0;
 
-    // The grouping of the bar chart: at most 14 classes of ClassWidth
-    // outcomes (10 when an outcome exceeds 10000), from the smaller of the
-    // smallest outcome and the 0.05 % fractile to the larger of the largest
-    // outcome and the 99.95 % fractile, so the rows hold at least 99.9 % of
-    // the distribution and every outcome of the series.
+    // The grouping of the table and the chart: with a series the classes of
+    // the main bar chart (GroupBarClasses), so the counts can be read against
+    // it and the overview; without one classes of the bar chart's width from
+    // the 0.05 % to the 99.95 % fractile, at least 99.9 % of the distribution.
     int ClassWidth = 1;
     std::vector<TheoryClass> Classes;
     // Possible outcomes below the first class and above the last one.
@@ -72,8 +71,9 @@ struct TheoryReport {
 
     double ObservedMean = 0;
     double ObservedStandardDeviation = 0; // divisor: the number of experiments
-    // The test over the table's rows, neighbours joined until each group is
-    // expected at least 5 times.
+    // The test over classes of neighbouring outcomes that part the bulk of
+    // the distribution as well as the series, joined until each group is
+    // expected at least 5 times; its groups stand in the test's own table.
     ChiSquareFit Fit;
     // The model-1 batches drew their outcomes by the normal approximation,
     // not from the exact distribution: no test is made against it.

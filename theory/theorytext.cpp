@@ -122,7 +122,7 @@ void AddTooFew(const TheoryReport& r, StringList& lines)
                         ": der skal mindst " + IntText(r.RunsForATest) + " til, før en test er mulig.");
     } else {
         lines.push_back(std::string(r.Typed ? "   Udfør flere eksperimenter i klassen" : "   Kør flere eksperimenter") +
-                        ", så flere af tabellens rækker forventes mindst 5 gange.");
+                        ", så flere grupper forventes mindst 5 gange.");
     }
 }
 
@@ -244,7 +244,7 @@ StringList TheoryFitLines(const TheoryReport& r)
         AddTooFew(r, lines);
         return lines;
     }
-    lines.push_back("   Grupper: tabellens rækker, lagt sammen til hver forventes mindst 5 gange.");
+    lines.push_back("   Grupper: udfaldene, lagt sammen til hver forventes mindst 5 gange.");
     lines.push_back(" ");
     AddGroups(r, lines);
     lines.push_back(" ");

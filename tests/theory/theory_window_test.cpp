@@ -1,9 +1,10 @@
 // The "Teori" window driven through the real program: its menu item and
 // tool button switch with "Søjlediagram", it shows the text of a known series
-// to the character, follows every batch, prints three pages to a PDF file
-// (read back with pdftotext), copies its text and its picture to the
+// to the character, follows every batch, prints its text and charts to a
+// PDF file without an empty page (read back with pdftotext), copies its text and its picture to the
 // in-process clipboard, and changes nothing in the other views.
 #include <QClipboard>
+#include <cmath>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include <QTextEdit>
 
 #include "platform/printer.h"
+#include "presentation/barchart.h"
 #include "platform/qtcanvas.h"
 #include "program_fixture.h"
 #include "simulation/series.h"
@@ -37,20 +39,10 @@ const QStringList FirstRedText = {
     "Antal udtagne          Antal   Observeret    Teoretisk",
     "       kugler  eksperimenter          i %          i %",
     " ",
-    "            1              0         0.00        50.00",
+    "      under 2              0         0.00        50.00",
     "            2             12        60.00        25.00",
     "            3              8        40.00        12.50",
-    "            4              0         0.00         6.25",
-    "            5              0         0.00         3.13",
-    " ",
-    "            6              0         0.00         1.56",
-    "            7              0         0.00         0.78",
-    "            8              0         0.00         0.39",
-    "            9              0         0.00         0.20",
-    "           10              0         0.00         0.10",
-    " ",
-    "           11              0         0.00         0.05",
-    "      over 11              0         0.00         0.05",
+    "       over 3              0         0.00        12.50",
     " ",
     "        I alt             20       100.00       100.00",
     " ",
@@ -60,7 +52,7 @@ const QStringList FirstRedText = {
     " ",
     " χ²-test på 5 %-signifikansniveau",
     "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
-    "   Grupper: tabellens rækker, lagt sammen til hver forventes mindst 5 gange.",
+    "   Grupper: udfaldene, lagt sammen til hver forventes mindst 5 gange.",
     " ",
     "       Udfald   Observeret    Forventet   (O - F)²/F",
     "                         O            F",
@@ -313,33 +305,93 @@ private slots:
         QCOMPARE(Memo(), shown);
     }
 
-    void printsTextAndChartsOnThreePages()
+    // 500 first reds of 2 among 10 up to 21: the bar chart and the overview
+    // take classes of 2, and so do the table and the chart of "Teori".
+    void theBarChartsClasses()
     {
-        program.ChooseModel(2, "2", "1", "");
-        program.RunSeries(20);
-        program.KnownSeries(FirstRed);
+        QList<int> outcomes;
+        for (int k = 2; k <= 25; ++k)
+            for (int i = 0; i < static_cast<int>(std::floor(100 * std::pow(0.8, k - 1))); ++i)
+                outcomes << k;
+        while (outcomes.size() < 500)
+            outcomes.prepend(1);
+        program.ChooseModel(2, "10", "2", "");
+        program.RunSeries(500);
+        program.KnownSeries(outcomes);
+        ProgramUnderTest::Click(Results().barChartButton);
+        const BarChartLayout& bars = Results().BarLayout();
+        QCOMPARE(bars.ClassWidth, 2);
         Open();
-        program.Lesson().SetHeading("Klasse 2b");
+        const TheoryReport& r = W().Report;
+        QCOMPARE(r.ClassWidth, bars.ClassWidth);
+        QCOMPARE(r.Classes.size(), bars.Classes.size());
+        for (size_t i = 0; i < bars.Classes.size(); ++i) {
+            QCOMPARE(r.Classes[i].Low, bars.Classes[i].Low);
+            QCOMPARE(r.Classes[i].Count, bars.Classes[i].Count);
+        }
+        QVERIFY(Memo().contains("          1-2            195        39.00        36.00"));
+        QVERIFY(Memo().contains("      over 22              0         0.00         0.74"));
+    }
+
+    // The text on as many pages as it fills, the charts on the last; no
+    // page is empty, with a heading or without one. 30 of each of 3..6 red
+    // (Zorvel1(100,30,20,ja)) fill the first page but for the closing blank
+    // line, which once made a page of its own; 30 of each of 3..13 run on.
+    void printsTextThenCharts_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<int>("pages");
+        for (const char* heading : {"Klasse 2b", ""}) {
+            const char* with = *heading ? "with a heading" : "without a heading";
+            QTest::addRow("first red, %s", with) << heading << 0 << 0 << 2;
+            QTest::addRow("all but a blank line on the first page, %s", with) << heading << 3 << 4 << 2;
+            QTest::addRow("text over two pages, %s", with) << heading << 3 << 11 << 3;
+        }
+    }
+    void printsTextThenCharts()
+    {
+        QFETCH(QString, heading);
+        QFETCH(int, lowest);
+        QFETCH(int, values);
+        QFETCH(int, pages);
+        QList<int> outcomes = FirstRed;
+        if (values == 0) {
+            program.ChooseModel(2, "2", "1", "");
+        } else {
+            program.ChooseModel(1, "100", "30", "20");
+            outcomes.clear();
+            for (int v = lowest; v < lowest + values; ++v)
+                for (int i = 0; i < 30; ++i)
+                    outcomes << v;
+        }
+        program.RunSeries(20);
+        program.KnownSeries(outcomes);
+        Open();
+        program.Lesson().SetHeading(heading.toStdString());
         AnswerPrintDialog(true);
         W().printButton->click();
         QCOMPARE(dialogs, 1);
-        // The text over two pages, the three charts on the last one.
-        QCOMPARE(PdfPages(pdf), 3);
-        const QString charts = PdfText(pdf, 3, 3);
-        QVERIFY(charts.contains("Klasse 2b"));
+        QCOMPARE(PdfPages(pdf), pages);
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY2(!PdfText(pdf, page, page).trimmed().isEmpty(), qPrintable(QString("page %1").arg(page)));
+        // The three charts on the last page, under the heading.
+        const QString charts = PdfText(pdf, pages, pages);
+        if (!heading.isEmpty())
+            QVERIFY(charts.contains(heading));
         QVERIFY(charts.contains("Teorien (eksakt sandsynlighed)"));
         QVERIFY(charts.contains("Gennemsnittet efter 1, 2, 3, ... eksperimenter"));
         QVERIFY(charts.contains("Boksplot"));
         QVERIFY(!charts.contains("Konklusion"));
+        QVERIFY(PdfText(pdf, pages - 1, pages - 1).contains("Konklusion"));
         const QString text = PdfText(pdf);
-        QVERIFY(text.contains("Klasse 2b"));
-        QVERIFY(text.contains("Zorvel-Model Zorvel2(2,1,ja)"));
+        QCOMPARE(text.contains("Klasse 2b"), !heading.isEmpty());
+        QVERIFY(text.contains(QString::fromStdString("Zorvel-Model " + program.Lesson().CurrentModel().Code)));
         QVERIFY(text.contains("Samme kugle kan udtages flere gange."));
-        QVERIFY(text.contains("Teori og eksperiment: 20 eksperimenter"));
-        QVERIFY(text.contains("under 0.0001 = under 0.01 %"));
-        QVERIFY(text.contains("nulhypotesen forkastes."));
-        QVERIFY(text.contains("Boksplot"));
-        QVERIFY(text.contains("Gennemsnittet efter 1, 2, 3, ... eksperimenter"));
+        QVERIFY(text.contains(QStringLiteral("Teori og eksperiment: %1 eksperimenter").arg(outcomes.size())));
+        if (values == 0)
+            QVERIFY(text.contains("under 0.0001 = under 0.01 %"));
 
         // Cancelled: no file.
         QFile::remove(pdf);

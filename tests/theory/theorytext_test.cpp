@@ -79,7 +79,7 @@ TEST(TheoryText, TwoDrawsToTheCharacter)
         " ",
         " χ²-test på 5 %-signifikansniveau",
         "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
-        "   Grupper: tabellens rækker, lagt sammen til hver forventes mindst 5 gange.",
+        "   Grupper: udfaldene, lagt sammen til hver forventes mindst 5 gange.",
         " ",
         "       Udfald   Observeret    Forventet   (O - F)²/F",
         "                         O            F",
@@ -106,10 +106,11 @@ TEST(TheoryText, TwoDrawsToTheCharacter)
     EXPECT_EQ(TheoryLines(report), expected);
 }
 
-// The table runs to the 99.95 % fractile, 11 (1 - 2^-11 >= 0.9995), and the
-// rest of the geometric tail is the row "over 11". The test joins 3, 4, ...
-// into one group expected 20 / 4 = 5 times.
-TEST(TheoryText, TheTableCoversTheTheoryBeyondTheSeries)
+// The table's rows are the bar chart's, 2 and 3; the theory below and above
+// them stands in the rows "under 2" and "over 3". The test still parts the
+// theory on its own: 1 alone, 2 alone, and 3, 4, ... joined into one group
+// expected 20 / 4 = 5 times.
+TEST(TheoryText, TheRowsOfTheBarChartAndTheTestOverTheTheory)
 {
     const TheoryReport report = ReportOf(MakeModel(2, 2, 1, 0, false, "Zorvel2(2,1,ja)"), FirstRed);
     ASSERT_TRUE(report.Valid);
@@ -122,20 +123,10 @@ TEST(TheoryText, TheTableCoversTheTheoryBeyondTheSeries)
         "Antal udtagne          Antal   Observeret    Teoretisk",
         "       kugler  eksperimenter          i %          i %",
         " ",
-        "            1              0         0.00        50.00",
+        "      under 2              0         0.00        50.00",
         "            2             12        60.00        25.00",
         "            3              8        40.00        12.50",
-        "            4              0         0.00         6.25",
-        "            5              0         0.00         3.13",
-        " ",
-        "            6              0         0.00         1.56",
-        "            7              0         0.00         0.78",
-        "            8              0         0.00         0.39",
-        "            9              0         0.00         0.20",
-        "           10              0         0.00         0.10",
-        " ",
-        "           11              0         0.00         0.05",
-        "      over 11              0         0.00         0.05",
+        "       over 3              0         0.00        12.50",
         " ",
         "        I alt             20       100.00       100.00",
         " ",
@@ -145,7 +136,7 @@ TEST(TheoryText, TheTableCoversTheTheoryBeyondTheSeries)
         " ",
         " χ²-test på 5 %-signifikansniveau",
         "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
-        "   Grupper: tabellens rækker, lagt sammen til hver forventes mindst 5 gange.",
+        "   Grupper: udfaldene, lagt sammen til hver forventes mindst 5 gange.",
         " ",
         "       Udfald   Observeret    Forventet   (O - F)²/F",
         "                         O            F",
@@ -513,6 +504,7 @@ TEST(TheoryText, CopyAndMemoLines)
 
 struct GroupingCase {
     const char* name;
+    Model model;
     std::vector<int> outcomes;
 };
 
@@ -524,68 +516,69 @@ std::vector<int> Range(int lo, int hi, int step = 1)
     return v;
 }
 
+// 500 first reds of 2 among 10, with replacement, as a series of that size
+// falls out: Floor(100 * 0.8^(k - 1)) of each k, the rest as 1s. The
+// largest is 21, so the bar chart takes classes of 2 (21 values over at
+// most 14 bars), while the theory runs on to its 99.95 % fractile 34.
+std::vector<int> FiveHundredFirstReds()
+{
+    std::vector<int> v;
+    for (int k = 2; k <= 25; ++k)
+        v.insert(v.end(), static_cast<size_t>(std::floor(100 * std::pow(0.8, k - 1))), k);
+    v.insert(v.end(), 500 - v.size(), 1);
+    return v;
+}
+
+const Model LastOfFive = MakeModel(3, 10000, 5, 0, true, "code");
+const Model FirstRedOfFive = MakeModel(2, 10, 2, 0, false, "Zorvel2(10,2,ja)");
+
 // clang-format off
 const GroupingCase GroupingCases[] = {
-    {"OneValue", {7, 7, 7}},
-    {"ThreeToForty", Range(3, 40)},
-    {"WithGaps", {0, 0, 5, 29, 29, 29, 13}},
-    {"ZeroToOneHundredFifty", Range(0, 150, 3)},
-    {"AboveTenThousand", {1, 500, 10001, 9000, 2500}},
+    {"OneValue", LastOfFive, {7, 7, 7}},
+    {"ThreeToForty", LastOfFive, Range(3, 40)},
+    {"WithGaps", LastOfFive, {0, 0, 5, 29, 29, 29, 13}},
+    {"ZeroToOneHundredFifty", LastOfFive, Range(0, 150, 3)},
+    {"AboveTenThousand", LastOfFive, {1, 500, 10001, 9000, 2500}},
+    {"FiveHundredFirstReds", FirstRedOfFive, FiveHundredFirstReds()},
 };
 // clang-format on
 
 class ClassesOfTheBarChart : public ::testing::TestWithParam<GroupingCase> { };
 
-// The last red of 5 among 10000: P(X <= t) = C(t, 5) / C(10000, 5).
-double LastOfFiveAtMost(int t)
+// The chance of each class from the model's own distribution, summed here.
+double ChanceBetween(const ExactDistribution& d, int low, int high)
 {
-    if (t >= 10000)
-        return 1.0;
-    double p = 1;
-    for (int i = 0; i < 5; ++i)
-        p *= static_cast<double>(t - i) / (10000 - i);
-    return t < 5 ? 0.0 : p;
+    double sum = 0;
+    for (int k = std::max(low, d.First); k <= std::min(high, d.Last()); ++k)
+        sum += d.P(k);
+    return sum;
 }
 
-int LastOfFiveFractile(double q)
+// The table's rows and the chart's bars are the main bar chart's classes,
+// so the counts can be read against the overview and the bar chart; what
+// the theory has beyond them stands in the rows "under" and "over".
+TEST_P(ClassesOfTheBarChart, SameClassesAsTheMainBarChart)
 {
-    int t = 5;
-    while (LastOfFiveAtMost(t) < q - 1e-12)
-        ++t;
-    return t;
-}
-
-// The bar chart's own grouping as the reference, over the series together
-// with the 0.05 % and 99.95 % fractiles of the theory: the table's rows
-// reach as far as both.
-TEST_P(ClassesOfTheBarChart, SameWidthAndLowsOverSeriesAndTheory)
-{
-    const std::vector<int>& outcomes = GetParam().outcomes;
-    std::vector<int> reach = outcomes;
-    reach.push_back(LastOfFiveFractile(0.0005));
-    reach.push_back(LastOfFiveFractile(0.9995));
-    const BarChartLayout bars = GroupBarClasses(Series::FromOutcomes(reach));
-    const int count = static_cast<int>(bars.Classes.size()), width = bars.ClassWidth;
-    std::vector<int> lows;
-    for (const BarClass& bar : bars.Classes)
-        lows.push_back(bar.Low);
-
-    const TheoryReport report = ReportOf(MakeModel(3, 10000, 5, 0, true, "code"), outcomes);
+    const GroupingCase& c = GetParam();
+    const BarChartLayout bars = GroupBarClasses(Series::FromOutcomes(c.outcomes));
+    const TheoryReport report = ReportOf(c.model, c.outcomes);
     ASSERT_TRUE(report.Valid);
-    ASSERT_EQ(static_cast<int>(report.Classes.size()), count);
-    EXPECT_EQ(report.ClassWidth, width);
-    int total = 0;
-    for (int i = 0; i < count; ++i) {
-        const TheoryClass& c = report.Classes[static_cast<size_t>(i)];
-        EXPECT_EQ(c.Low, lows[static_cast<size_t>(i)]);
-        EXPECT_EQ(c.High, c.Low + width - 1);
-        EXPECT_EQ(c.Count, std::count_if(outcomes.begin(), outcomes.end(),
-                                         [&](int x) { return x >= c.Low && x <= c.High; }));
-        EXPECT_NEAR(c.Exact, LastOfFiveAtMost(c.High) - LastOfFiveAtMost(c.Low - 1), 1e-12);
-        total += c.Count;
+    ASSERT_EQ(report.Classes.size(), bars.Classes.size());
+    EXPECT_EQ(report.ClassWidth, bars.ClassWidth);
+    const ExactDistribution& d = report.Exact;
+    double total = report.ExactBelow + report.ExactAbove;
+    for (size_t i = 0; i < bars.Classes.size(); ++i) {
+        const TheoryClass& row = report.Classes[i];
+        EXPECT_EQ(row.Low, bars.Classes[i].Low) << i;
+        EXPECT_EQ(row.High, row.Low + bars.ClassWidth - 1) << i;
+        EXPECT_EQ(row.Count, bars.Classes[i].Count) << i;
+        EXPECT_NEAR(row.Exact, ChanceBetween(d, row.Low, row.High), 1e-12) << i;
+        total += row.Exact;
     }
-    EXPECT_EQ(total, static_cast<int>(outcomes.size()));
-    EXPECT_LE(report.ExactBelow + report.ExactAbove, 0.001 + 1e-12);
+    EXPECT_NEAR(report.ExactBelow, ChanceBetween(d, INT_MIN, report.Classes.front().Low - 1), 1e-12);
+    EXPECT_EQ(report.HasBelow, d.SupportLow < report.Classes.front().Low);
+    EXPECT_EQ(report.HasAbove, d.Unbounded || d.SupportHigh > report.Classes.back().High);
+    EXPECT_NEAR(total, 1.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Theory, ClassesOfTheBarChart, ::testing::ValuesIn(GroupingCases),
@@ -599,40 +592,45 @@ double Hypergeometric(int k)
     return std::exp(lc(30, k) + lc(70, 20 - k) - lc(100, 20));
 }
 
-// After 5 experiments the table and the bars still show the theory: from
-// the 0.05 % to the 99.95 % fractile, with 0 in the rows nobody reached.
-TEST(TheoryReport, TheTableCoversTheTheoryAfterFiveExperiments)
+// After 5 experiments the rows are the bar chart's, 2 to 7 one by one with
+// a 0 where nobody came; the rest of the theory stands in the rows "under 2"
+// and "over 7", which the test keeps as rows of their own.
+TEST(TheoryReport, AfterFiveExperimentsTheRowsOfTheBarChartAndTheRestUnderAndOver)
 {
     const std::vector<int> outcomes = {2, 5, 7, 6, 4};
     const TheoryReport report = ReportOf(MakeModel(1, 100, 30, 20, true, "Zorvel1(100,30,20,nej)"), outcomes);
     ASSERT_TRUE(report.Valid);
-
-    double sum = 0;
-    int low = -1, high = -1;
-    for (int k = 0; k <= 20; ++k) {
-        sum += Hypergeometric(k);
-        if (low < 0 && sum >= 0.0005)
-            low = k;
-        if (high < 0 && sum >= 0.9995)
-            high = k;
-    }
     ASSERT_EQ(report.ClassWidth, 1);
-    ASSERT_EQ(report.Classes.front().Low, low);
-    ASSERT_EQ(report.Classes.back().High, high);
-    EXPECT_GT(high, 7);
-    EXPECT_LE(report.ExactBelow + report.ExactAbove, 0.001);
+    ASSERT_EQ(report.Classes.front().Low, 2);
+    ASSERT_EQ(report.Classes.back().High, 7);
+
+    double below = 0, above = 0;
+    for (int k = 0; k <= 20; ++k) {
+        if (k < 2)
+            below += Hypergeometric(k);
+        else if (k > 7)
+            above += Hypergeometric(k);
+    }
+    EXPECT_NEAR(report.ExactBelow, below, 1e-12);
+    EXPECT_NEAR(report.ExactAbove, above, 1e-12);
 
     const StringList lines = TheoryLines(report);
+    auto hasRow = [&](const std::string& label, int count, double exact) {
+        char row[80];
+        std::snprintf(row, sizeof row, "%13s%15d%13.2f%13.2f", label.c_str(), count, count * 20.0, exact * 100);
+        return std::find(lines.begin(), lines.end(), row) != lines.end();
+    };
+    EXPECT_TRUE(hasRow("under 2", 0, below));
+    EXPECT_TRUE(hasRow("over 7", 0, above));
     for (const TheoryClass& c : report.Classes) {
         const int count = static_cast<int>(std::count(outcomes.begin(), outcomes.end(), c.Low));
         EXPECT_EQ(c.Count, count) << c.Low;
         EXPECT_NEAR(c.Exact, Hypergeometric(c.Low), 1e-12) << c.Low;
-        // The row as the table writes it, a 0 where nobody came.
-        char row[80];
-        std::snprintf(row, sizeof row, "%13d%15d%13.2f%13.2f", c.Low, count, count * 20.0,
-                      Hypergeometric(c.Low) * 100);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end()) << row;
+        EXPECT_TRUE(hasRow(std::to_string(c.Low), count, Hypergeometric(c.Low))) << c.Low;
     }
+    // Five experiments expect no row 5 times: one group, no test.
+    ASSERT_EQ(report.Fit.Classes.size(), 1u);
+    EXPECT_FALSE(report.Fit.Possible);
 }
 
 // ------------------------------------------------------------ five numbers
