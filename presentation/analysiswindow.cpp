@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -163,6 +164,7 @@ QPlainTextEdit* AnalysisWindow::AddTextPane(QWidget* parent)
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setFocusPolicy(Qt::ClickFocus);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Platform::MarkFocus(text);
     return text;
 }
 
@@ -181,12 +183,17 @@ QScrollArea* AnalysisWindow::AddPictureArea(QWidget* parent, const QImage* pictu
     area->viewport()->setPalette(white);
     box = new PictureBox(picture, area);
     area->setWidget(box);
+    if (!resizable)
+        Platform::MarkFocus(area);
     return area;
 }
 
 void AnalysisWindow::InstallKeys()
 {
     m_keys = new Platform::WindowKeys(this, m_helpContext, [this] { PrintCommand(); });
+    // Ctrl+P prints this window, not the results window.
+    if (auto* main = qobject_cast<QMainWindow*>(&m_parts.mainWindow))
+        Platform::ReachMenuBar(this, main->menuBar(), QPoint(0, m_panelHeight), {QKeySequence(Qt::CTRL | Qt::Key_P)});
 }
 
 void AnalysisWindow::CloseClicked() { close(); }

@@ -86,15 +86,17 @@ protected:
     QLabel* AddPanelLabel(const char* name, const QString& text, QPoint at);
     QLineEdit* AddPanelField(const char* name, int maxLength, const QRect& geometry);
     // The window's text: read-only, fixed-pitch, out of the tab order; a
-    // click gives it the keys to select, copy and scroll.
+    // click gives it the keys to select, copy and scroll, and its frame
+    // marks the focus.
     QPlainTextEdit* AddTextPane(QWidget* parent);
     // A white scroll area holding a paint box of the picture. A resizable
     // one sizes the box to its view; else the box takes the picture's size
-    // and the area scrolls it, by keys too.
+    // and the area scrolls it, by keys too, and its frame marks the focus.
     QScrollArea* AddPictureArea(QWidget* parent, const QImage* picture, bool resizable, PictureBox*& box);
     // Ctrl+P prints what the window's print button prints.
     virtual void PrintCommand() = 0;
     // The keys come after the controls: call once every control exists.
+    // The main window's menu and its shortcuts are reached from here too.
     void InstallKeys();
     int PanelHeight() const { return m_panelHeight; }
     // What the program's windows share: the lesson, printer, heading dialog...

@@ -4,6 +4,7 @@
 // button, and a key for every command of the main window.
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollBar>
@@ -310,6 +311,120 @@ private slots:
         program.RunSeries(20);
         QVERIFY(!Results().atMostButton->isEnabled());
         QVERIFY(!Main().atMostAction->isEnabled());
+    }
+
+    // The main window's menu and its keys from every analysis window, with
+    // no detour through the window manager: Ctrl+H and Ctrl+M as their menu
+    // items, Alt and a menu's letter opens that menu under the window's
+    // panel, and a run command is chosen in it by its letter. Ctrl+P stays
+    // the window's own printout.
+    void theMainMenuFromEveryAnalysisWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("menuLetter"); // chosen in the menu the key opened
+        QTest::addColumn<QString>("seen");       // the dialog it opens
+        for (const char* window : {"Statistik", "Teori", "Dækning"}) {
+            const char* target = QString(window) == "Dækning" ? "seriesField"
+                : QString(window) == "Statistik"             ? "rangeField"
+                                                              : "textPane";
+            QTest::addRow("%s: Ctrl+H", window) << window << target << QKeySequence(Qt::CTRL | Qt::Key_H) << ""
+                                                << "HeadingDialog";
+            QTest::addRow("%s: Ctrl+M", window) << window << target << QKeySequence(Qt::CTRL | Qt::Key_M) << ""
+                                                << "AtMostWindow";
+            QTest::addRow("%s: Alt+K, N", window) << window << target << QKeySequence(Qt::ALT | Qt::Key_K) << "N"
+                                                  << "CountDialog";
+            QTest::addRow("%s: Alt+K, F", window) << window << target << QKeySequence(Qt::ALT | Qt::Key_K) << "F"
+                                                  << "CountDialog";
+            QTest::addRow("%s: Alt+F, N", window) << window << target << QKeySequence(Qt::ALT | Qt::Key_F) << "N"
+                                                  << "HeadingDialog";
+            QTest::addRow("%s: Alt+U", window) << window << target << QKeySequence(Qt::ALT | Qt::Key_U) << ""
+                                               << "IntervalDialog";
+        }
+    }
+    void theMainMenuFromEveryAnalysisWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, target);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, menuLetter);
+        QFETCH(QString, seen);
+        Prepare();
+        // From the menu, so that no command is switched off.
+        if (window == "Statistik")
+            ProgramUnderTest::Trigger(Main().statisticsAction);
+        else if (window == "Teori")
+            ProgramUnderTest::Trigger(Main().theoryAction);
+        else
+            ProgramUnderTest::Trigger(Main().coverageAction);
+        QWidget* w = WindowNamed(window);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* focus = w->findChild<QWidget*>(target);
+        QVERIFY2(focus, qPrintable(target));
+        focus->setFocus();
+        const int dialogsBefore = program.dialogsSeen.size();
+        program.answers.push_back([](QDialog* d) { d->reject(); });
+        QTest::keySequence(focus, key);
+        if (!menuLetter.isEmpty()) {
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY2(menu, "no menu opened");
+            // Under the window's own panel, not under the main window's menu bar.
+            QVERIFY(w->frameGeometry().contains(menu->pos()));
+            QTest::keyClick(menu, menuLetter.at(0).toLatin1());
+        }
+        QCOMPARE(program.dialogsSeen.mid(dialogsBefore), QStringList{seen});
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // The text and picture panes mark the focus on their frame: the focused
+    // pane's frame takes the highlight colour, and loses it with the focus.
+    void theFocusedPaneIsMarked_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("Statistik text") << "Statistik" << "textPane";
+        QTest::newRow("Teori text") << "Teori" << "textPane";
+        QTest::newRow("Teori charts") << "Teori" << "pictureScroller";
+        QTest::newRow("Dækning text") << "Dækning" << "textPane";
+        QTest::newRow("Dækning chart") << "Dækning" << "pictureScroller";
+    }
+    void theFocusedPaneIsMarked()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, pane);
+        Prepare();
+        QWidget* w = WindowNamed(window);
+        if (window == "Statistik")
+            ProgramUnderTest::Trigger(Main().statisticsAction);
+        else if (window == "Teori")
+            ProgramUnderTest::Trigger(Main().theoryAction);
+        else
+            ProgramUnderTest::Trigger(Main().coverageAction);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* p = w->findChild<QFrame*>(pane);
+        QVERIFY(p);
+        QWidget* other = w->findChild<QWidget*>("closeButton");
+        const QColor mark = p->palette().color(QPalette::Active, QPalette::Highlight);
+        // The frame's pixels half way down its left edge, inside the line.
+        auto frameColour = [&] {
+            const QImage image = p->grab().toImage();
+            return image.pixelColor(0, image.height() / 2);
+        };
+        other->setFocus();
+        QVERIFY(!p->hasFocus());
+        const QColor unfocused = frameColour();
+        const QRect viewport = p->contentsRect();
+        p->setFocus();
+        QVERIFY(p->hasFocus());
+        QCOMPARE(frameColour(), mark);
+        QVERIFY(unfocused != mark);
+        // The mark takes no room from the pane's contents.
+        QCOMPARE(p->contentsRect(), viewport);
+        other->setFocus();
+        QCOMPARE(frameColour(), unfocused);
     }
 
     // After an estimate on a long detailed overview the appended lines are
