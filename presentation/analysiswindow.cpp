@@ -1,5 +1,6 @@
 #include "presentation/analysiswindow.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int Gap = 4;             // between the tool bar, the window and the screen's edge
 constexpr int MinClientHeight = 200;
+constexpr int MinCascadeStep = 20; // a title bar's height where the frame is not known
 constexpr int CloseButtonWidth = 57;
 constexpr int CloseButtonHeight = 41;
 constexpr int CloseButtonRightMargin = 27;
@@ -52,6 +54,30 @@ QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const Q
     }
     const int left = std::max(available.left() + frame.left(), available.right() - Gap - frame.right() - width + 1);
     return QRect(left, top, width, std::max(1, height));
+}
+
+QRect AwayFromOpenWindows(const QRect& client, const QMargins& frame, const QRect& available,
+                          const QList<QRect>& openFrames)
+{
+    // Below the title bar of each open window it would lie on, so every one
+    // can still be seen and taken.
+    const int step = std::max(frame.top(), MinCascadeStep) + Gap;
+    QRect r = client;
+    for (bool moved = true; moved;) {
+        moved = false;
+        const QRect outer = r.marginsAdded(frame);
+        for (const QRect& open : openFrames) {
+            if (outer.intersects(open) && std::abs(outer.top() - open.top()) < step) {
+                r.setTop(open.top() + step + frame.top());
+                moved = true;
+            }
+        }
+    }
+    // Never lower than the room below allows: then it goes where it was.
+    const int bottom = available.bottom() - Gap - frame.bottom();
+    if (r.height() > bottom - r.top() + 1)
+        r.setBottom(bottom);
+    return r.height() >= std::min(MinClientHeight, client.height()) ? r : client;
 }
 
 QImage AnalysisPicture(QSize size) { return QtCanvas::ScreenImage(size, 1); }
@@ -113,6 +139,7 @@ AnalysisWindow::AnalysisWindow(const WindowParts& parts, const char* objectName,
     connect(closeButton, &QPushButton::clicked, this, &AnalysisWindow::CloseClicked);
 
     resize(preferredSize);
+    m_framedPlacement = new Platform::FramedPlacement(this, [this] { return PlaceOnScreen(); });
 }
 
 AnalysisWindow::~AnalysisWindow()
@@ -206,6 +233,15 @@ void AnalysisWindow::Open()
     activateWindow();
 }
 
+QMargins AnalysisWindow::Frame() const
+{
+    // The window manager's frame is known once a window has been shown; the
+    // main window's is of the same kind, though a maximized one may lack
+    // its borders: the window is placed again once its own is known.
+    const QMargins own = FrameOf(this);
+    return own.isNull() ? FrameOf(&m_parts.mainWindow) : own;
+}
+
 QRect AnalysisWindow::PlaceOnScreen() const
 {
     const QWidget& mainWindow = m_parts.mainWindow;
@@ -215,11 +251,7 @@ QRect AnalysisWindow::PlaceOnScreen() const
     if (!screen)
         return geometry();
     const QRect available = screen->availableGeometry();
-    // The window manager's frame is known once a window has been shown; the
-    // main window's is the same kind.
-    QMargins frame = FrameOf(this);
-    if (frame.isNull())
-        frame = FrameOf(&mainWindow);
+    const QMargins frame = Frame();
     // Where the user left it, in this run of the program or an earlier one.
     const std::optional<QRect> place = m_place ? m_place : Platform::RememberedWindowPlace(objectName());
     if (place) {
@@ -236,14 +268,21 @@ QRect AnalysisWindow::PlaceOnScreen() const
     // The results window lives in the main window: with the main window
     // hidden there is no tool bar to keep free.
     const int keepFree = mainWindow.isVisible() ? m_parts.toolBarBottom() : available.top();
-    return AnalysisWindowGeometry(available, keepFree, m_preferredSize, frame);
+    QList<QRect> openFrames;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != this && other->isVisible() && qobject_cast<AnalysisWindow*>(other))
+            openFrames << other->frameGeometry();
+    return AwayFromOpenWindows(AnalysisWindowGeometry(available, keepFree, m_preferredSize, frame), frame, available,
+                               openFrames);
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event)
 {
     // Only a hidden window being shown, not one the window system restores.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        m_framedPlacement->Placing(Frame());
         setGeometry(PlaceOnScreen());
+    }
     QWidget::showEvent(event);
 }
 

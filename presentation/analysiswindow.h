@@ -5,6 +5,7 @@
 // and the results window's tool bar free.
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
@@ -24,6 +25,7 @@ class QScrollArea;
 class QToolButton;
 
 namespace Platform {
+class FramedPlacement;
 class WindowKeys;
 }
 
@@ -34,6 +36,13 @@ class WindowKeys;
 // area. The result is the client geometry.
 QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const QSize& preferred,
                              const QMargins& frame);
+
+// The client geometry `client` moved down, its bottom where it was, until
+// its frame starts below the title bar of every open window (their frames
+// `openFrames`) that it would otherwise lie on at the same height; unchanged
+// when that leaves it too low.
+QRect AwayFromOpenWindows(const QRect& client, const QMargins& frame, const QRect& available,
+                          const QList<QRect>& openFrames);
 
 // A white picture for an analysis window's charts, at the screen's 96 dots
 // per inch, and the charts' font: 12-point "Courier New" in the style given.
@@ -112,6 +121,10 @@ private:
     int m_panelHeight;
     int m_helpContext;
     Platform::WindowKeys* m_keys = nullptr;
+    Platform::FramedPlacement* m_framedPlacement = nullptr;
+    // The window manager's frame: the window's own once it has been shown,
+    // before that the main window's as the nearest estimate.
+    QMargins Frame() const;
     // Where the window was when it was last hidden in this run.
     std::optional<QRect> m_place;
 };

@@ -630,18 +630,28 @@ void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, c
     }
 }
 
-int TheoryChartsHeight(Canvas& c)
+namespace {
+
+int ChartHeightIn(Canvas& c, TheoryChart chart, int chartHeight)
+{
+    return chart == TheoryChart::BoxPlot ? TheoryChartHeightOf(c, chart)
+                                         : std::max(MinTheoryChartHeight, chartHeight);
+}
+
+} // namespace
+
+int TheoryChartsHeight(Canvas& c, int chartHeight)
 {
     int height = 0;
     for (TheoryChart chart : TheoryChartOrder)
-        height += TheoryChartHeightOf(c, chart);
+        height += ChartHeightIn(c, chart, chartHeight);
     return height;
 }
 
-void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width)
+void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width, int chartHeight)
 {
     for (TheoryChart chart : TheoryChartOrder) {
-        const int height = TheoryChartHeightOf(c, chart);
+        const int height = ChartHeightIn(c, chart, chartHeight);
         DrawTheoryChart(c, report, chart, {0, top, width, height});
         top += height;
     }

@@ -95,8 +95,13 @@ void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, c
 
 // Every chart of the window stacked from `top` in the given width: the
 // window's bitmap, the clipboard picture and the printout all draw them so.
-int TheoryChartsHeight(Canvas& c);
-void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width);
+// The distribution and the running mean take `chartHeight` each (at least
+// MinTheoryChartHeight); a window too low for TheoryChartHeight draws them
+// lower, so one is still seen whole.
+constexpr int MinTheoryChartHeight = 240;
+int TheoryChartsHeight(Canvas& c, int chartHeight = TheoryChartHeight);
+void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width,
+                      int chartHeight = TheoryChartHeight);
 
 // Text and the charts in one picture of the given width, in the canvas's
 // current font: the heading at (30, 30), line i at (30, (i + 2) h + 40),

@@ -5,9 +5,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QShowEvent>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "model/modeltext.h"
 #include "platform/dialogs.h"
@@ -27,10 +31,12 @@ namespace {
 
 constexpr int ClientWidth = 880;
 constexpr int TopPanelHeight = 56;
-// The text takes half the window's body, at least MinTextHeight; the charts
-// the rest, enough for one whole chart where the screen has the room.
-constexpr int MinTextHeight = 200;
+// The charts take half the window's body, at least room for one whole chart;
+// on a low screen the text keeps room for the model line, the table's head
+// and its first rows, and the charts are drawn lower to be seen whole.
+constexpr int TextLinesWanted = 18;
 constexpr int ChartView = TheoryChartHeight + 12;
+constexpr int MinChartView = MinTheoryChartHeight + 8;
 // As tall as the text and every chart; the screen decides how much of it.
 constexpr int ClientHeight = 1400;
 constexpr int MinPictureWidth = 760;
@@ -86,8 +92,14 @@ void TheoryWindow::resizeEvent(QResizeEvent* event)
     // Both parts scroll: the text to its test's conclusion, the charts one
     // below the other.
     const int body = std::max(0, height() - TopPanelHeight);
-    const int chartHeight = std::max(0, std::min(std::max(ChartView, body / 2), body - MinTextHeight));
-    const int textBottom = TopPanelHeight + body - chartHeight;
+    // A line as the text's layout sets it, a little more than the font's.
+    const QTextDocument* text = textPane->document();
+    const qreal line = text->documentLayout()->blockBoundingRect(text->firstBlock()).height();
+    const int textWanted = static_cast<int>(std::ceil(TextLinesWanted * line + 2 * text->documentMargin())) +
+        2 * textPane->frameWidth();
+    const int chartView =
+        std::min(body, std::clamp(body - textWanted, MinChartView, std::max(ChartView, body / 2)));
+    const int textBottom = TopPanelHeight + body - chartView;
     textPane->setGeometry(0, TopPanelHeight, width(), textBottom - TopPanelHeight);
     pictureScroller->setGeometry(0, textBottom, width(), std::max(0, height() - textBottom));
     if (isVisible())
@@ -165,10 +177,13 @@ void TheoryWindow::DrawCharts()
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsBold);
-    const int chartsHeight = TheoryChartsHeight(measure);
+    // As high as the view, so one chart is seen whole, up to the full height.
+    const int viewHeight = pictureScroller->height() - 2 * pictureScroller->frameWidth();
+    const int chartHeight = std::clamp(viewHeight, MinTheoryChartHeight, TheoryChartHeight);
+    const int chartsHeight = TheoryChartsHeight(measure, chartHeight);
     // The simulated series' bars follow the lesson's charts, under a caption.
     const int captionHeight = 2 * measure.TextHeight("H");
-    const int comparisonHeight = m_comparison ? captionHeight + TheoryChartHeightOf(measure, TheoryChart::Distribution) : 0;
+    const int comparisonHeight = m_comparison ? captionHeight + chartHeight : 0;
     const QSize size(width, chartsHeight + comparisonHeight);
     if (TheoryBitmap.size() != size)
         TheoryBitmap = AnalysisPicture(size);
@@ -176,15 +191,13 @@ void TheoryWindow::DrawCharts()
         TheoryBitmap.fill(Qt::white);
     m_bitmapCanvas->SetImage(&TheoryBitmap);
     SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
-    DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width);
+    DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width, chartHeight);
     m_comparisonTop = chartsHeight;
     if (m_comparison) {
         m_bitmapCanvas->TextOut(20, chartsHeight + captionHeight / 4,
                                 "Til sammenligning: en simuleret serie af samme model med " +
                                     IntText(m_comparison->Runs) + " eksperimenter");
-        DrawDistributionChart(*m_bitmapCanvas, *m_comparison,
-                              ChartBox{0, chartsHeight + captionHeight, width,
-                                       TheoryChartHeightOf(measure, TheoryChart::Distribution)});
+        DrawDistributionChart(*m_bitmapCanvas, *m_comparison, ChartBox{0, chartsHeight + captionHeight, width, chartHeight});
     }
     pictureView->resize(size);
     pictureView->update();

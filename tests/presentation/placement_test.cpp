@@ -1,5 +1,5 @@
 // Where the analysis windows open on the screen this test runs on (1280 x
-// 1024 and 1024 x 768, one CTest test each): inside the available area,
+// 1024, 1024 x 768 and 1366 x 768, one CTest test each): inside the available area,
 // clear of the main window's menu bar and the results window's tool bar so
 // that "Fortsæt" and "Gentag" stay clickable, as large as the room allows up
 // to their own size, and where the user left them when opened again, also
@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include "coverage/coveragewindow.h"
+#include "platform/qtcanvas.h"
 #include "platform/windowplaces.h"
 #include "program_fixture.h"
 #include "statistics/statisticswindow.h"
@@ -62,6 +63,19 @@ class PlacementTest : public QObject {
         else
             opener == "menu" ? ProgramUnderTest::Trigger(Main().statisticsAction)
                              : ProgramUnderTest::Click(Results().statisticsButton);
+    }
+
+    // The height the window draws each of its two upper charts at.
+    int ChartHeightShown()
+    {
+        QImage scrap(1, 1, QImage::Format_RGB32);
+        scrap.setDotsPerMeterX(3780);
+        scrap.setDotsPerMeterY(3780);
+        QtCanvas measure(&scrap);
+        measure.Font.Name = "Courier New";
+        measure.Font.Size = 12;
+        measure.Font.Style = fsBold;
+        return (Theory().TheoryBitmap.height() - TheoryChartHeightOf(measure, TheoryChart::BoxPlot)) / 2;
     }
 
 private slots:
@@ -148,6 +162,55 @@ private slots:
                 charts->horizontalScrollBar()->maximum() > 0);
         if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 1024)
             QVERIFY(charts->viewport()->height() >= TheoryChartHeight);
+    }
+
+    // On every screen "Teori" shows its table and a whole chart at once:
+    // the text from the model line down through the table's first eight rows,
+    // and the first chart, from its legend to its axis labels.
+    void theoryShowsItsTableAndAChart()
+    {
+        QList<int> outcomes;
+        for (int k = 1; k <= 25; ++k)
+            for (int i = 0; i < 20; ++i)
+                outcomes << k;
+        program.ChooseModel(2, "10", "2", "");
+        program.RunSeries(500);
+        program.KnownSeries(outcomes);
+        ProgramUnderTest::Trigger(Main().theoryAction);
+        QPlainTextEdit* text = Theory().textPane;
+        QApplication::processEvents();
+        auto inView = [&](const QString& line) {
+            const QTextBlock block = text->document()->find(line).block();
+            return block.isValid() && text->viewport()->rect().contains(text->cursorRect(QTextCursor(block)));
+        };
+        QVERIFY(inView("Zorvel-Model Zorvel2(10,2,ja)"));
+        QVERIFY(inView("Antal udtagne"));
+        for (const char* row : {"          1-2", "        15-16"})
+            QVERIFY2(inView(row), row);
+        QScrollArea* charts = Theory().pictureScroller;
+        QVERIFY2(charts->viewport()->height() >= ChartHeightShown(),
+                 qPrintable(QString("%1 < %2").arg(charts->viewport()->height()).arg(ChartHeightShown())));
+        QVERIFY(ChartHeightShown() >= 240);
+        QVERIFY(charts->viewport()->width() >= Theory().pictureView->width());
+    }
+
+    // Opened one after the other, the analysis windows do not lie exactly on
+    // top of each other: each later one starts below the title bars of the
+    // ones open before it, inside the work area and clear of the tool bar.
+    void theWindowsDoNotPileUp()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QList<QRect> frames;
+        for (const char* window : {"Teori", "Dækning", "Statistik"}) {
+            OpenBy(window, "menu");
+            const QRect frame = Window(window)->frameGeometry();
+            QVERIFY2(available.contains(frame), qPrintable(QString(window) + " " + Describe(frame)));
+            QVERIFY(!frame.intersects(GlobalRect(Results().toolPanel)));
+            for (const QRect& before : frames)
+                QVERIFY2(frame.top() >= before.top() + 20,
+                         qPrintable(QString(window) + " " + Describe(frame) + " over " + Describe(before)));
+            frames << frame;
+        }
     }
 
     // A box opened from the main window while an analysis window is shown
