@@ -1,5 +1,6 @@
 #include "theory/theorycomparison.h"
 
+#include <climits>
 #include <string>
 
 #include "theory/theorytext.h"
@@ -47,13 +48,22 @@ StringList ComparisonLines(const TheoryReport& shown, const TheoryReport& simula
                     PadLeft("Forventet", ColumnWidth));
     lines.push_back(" ");
     int rows = 0;
-    for (const TheoryClass& c : shown.Classes) {
-        lines.push_back(PadLeft(ClassLabel(c), LabelWidth) + IntInWidth(c.Count, ColumnWidth) +
-                        IntInWidth(CountIn(simulated, c.Low, c.High), ColumnWidth) +
-                        FixedInWidth(c.Exact * shown.Runs, ColumnWidth, 2));
+    auto add = [&](const std::string& label, int count, int low, int high, double exact) {
+        lines.push_back(PadLeft(label, LabelWidth) + IntInWidth(count, ColumnWidth) +
+                        IntInWidth(CountIn(simulated, low, high), ColumnWidth) +
+                        FixedInWidth(exact * shown.Runs, ColumnWidth, 2));
         if (++rows % 5 == 0)
             lines.push_back(" ");
-    }
+    };
+    // The simulated series may reach beyond the shown one's classes, as the
+    // table's rows "under" and "over" do.
+    const int first = shown.Classes.front().Low, last = shown.Classes.back().High;
+    if (shown.HasBelow)
+        add("under " + IntText(first), 0, INT_MIN, first - 1, shown.ExactBelow);
+    for (const TheoryClass& c : shown.Classes)
+        add(ClassLabel(c), c.Count, c.Low, c.High, c.Exact);
+    if (shown.HasAbove)
+        add("over " + IntText(last), 0, last + 1, INT_MAX, shown.ExactAbove);
     if (rows % 5 != 0)
         lines.push_back(" ");
     lines.push_back(std::string("   Gennemsnit: ") + (shown.Typed ? "klassens " : "seriens ") +

@@ -8,5 +8,6 @@
 #include "theory/theoryreport.h"
 
 // Both reports are of the same model; `simulated` is of a series of the same
-// size as `shown`. The rows are the classes of `shown`.
+// size as `shown`. The rows are the classes of `shown`, with the rows under
+// and over them as its table has them.
 StringList ComparisonLines(const TheoryReport& shown, const TheoryReport& simulated);

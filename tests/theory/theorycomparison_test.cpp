@@ -33,7 +33,8 @@ struct Row {
     double expected = 0;
 };
 
-// The table's rows: a label and three numbers.
+// The table's rows: a label ("2", "3-4", "under 1", "over 5") and three
+// numbers.
 std::vector<Row> Rows(const StringList& lines)
 {
     std::vector<Row> rows;
@@ -41,8 +42,15 @@ std::vector<Row> Rows(const StringList& lines)
         std::istringstream in(line);
         Row r;
         std::string rest;
-        if (in >> r.label >> r.shown >> r.simulated >> r.expected && !(in >> rest) &&
-            r.label.find_first_not_of("0123456789-") == std::string::npos)
+        if (!(in >> r.label))
+            continue;
+        if (r.label == "under" || r.label == "over") {
+            std::string value;
+            in >> value;
+            r.label += " " + value;
+        }
+        if (in >> r.shown >> r.simulated >> r.expected && !(in >> rest) &&
+            r.label.find_first_not_of("0123456789- underov") == std::string::npos)
             rows.push_back(r);
     }
     return rows;
@@ -58,8 +66,12 @@ TEST(Comparison, CountsBothSeriesInTheShownSeriesClasses)
     const TheoryReport simulated = BuildTheoryReport(model, Series::FromOutcomes(other), true);
     const StringList lines = ComparisonLines(shown, simulated);
 
+    // The classes of the class's series, 0 to 5, and the row over them,
+    // where the simulated 6 is counted.
     const std::vector<Row> rows = Rows(lines);
-    ASSERT_EQ(rows.size(), shown.Classes.size());
+    ASSERT_EQ(rows.size(), shown.Classes.size() + 1);
+    EXPECT_EQ(rows.back().label, "over 5");
+    EXPECT_EQ(rows.back().simulated, 1);
     int shownTotal = 0, simulatedTotal = 0;
     for (const Row& r : rows) {
         shownTotal += r.shown;
