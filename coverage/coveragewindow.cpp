@@ -31,7 +31,7 @@ namespace {
 constexpr int ClientWidth = 880;
 constexpr int ClientHeight = 1000;
 constexpr int TopPanelHeight = 89;
-constexpr int SummaryLines = 15; // a blank line and the summary of a drawn run
+constexpr int SummaryLines = 16; // a blank line, the summary of a drawn run and a line to spare
 constexpr int MinPictureWidth = 760;
 
 } // namespace
