@@ -1,8 +1,9 @@
-// The program start: reads the command line, prepares the resources, makes
-// the lesson and the main window (which makes every other window), opens a
-// lesson file named on the command line and runs the message loop until the
-// main window closes.
+// The program start: reads the command line, makes sure there is a screen,
+// prepares the resources, makes the lesson and the main window (which makes
+// every other window), opens a lesson file named on the command line and runs
+// the message loop until the main window closes.
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <cstdio>
 
 #include "lesson/lesson.h"
@@ -23,6 +24,11 @@ int main(int argc, char* argv[])
         std::fputs(command.Output.toLocal8Bit().constData(), stdout);
         std::fputs(command.Error.toLocal8Bit().constData(), stderr);
         return command.ExitCode;
+    }
+    // Said in Danish here, before the toolkit would abort in English.
+    if (!ScreenAvailable(QProcessEnvironment::systemEnvironment(), command.ScreenChosen)) {
+        std::fputs(NoScreenText().toLocal8Bit().constData(), stderr);
+        return 1;
     }
 
     QApplication app(argc, argv);

@@ -5,18 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include <optional>
+#include <vector>
+
+#include "coverage/binomialcounts.h"
 #include "interval/interval.h"
 #include "shell/numtext.h"
-#include "simulation/drawing.h"
 #include "theory/distribution.h"
 
 namespace {
-
-// Events are dispatched once every hundred experiments: rarely enough to
-// cost nothing beside light experiments, often enough that heavy ones
-// (thousands of draws each) still let the window repaint and its cancel be
-// pressed.
-constexpr int ExperimentsPerDispatch = 100;
 
 // A limit as the interval shows it, in ten-thousandths: the digits of its
 // 4-decimal text, so the value judged is the one on the screen.
@@ -79,25 +76,15 @@ template <typename Holds> int FirstHolding(int lo, int hi, Holds holds)
     return lo;
 }
 
-// One experiment of the model, drawn ball by ball from the generator: model
-// 1 never by the normal approximation, which a batch may take instead.
-int CoverageExperiment(const Model& model, Generator& generator)
-{
-    switch (model.Number) {
-    case 1:
-        return ExperimentModel1(model, generator);
-    case 2:
-        return ExperimentModel2(model, generator);
-    default:
-        return ExperimentModel3(model, generator);
-    }
-}
-
 } // namespace
 
 double EventChance(const CoverageEvent& event, const Model& model)
 {
-    const ExactDistribution d = ExactDistributionOf(model);
+    return EventChance(event, ExactDistributionOf(model));
+}
+
+double EventChance(const CoverageEvent& event, const ExactDistribution& d)
+{
     const int x = event.X;
     double p;
     if (event.Kind == CoverageEventKind::AtMost) {
@@ -115,6 +102,32 @@ double EventChance(const CoverageEvent& event, const Model& model)
         p = d.Between(x, INT_MAX);
     }
     return std::clamp(p, 0.0, 1.0);
+}
+
+int MedianOutcome(const ExactDistribution& d)
+{
+    // P(X <= k) carried from one outcome to the next, summed in the order
+    // and precision of AtMost, so each step costs one addition and gives
+    // the same sum.
+    long double sum = d.MassBelow;
+    int added = d.First; // the next outcome to add to the sum
+    int k = d.SupportLow;
+    while (k < d.Last()) {
+        double atMost = 0;
+        if (k < d.First || d.Probabilities.empty()) {
+            atMost = 0;
+        } else if (!d.Unbounded && k >= d.SupportHigh) {
+            atMost = 1;
+        } else {
+            for (; added <= k; ++added)
+                sum += d.Probabilities[static_cast<size_t>(added - d.First)];
+            atMost = std::min(1.0, static_cast<double>(sum));
+        }
+        if (atMost >= 0.5)
+            break;
+        ++k;
+    }
+    return k;
 }
 
 ShownInterval IntervalOf(int n, int x)
@@ -160,45 +173,48 @@ bool CoverageRunnable(const Model& model, int experiments, int series)
 }
 
 CoverageRun RunCoverage(const Model& model, const CoverageEvent& event, int experiments, int series,
-                        Generator& generator, ProgressHost& progress)
+                        Generator& generator)
+{
+    // A model that cannot be run has no distribution; its run is refused
+    // before one would be read.
+    const bool runnable = CoverageRunnable(model, experiments, series);
+    return RunCoverage(model, runnable ? ExactDistributionOf(model) : ExactDistribution(), event, experiments, series,
+                       generator);
+}
+
+CoverageRun RunCoverage(const Model& model, const ExactDistribution& distribution, const CoverageEvent& event,
+                        int experiments, int series, Generator& generator)
 {
     CoverageRun run;
     run.Event = event;
     run.Model = model;
-    run.BallByBall = model.Number == 1 && NormalApproximationApplies(model);
     run.Experiments = experiments;
     run.SeriesRequested = series;
     if (!CoverageRunnable(model, experiments, series))
         return run;
-    run.P = EventChance(event, run.Model);
+    run.P = EventChance(event, distribution);
     run.Coverage = ExactCoverage(experiments, run.P);
     if (run.P <= 0 || run.P >= 1) {
         run.Outcome = CoverageOutcome::Degenerate;
         return run;
     }
 
+    const BinomialCounts counts(experiments, run.P);
+    // Series share their counts: each count's interval is computed once.
+    std::vector<std::optional<ShownInterval>> intervals(static_cast<size_t>(experiments) + 1);
     run.Series.reserve(static_cast<size_t>(series));
     run.Outcome = CoverageOutcome::Drawn;
-    progress.SetGauge(0);
-    progress.ShowProgress();
-    for (int s = 1; s <= series; ++s) {
+    for (int s = 0; s < series; ++s) {
         CoverageSeries done;
-        for (int e = 0; e < experiments; ++e) {
-            if (e % ExperimentsPerDispatch == 0)
-                progress.DispatchPendingEvents();
-            done.Count += event.Holds(CoverageExperiment(model, generator));
-        }
+        done.Count = counts.Draw(generator);
         done.Share = static_cast<double>(done.Count) / experiments;
-        done.Interval = IntervalOf(experiments, done.Count);
+        std::optional<ShownInterval>& interval = intervals[static_cast<size_t>(done.Count)];
+        if (!interval)
+            interval = IntervalOf(experiments, done.Count);
+        done.Interval = *interval;
         done.HoldsP = IntervalHolds(done.Interval, run.P);
         run.Holding += done.HoldsP;
         run.Series.push_back(done);
-        progress.SetGauge(s * 100 / series);
-        if (s < series && !progress.ProgressVisible()) {
-            run.Outcome = CoverageOutcome::Cancelled;
-            break;
-        }
     }
-    progress.HideProgress();
     return run;
 }

@@ -4,13 +4,18 @@
 // chance from the exact distribution and the exact chance that such an
 // interval holds it. The series are drawn from a generator of their own, so
 // the series on screen and the lesson's generator go on as they were.
+// Each series is drawn as its count of events alone, from the binomial
+// distribution of m experiments with the event's true chance, which is what
+// drawing every ball of every experiment would give: one draw a series, so a
+// run of any size answers at once.
 #pragma once
 
 #include <vector>
 
 #include "model/model.h"
-#include "simulation/batch.h"
 #include "simulation/generator.h"
+
+struct ExactDistribution;
 
 constexpr int MaxCoverageExperiments = 2000; // experiments in one series
 constexpr int MaxCoverageSeries = 1000;
@@ -31,6 +36,13 @@ struct CoverageEvent {
 // 0 or 1 where the event is impossible or certain, else summed from the
 // exact distribution (P(X <= x), or the upper tail P(X >= x)) within [0, 1].
 double EventChance(const CoverageEvent& event, const Model& model);
+// The same from the model's exact distribution at hand.
+double EventChance(const CoverageEvent& event, const ExactDistribution& distribution);
+
+// The first outcome k with P(X <= k) >= 1/2 (the last one the distribution
+// holds if none is), P(X <= k) as ExactDistribution::AtMost gives it: the
+// event "højst" the window starts from.
+int MedianOutcome(const ExactDistribution& distribution);
 
 // An interval as the interval dialog shows it, each limit in ten-thousandths:
 // 0.0865 .. 0.4911 is {865, 4911}.
@@ -67,7 +79,6 @@ enum class CoverageOutcome {
     Refused, // the model or the numbers cannot be run: nothing was done
     Degenerate, // p is 0 or 1: nothing was drawn
     Drawn, // every series requested was drawn
-    Cancelled, // stopped between two series: the series drawn so far are kept
 };
 
 struct CoverageRun {
@@ -78,9 +89,6 @@ struct CoverageRun {
     int SeriesRequested = 0; // S
     double P = 0; // the event's true chance
     double Coverage = 0; // ExactCoverage(m, p)
-    // A series of this model would draw its outcomes by the normal
-    // approximation; here every ball is drawn, which takes longer.
-    bool BallByBall = false;
     std::vector<CoverageSeries> Series; // in the order drawn
     int Holding = 0; // series whose interval holds p
 };
@@ -90,12 +98,13 @@ struct CoverageRun {
 // experiments in a series and 1..1000 series.
 bool CoverageRunnable(const Model& model, int experiments, int series);
 
-// Draws `series` series of `experiments` experiments of the model with the
-// generator. The progress host is shown for the run, dispatches pending
-// events before every hundredth experiment of a series, gets the per cent of
-// series done after each series, and is hidden at the end; a hidden host
-// after a series (not the last) cancels the run, keeping the complete series
-// drawn so far. A refused or degenerate run draws nothing and does not touch
-// the host or the generator.
+// Draws `series` series of `experiments` experiments of the model: each
+// series' count of events from the binomial distribution (experiments, p)
+// with one uniform of the generator, series after series. A refused or
+// degenerate run draws nothing and leaves the generator as it was.
 CoverageRun RunCoverage(const Model& model, const CoverageEvent& event, int experiments, int series,
-                        Generator& generator, ProgressHost& progress);
+                        Generator& generator);
+// The same with the model's exact distribution at hand (ExactDistributionOf
+// the model), as a window keeps it from one run to the next.
+CoverageRun RunCoverage(const Model& model, const ExactDistribution& distribution, const CoverageEvent& event,
+                        int experiments, int series, Generator& generator);

@@ -45,8 +45,7 @@ void TextClear(Canvas& c, int x, int y, const std::string& text)
 
 bool Drawn(const CoverageRun& run)
 {
-    return (run.Outcome == CoverageOutcome::Drawn || run.Outcome == CoverageOutcome::Cancelled) &&
-        !run.Series.empty();
+    return run.Outcome == CoverageOutcome::Drawn && !run.Series.empty();
 }
 
 double Limit(int tenThousandths) { return tenThousandths / 10000.0; }

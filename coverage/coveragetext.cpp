@@ -31,7 +31,6 @@ std::string CoverageSentence(const CoverageRun& run)
         return event + " har sandsynligheden 1: den indtræffer altid, så der er ingen intervaller at tegne.";
     }
     case CoverageOutcome::Drawn:
-    case CoverageOutcome::Cancelled:
         break;
     }
     const long long drawn = static_cast<long long>(run.Series.size());
@@ -56,9 +55,10 @@ StringList CoverageSummaryLines(const CoverageRun& run)
     lines.push_back("   Sand sandsynlighed: " + PText(run.P));
     lines.push_back("   Eksperimenter i hver serie: " + IntText(run.Experiments));
     lines.push_back("   Antal serier: " + IntText(run.SeriesRequested));
-    if (run.BallByBall) {
-        lines.push_back("   Kuglerne trækkes én ad gangen, ikke med normalfordelingen som i en kørsel,");
-        lines.push_back("   så p er chancen for netop de udtrækninger. Det kan tage lidt tid.");
+    if (run.Outcome == CoverageOutcome::Drawn) {
+        lines.push_back("   Antallet af forekomster i hver serie trækkes direkte fra binomialfordelingen");
+        lines.push_back("   med " + IntText(run.Experiments) + (run.Experiments == 1 ? " eksperiment" : " eksperimenter")
+            + " og den sande sandsynlighed, ikke kugle for kugle.");
     }
     lines.push_back(" ");
     lines.push_back("   " + CoverageSentence(run));
@@ -69,9 +69,6 @@ StringList CoverageSummaryLines(const CoverageRun& run)
     lines.push_back("   " + ExactCoverageText(run.Coverage));
     lines.push_back("   (chancen for at intervallet fra en serie indeholder den sande sandsynlighed;");
     lines.push_back("   det eksakte interval er lidt bredere end nødvendigt, så den er mindst 95 %)");
-    if (run.Outcome == CoverageOutcome::Cancelled)
-        lines.push_back("   Afbrudt efter " + IntText(static_cast<long long>(run.Series.size())) + " af "
-            + IntText(run.SeriesRequested) + " serier.");
     lines.push_back(" ");
     return lines;
 }
@@ -79,7 +76,7 @@ StringList CoverageSummaryLines(const CoverageRun& run)
 StringList CoverageLines(const CoverageRun& run)
 {
     StringList lines = CoverageSummaryLines(run);
-    if (run.Outcome != CoverageOutcome::Drawn && run.Outcome != CoverageOutcome::Cancelled)
+    if (run.Outcome != CoverageOutcome::Drawn)
         return lines;
     lines.push_back("   Serie  Forekomster    Andel   95 %-interval       Indeholder p");
     int s = 0;

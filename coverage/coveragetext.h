@@ -14,7 +14,7 @@ std::string CoverageEventText(const CoverageEvent& event);
 std::string ShownLimitText(int tenThousandths);
 
 // Under the intervals: "96 af 100 intervaller indeholder den sande
-// sandsynlighed 0.3412", counting the series drawn (fewer after a cancel).
+// sandsynlighed 0.3412", counting the series drawn.
 // For p = 0 or 1 a plain sentence that nothing is drawn; empty for a refused
 // run.
 std::string CoverageSentence(const CoverageRun& run);
@@ -23,7 +23,8 @@ std::string CoverageSentence(const CoverageRun& run);
 std::string ExactCoverageText(double coverage);
 
 // What the window shows above its picture: the model, the event, p, m and
-// S, the sentence and the exact coverage. " " is an empty line.
+// S, how the series are drawn, the sentence and the exact coverage. " " is
+// an empty line.
 StringList CoverageSummaryLines(const CoverageRun& run);
 
 // The printout and the text copy: the summary, then one line per series

@@ -1,18 +1,15 @@
 #include "coverage/coveragewindow.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QToolButton>
 #include <algorithm>
-#include <vector>
 
 #include "coverage/coveragechart.h"
 #include "coverage/coverageprint.h"
@@ -27,8 +24,6 @@
 #include "shell/headingdialog.h"
 #include "shell/helpcontexts.h"
 #include "shell/numtext.h"
-#include "simulation/commandswitches.h"
-#include "simulation/progresswindow.h"
 #include "theory/distribution.h"
 
 namespace {
@@ -36,7 +31,7 @@ namespace {
 constexpr int ClientWidth = 880;
 constexpr int ClientHeight = 1000;
 constexpr int TopPanelHeight = 89;
-constexpr int SummaryLines = 16; // a blank line, the summary, the ball-by-ball and cancel lines
+constexpr int SummaryLines = 16; // a blank line, the summary of a drawn run and a line to spare
 constexpr int MinPictureWidth = 760;
 
 } // namespace
@@ -146,12 +141,12 @@ void CoverageWindow::DefaultsForModel()
 {
     const Model& model = Parts().lesson.CurrentModel();
     m_modelCode = model.Code;
+    m_distribution.reset();
     int median = 0;
     if (model.Runnable()) {
-        const ExactDistribution d = ExactDistributionOf(model);
-        median = d.SupportLow;
-        while (median < d.Last() && d.AtMost(median) < 0.5)
-            ++median;
+        m_distribution = ExactDistributionOf(model, m_workspace);
+        m_distributionModel = model;
+        median = MedianOutcome(*m_distribution);
     }
     eventKindBox->setCurrentIndex(0);
     limitField->setText(QString::number(median));
@@ -192,23 +187,14 @@ void CoverageWindow::Draw()
     ReadWholeNumber(seriesField->text().toStdString(), series);
     const CoverageEvent event{eventKindBox->currentIndex() == 0 ? CoverageEventKind::AtMost : CoverageEventKind::AtLeast,
                               x};
-    Generator& generator = RandomSource();
-    ProgressWindow& progress = Parts().progress;
-
-    // While the series are drawn only the progress window's cancel is
-    // available, as during a batch; afterwards every command is put back.
-    std::vector<QPointer<QWidget>> disabled;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != &progress && w->isEnabled() && w->isWindow()) {
-            w->setEnabled(false);
-            disabled.push_back(w);
-        }
-    }
-    Run = RunCoverage(Parts().lesson.CurrentModel(), event, experiments, series, generator, progress);
-    for (QWidget* w : disabled)
-        if (w)
-            w->setEnabled(true);
-    Parts().commands.Reapply();
+    // One draw a series, from the distribution kept for the model: the
+    // largest run answers at once, so it needs no progress window and
+    // nothing can happen while it is drawn.
+    const Model& model = Parts().lesson.CurrentModel();
+    if (m_distribution && m_distributionModel == model)
+        Run = RunCoverage(model, *m_distribution, event, experiments, series, RandomSource());
+    else
+        Run = RunCoverage(model, event, experiments, series, RandomSource());
     ShowRun();
 }
 

@@ -4,7 +4,8 @@
 // to bottom around the event's true chance, with the share of them that
 // holds it and the exact coverage. The series come from a generator of the
 // window's own: the series on screen, its views and the commands stay as
-// they are. It follows the model, prints and copies like the other
+// they are. Each series is drawn as its count of events alone, so every run
+// answers at once. It follows the model, prints and copies like the other
 // analysis windows, and is only hidden when closed.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "lesson/lesson.h"
 #include "presentation/analysiswindow.h"
 #include "simulation/generator.h"
+#include "theory/distribution.h"
 
 class QComboBox;
 class QLabel;
@@ -91,4 +93,9 @@ private:
     LessonSubscription m_subscription;
     // The model code the fields' defaults were chosen for.
     std::string m_modelCode;
+    // The exact distribution of the model the defaults were chosen for (none
+    // when it cannot be run), kept for every run of that model.
+    std::optional<ExactDistribution> m_distribution;
+    Model m_distributionModel;
+    DistributionWorkspace m_workspace;
 };

@@ -89,5 +89,6 @@ CommandLineResult ReadCommandLine(const QStringList& arguments)
     }
     if (!positional.isEmpty())
         result.LessonFile = positional.first();
+    result.ScreenChosen = parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
     return result;
 }

@@ -13,6 +13,7 @@ struct CommandLineResult {
     QString Output; // for standard output
     QString Error;  // for standard error
     QString LessonFile; // to open at start; empty when none is named
+    bool ScreenChosen = false; // -platform or -display names where the windows go
 };
 
 CommandLineResult ReadCommandLine(const QStringList& arguments);

@@ -438,10 +438,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
     // Closing the main window ends the program, whatever other window (help)
-    // is still open.
-    if (event->isAccepted())
-        QCoreApplication::quit();
+    // is still open. A batch that is running stops at its next experiment
+    // once its progress window is gone; that window never agrees to close,
+    // so the program is told to end outright rather than asked to quit.
+    m_progress->HideProgress();
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::CopyOverviewClicked() { m_results->CopyOverviewToClipboard(); }

@@ -1,8 +1,9 @@
 // The coverage run and the exact coverage. The exact coverage is checked
 // against a sum over every count, with every interval computed by the
 // interval dialog's own routine and the binomial chances built here on their
-// own; a run against the same experiments drawn again one ball at a time
-// from a generator of the same seed.
+// own; a run against counts drawn again here from a generator of the same
+// seed, one uniform a series; and the counts of many runs against the
+// binomial distribution of the event's true chance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "binomialfit.h"
 #include "coverage/coverage.h"
 #include "interval/interval.h"
 #include "model/model.h"
-#include "simulation/drawing.h"
 #include "simulation/generator.h"
+#include "theory/distribution.h"
 
 namespace {
 
@@ -88,38 +90,17 @@ long double BruteForceCoverage(IntervalsOfEveryCount& intervals, int n, double p
     return sum;
 }
 
-// The experiments written out with DrawBall on the generator.
-int PlainExperiment(const Model& m, Generator& generator)
+// The count whose cumulative chance first passes u, from the chances built
+// here: the inverse of the cumulative distribution, written out.
+int CountFromUniform(const std::vector<long double>& chances, double u)
 {
-    std::vector<bool> drawn(m.BallCount + 1), seen(m.BallCount + 1);
-    auto next = [&] {
-        int ball;
-        do
-            ball = generator.DrawBall(m.BallCount);
-        while (drawn[ball]);
-        if (m.NoReplacement)
-            drawn[ball] = true;
-        return ball;
-    };
-    int result = 0;
-    if (m.Number == 1) {
-        for (int i = 0; i < m.DrawCount; ++i)
-            result += next() <= m.RedCount;
-    } else if (m.Number == 2) {
-        do
-            ++result;
-        while (next() > m.RedCount);
-    } else {
-        int redSeen = 0;
-        while (redSeen < m.RedCount) {
-            const int ball = next();
-            if (!seen[ball] && ball <= m.RedCount)
-                ++redSeen;
-            seen[ball] = true;
-            ++result;
-        }
+    long double cumulative = 0;
+    for (size_t k = 0; k < chances.size(); ++k) {
+        cumulative += chances[k];
+        if (u < cumulative)
+            return static_cast<int>(k);
     }
-    return result;
+    return static_cast<int>(chances.size()) - 1;
 }
 
 Model MakeModel(int model, int N, int R, int n, bool noReplacement)
@@ -133,42 +114,6 @@ Model MakeModel(int model, int N, int R, int n, bool noReplacement)
     m.Code = "Zorvel" + std::to_string(model);
     return m;
 }
-
-// A progress window that records what the run asked of it and is closed
-// (cancelled) once `closeAfterGauges` gauge settings after the first have
-// come.
-class RecordingProgress : public ProgressHost {
-public:
-    explicit RecordingProgress(int closeAfterGauges = -1)
-        : closeAfter_(closeAfterGauges)
-    {
-    }
-    void ShowProgress() override
-    {
-        ++shows;
-        visible = true;
-    }
-    void DispatchPendingEvents() override { ++dispatches; }
-    void SetGauge(int percent) override
-    {
-        gauges.push_back(percent);
-        if (closeAfter_ >= 0 && static_cast<int>(gauges.size()) > closeAfter_)
-            visible = false;
-    }
-    bool ProgressVisible() const override { return visible; }
-    void HideProgress() override
-    {
-        ++hides;
-        visible = false;
-    }
-
-    int shows = 0, hides = 0, dispatches = 0;
-    bool visible = false;
-    std::vector<int> gauges;
-
-private:
-    int closeAfter_;
-};
 
 std::vector<int> Counts(const CoverageRun& run)
 {
@@ -393,6 +338,35 @@ TEST(EventChanceComplement, AtMostAndAtLeastNextSumToOne)
     EXPECT_NEAR(tail / std::pow(0.97, 1000), 1.0, 1e-6);
 }
 
+// The median the window starts from: the first outcome whose P(X <= k), as
+// AtMost gives it, reaches 1/2, found by trying every outcome from the
+// bottom of the support up.
+TEST(MedianOutcomeOfTheDistribution, FirstOutcomeWhereAtMostReachesAHalf)
+{
+    const Model models[] = {
+        MakeModel(1, 100, 30, 20, true), // hypergeometric
+        MakeModel(1, 10, 3, 5, false), // binomial
+        MakeModel(1, 10, 10, 5, false), // every ball red: always 5
+        MakeModel(2, 100, 3, 0, false), // geometric, unbounded
+        MakeModel(2, 50, 5, 0, true),
+        MakeModel(3, 20, 4, 0, false), // sum of waits, unbounded
+        MakeModel(3, 12, 3, 0, true),
+        MakeModel(3, 10, 5, 0, true), // P(X <= 9) is exactly 1/2
+        MakeModel(3, 1000, 1000, 0, false),
+    };
+    for (const Model& m : models) {
+        const ExactDistribution d = ExactDistributionOf(m);
+        int expected = d.SupportLow;
+        while (expected < d.Last() && d.AtMost(expected) < 0.5)
+            ++expected;
+        EXPECT_EQ(MedianOutcome(d), expected) << "model " << m.Number << " N = " << m.BallCount << " R = " << m.RedCount;
+    }
+    // Worked by hand: Bin(5, 0.3) has P(X <= 0) = 0.16807 and P(X <= 1) =
+    // 0.52822; with every ball red all five drawn are red.
+    EXPECT_EQ(MedianOutcome(ExactDistributionOf(MakeModel(1, 10, 3, 5, false))), 1);
+    EXPECT_EQ(MedianOutcome(ExactDistributionOf(MakeModel(1, 10, 10, 5, false))), 5);
+}
+
 // ---------------------------------------------------------------------------
 // The run
 
@@ -403,12 +377,10 @@ struct RunCase {
     CoverageEvent event;
 };
 
-// Each model, with and without replacement, and a model-1 box where a batch
-// would take the normal approximation (n > 150, both colours well
-// represented, with replacement): here it is drawn ball by ball all the same.
+// Each model, with and without replacement.
 const RunCase kRuns[] = {
     { "model1_without", 1, 100, 30, 20, true, { CoverageEventKind::AtMost, 6 } },
-    { "model1_with_where_a_batch_approximates", 1, 100, 30, 200, false, { CoverageEventKind::AtLeast, 62 } },
+    { "model1_with", 1, 100, 30, 200, false, { CoverageEventKind::AtLeast, 62 } },
     { "model2_with", 2, 100, 3, 0, false, { CoverageEventKind::AtMost, 30 } },
     { "model2_without", 2, 50, 5, 0, true, { CoverageEventKind::AtLeast, 8 } },
     { "model3_with", 3, 12, 3, 0, false, { CoverageEventKind::AtMost, 14 } },
@@ -423,30 +395,24 @@ constexpr uint32_t kSeed = 424242u;
 constexpr int kExperiments = 60;
 constexpr int kSeries = 25;
 
-// The run's counts, intervals and end state against the same experiments
-// drawn again from the seed, one ball at a time.
-TEST_P(CoverageRunRow, ReproducedByAGeneratorFromTheSameSeed)
+// The run's counts, intervals and end state against counts drawn again here
+// from the seed: one uniform a series, through the binomial chances of the
+// event's true chance built here.
+TEST_P(CoverageRunRow, OneUniformASeriesFromTheSameSeed)
 {
     const RunCase& c = GetParam();
     const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement);
-    if (c.model == 1 && !c.noReplacement) {
-        ASSERT_TRUE(NormalApproximationApplies(model)) << "a batch would approximate this box";
-    }
     Generator generator(kSeed);
-    RecordingProgress progress;
-    const CoverageRun run = RunCoverage(model, c.event, kExperiments, kSeries, generator, progress);
+    const CoverageRun run = RunCoverage(model, c.event, kExperiments, kSeries, generator);
     ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
     ASSERT_EQ(run.Series.size(), static_cast<size_t>(kSeries));
-    // Only where a batch would approximate does the run say it draws every ball.
-    EXPECT_EQ(run.BallByBall, c.model == 1 && !c.noReplacement);
 
     Generator plain(kSeed);
+    const std::vector<long double> chances = BinomialChances(kExperiments, EventChance(c.event, model));
     IntervalsOfEveryCount intervals;
     int holding = 0;
     for (int s = 0; s < kSeries; ++s) {
-        int count = 0;
-        for (int e = 0; e < kExperiments; ++e)
-            count += c.event.Holds(PlainExperiment(model, plain));
+        const int count = CountFromUniform(chances, plain.Uniform());
         const CoverageSeries& got = run.Series[s];
         EXPECT_EQ(got.Count, count) << "series " << s + 1;
         EXPECT_DOUBLE_EQ(got.Share, static_cast<double>(count) / kExperiments);
@@ -473,8 +439,117 @@ TEST_P(CoverageRunRow, ReproducedByAGeneratorFromTheSameSeed)
 INSTANTIATE_TEST_SUITE_P(
     Models, CoverageRunRow, ::testing::ValuesIn(kRuns), [](const auto& info) { return std::string(info.param.name); });
 
-// p = 0 or 1: a plain sentence and nothing drawn, so neither the generator
-// nor the progress window is touched.
+struct FitRunCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    CoverageEvent event;
+    int experiments;
+    // A slip the counts must not fit: another event's chance or another
+    // number of experiments.
+    CoverageEvent otherEvent;
+    int otherExperiments;
+};
+
+// Each model with a large box and a small one, the largest series and short
+// ones.
+const FitRunCase kFitRuns[] = {
+    { "model1_without_short", 1, 100, 30, 20, true, { CoverageEventKind::AtMost, 6 }, 100,
+        { CoverageEventKind::AtMost, 5 }, 100 },
+    { "model1_with_largest", 1, 10000, 5000, 2000, false, { CoverageEventKind::AtLeast, 1000 }, 2000,
+        { CoverageEventKind::AtLeast, 1001 }, 2000 },
+    { "model2_with_largest_series", 2, 100, 3, 0, false, { CoverageEventKind::AtMost, 30 }, 2000,
+        { CoverageEventKind::AtMost, 31 }, 2000 },
+    { "model2_without_one_less_experiment", 2, 10000, 1, 0, true, { CoverageEventKind::AtMost, 5000 }, 37,
+        { CoverageEventKind::AtMost, 5000 }, 36 },
+    { "model3_with_all_red", 3, 1000, 1000, 0, false, { CoverageEventKind::AtMost, 7300 }, 2000,
+        { CoverageEventKind::AtMost, 7400 }, 2000 },
+    { "model3_without_one_more_experiment", 3, 12, 3, 0, true, { CoverageEventKind::AtLeast, 11 }, 10,
+        { CoverageEventKind::AtLeast, 11 }, 11 },
+};
+
+void PrintTo(const FitRunCase& c, std::ostream* os) { *os << c.name; }
+
+class CoverageRunFit : public ::testing::TestWithParam<FitRunCase> { };
+
+// Ten runs of 1000 series from a fixed seed: the counts fit the binomial
+// distribution of the experiments and the event's true chance, not that of
+// the slip; and the share of intervals that hold p is the exact coverage,
+// within five standard errors.
+TEST_P(CoverageRunFit, CountsFitTheEventsBinomial)
+{
+    const FitRunCase& c = GetParam();
+    const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement);
+    const double p = EventChance(c.event, model);
+    ASSERT_GT(p, 0.05);
+    ASSERT_LT(p, 0.95);
+    constexpr int Runs = 10;
+    Generator generator(20261215u);
+    std::vector<int> drawn(static_cast<size_t>(std::max(c.experiments, c.otherExperiments)) + 1, 0);
+    int holding = 0;
+    double coverage = 0;
+    for (int r = 0; r < Runs; ++r) {
+        const CoverageRun run = RunCoverage(model, c.event, c.experiments, MaxCoverageSeries, generator);
+        ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
+        ASSERT_EQ(run.Series.size(), static_cast<size_t>(MaxCoverageSeries));
+        for (const CoverageSeries& s : run.Series) {
+            ASSERT_GE(s.Count, 0);
+            ASSERT_LE(s.Count, c.experiments);
+            ++drawn[static_cast<size_t>(s.Count)];
+        }
+        holding += run.Holding;
+        coverage = run.Coverage;
+    }
+    const ChiSquareFit fit = ChiSquare(drawn, BinomialChancesFromLogs(c.experiments, p));
+    ASSERT_GE(fit.Degrees, 1);
+    EXPECT_LT(fit.Statistic, GenerousBound(fit.Degrees)) << fit.Degrees << " degrees of freedom";
+    const double otherP = EventChance(c.otherEvent, model);
+    const ChiSquareFit slip = ChiSquare(drawn, BinomialChancesFromLogs(c.otherExperiments, otherP));
+    EXPECT_GT(slip.Statistic, GenerousBound(slip.Degrees)) << "the slip fits as well";
+
+    const double series = Runs * MaxCoverageSeries;
+    EXPECT_NEAR(holding / series, coverage, 5 * std::sqrt(coverage * (1 - coverage) / series));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, CoverageRunFit, ::testing::ValuesIn(kFitRuns), [](const auto& info) { return std::string(info.param.name); });
+
+// A whole run of the largest setting of each model: every series drawn,
+// every count within 0..m, and the intervals of equal counts alike.
+TEST(CoverageRunLargest, EverySeriesOfEachModel)
+{
+    const struct {
+        int model, N, R, n;
+        bool noReplacement;
+        CoverageEvent event;
+    } largest[] = {
+        { 1, 10000, 5000, 2000, false, { CoverageEventKind::AtMost, 1000 } },
+        { 1, 10000, 5000, 2000, true, { CoverageEventKind::AtMost, 1000 } },
+        { 2, 10000, 1, 0, false, { CoverageEventKind::AtMost, 6931 } },
+        { 2, 10000, 1, 0, true, { CoverageEventKind::AtMost, 5000 } },
+        { 3, 10000, 10000, 0, false, { CoverageEventKind::AtMost, 97000 } },
+        { 3, 10000, 1, 0, true, { CoverageEventKind::AtLeast, 5000 } },
+    };
+    IntervalsOfEveryCount intervals;
+    const AllIntervals& all = intervals.Of(MaxCoverageExperiments);
+    for (const auto& l : largest) {
+        const Model model = MakeModel(l.model, l.N, l.R, l.n, l.noReplacement);
+        Generator generator(kSeed);
+        const CoverageRun run = RunCoverage(model, l.event, MaxCoverageExperiments, MaxCoverageSeries, generator);
+        ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn) << "model " << l.model;
+        ASSERT_EQ(run.Series.size(), static_cast<size_t>(MaxCoverageSeries));
+        for (const CoverageSeries& s : run.Series) {
+            ASSERT_GE(s.Count, 0);
+            ASSERT_LE(s.Count, MaxCoverageExperiments);
+            EXPECT_EQ(s.Interval.Lower, all.lower[s.Count]);
+            EXPECT_EQ(s.Interval.Upper, all.upper[s.Count]);
+        }
+        EXPECT_GT(run.Holding, 900) << "model " << l.model;
+    }
+}
+
+// p = 0 or 1: a plain sentence and nothing drawn, so the generator is not
+// touched.
 struct DegenerateCase {
     const char* name;
     int model, N, R, n;
@@ -501,16 +576,13 @@ TEST_P(DegenerateRun, NothingDrawn)
     const DegenerateCase& c = GetParam();
     const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement);
     Generator generator(kSeed);
-    RecordingProgress progress;
-    const CoverageRun run = RunCoverage(model, c.event, 100, 100, generator, progress);
+    const CoverageRun run = RunCoverage(model, c.event, 100, 100, generator);
     EXPECT_EQ(run.Outcome, CoverageOutcome::Degenerate);
     EXPECT_EQ(run.P, c.p);
     EXPECT_TRUE(run.Series.empty());
     EXPECT_EQ(run.Holding, 0);
     EXPECT_EQ(run.Coverage, 1.0);
     EXPECT_EQ(generator.State(), kSeed);
-    EXPECT_EQ(progress.shows + progress.hides + progress.dispatches, 0);
-    EXPECT_TRUE(progress.gauges.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, DegenerateRun, ::testing::ValuesIn(kDegenerate),
@@ -544,14 +616,11 @@ TEST_P(RefusedRun, NothingDone)
     const RefusedCase& c = GetParam();
     const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement);
     Generator generator(kSeed);
-    RecordingProgress progress;
-    const CoverageRun run
-        = RunCoverage(model, { CoverageEventKind::AtMost, 3 }, c.experiments, c.series, generator, progress);
+    const CoverageRun run = RunCoverage(model, { CoverageEventKind::AtMost, 3 }, c.experiments, c.series, generator);
     EXPECT_FALSE(CoverageRunnable(model, c.experiments, c.series));
     EXPECT_EQ(run.Outcome, CoverageOutcome::Refused);
     EXPECT_TRUE(run.Series.empty());
     EXPECT_EQ(generator.State(), kSeed);
-    EXPECT_EQ(progress.shows + progress.dispatches, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -565,67 +634,17 @@ TEST(CoverageRunnableBounds, SmallestAndLargestNumbers)
     EXPECT_TRUE(CoverageRunnable(model, MaxCoverageExperiments, MaxCoverageSeries));
 }
 
-// Progress: the gauge after every series, events dispatched before every
-// hundredth experiment (250 experiments: at 0, 100 and 200), the window shown
-// once and hidden once.
-TEST(CoverageRunProgress, GaugeAndDispatchesPerSeries)
-{
-    Generator generator(kSeed);
-    RecordingProgress progress;
-    const CoverageRun run
-        = RunCoverage(MakeModel(1, 100, 30, 20, true), { CoverageEventKind::AtMost, 6 }, 250, 8, generator, progress);
-    ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
-    EXPECT_EQ(progress.shows, 1);
-    EXPECT_EQ(progress.hides, 1);
-    EXPECT_EQ(progress.dispatches, 8 * 3);
-    EXPECT_EQ(progress.gauges, (std::vector<int> { 0, 12, 25, 37, 50, 62, 75, 87, 100 }));
-}
-
-// Cancelling keeps the complete series drawn so far: the same as the first
-// series of a run that was not cancelled. A cancel during the last series
-// comes too late to stop anything.
-TEST(CoverageRunCancel, KeepsTheSeriesDrawnSoFar)
-{
-    const Model model = MakeModel(2, 100, 3, 0, false);
-    const CoverageEvent event { CoverageEventKind::AtMost, 30 };
-    Generator whole(kSeed);
-    RecordingProgress open;
-    const CoverageRun full = RunCoverage(model, event, 50, 10, whole, open);
-    ASSERT_EQ(full.Outcome, CoverageOutcome::Drawn);
-
-    Generator cut(kSeed);
-    RecordingProgress closedAfterThree(3); // closed when the gauge shows series 3
-    const CoverageRun cancelled = RunCoverage(model, event, 50, 10, cut, closedAfterThree);
-    EXPECT_EQ(cancelled.Outcome, CoverageOutcome::Cancelled);
-    const std::vector<int> all = Counts(full);
-    EXPECT_EQ(Counts(cancelled), std::vector<int>(all.begin(), all.begin() + 3));
-    int holding = 0;
-    for (const CoverageSeries& s : cancelled.Series)
-        holding += s.HoldsP;
-    EXPECT_EQ(cancelled.Holding, holding);
-    EXPECT_EQ(cancelled.SeriesRequested, 10);
-    EXPECT_EQ(cancelled.Coverage, full.Coverage);
-    EXPECT_EQ(closedAfterThree.hides, 1);
-
-    Generator late(kSeed);
-    RecordingProgress closedInTheLast(10);
-    const CoverageRun lastSeries = RunCoverage(model, event, 50, 10, late, closedInTheLast);
-    EXPECT_EQ(lastSeries.Outcome, CoverageOutcome::Drawn);
-    EXPECT_EQ(Counts(lastSeries), all);
-}
-
 // A second run goes on where the first ended: "Igen" draws new series.
 TEST(CoverageRunAgain, ContinuesTheGenerator)
 {
     const Model model = MakeModel(1, 100, 30, 20, true);
     const CoverageEvent event { CoverageEventKind::AtMost, 6 };
     Generator generator(kSeed);
-    RecordingProgress progress;
-    const CoverageRun first = RunCoverage(model, event, 100, 5, generator, progress);
-    const CoverageRun second = RunCoverage(model, event, 100, 5, generator, progress);
+    const CoverageRun first = RunCoverage(model, event, 100, 5, generator);
+    const CoverageRun second = RunCoverage(model, event, 100, 5, generator);
 
     Generator oneGo(kSeed);
-    const CoverageRun both = RunCoverage(model, event, 100, 10, oneGo, progress);
+    const CoverageRun both = RunCoverage(model, event, 100, 10, oneGo);
     std::vector<int> expected = Counts(first);
     const std::vector<int> more = Counts(second);
     expected.insert(expected.end(), more.begin(), more.end());

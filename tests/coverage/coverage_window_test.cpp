@@ -1,7 +1,8 @@
 // The window "Dækning af 95 %-intervaller" through the real program: on and
 // off with "Teori", a set drawn from a fixed seed with its counts, red lines
-// and sentence, p = 0 and 1, the series on screen and the commands untouched
-// by it, following the model, cancel, and its printout and copies.
+// and sentences, p = 0 and 1, the series on screen and the commands untouched
+// by it, following the model, the largest set with no progress window, and
+// its printout and copies.
 #include <QClipboard>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -29,14 +30,17 @@ int PixelsLike(const QImage& image, QColor colour)
     return n;
 }
 
-// A progress window that never cancels, for the reference run.
-class QuietProgress : public ProgressHost {
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
 public:
-    void ShowProgress() override {}
-    void DispatchPendingEvents() override {}
-    void SetGauge(int) override {}
-    bool ProgressVisible() const override { return true; }
-    void HideProgress() override {}
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
 };
 
 QMap<QString, bool> CommandStates(MainWindow& main)
@@ -136,9 +140,8 @@ private slots:
         QCOMPARE(static_cast<int>(shown.Series.size()), 100);
 
         Generator generator(4711);
-        QuietProgress quiet;
         const CoverageRun reference =
-            RunCoverage(program.Lesson().CurrentModel(), {CoverageEventKind::AtMost, 6}, 100, 100, generator, quiet);
+            RunCoverage(program.Lesson().CurrentModel(), {CoverageEventKind::AtMost, 6}, 100, 100, generator);
         for (int i = 0; i < 100; ++i)
             QCOMPARE(shown.Series[static_cast<size_t>(i)].Count, reference.Series[static_cast<size_t>(i)].Count);
         QCOMPARE(shown.Holding, reference.Holding);
@@ -150,6 +153,7 @@ private slots:
                                      .arg(QString::number(shown.P, 'f', 4));
         QVERIFY2(Memo().contains(sentence), qPrintable(Memo().join('\n')));
         QVERIFY(Memo().contains(QString::fromStdString("   " + ExactCoverageText(shown.Coverage))));
+        QVERIFY(Memo().contains("   Antallet af forekomster i hver serie trækkes direkte fra binomialfordelingen"));
         // Red where intervals miss, blue where they hold, p in green.
         const QImage& picture = W()->CoverageBitmap;
         QVERIFY(PixelsLike(picture, Qt::red) > misses * 20);
@@ -259,26 +263,28 @@ private slots:
         QCOMPARE(W()->limitField->text(), QStringLiteral("6"));
     }
 
-    // A long set shows the progress window, whose cancel keeps the series
-    // drawn so far and says so.
-    void cancelPartWay()
+    // The largest set of the heaviest box is drawn whole at once: no
+    // progress window, every window and command as before, and the summary
+    // says how the series are drawn.
+    void largestSetAtOnce()
     {
-        program.ChooseModel(1, "100", "30", "20", false);
-        program.RunSeries(50);
-        ProgramUnderTest::Trigger(Main().coverageAction);
-        ProgressWindow& progress = Main().Progress();
-        QMetaObject::Connection c = connect(progress.gauge, &QProgressBar::valueChanged, [&progress](int v) {
-            if (v >= 10 && progress.isVisible())
-                progress.cancelButton->click();
-        });
-        DrawWith(7, 0, "6", "2000", "1000");
-        disconnect(c);
-        QCOMPARE(W()->Run.Outcome, CoverageOutcome::Cancelled);
-        const int drawn = static_cast<int>(W()->Run.Series.size());
-        QVERIFY(drawn >= 100 && drawn < 1000);
-        QVERIFY(Memo().contains(QString("   Afbrudt efter %1 af 1000 serier.").arg(drawn)));
+        program.ChooseModel(3, "10000", "10000", "", true);
+        program.RunSeries(5);
+        const QMap<QString, bool> states = CommandStates(Main());
+        ShowCounter progressShows;
+        Main().Progress().installEventFilter(&progressShows);
+        DrawWith(7, 0, "97000", "2000", "1000");
+        Main().Progress().removeEventFilter(&progressShows);
+        QCOMPARE(W()->Run.Outcome, CoverageOutcome::Drawn);
+        QCOMPARE(static_cast<int>(W()->Run.Series.size()), 1000);
+        QCOMPARE(progressShows.shows, 0);
         QVERIFY(Main().isEnabled());
         QVERIFY(W()->isEnabled());
+        QCOMPARE(CommandStates(Main()), states);
+        QVERIFY(Memo().contains("   med 2000 eksperimenter og den sande sandsynlighed, ikke kugle for kugle."));
+        QVERIFY(Memo().contains(QString("   %1 af 1000 intervaller indeholder den sande sandsynlighed %2")
+                                    .arg(W()->Run.Holding)
+                                    .arg(QString::number(W()->Run.P, 'f', 4))));
     }
 
     // The window's own generator is seeded from the clock, as the lesson's is

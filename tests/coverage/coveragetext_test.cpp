@@ -1,6 +1,6 @@
 // The coverage texts from runs made by hand: the sentence under the
 // intervals, the exact coverage in per cent, the plain sentences for p = 0
-// and 1, and the printed and copied lines.
+// and 1, how the series are drawn, and the printed and copied lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +114,8 @@ TEST(CoverageLinesText, DrawnRun)
         "   Sand sandsynlighed: 0.6081",
         "   Eksperimenter i hver serie: 20",
         "   Antal serier: 2",
+        "   Antallet af forekomster i hver serie trækkes direkte fra binomialfordelingen",
+        "   med 20 eksperimenter og den sande sandsynlighed, ikke kugle for kugle.",
         " ",
         "   1 af 2 intervaller indeholder den sande sandsynlighed 0.6081",
         "   Den eksakte dækningsgrad er 95.73 %",
@@ -128,30 +130,26 @@ TEST(CoverageLinesText, DrawnRun)
     EXPECT_EQ(CoverageLines(TwoSeries()), expected);
 }
 
-// Where a batch would take the normal approximation the summary says that
-// every ball is drawn here, and that it takes time.
-TEST(CoverageLinesText, BallByBallIsSaid)
+// The summary of a drawn run says in one sentence how its series are drawn,
+// with the number of experiments in each; one experiment is singular.
+TEST(CoverageLinesText, HowTheSeriesAreDrawnIsSaid)
 {
-    CoverageRun run = TwoSeries();
-    const StringList plain = CoverageSummaryLines(run);
-    run.BallByBall = true;
-    const StringList said = CoverageSummaryLines(run);
-    ASSERT_EQ(said.size(), plain.size() + 2);
-    EXPECT_EQ(said[6], "   Kuglerne trækkes én ad gangen, ikke med normalfordelingen som i en kørsel,");
-    EXPECT_EQ(said[7], "   så p er chancen for netop de udtrækninger. Det kan tage lidt tid.");
-}
-
-TEST(CoverageLinesText, CancelledRunSaysSo)
-{
-    CoverageRun run = TwoSeries();
-    run.Outcome = CoverageOutcome::Cancelled;
-    run.SeriesRequested = 100;
-    const StringList lines = CoverageLines(run);
-    ASSERT_GE(lines.size(), 13u);
-    EXPECT_EQ(lines[5], "   Antal serier: 100");
-    EXPECT_EQ(lines[7], "   1 af 2 intervaller indeholder den sande sandsynlighed 0.6081");
-    EXPECT_EQ(lines[11], "   Afbrudt efter 2 af 100 serier.");
-    EXPECT_EQ(lines.size(), CoverageLines(TwoSeries()).size() + 1);
+    const struct {
+        int experiments;
+        const char* second;
+    } cases[] = {
+        { 1, "   med 1 eksperiment og den sande sandsynlighed, ikke kugle for kugle." },
+        { 2000, "   med 2000 eksperimenter og den sande sandsynlighed, ikke kugle for kugle." },
+    };
+    for (const auto& c : cases) {
+        CoverageRun run = TwoSeries();
+        run.Experiments = c.experiments;
+        const StringList lines = CoverageSummaryLines(run);
+        ASSERT_GE(lines.size(), 8u);
+        EXPECT_EQ(lines[5], "   Antal serier: 2");
+        EXPECT_EQ(lines[6], "   Antallet af forekomster i hver serie trækkes direkte fra binomialfordelingen");
+        EXPECT_EQ(lines[7], c.second);
+    }
 }
 
 TEST(CoverageLinesText, DegenerateAndRefusedRuns)

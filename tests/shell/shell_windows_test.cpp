@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -14,7 +15,9 @@
 #include "platform/dialogs.h"
 #include "platform/resources.h"
 #include "shell/aboutbox.h"
+#include "shell/commandline.h"
 #include "shell/headingdialog.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -241,6 +244,39 @@ private slots:
         const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
+    // Where the windows can go, from the environment and the command line:
+    // a display, a platform chosen either way, or nothing (an empty
+    // variable names nothing).
+    void screenAvailable_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("X display") << QStringList{"DISPLAY=:0"} << QStringList{} << true;
+        QTest::newRow("Wayland display") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList{} << true;
+        QTest::newRow("platform by variable") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{} << true;
+        QTest::newRow("platform by option") << QStringList{} << QStringList{"-platform", "offscreen"} << true;
+        QTest::newRow("platform by long option") << QStringList{} << QStringList{"--platform=xcb"} << true;
+        QTest::newRow("display by option") << QStringList{} << QStringList{"-display", ":1"} << true;
+        QTest::newRow("nothing") << QStringList{"HOME=/home/elev"} << QStringList{} << false;
+        QTest::newRow("nothing, a lesson named") << QStringList{} << QStringList{"lektion.zorvel"} << false;
+        QTest::newRow("empty variables")
+            << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="} << QStringList{} << false;
+        QTest::newRow("another option's value") << QStringList{} << QStringList{"-style", "fusion"} << false;
+    }
+    void screenAvailable()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, available);
+        QProcessEnvironment variables;
+        for (const QString& v : environment)
+            variables.insert(v.section('=', 0, 0), v.section('=', 1));
+        const CommandLineResult command = ReadCommandLine(QStringList{"zorvel"} + arguments);
+        QVERIFY(command.StartProgram);
+        QCOMPARE(ScreenAvailable(variables, command.ScreenChosen), available);
     }
 };
 
