@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Without optimisation: the sanitizers find the same faults, and the build
-# takes a third of the time.
-flags="-O0 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# takes a third of the time. Line tables (-g1) are all a report's stack
+# needs; full debug information only makes the build slower.
+flags="-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZORVEL_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-san -j"$(nproc)"
