@@ -1,6 +1,5 @@
 #include "simulation/drawing.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -235,27 +234,4 @@ int NormalOutcomeModel1(const Model& model, Generator& generator)
     if (x > n)
         x = n;
     return static_cast<int>(x);
-}
-
-Series DrawSeries(const Model& model, int count, Generator& generator)
-{
-    std::vector<int> outcomes;
-    if (!model.Runnable())
-        return Series();
-    const bool normal = model.Number == 1 && NormalApproximationApplies(model);
-    outcomes.reserve(static_cast<std::size_t>(std::max(0, count)));
-    for (int i = 0; i < count; ++i) {
-        switch (model.Number) {
-        case 1:
-            outcomes.push_back(normal ? NormalOutcomeModel1(model, generator) : ExperimentModel1(model, generator));
-            break;
-        case 2:
-            outcomes.push_back(ExperimentModel2(model, generator));
-            break;
-        default:
-            outcomes.push_back(ExperimentModel3(model, generator));
-            break;
-        }
-    }
-    return Series::FromOutcomes(outcomes);
 }

@@ -7,7 +7,6 @@
 
 #include "model/model.h"
 #include "simulation/generator.h"
-#include "simulation/series.h"
 
 // Model 1: the red balls among the DrawCount drawn.
 int ExperimentModel1(const Model& model, Generator& generator);
@@ -28,8 +27,3 @@ double InverseNormalCdf(double u);
 bool NormalApproximationApplies(const Model& model);
 // A model-1 outcome from the normal approximation of the binomial.
 int NormalOutcomeModel1(const Model& model, Generator& generator);
-
-// A whole series of `count` experiments of a runnable model, drawn from this
-// generator as a batch draws them: a series to set beside another one,
-// without touching the lesson's.
-Series DrawSeries(const Model& model, int count, Generator& generator);

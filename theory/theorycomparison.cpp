@@ -1,6 +1,7 @@
 #include "theory/theorycomparison.h"
 
 #include <climits>
+#include <algorithm>
 #include <string>
 
 #include "theory/theorytext.h"
@@ -35,6 +36,29 @@ std::string TestSentence(const std::string& whose, const TheoryReport& r)
 }
 
 } // namespace
+
+Series DrawFromDistribution(const ExactDistribution& d, int count, Generator& generator)
+{
+    if (d.Probabilities.empty() || count < 1)
+        return Series();
+    // P(X <= First + i), summed from the left as AtMost sums it.
+    std::vector<double> atMost(d.Probabilities.size());
+    long double sum = d.MassBelow;
+    for (size_t i = 0; i < atMost.size(); ++i) {
+        sum += d.Probabilities[i];
+        atMost[i] = static_cast<double>(sum);
+    }
+    std::vector<int> outcomes;
+    outcomes.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double u = generator.Uniform();
+        // What lies outside the window (below 1e-13 in all) goes to its ends.
+        const auto at = std::upper_bound(atMost.begin(), atMost.end(), u);
+        const size_t k = std::min(static_cast<size_t>(at - atMost.begin()), atMost.size() - 1);
+        outcomes.push_back(d.First + static_cast<int>(k));
+    }
+    return Series::FromOutcomes(outcomes);
+}
 
 StringList ComparisonLines(const TheoryReport& shown, const TheoryReport& simulated)
 {

@@ -21,7 +21,6 @@
 #include "presentation/printsupport.h"
 #include "shell/headingdialog.h"
 #include "shell/helpcontexts.h"
-#include "simulation/drawing.h"
 #include "theory/theorychart.h"
 #include "theory/theorycomparison.h"
 #include "theory/theoryprint.h"
@@ -137,7 +136,7 @@ void TheoryWindow::CompareWithSimulated()
         return;
     if (!m_generator)
         m_generator = Generator::FromClock();
-    const Series simulated = DrawSeries(Report.Model, Report.Runs, *m_generator);
+    const Series simulated = DrawFromDistribution(Report.Exact, Report.Runs, *m_generator);
     m_comparison = BuildTheoryReport(Report.Model, simulated, true, m_workspace);
     Lines = TheoryLines(Report);
     // The text pane shows one blank line before the report's lines.

@@ -2,11 +2,13 @@
 // count both series in the shown series' classes, against the expected count.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "simulation/drawing.h"
+#include "theory/distribution.h"
+#include "theory/fit.h"
 #include "theory/theorycomparison.h"
 
 namespace {
@@ -94,20 +96,50 @@ TEST(Comparison, CountsBothSeriesInTheShownSeriesClasses)
     EXPECT_NE(text.find("Klassens serie: χ² = "), std::string::npos);
 }
 
-TEST(Comparison, ADrawnSeriesIsOfTheModelAndLeavesNoTraceInAnotherGenerator)
+std::vector<std::pair<int, int>> Frequencies(const Series& s)
 {
-    const Model model = Red8of20();
-    Generator own(7), untouched(7);
-    const Series a = DrawSeries(model, 30, own);
-    ASSERT_EQ(a.Size(), 30);
-    for (int i = 1; i <= a.Size(); ++i) {
-        EXPECT_GE(a.Outcome(i), 0);
-        EXPECT_LE(a.Outcome(i), 8);
-    }
+    std::vector<std::pair<int, int>> f;
+    for (int j = 1; j <= s.DistinctCount(); ++j)
+        f.emplace_back(s.Value(j), s.Count(j));
+    return f;
+}
+
+TEST(Comparison, ASimulatedSeriesFollowsTheExactDistributionAndNoOther)
+{
+    Model model = Red8of20();
+    const ExactDistribution d = ExactDistributionOf(model);
+    Generator own(7), same(7);
+    const Series a = DrawFromDistribution(d, 2000, own);
+    ASSERT_EQ(a.Size(), 2000);
+    EXPECT_GE(a.Value(1), 0);
+    EXPECT_LE(a.Value(a.DistinctCount()), 8);
     EXPECT_FALSE(a.Typed());
     // The same generator state draws the same series; the next draw another.
-    EXPECT_EQ(DrawSeries(model, 30, untouched), a);
-    EXPECT_NE(DrawSeries(model, 30, own), a);
+    EXPECT_EQ(DrawFromDistribution(d, 2000, same), a);
+    EXPECT_NE(DrawFromDistribution(d, 2000, own), a);
+
+    // Fits b(8, 0.3), and would not pass for b(8, 0.4).
+    EXPECT_GT(ChiSquareTest(d, Frequencies(a), a.Size()).PValue, 1e-3);
+    model.RedCount = 8;
+    EXPECT_LT(ChiSquareTest(ExactDistributionOf(model), Frequencies(a), a.Size()).PValue, 1e-6);
+}
+
+TEST(Comparison, AHeavyBoxIsDrawnFromItsDistributionToo)
+{
+    // 2000 experiments of all 1000 red balls drawn with replacement would be
+    // some 15 million draws; from the distribution it is 2000 uniforms.
+    Model model;
+    model.Number = 3;
+    model.BallCount = 1000;
+    model.RedCount = 1000;
+    model.Code = "Zorvel3(1000,1000,ja)";
+    const ExactDistribution d = ExactDistributionOf(model);
+    Generator g(11);
+    const Series s = DrawFromDistribution(d, 2000, g);
+    ASSERT_EQ(s.Size(), 2000);
+    EXPECT_GE(s.Value(1), d.First);
+    EXPECT_LE(s.Value(s.DistinctCount()), d.Last());
+    EXPECT_NEAR(s.Mean(), d.Mean, 5 * d.StandardDeviation / std::sqrt(2000.0));
 }
 
 } // namespace
