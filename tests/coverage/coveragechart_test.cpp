@@ -289,13 +289,17 @@ TEST(CoveragePrint, SummaryPictureAndTheMisses)
         }
         EXPECT_EQ(blue, c.run.Holding + 1); // and the legend's
         EXPECT_EQ(red, static_cast<int>(c.run.Series.size()) - c.run.Holding + 1);
-        for (const CanvasCall& call : sheets[0])
-            if (call.kind == CanvasCall::Text && call.text.find(" .. ") != std::string::npos)
+        for (const CanvasCall& call : sheets[0]) {
+            if (call.kind == CanvasCall::Text && call.text.find(" .. ") != std::string::npos) {
                 EXPECT_GT(call.y1, pictureBottom);
+            }
+        }
         const PictureMapping& page = printer.Mappings.front();
-        for (const CanvasCall& call : calls)
-            if (call.kind == CanvasCall::Text)
+        for (const CanvasCall& call : calls) {
+            if (call.kind == CanvasCall::Text) {
                 EXPECT_LE(call.y1 + page.FontHeight, page.Height - 30) << call.text;
+            }
+        }
     }
 }
 
