@@ -93,7 +93,7 @@ struct WindowSurroundings {
     QWidget mainWindow;
 };
 
-// The window opened on the box until it has painted: the defaults for the
+// The window opened on the box until it has painted: the settings for the
 // model, the run of 100 series of 100 and its picture. Between two openings
 // the model is chosen again under another code, so every opening starts
 // afresh as on a new model.

@@ -83,24 +83,35 @@ double EventChance(const CoverageEvent& event, const Model& model)
     return EventChance(event, ExactDistributionOf(model));
 }
 
-double EventChance(const CoverageEvent& event, const ExactDistribution& d)
+EventCertainty CertaintyOf(const CoverageEvent& event, const ExactDistribution& d)
 {
     const int x = event.X;
-    double p;
     if (event.Kind == CoverageEventKind::AtMost) {
         if (x < d.SupportLow)
-            return 0;
+            return EventCertainty::Never;
         if (!d.Unbounded && x >= d.SupportHigh)
-            return 1;
-        p = d.AtMost(x);
+            return EventCertainty::Always;
     } else {
         if (x <= d.SupportLow)
-            return 1;
+            return EventCertainty::Always;
         if (!d.Unbounded && x > d.SupportHigh)
-            return 0;
-        // The upper tail summed on its own keeps a small chance exact.
-        p = d.Between(x, INT_MAX);
+            return EventCertainty::Never;
     }
+    return EventCertainty::Sometimes;
+}
+
+double EventChance(const CoverageEvent& event, const ExactDistribution& d)
+{
+    switch (CertaintyOf(event, d)) {
+    case EventCertainty::Never:
+        return 0;
+    case EventCertainty::Always:
+        return 1;
+    case EventCertainty::Sometimes:
+        break;
+    }
+    // The upper tail summed on its own keeps a small chance exact.
+    const double p = event.Kind == CoverageEventKind::AtMost ? d.AtMost(event.X) : d.Between(event.X, INT_MAX);
     return std::clamp(p, 0.0, 1.0);
 }
 
@@ -128,6 +139,19 @@ int MedianOutcome(const ExactDistribution& d)
         ++k;
     }
     return k;
+}
+
+bool SensibleLimit(int x, const ExactDistribution& d)
+{
+    // Half the last shown decimal: a smaller chance shows as 0.0000.
+    constexpr double Seen = 0.00005;
+    return EventChance({CoverageEventKind::AtMost, x}, d) >= Seen
+        && EventChance({CoverageEventKind::AtLeast, x}, d) >= Seen;
+}
+
+int LimitForModel(std::optional<int> kept, const ExactDistribution& d)
+{
+    return kept && SensibleLimit(*kept, d) ? *kept : MedianOutcome(d);
 }
 
 ShownInterval IntervalOf(int n, int x)
@@ -194,7 +218,9 @@ CoverageRun RunCoverage(const Model& model, const ExactDistribution& distributio
         return run;
     run.P = EventChance(event, distribution);
     run.Coverage = ExactCoverage(experiments, run.P);
-    if (run.P <= 0 || run.P >= 1) {
+    // Only a certain or impossible event has nothing to draw: a chance that
+    // merely rounds to 0 or 1 is drawn like any other.
+    if (CertaintyOf(event, distribution) != EventCertainty::Sometimes) {
         run.Outcome = CoverageOutcome::Degenerate;
         return run;
     }

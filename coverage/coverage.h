@@ -10,6 +10,7 @@
 // run of any size answers at once.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/model.h"
@@ -32,9 +33,19 @@ struct CoverageEvent {
     bool Holds(int outcome) const { return Kind == CoverageEventKind::AtMost ? outcome <= X : outcome >= X; }
 };
 
+// Whether the event can happen and whether it must, by the outcomes the
+// model can give (every outcome of the support has a chance above 0). Only
+// an event that misses the whole support or covers it has a chance of
+// exactly 0 or 1; every other one lies strictly between, however close its
+// sum comes to either end.
+enum class EventCertainty { Never, Sometimes, Always };
+EventCertainty CertaintyOf(const CoverageEvent& event, const ExactDistribution& distribution);
+
 // The event's true chance under a runnable model (Model::Runnable): exactly
 // 0 or 1 where the event is impossible or certain, else summed from the
 // exact distribution (P(X <= x), or the upper tail P(X >= x)) within [0, 1].
+// Such a sum may come out as 0 or 1 where the true chance is only next to it
+// (0.8^1000 is lost beside 1).
 double EventChance(const CoverageEvent& event, const Model& model);
 // The same from the model's exact distribution at hand.
 double EventChance(const CoverageEvent& event, const ExactDistribution& distribution);
@@ -43,6 +54,14 @@ double EventChance(const CoverageEvent& event, const ExactDistribution& distribu
 // holds if none is), P(X <= k) as ExactDistribution::AtMost gives it: the
 // event "højst" the window starts from.
 int MedianOutcome(const ExactDistribution& distribution);
+
+// Whether x is an outcome the model gives with a chance to be seen: both
+// "højst x" and "mindst x" have a chance that shows as more than 0.0000.
+bool SensibleLimit(int x, const ExactDistribution& distribution);
+
+// The event's limit for a new model: the one kept from before while it is
+// a sensible limit of the new model, else the new model's median.
+int LimitForModel(std::optional<int> kept, const ExactDistribution& distribution);
 
 // An interval as the interval dialog shows it, each limit in ten-thousandths:
 // 0.0865 .. 0.4911 is {865, 4911}.
@@ -77,8 +96,8 @@ struct CoverageSeries {
 
 enum class CoverageOutcome {
     Refused, // the model or the numbers cannot be run: nothing was done
-    Degenerate, // p is 0 or 1: nothing was drawn
-    Drawn, // every series requested was drawn
+    Degenerate, // the event never or always happens (p is exactly 0 or 1): nothing was drawn
+    Drawn, // every series requested was drawn, also where p only rounds to 0 or 1
 };
 
 struct CoverageRun {
@@ -101,7 +120,8 @@ bool CoverageRunnable(const Model& model, int experiments, int series);
 // Draws `series` series of `experiments` experiments of the model: each
 // series' count of events from the binomial distribution (experiments, p)
 // with one uniform of the generator, series after series. A refused or
-// degenerate run draws nothing and leaves the generator as it was.
+// degenerate run draws nothing and leaves the generator as it was; an event
+// that may happen and may fail is drawn, however close p is to 0 or 1.
 CoverageRun RunCoverage(const Model& model, const CoverageEvent& event, int experiments, int series,
                         Generator& generator);
 // The same with the model's exact distribution at hand (ExactDistributionOf

@@ -113,7 +113,7 @@ void DrawCoverageChart(Canvas& c, const CoverageRun& run, const ChartBox& box)
     const struct {
         TColor colour;
         const char* text;
-    } legend[] = {{HoldsColour, " holder p"}, {MissesColour, " rammer ved siden af"}};
+    } legend[] = {{HoldsColour, " indeholder p"}, {MissesColour, " rammer ved siden af"}};
     for (const auto& item : legend) {
         c.Pen.Color = item.colour;
         c.Pen.Width = 2;
@@ -151,7 +151,7 @@ void DrawCoverageChart(Canvas& c, const CoverageRun& run, const ChartBox& box)
     c.Pen.Width = 2;
     c.Line(xp, g.PlotTop - 8, xp, g.PlotBottom + 1);
     ResetTools(c);
-    const std::string pLabel = "p = " + FixedText(run.P, 4);
+    const std::string pLabel = "p = " + CoverageChanceText(run);
     TextClear(c, std::clamp(xp - c.TextWidth(pLabel) / 2, box.Left + 5, box.Left + box.Width - 5 - c.TextWidth(pLabel)),
               g.PlotTop - th - 10, pLabel);
 
@@ -169,9 +169,20 @@ void DrawCoverageChart(Canvas& c, const CoverageRun& run, const ChartBox& box)
     TextClear(c, g.PlotRight - c.TextWidth(unit), g.PlotBottom + 12 + th, unit);
 }
 
-int CoveragePictureHeight(Canvas& c, const CoverageRun& run)
+namespace {
+
+// The summary as the picture writes it from x = 30, broken to leave as much
+// room on the right.
+StringList PictureSummary(Canvas& c, int width, const CoverageRun& run)
 {
-    const int lines = static_cast<int>(CoverageSummaryLines(run).size());
+    return WrapLines(CoverageSummaryLines(run), width - 60, [&c](const std::string& s) { return c.TextWidth(s); });
+}
+
+} // namespace
+
+int CoveragePictureHeight(Canvas& c, int width, const CoverageRun& run)
+{
+    const int lines = static_cast<int>(PictureSummary(c, width, run).size());
     const int chart = Drawn(run) ? CoverageChartHeight(c, static_cast<int>(run.Series.size())) : 0;
     return (lines + 2) * c.TextHeight("H") + 60 + chart;
 }
@@ -180,9 +191,9 @@ void DrawCoveragePicture(Canvas& c, int width, const std::string& heading, const
 {
     ResetTools(c);
     const int h = c.TextHeight("H");
-    c.FillRect(0, 0, width, CoveragePictureHeight(c, run));
+    c.FillRect(0, 0, width, CoveragePictureHeight(c, width, run));
     c.TextOut(30, 30, heading);
-    const StringList lines = CoverageSummaryLines(run);
+    const StringList lines = PictureSummary(c, width, run);
     for (size_t i = 0; i < lines.size(); ++i)
         c.TextOut(30, (static_cast<int>(i) + 2) * h + 40, lines[i]);
     const int top = (static_cast<int>(lines.size()) + 2) * h + 60;

@@ -1,7 +1,7 @@
 // The picture of a coverage run, drawn through a Canvas so the window's
 // bitmap, the printout and the clipboard picture are one drawing: every
 // series' 95 % interval as a horizontal line, stacked from top to bottom,
-// blue when it holds the true chance p and red when it misses it, the
+// blue when it contains the true chance p and red when it misses it, the
 // series' own share as a dot on it, and p as an upright line through them.
 #pragma once
 
@@ -39,7 +39,7 @@ int CoverageChartHeight(Canvas& c, int series);
 void DrawCoverageChart(Canvas& c, const CoverageRun& run, const ChartBox& box);
 
 // Summary and picture as one picture of the given width, for the clipboard:
-// the heading at (30, 30), the summary lines below it, then the chart. Its
-// height is CoveragePictureHeight.
-int CoveragePictureHeight(Canvas& c, const CoverageRun& run);
+// the heading at (30, 30), the summary lines below it, broken to fit the
+// width, then the chart. Its height is CoveragePictureHeight.
+int CoveragePictureHeight(Canvas& c, int width, const CoverageRun& run);
 void DrawCoveragePicture(Canvas& c, int width, const std::string& heading, const CoverageRun& run);

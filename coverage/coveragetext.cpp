@@ -10,7 +10,24 @@ constexpr int ShareWidth = 9;
 
 std::string PText(double p) { return FixedText(p, 4); }
 
+std::string SeriesRow(int number, const CoverageSeries& c)
+{
+    return IntInWidth(number, SeriesWidth) + IntInWidth(c.Count, CountWidth) + FixedInWidth(c.Share, ShareWidth, 4)
+        + "   " + ShownLimitText(c.Interval.Lower) + " .. " + ShownLimitText(c.Interval.Upper);
+}
+
 } // namespace
+
+bool ChanceRounded(const CoverageRun& run)
+{
+    const std::string shown = PText(run.P);
+    return run.Outcome == CoverageOutcome::Drawn && (shown == "0.0000" || shown == "1.0000");
+}
+
+std::string CoverageChanceText(const CoverageRun& run)
+{
+    return PText(run.P) + (ChanceRounded(run) ? " (afrundet)" : "");
+}
 
 std::string CoverageEventText(const CoverageEvent& event)
 {
@@ -35,7 +52,7 @@ std::string CoverageSentence(const CoverageRun& run)
     }
     const long long drawn = static_cast<long long>(run.Series.size());
     return IntText(run.Holding) + " af " + IntText(drawn) + (drawn == 1 ? " interval" : " intervaller")
-        + " indeholder den sande sandsynlighed " + PText(run.P);
+        + " indeholder den sande sandsynlighed " + CoverageChanceText(run);
 }
 
 std::string ExactCoverageText(double coverage)
@@ -52,7 +69,10 @@ StringList CoverageSummaryLines(const CoverageRun& run)
         return lines;
     }
     lines.push_back("   Hændelse: " + CoverageEventText(run.Event));
-    lines.push_back("   Sand sandsynlighed: " + PText(run.P));
+    std::string chance = "   Sand sandsynlighed: " + PText(run.P);
+    if (ChanceRounded(run))
+        chance += run.P < 0.5 ? " (afrundet; den er større end 0)" : " (afrundet; den er mindre end 1)";
+    lines.push_back(chance);
     lines.push_back("   Eksperimenter i hver serie: " + IntText(run.Experiments));
     lines.push_back("   Antal serier: " + IntText(run.SeriesRequested));
     if (run.Outcome == CoverageOutcome::Drawn) {
@@ -80,11 +100,59 @@ StringList CoverageLines(const CoverageRun& run)
         return lines;
     lines.push_back("   Serie  Forekomster    Andel   95 %-interval       Indeholder p");
     int s = 0;
-    for (const CoverageSeries& c : run.Series) {
-        lines.push_back(IntInWidth(++s, SeriesWidth) + IntInWidth(c.Count, CountWidth)
-            + FixedInWidth(c.Share, ShareWidth, 4) + "   " + ShownLimitText(c.Interval.Lower) + " .. "
-            + ShownLimitText(c.Interval.Upper) + "    " + (c.HoldsP ? "ja" : "nej"));
-    }
+    for (const CoverageSeries& c : run.Series)
+        lines.push_back(SeriesRow(++s, c) + "    " + (c.HoldsP ? "ja" : "nej"));
     lines.push_back(" ");
     return lines;
+}
+
+StringList CoverageMissLines(const CoverageRun& run)
+{
+    if (run.Outcome != CoverageOutcome::Drawn || run.Series.empty())
+        return {};
+    const long long drawn = static_cast<long long>(run.Series.size());
+    const long long misses = drawn - run.Holding;
+    if (misses == 0)
+        return {drawn == 1 ? "   Intervallet indeholder p." : "   Alle " + IntText(drawn) + " intervaller indeholder p."};
+    StringList lines { "   " + IntText(misses) + (misses == 1 ? " interval" : " intervaller") + " indeholder ikke p:",
+        "   Serie  Forekomster    Andel   95 %-interval" };
+    int s = 0;
+    for (const CoverageSeries& c : run.Series) {
+        ++s;
+        if (!c.HoldsP)
+            lines.push_back(SeriesRow(s, c));
+    }
+    return lines;
+}
+
+StringList WrapLines(const StringList& lines, int width, const std::function<int(const std::string&)>& measure)
+{
+    StringList wrapped;
+    for (const std::string& line : lines) {
+        if (measure(line) <= width) {
+            wrapped.push_back(line);
+            continue;
+        }
+        const size_t start = line.find_first_not_of(' ');
+        const std::string indent = line.substr(0, start);
+        std::string current = indent;
+        size_t at = start;
+        while (at < line.size()) {
+            const size_t blank = line.find(' ', at);
+            const size_t end = blank == std::string::npos ? line.size() : blank;
+            const std::string word = line.substr(at, end - at);
+            at = end == line.size() ? end : end + 1;
+            if (word.empty())
+                continue;
+            const std::string longer = current.size() == indent.size() ? current + word : current + " " + word;
+            if (current.size() == indent.size() || measure(longer) <= width) {
+                current = longer;
+            } else {
+                wrapped.push_back(current);
+                current = indent + word;
+            }
+        }
+        wrapped.push_back(current);
+    }
+    return wrapped;
 }

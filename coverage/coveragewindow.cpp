@@ -4,10 +4,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 
@@ -96,14 +100,34 @@ CoverageWindow::~CoverageWindow() = default;
 void CoverageWindow::resizeEvent(QResizeEvent* event)
 {
     AnalysisWindow::resizeEvent(event);
-    // The text holds the summary whole where it can; the picture scrolls.
-    const int body = std::max(0, height() - TopPanelHeight);
-    const int summary = SummaryLines * textPane->fontMetrics().lineSpacing() + 2 * textPane->frameWidth() + 8;
-    const int text = std::min(summary, body / 2);
-    textPane->setGeometry(0, TopPanelHeight, width(), text);
-    pictureScroller->setGeometry(0, TopPanelHeight + text, width(), body - text);
+    LayOutPanes();
     if (isVisible())
         DrawPicture();
+}
+
+void CoverageWindow::LayOutPanes()
+{
+    // The summary is broken to the pane's width, a scroll bar kept free, and
+    // the pane holds it whole where it can; the picture scrolls.
+    const QFontMetrics metrics = textPane->fontMetrics();
+    const int scrollBar = textPane->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, textPane);
+    const int margins = 2 * textPane->frameWidth() + 2 * static_cast<int>(textPane->document()->documentMargin())
+        + scrollBar + metrics.averageCharWidth();
+    QStringList lines{QStringLiteral(" ")};
+    for (const std::string& line : WrapLines(CoverageSummaryLines(Run), width() - margins, [&metrics](const std::string& s) {
+             return metrics.horizontalAdvance(QString::fromStdString(s));
+         }))
+        lines << QString::fromStdString(line);
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (textPane->toPlainText() != text)
+        textPane->setPlainText(text);
+
+    const int body = std::max(0, height() - TopPanelHeight);
+    const int shown = std::max(SummaryLines, static_cast<int>(lines.size()) + 1);
+    const int summary = shown * metrics.lineSpacing() + 2 * textPane->frameWidth() + 8;
+    const int textHeight = std::min(summary, body / 2);
+    textPane->setGeometry(0, TopPanelHeight, width(), textHeight);
+    pictureScroller->setGeometry(0, TopPanelHeight + textHeight, width(), body - textHeight);
 }
 
 void CoverageWindow::showEvent(QShowEvent* event)
@@ -113,7 +137,7 @@ void CoverageWindow::showEvent(QShowEvent* event)
         return;
     RandomSource();
     if (m_modelCode != Parts().lesson.CurrentModel().Code) {
-        DefaultsForModel();
+        SettingsForModel();
         Draw();
     } else {
         DrawPicture();
@@ -133,25 +157,39 @@ void CoverageWindow::LessonChanged(LessonChange change)
     const bool modelMayDiffer = change == LessonChange::ModelChosen || change == LessonChange::Opened;
     if (!isVisible() || !modelMayDiffer || m_modelCode == Parts().lesson.CurrentModel().Code)
         return;
-    DefaultsForModel();
+    SettingsForModel();
     Draw();
 }
 
-void CoverageWindow::DefaultsForModel()
+void CoverageWindow::SettingsForModel()
 {
     const Model& model = Parts().lesson.CurrentModel();
     m_modelCode = model.Code;
     m_distribution.reset();
-    int median = 0;
+    int32_t x = 0;
+    const bool limitRead = ReadWholeNumber(limitField->text().toStdString(), x);
     if (model.Runnable()) {
         m_distribution = ExactDistributionOf(model, m_workspace);
         m_distributionModel = model;
-        median = MedianOutcome(*m_distribution);
+        limitField->setText(QString::number(LimitForModel(limitRead ? std::optional<int>(x) : std::nullopt,
+                                                           *m_distribution)));
+    } else if (!limitRead) {
+        limitField->setText(QStringLiteral("0"));
     }
-    eventKindBox->setCurrentIndex(0);
-    limitField->setText(QString::number(median));
-    trialsField->setText(QString::number(DefaultCoverageExperiments));
-    seriesField->setText(QString::number(DefaultCoverageSeries));
+    // The counts stay as the user left them while they can be run.
+    const struct {
+        QLineEdit* field;
+        int32_t most;
+        int fallback;
+    } counts[] = {
+        {trialsField, MaxCoverageExperiments, DefaultCoverageExperiments},
+        {seriesField, MaxCoverageSeries, DefaultCoverageSeries},
+    };
+    for (const auto& count : counts) {
+        int32_t value = 0;
+        if (!ReadWholeNumber(count.field->text().toStdString(), value) || value < 1 || value > count.most)
+            count.field->setText(QString::number(count.fallback));
+    }
 }
 
 void CoverageWindow::AgainClicked()
@@ -200,10 +238,7 @@ void CoverageWindow::Draw()
 
 void CoverageWindow::ShowRun()
 {
-    QStringList lines{QStringLiteral(" ")};
-    for (const std::string& line : CoverageSummaryLines(Run))
-        lines << QString::fromStdString(line);
-    textPane->setPlainText(lines.join(QLatin1Char('\n')));
+    LayOutPanes();
     DrawPicture();
 }
 
@@ -245,9 +280,24 @@ bool CoverageWindow::eventFilter(QObject* watched, QEvent* event)
 void CoverageWindow::PrintClicked()
 {
     const Lesson& lesson = Parts().lesson;
-    QtPrintTarget printer(Parts().printer);
-    PrintCoverage(printer, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()), Run,
-                  AskPrinterOf(this, Parts().printer));
+    QPrinter& device = Parts().printer;
+    QtPrintTarget printer(device);
+    // Measures text as the printer will on a picture page, before the
+    // document begins, so the dialog can propose every page.
+    QPainter idle;
+    QtCanvas measure(&idle);
+    measure.SetMetricsDevice(&device);
+    measure.SetFontPixelHeight(IsotropicPictureMapping(printer.PageWidth(), printer.PageHeight()).FontHeight);
+    const AskPrintPages dialog = AskPagesOf(this, device);
+    PrintCoverage(printer, measure, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()), Run,
+                  [this, &dialog](PrintDialogPages& pages) {
+                      // The dialog keeps its page range out of sight: the
+                      // count of pages is said before it.
+                      const std::string notice = CoveragePrintNotice(Run, pages.MaxPage);
+                      if (!notice.empty())
+                          Platform::MessageBox(this, QString::fromStdString(notice), QStringLiteral("Udskriv"));
+                      return dialog(pages);
+                  });
 }
 
 void CoverageWindow::HeadingClicked() { Platform::ExecModal(&Parts().headingDialog); }
@@ -264,7 +314,7 @@ QImage CoverageWindow::CoveragePicture() const
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsNone);
     const int width = std::max(MinPictureWidth, CoverageBitmap.width());
-    QImage picture = AnalysisPicture(QSize(width, CoveragePictureHeight(measure, Run)));
+    QImage picture = AnalysisPicture(QSize(width, CoveragePictureHeight(measure, width, Run)));
     QtCanvas canvas(&picture);
     SetAnalysisChartFont(canvas, fsNone);
     DrawCoveragePicture(canvas, width, Parts().lesson.Heading(), Run);

@@ -2,11 +2,12 @@
 // each counted for one event ("højst x" or "mindst x") and given the exact
 // 95 % interval the interval dialog computes, drawn as lines stacked from top
 // to bottom around the event's true chance, with the share of them that
-// holds it and the exact coverage. The series come from a generator of the
+// contain it and the exact coverage. The series come from a generator of the
 // window's own: the series on screen, its views and the commands stay as
 // they are. Each series is drawn as its count of events alone, so every run
-// answers at once. It follows the model, prints and copies like the other
-// analysis windows, and is only hidden when closed.
+// answers at once. It follows the model, keeping the user's settings where
+// the new model allows them, prints and copies like the other analysis
+// windows, and is only hidden when closed.
 #pragma once
 
 #include <QImage>
@@ -78,9 +79,12 @@ protected:
     void PrintCommand() override { PrintClicked(); }
 
 private:
-    // The fields' defaults for the lesson's model: "højst" its median, 100
-    // experiments, 100 series.
-    void DefaultsForModel();
+    // The fields for the lesson's model: the event's kind and the counts as
+    // the user left them (100 each where a count cannot be run), the limit
+    // while the model's distribution holds it, else the model's median.
+    void SettingsForModel();
+    // The summary broken to the text pane's width, and the panes' heights.
+    void LayOutPanes();
     void Draw();
     void ShowRun();
     void DrawPicture();

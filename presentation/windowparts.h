@@ -23,7 +23,8 @@ struct WindowParts {
     QTextEdit& clipboardCarrier;
     // "Navn eller overskrift til udskrifter", opened by every heading button.
     HeadingDialog& headingDialog;
-    // The progress window of batches and coverage runs.
+    // The progress window of batches (the coverage window draws at once and
+    // needs none).
     ProgressWindow& progress;
     // The switches of every command whose state the program changes.
     CommandSwitches& commands;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -367,6 +368,49 @@ TEST(MedianOutcomeOfTheDistribution, FirstOutcomeWhereAtMostReachesAHalf)
     EXPECT_EQ(MedianOutcome(ExactDistributionOf(MakeModel(1, 10, 10, 5, false))), 5);
 }
 
+// The limit a new model keeps: one whose "højst" and "mindst" both show a
+// chance above 0.0000 (from 0.00005), else the model's median. Worked by
+// hand: 13 or more red of 20 drawn from 30 of 100 has 0.00031, 16 or more
+// 2.6e-7; the first red one with chance 0.2 comes at draw 40 or later with
+// 0.8^39 = 0.00017, at 50 or later with 0.8^49 = 1.8e-5, never at 0; no red
+// one among 200 drawn with chance 0.3 has 0.7^200. The medians: 6 red of
+// 20 drawn, the first red one by the 4th draw (1 - 0.8^4 = 0.59), 60 red
+// of 200 drawn.
+struct LimitCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    std::optional<int> kept;
+    int limit;
+};
+
+const LimitCase kLimits[] = {
+    { "nothing_kept", 1, 100, 30, 20, true, std::nullopt, 6 },
+    { "kept_inside", 1, 100, 30, 20, true, 3, 3 },
+    { "kept_at_the_bottom", 1, 100, 30, 20, true, 0, 0 },
+    { "kept_far_up", 1, 100, 30, 20, true, 13, 13 },
+    { "possible_but_too_far_up", 1, 100, 30, 20, true, 16, 6 },
+    { "beyond_the_top", 1, 100, 30, 20, true, 150, 6 },
+    { "unbounded_far_out_kept", 2, 10, 2, 0, false, 40, 40 },
+    { "unbounded_too_far_out", 2, 10, 2, 0, false, 50, 4 },
+    { "unbounded_beyond_any_chance", 2, 10, 2, 0, false, 1000, 4 },
+    { "below_the_first_draw", 2, 10, 2, 0, false, 0, 4 },
+    { "possible_but_never_seen", 1, 10, 3, 200, false, 0, 60 },
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitForModelRow : public ::testing::TestWithParam<LimitCase> { };
+
+TEST_P(LimitForModelRow, KeptWhileTheModelGivesItToBeSeen)
+{
+    const LimitCase& c = GetParam();
+    EXPECT_EQ(LimitForModel(c.kept, ExactDistributionOf(MakeModel(c.model, c.N, c.R, c.n, c.noReplacement))), c.limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LimitForModelRow, ::testing::ValuesIn(kLimits),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // The run
 
@@ -586,6 +630,73 @@ TEST_P(DegenerateRun, NothingDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, DegenerateRun, ::testing::ValuesIn(kDegenerate),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An event that may happen and may fail is drawn, also where its chance
+// comes out as 0 or 1 in a double: the first red one with chance 0.2 comes
+// after draw 1000 with 0.8^1000 = 1.2e-97, and 200 draws with chance 0.3
+// are all red with 0.3^200. Every series then has the event in all its
+// experiments or in none, and its interval holds p. An event outside or
+// around the whole support is still never or always, with nothing drawn.
+struct NearCase {
+    const char* name;
+    int model, N, R, n;
+    bool noReplacement;
+    CoverageEvent event;
+    EventCertainty certainty;
+    bool everyExperiment; // the count of every series drawn: all or none
+};
+
+const NearCase kNear[] = {
+    { "geometric_at_most_1000", 2, 10, 2, 0, false, { CoverageEventKind::AtMost, 1000 }, EventCertainty::Sometimes,
+        true },
+    { "geometric_at_least_1001", 2, 10, 2, 0, false, { CoverageEventKind::AtLeast, 1001 }, EventCertainty::Sometimes,
+        false },
+    { "waits_at_most_far_out", 3, 20, 4, 0, false, { CoverageEventKind::AtMost, 5000 }, EventCertainty::Sometimes,
+        true },
+    { "binomial_at_least_all", 1, 10, 3, 200, false, { CoverageEventKind::AtLeast, 200 }, EventCertainty::Sometimes,
+        false },
+    { "binomial_at_most_all_but_one", 1, 10, 3, 200, false, { CoverageEventKind::AtMost, 199 },
+        EventCertainty::Sometimes, true },
+    { "hypergeometric_far_below", 1, 10000, 5000, 2000, true, { CoverageEventKind::AtMost, 100 },
+        EventCertainty::Sometimes, false },
+    { "binomial_all_red", 1, 10, 10, 5, false, { CoverageEventKind::AtMost, 4 }, EventCertainty::Never, false },
+    { "geometric_at_least_first", 2, 10, 2, 0, false, { CoverageEventKind::AtLeast, 1 }, EventCertainty::Always,
+        true },
+    { "hypergeometric_at_most_top", 1, 10000, 5000, 2000, true, { CoverageEventKind::AtMost, 2000 },
+        EventCertainty::Always, true },
+};
+
+void PrintTo(const NearCase& c, std::ostream* os) { *os << c.name; }
+
+class NearlyCertainRun : public ::testing::TestWithParam<NearCase> { };
+
+TEST_P(NearlyCertainRun, DrawnUnlessTheEventIsCertainOrImpossible)
+{
+    const NearCase& c = GetParam();
+    const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement);
+    const ExactDistribution d = ExactDistributionOf(model);
+    EXPECT_EQ(CertaintyOf(c.event, d), c.certainty);
+    Generator generator(kSeed);
+    const CoverageRun run = RunCoverage(model, c.event, 100, 50, generator);
+    if (c.certainty != EventCertainty::Sometimes) {
+        EXPECT_EQ(run.Outcome, CoverageOutcome::Degenerate);
+        EXPECT_EQ(run.P, c.certainty == EventCertainty::Always ? 1.0 : 0.0);
+        EXPECT_TRUE(run.Series.empty());
+        EXPECT_EQ(generator.State(), kSeed);
+        return;
+    }
+    ASSERT_EQ(run.Outcome, CoverageOutcome::Drawn);
+    EXPECT_NEAR(run.P, c.everyExperiment ? 1.0 : 0.0, 1e-12);
+    ASSERT_EQ(run.Series.size(), 50u);
+    for (const CoverageSeries& s : run.Series)
+        EXPECT_EQ(s.Count, c.everyExperiment ? 100 : 0);
+    EXPECT_EQ(run.Holding, 50);
+    EXPECT_NEAR(run.Coverage, 1.0, 1e-12);
+    EXPECT_NE(generator.State(), kSeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NearlyCertainRun, ::testing::ValuesIn(kNear),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Numbers outside 1..2000 and 1..1000, and models that cannot run, draw

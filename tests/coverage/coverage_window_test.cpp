@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "coverage/coveragetext.h"
@@ -60,6 +62,9 @@ class CoverageWindowTest : public QObject {
     ProgramUnderTest program;
     QTemporaryDir dir;
     QString pdf;
+    // What the print dialog proposed the last time it was shown.
+    Platform::PrintPages proposed;
+    bool pageNumbers = false;
 
     CoverageWindow* W() { return &program.Main().Coverage(); }
     MainWindow& Main() { return program.Main(); }
@@ -86,7 +91,11 @@ private slots:
         program.Start();
         pdf = dir.filePath("daekning.pdf");
         QFile::remove(pdf);
-        Platform::SetPrintDialogHook([this](QPrinter& printer, Platform::PrintPages& pages, bool) {
+        proposed = Platform::PrintPages();
+        pageNumbers = false;
+        Platform::SetPrintDialogHook([this](QPrinter& printer, Platform::PrintPages& pages, bool numbered) {
+            proposed = pages;
+            pageNumbers = numbered;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             pages.WholeDocument = true;
@@ -169,7 +178,8 @@ private slots:
         QVERIFY(!same);
     }
 
-    // Events that never or always happen: a plain sentence and no lines.
+    // Events that never or always happen: a plain sentence and no lines. The
+    // sentence is broken to the pane's width.
     void pIsZeroOrOne_data()
     {
         QTest::addColumn<int>("kind");
@@ -191,7 +201,7 @@ private slots:
         program.RunSeries(50);
         DrawWith(1, kind, x, "100", "100");
         QCOMPARE(W()->Run.Outcome, CoverageOutcome::Degenerate);
-        QVERIFY2(Memo().contains(sentence), qPrintable(Memo().join('\n')));
+        QVERIFY2(Memo().join(' ').simplified().contains(sentence.simplified()), qPrintable(Memo().join('\n')));
         QCOMPARE(PixelsLike(W()->CoverageBitmap, Qt::red) + PixelsLike(W()->CoverageBitmap, Qt::blue), 0);
         QVERIFY(program.messages.isEmpty());
     }
@@ -248,19 +258,136 @@ private slots:
         QCOMPARE(W()->Run.Series.size(), before.size());
     }
 
-    // A new model while the window is open: it draws for that model.
-    void followsTheModel()
+    // A new model while the window is open, or while it is closed: it draws
+    // again for that model with the event's kind, the counts and x as the
+    // user left them, x only while the new model gives it to be seen (else
+    // the new model's median: 6 red of 20 drawn from 30 of 100); counts that
+    // cannot be run become 100.
+    void keepsTheSettingsForANewModel_data()
     {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("experiments");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("newX");
+        QTest::addColumn<int>("newExperiments");
+        QTest::addColumn<int>("newSeries");
+        QTest::newRow("all kept") << true << 1 << "3" << "250" << "40" << "3" << 250 << 40;
+        QTest::newRow("all kept while closed") << false << 1 << "3" << "250" << "40" << "3" << 250 << 40;
+        QTest::newRow("x beyond the new model") << true << 0 << "25" << "1500" << "7" << "6" << 1500 << 7;
+        QTest::newRow("x too far out to be seen") << true << 1 << "17" << "100" << "20" << "6" << 100 << 20;
+        QTest::newRow("counts that cannot run") << true << 0 << "5" << "0" << "" << "5" << 100 << 100;
+    }
+    void keepsTheSettingsForANewModel()
+    {
+        QFETCH(bool, open);
+        QFETCH(int, kind);
+        QFETCH(QString, x);
+        QFETCH(QString, experiments);
+        QFETCH(QString, series);
+        QFETCH(QString, newX);
+        QFETCH(int, newExperiments);
+        QFETCH(int, newSeries);
         program.ChooseModel(2, "20", "4", "");
         program.RunSeries(50);
-        DrawWith(5, 0, "3", "100", "20");
+        DrawWith(5, kind, "3", "100", "20");
         QCOMPARE(Memo().value(1), QStringLiteral(" Zorvel-Model Zorvel2(20,4,ja)"));
+        // Typed, not yet drawn: what the user left in the fields.
+        W()->limitField->setText(x);
+        W()->trialsField->setText(experiments);
+        W()->seriesField->setText(series);
+        if (!open)
+            W()->close();
         program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
+        if (!open) {
+            QVERIFY(!W()->isVisible());
+            ProgramUnderTest::Trigger(Main().coverageAction);
+        }
         QVERIFY(W()->isVisible());
         QCOMPARE(Memo().value(1), QStringLiteral(" Zorvel-Model Zorvel1(100,30,20,nej)"));
+        QCOMPARE(W()->eventKindBox->currentIndex(), kind);
+        QCOMPARE(W()->limitField->text(), newX);
+        QCOMPARE(W()->trialsField->text(), QString::number(newExperiments));
+        QCOMPARE(W()->seriesField->text(), QString::number(newSeries));
+        const CoverageRun& run = W()->Run;
+        QCOMPARE(run.Outcome, CoverageOutcome::Drawn);
+        QCOMPARE(run.Model.Code, std::string("Zorvel1(100,30,20,nej)"));
+        QCOMPARE(static_cast<int>(run.Event.Kind), kind);
+        QCOMPARE(run.Event.X, newX.toInt());
+        QCOMPARE(run.Experiments, newExperiments);
+        QCOMPARE(static_cast<int>(run.Series.size()), newSeries);
+        QVERIFY(program.messages.isEmpty());
+    }
+
+    // An event whose chance only rounds to 1 is drawn and said to be
+    // rounded: the first red one of 2 in 10 comes after draw 1000 with
+    // 0.8^1000, tiny but not 0. One that is certain still draws nothing.
+    void nearlyAlwaysIsNotAlways()
+    {
+        program.ChooseModel(2, "10", "2", "");
+        program.RunSeries(50);
+        DrawWith(3, 0, "1000", "100", "100");
         QCOMPARE(W()->Run.Outcome, CoverageOutcome::Drawn);
-        // The event's default is the median of the new model: 6 red of 20.
-        QCOMPARE(W()->limitField->text(), QStringLiteral("6"));
+        const QStringList memo = Memo();
+        QVERIFY2(memo.contains("   Sand sandsynlighed: 1.0000 (afrundet; den er mindre end 1)"), qPrintable(memo.join('\n')));
+        QVERIFY(memo.contains("   100 af 100 intervaller indeholder den sande sandsynlighed 1.0000 (afrundet)"));
+        QVERIFY(!memo.join('\n').contains("indtræffer altid"));
+        QVERIFY(PixelsLike(W()->CoverageBitmap, Qt::blue) > 100 * 20);
+
+        DrawWith(3, 1, "1", "100", "100");
+        QCOMPARE(W()->Run.Outcome, CoverageOutcome::Degenerate);
+        QVERIFY(Memo().join('\n').contains("har sandsynligheden 1: den indtræffer altid"));
+    }
+
+    // The summary is broken to the pane's width: no line runs out of sight.
+    void summaryWrappedInItsPane()
+    {
+        program.ChooseModel(2, "10", "2", "");
+        program.RunSeries(50);
+        DrawWith(3, 1, "1", "100", "100");
+        for (int width : {880, 600}) {
+            W()->resize(width, W()->height());
+            QCoreApplication::processEvents();
+            QCOMPARE(W()->textPane->horizontalScrollBar()->maximum(), 0);
+            const QString text = W()->textPane->toPlainText();
+            QVERIFY2(text.simplified().contains("Hændelsen \"mindst 1\" har sandsynligheden 1: den indtræffer altid, så "
+                                                "der er ingen intervaller at tegne."),
+                     qPrintable(text));
+            // Every line of the summary shows whole, above the picture.
+            const int lines = text.split('\n').size();
+            QVERIFY(W()->textPane->viewport()->height() >= lines * W()->textPane->fontMetrics().lineSpacing());
+        }
+    }
+
+    // A thousand series print as the summary, the picture and the series
+    // that miss p, on the pages the print dialog proposes.
+    void aThousandSeriesPrintOnTheProposedPages()
+    {
+        program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
+        DrawWith(4711, 0, "6", "100", "1000");
+        const int misses = 1000 - W()->Run.Holding;
+        QVERIFY(misses > 0);
+        W()->printButton->click();
+        QVERIFY(pageNumbers);
+        QCOMPARE(proposed.FromPage, 1);
+        QCOMPARE(proposed.ToPage, proposed.MaxPage);
+        QCOMPARE(PdfPages(pdf), proposed.MaxPage);
+        QVERIFY(proposed.MaxPage >= 2 && proposed.MaxPage <= 3);
+        // Said before the dialog, which keeps its page range out of sight.
+        QCOMPARE(program.messages,
+                 QStringList{QString("Udskriv|Udskriften fylder %1 sider: resuméet, tegningen og de %2 intervaller, der "
+                                     "ikke indeholder p. I udskriftsvinduet kan du vælge, hvilke sider der skal udskrives.")
+                                 .arg(proposed.MaxPage)
+                                 .arg(misses)});
+        const QString text = PdfText(pdf);
+        QVERIFY(text.contains(QString("%1 af 1000 intervaller indeholder den sande sandsynlighed").arg(W()->Run.Holding)));
+        QVERIFY(text.simplified().contains(QString("%1 intervaller indeholder ikke p:").arg(misses)));
+        QCOMPARE(text.count(QRegularExpression("\\d\\.\\d{4} \\.\\. \\d\\.\\d{4}")), misses);
+        QVERIFY(text.contains("indeholder p"));
+        QVERIFY(!text.contains(QRegularExpression("(?<!inde)holder p")));
     }
 
     // The largest set of the heaviest box is drawn whole at once: no
@@ -307,16 +434,22 @@ private slots:
         program.RunSeries(50);
         DrawWith(4711, 0, "6", "100", "40");
         W()->printButton->click();
+        QCOMPARE(PdfPages(pdf), 1);
+        QVERIFY(program.messages.isEmpty()); // one page: nothing to say before the dialog
         const QString text = PdfText(pdf);
         QVERIFY(text.contains("Klasse 3c"));
         QVERIFY(text.contains(QString("%1 af 40 intervaller indeholder den sande sandsynlighed").arg(W()->Run.Holding)));
-        QVERIFY(text.simplified().contains("Serie Forekomster Andel 95 %-interval Indeholder p"));
+        // Under the picture the series that miss p, or that none does.
+        QVERIFY(text.simplified().contains(W()->Run.Holding == 40 ? "Alle 40 intervaller indeholder p."
+                                                                  : "Serie Forekomster Andel 95 %-interval"));
         QVERIFY(text.contains("p = "));
 
+        // The copy keeps every series, with whether its interval holds p.
         W()->copyTextButton->click();
         const QStringList copied = QApplication::clipboard()->text().split('\n');
         QCOMPARE(copied.value(1), QStringLiteral("Klasse 3c"));
         QCOMPARE(copied.size(), 3 + static_cast<int>(CoverageLines(W()->Run).size()));
+        QVERIFY(copied.join('\n').simplified().contains("Serie Forekomster Andel 95 %-interval Indeholder p"));
 
         W()->copyPictureButton->click();
         const QImage picture = QApplication::clipboard()->image();

@@ -13,6 +13,7 @@
 #include "coverage/coverageprint.h"
 #include "coverage/coveragetext.h"
 #include "recording_print_target.h"
+#include "shell/numtext.h"
 
 namespace {
 
@@ -151,40 +152,235 @@ TEST(CoverageChart, NothingWithoutIntervals)
     }
 }
 
-// The printout: heading, description and summary, the picture below them on
-// the first sheet, then the table of the series.
-TEST(CoveragePrint, SummaryAndPictureThenTheTable)
+// The legend says "indeholder p", and a p that only rounds to 1 is labelled
+// as rounded.
+TEST(CoverageChart, LegendAndRoundedLabel)
 {
-    const CoverageRun run = ThreeSeries();
-    RecordingPrintTarget printer;
-    ASSERT_TRUE(PrintCoverage(printer, "Hold 2b", {" Zorvel-Model " + run.Model.Code}, run, [] { return true; }));
-    const auto sheets = printer.Sheets();
-    ASSERT_EQ(sheets.size(), 2u);
-    auto texts = [](const std::vector<CanvasCall>& sheet) {
-        std::vector<std::string> t;
-        for (const CanvasCall& call : sheet)
-            if (call.kind == CanvasCall::Text)
-                t.push_back(call.text);
-        return t;
-    };
-    const std::vector<std::string> first = texts(sheets[0]);
-    auto has = [](const std::vector<std::string>& t, const std::string& s) {
-        return std::find(t.begin(), t.end(), s) != t.end();
-    };
-    EXPECT_TRUE(has(first, "Hold 2b"));
-    EXPECT_TRUE(has(first, "   2 af 3 intervaller indeholder den sande sandsynlighed 0.4000"));
-    EXPECT_TRUE(has(first, "p = 0.4000"));
-    int red = 0;
-    for (const CanvasCall& call : sheets[0])
-        red += call.kind == CanvasCall::Line && call.pen.Color == clRed;
-    EXPECT_EQ(red, 2); // the legend's and the interval that misses
-    const std::vector<std::string> second = texts(sheets[1]);
-    EXPECT_TRUE(has(second, "   Serie  Forekomster    Andel   95 %-interval       Indeholder p"));
-    EXPECT_EQ(second.size(), 5u); // the heading line, three series and a blank
-    EXPECT_EQ(printer.DrawnOutsideDocument, 0);
+    CoverageRun run = ThreeSeries();
+    RecordingCanvas c;
+    DrawCoverageChart(c, run, {0, 0, W, 400});
+    EXPECT_NE(c.FindText(" indeholder p"), nullptr);
+    EXPECT_EQ(c.FindText(" holder p"), nullptr);
 
-    // Cancelled in the dialog: nothing at all.
+    run.P = 1.0;
+    RecordingCanvas rounded;
+    DrawCoverageChart(rounded, run, {0, 0, W, 400});
+    EXPECT_NE(rounded.FindText("p = 1.0000 (afrundet)"), nullptr);
+}
+
+// The clipboard picture breaks a long summary line to its width.
+TEST(CoveragePicture, SummaryBrokenToTheWidth)
+{
+    CoverageRun run = ThreeSeries();
+    run.Outcome = CoverageOutcome::Degenerate;
+    run.Series.clear();
+    run.P = 0;
+    for (int width : {W, 500}) {
+        SCOPED_TRACE(width);
+        RecordingCanvas c;
+        DrawCoveragePicture(c, width, "Hold 2b", run);
+        const int height = CoveragePictureHeight(c, width, run);
+        int lines = 0;
+        for (const CanvasCall& call : c.Of(CanvasCall::Text)) {
+            EXPECT_LE(call.x1 + c.TextWidth(call.text), width - 30) << call.text;
+            EXPECT_LE(call.y1 + c.LineHeight, height) << call.text;
+            lines += call.text.find("indtræffer aldrig") != std::string::npos;
+        }
+        EXPECT_EQ(lines, 1);
+    }
+}
+
+namespace {
+
+std::vector<std::string> TextsOf(const std::vector<CanvasCall>& sheet)
+{
+    std::vector<std::string> t;
+    for (const CanvasCall& call : sheet)
+        if (call.kind == CanvasCall::Text)
+            t.push_back(call.text);
+    return t;
+}
+
+bool Has(const std::vector<std::string>& t, const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); }
+
+// Measures as the recording printer does on a picture page.
+RecordingCanvas PrinterMeasure(const RecordingPrintTarget& printer)
+{
+    RecordingCanvas measure;
+    measure.LineHeight = IsotropicPictureMapping(printer.Width, printer.Height).FontHeight;
+    return measure;
+}
+
+// A thousand series of 100 experiments, every 25th missing p.
+CoverageRun AThousandSeries()
+{
+    CoverageRun run = ThreeSeries();
+    run.Experiments = 100;
+    run.SeriesRequested = 1000;
+    run.Series.clear();
+    for (int i = 1; i <= 1000; ++i)
+        run.Series.push_back(i % 25 == 0 ? OneSeries(52, 0.52, 4183, 6201, false)
+                                         : OneSeries(41, 0.41, 3126, 5129, true));
+    run.Holding = 960;
+    return run;
+}
+
+} // namespace
+
+// The printout: heading, description and summary, the picture below them,
+// then the series that miss p; the dialog proposes every page there is.
+TEST(CoveragePrint, SummaryPictureAndTheMisses)
+{
+    const struct {
+        const char* name;
+        CoverageRun run;
+        size_t sheets;
+        int rows; // series lines printed
+    } cases[] = {
+        {"three_series", ThreeSeries(), 1, 1},
+        {"a_thousand_series", AThousandSeries(), 2, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPrintTarget printer;
+        RecordingCanvas measure = PrinterMeasure(printer);
+        PrintDialogPages proposed;
+        ASSERT_TRUE(PrintCoverage(printer, measure, "Hold 2b", {" Zorvel-Model " + c.run.Model.Code}, c.run,
+                                  [&](PrintDialogPages& pages) {
+                                      proposed = pages;
+                                      pages.WholeDocument = true;
+                                      return true;
+                                  }));
+        const auto sheets = printer.Sheets();
+        ASSERT_EQ(sheets.size(), c.sheets);
+        EXPECT_EQ(proposed.MaxPage, static_cast<int>(c.sheets));
+        EXPECT_EQ(proposed.FromPage, 1);
+        EXPECT_EQ(proposed.ToPage, static_cast<int>(c.sheets));
+        EXPECT_EQ(printer.DrawnOutsideDocument, 0);
+
+        const std::vector<std::string> first = TextsOf(sheets[0]);
+        EXPECT_TRUE(Has(first, "Hold 2b"));
+        EXPECT_TRUE(Has(first, "p = 0.4000"));
+        std::vector<std::string> all;
+        std::vector<CanvasCall> calls;
+        for (const auto& sheet : sheets) {
+            const std::vector<std::string> t = TextsOf(sheet);
+            all.insert(all.end(), t.begin(), t.end());
+            calls.insert(calls.end(), sheet.begin(), sheet.end());
+        }
+        EXPECT_TRUE(Has(all, "   " + IntText(c.run.Holding) + " af " + IntText(static_cast<long long>(c.run.Series.size()))
+                                 + " intervaller indeholder den sande sandsynlighed 0.4000"));
+        EXPECT_TRUE(Has(all, "   Serie  Forekomster    Andel   95 %-interval"));
+        int rows = 0;
+        for (const std::string& t : all)
+            rows += t.find(" .. ") != std::string::npos;
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_FALSE(Has(all, "   Serie  Forekomster    Andel   95 %-interval       Indeholder p"));
+
+        // Every interval in the picture on the first sheet, the misses in
+        // red, and the list below the picture.
+        int blue = 0, red = 0, pictureBottom = 0;
+        for (const CanvasCall& call : sheets[0]) {
+            if (call.kind != CanvasCall::Line)
+                continue;
+            blue += call.pen.Color == clBlue;
+            red += call.pen.Color == clRed;
+            pictureBottom = std::max(pictureBottom, std::max(call.y1, call.y2));
+        }
+        EXPECT_EQ(blue, c.run.Holding + 1); // and the legend's
+        EXPECT_EQ(red, static_cast<int>(c.run.Series.size()) - c.run.Holding + 1);
+        for (const CanvasCall& call : sheets[0]) {
+            if (call.kind == CanvasCall::Text && call.text.find(" .. ") != std::string::npos) {
+                EXPECT_GT(call.y1, pictureBottom);
+            }
+        }
+        const PictureMapping& page = printer.Mappings.front();
+        for (const CanvasCall& call : calls) {
+            if (call.kind == CanvasCall::Text) {
+                EXPECT_LE(call.y1 + page.FontHeight, page.Height - 30) << call.text;
+            }
+        }
+    }
+}
+
+// A range chosen in the dialog prints those pages alone; a cancel prints
+// nothing.
+TEST(CoveragePrint, ChosenPagesOnly)
+{
+    const CoverageRun run = AThousandSeries();
+    RecordingPrintTarget printer;
+    RecordingCanvas measure = PrinterMeasure(printer);
+    ASSERT_TRUE(PrintCoverage(printer, measure, "Hold 2b", {}, run, [](PrintDialogPages& pages) {
+        pages.FromPage = 2;
+        pages.ToPage = 2;
+        return true;
+    }));
+    const auto sheets = printer.Sheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::vector<std::string> texts = TextsOf(sheets[0]);
+    EXPECT_FALSE(Has(texts, "Hold 2b"));
+    EXPECT_TRUE(Has(texts, "   40 intervaller indeholder ikke p:"));
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.find(" .. ") != std::string::npos; }), 40);
+
     RecordingPrintTarget cancelled;
-    EXPECT_FALSE(PrintCoverage(cancelled, "", {}, run, [] { return false; }));
+    RecordingCanvas cancelledMeasure = PrinterMeasure(cancelled);
+    EXPECT_FALSE(PrintCoverage(cancelled, cancelledMeasure, "", {}, run, [](PrintDialogPages&) { return false; }));
     EXPECT_TRUE(cancelled.Steps.empty());
+}
+
+// Before the dialog the window says how many pages a printout of more than
+// one takes, and what is on them.
+TEST(CoveragePrint, NoticeOfTheirNumber)
+{
+    CoverageRun none = ThreeSeries();
+    none.Series[1].HoldsP = true;
+    none.Holding = 3;
+    const struct {
+        const char* name;
+        CoverageRun run;
+        int pages;
+        const char* notice;
+    } cases[] = {
+        {"one_page", AThousandSeries(), 1, ""},
+        {"many_misses", AThousandSeries(), 2,
+         "Udskriften fylder 2 sider: resuméet, tegningen og de 40 intervaller, der ikke indeholder p. I "
+         "udskriftsvinduet kan du vælge, hvilke sider der skal udskrives."},
+        {"one_miss", ThreeSeries(), 3,
+         "Udskriften fylder 3 sider: resuméet, tegningen og det interval, der ikke indeholder p. I "
+         "udskriftsvinduet kan du vælge, hvilke sider der skal udskrives."},
+        {"no_miss", none, 2,
+         "Udskriften fylder 2 sider: resuméet og tegningen. I udskriftsvinduet kan du vælge, hvilke sider der skal "
+         "udskrives."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CoveragePrintNotice(c.run, c.pages), c.notice);
+    }
+}
+
+// A sentence longer than the page is broken to its width.
+TEST(CoveragePrint, LongSentenceBrokenToThePage)
+{
+    CoverageRun run = ThreeSeries();
+    run.Outcome = CoverageOutcome::Degenerate;
+    run.Event = {CoverageEventKind::AtMost, 1000};
+    run.Series.clear();
+    run.P = 1;
+    RecordingPrintTarget printer;
+    RecordingCanvas measure = PrinterMeasure(printer);
+    ASSERT_TRUE(PrintCoverage(printer, measure, "", {}, run, [](PrintDialogPages& pages) {
+        pages.WholeDocument = true;
+        return true;
+    }));
+    const auto sheets = printer.Sheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    const int width = printer.Mappings.front().Width;
+    int sentence = 0;
+    for (const CanvasCall& call : sheets[0]) {
+        if (call.kind != CanvasCall::Text)
+            continue;
+        EXPECT_LE(call.x1 + measure.TextWidth(call.text), width) << call.text;
+        sentence += call.text.find("indtræffer altid") != std::string::npos;
+    }
+    EXPECT_EQ(sentence, 1);
 }
