@@ -42,6 +42,8 @@ const char* NameOf(LessonChange change)
         return "heading";
     case LessonChange::Opened:
         return "opened";
+    case LessonChange::Typed:
+        return "typed";
     }
     return "?";
 }
