@@ -245,17 +245,18 @@ void CoverageWindow::ShowRun()
 void CoverageWindow::DrawPicture()
 {
     const int border = 2 * pictureScroller->frameWidth();
-    const int width = std::max(MinPictureWidth, pictureScroller->width() - border - 20);
+    // In the picture's units, at the zoom.
+    const int width = std::max(MinPictureWidth, PictureLength(pictureScroller->width() - border - 20, 0));
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsBold);
     const bool drawn = !Run.Series.empty();
     const QSize size(width, drawn ? CoverageChartHeight(measure, static_cast<int>(Run.Series.size())) : 1);
-    CoverageBitmap = AnalysisPicture(size);
+    CoverageBitmap = AnalysisPicture(size, PictureRatio());
     m_bitmapCanvas->SetImage(&CoverageBitmap);
     SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
     DrawCoverageChart(*m_bitmapCanvas, Run, {0, 0, size.width(), size.height()});
-    pictureView->resize(size);
+    pictureView->resize((QSizeF(size) * ZoomFactor()).toSize());
     pictureView->update();
 }
 
@@ -313,7 +314,8 @@ QImage CoverageWindow::CoveragePicture() const
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsNone);
-    const int width = std::max(MinPictureWidth, CoverageBitmap.width());
+    // As wide as the picture at 100 %, whatever the zoom.
+    const int width = std::max(MinPictureWidth, pictureScroller->width() - 2 * pictureScroller->frameWidth() - 20);
     QImage picture = AnalysisPicture(QSize(width, CoveragePictureHeight(measure, width, Run)));
     QtCanvas canvas(&picture);
     SetAnalysisChartFont(canvas, fsNone);

@@ -54,6 +54,11 @@ void QtCanvas::WithPainter(Paint paint)
     if (!m_image || m_image->isNull())
         return;
     QPainter p(m_image);
+    // The painter scales by a ratio above 1 by itself, but leaves a smaller
+    // one (a picture zoomed out) to us.
+    const qreal ratio = m_image->devicePixelRatio();
+    if (ratio < 1)
+        p.scale(ratio, ratio);
     paint(p);
 }
 

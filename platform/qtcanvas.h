@@ -21,7 +21,8 @@ public:
     // A white off-screen picture for a window of the given size in logical
     // pixels, at the screen's device pixel ratio: the charts draw in logical
     // pixels, and on a high-resolution screen the picture has the pixels to
-    // stay sharp. Text sizes in points are those of a 96-dpi screen.
+    // stay sharp; a ratio below 1 draws the picture smaller (zoomed out).
+    // Text sizes in points are those of a 96-dpi screen.
     static QImage ScreenImage(QSize logicalSize, qreal ratio);
 
     void SetImage(QImage* image) { m_image = image; }

@@ -10,6 +10,8 @@ namespace Platform {
 namespace {
 const char* const RecentFilesKey = "files/recent";
 const char* const LastFolderKey = "files/lastFolder";
+const char* const ZoomKey = "view/zoom";
+constexpr int NormalZoom = 100;
 
 QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -63,6 +65,20 @@ void RememberLastFolder(const QString& folder)
 {
     QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
     settings.setValue(QString::fromLatin1(LastFolderKey), QDir(folder).absolutePath());
+}
+
+int RememberedZoom()
+{
+    QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
+    bool read = false;
+    const int percent = settings.value(QString::fromLatin1(ZoomKey), NormalZoom).toInt(&read);
+    return read ? percent : NormalZoom;
+}
+
+void RememberZoom(int percent)
+{
+    QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
+    settings.setValue(QString::fromLatin1(ZoomKey), percent);
 }
 
 } // namespace Platform

@@ -1,5 +1,5 @@
 // What the program remembers between runs (QSettings): the lesson files used
-// last and the folder the file dialogs start in.
+// last, the folder the file dialogs start in and the zoom of its views.
 #pragma once
 
 #include <QString>
@@ -18,5 +18,9 @@ void ForgetRecentFile(const QString& path);
 // The folder used last, or the user's documents folder before any.
 QString LastFolder();
 void RememberLastFolder(const QString& folder);
+
+// The zoom in per cent, 100 before any was chosen.
+int RememberedZoom();
+void RememberZoom(int percent);
 
 } // namespace Platform

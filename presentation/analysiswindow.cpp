@@ -10,17 +10,21 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qtcanvas.h"
 #include "platform/windowkeys.h"
 #include "platform/windowplaces.h"
 #include "presentation/glyphs.h"
+#include "presentation/viewzoom.h"
+#include "presentation/zoomsteps.h"
 
 namespace {
 
@@ -30,6 +34,16 @@ constexpr int MinCascadeStep = 20; // a title bar's height where the frame is no
 constexpr int CloseButtonWidth = 57;
 constexpr int CloseButtonHeight = 41;
 constexpr int CloseButtonRightMargin = 27;
+
+QFont ZoomedFont(const QFont& normal, qreal zoom)
+{
+    QFont font = normal;
+    if (normal.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(normal.pixelSize() * zoom)));
+    else
+        font.setPointSizeF(normal.pointSizeF() * zoom);
+    return font;
+}
 
 QMargins FrameOf(const QWidget* w)
 {
@@ -80,7 +94,7 @@ QRect AwayFromOpenWindows(const QRect& client, const QMargins& frame, const QRec
     return r.height() >= std::min(MinClientHeight, client.height()) ? r : client;
 }
 
-QImage AnalysisPicture(QSize size) { return QtCanvas::ScreenImage(size, 1); }
+QImage AnalysisPicture(QSize size, qreal ratio) { return QtCanvas::ScreenImage(size, ratio); }
 
 void SetAnalysisChartFont(Canvas& c, int style)
 {
@@ -96,17 +110,26 @@ PictureBox::PictureBox(const QImage* picture, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureBox::SetScale(qreal scale)
+{
+    m_scale = scale > 0 ? scale : 1;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, *m_picture);
+    // Drawn at the zoom with as many device pixels as the screen shows, so
+    // it is copied pixel for pixel.
+    p.drawImage(QRectF(QPointF(0, 0), m_picture->deviceIndependentSize() * m_scale), *m_picture);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    emit mouseReleased(event->button(), pos.x(), pos.y());
+    // The picture's unit under the pointer.
+    const QPointF pos = event->position() / m_scale;
+    emit mouseReleased(event->button(), static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 
 AnalysisWindow::AnalysisWindow(const WindowParts& parts, const char* objectName, const QString& caption,
@@ -140,6 +163,8 @@ AnalysisWindow::AnalysisWindow(const WindowParts& parts, const char* objectName,
 
     resize(preferredSize);
     m_framedPlacement = new Platform::FramedPlacement(this, [this] { return PlaceOnScreen(); });
+    m_parts.zoom.Follow(this);
+    connect(&m_parts.zoom, &ViewZoom::changed, this, [this] { FollowZoom(); });
 }
 
 AnalysisWindow::~AnalysisWindow()
@@ -192,6 +217,8 @@ QPlainTextEdit* AnalysisWindow::AddTextPane(QWidget* parent)
     text->setFocusPolicy(Qt::ClickFocus);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Platform::MarkFocus(text);
+    m_textPanes.append({text, text->font()});
+    text->setFont(ZoomedFont(text->font(), ZoomFactor()));
     return text;
 }
 
@@ -209,6 +236,8 @@ QScrollArea* AnalysisWindow::AddPictureArea(QWidget* parent, const QImage* pictu
     area->viewport()->setAutoFillBackground(true);
     area->viewport()->setPalette(white);
     box = new PictureBox(picture, area);
+    box->SetScale(ZoomFactor());
+    m_pictureBoxes << box;
     area->setWidget(box);
     if (!resizable)
         Platform::MarkFocus(area);
@@ -224,6 +253,25 @@ void AnalysisWindow::InstallKeys()
 }
 
 void AnalysisWindow::CloseClicked() { close(); }
+
+qreal AnalysisWindow::ZoomFactor() const { return m_parts.zoom.Factor(); }
+
+qreal AnalysisWindow::PictureRatio() const { return ZoomFactor() * devicePixelRatioF(); }
+
+int AnalysisWindow::PictureLength(int shown, int least) const
+{
+    return ZoomedPictureLength(shown, m_parts.zoom.Percent(), least);
+}
+
+void AnalysisWindow::FollowZoom()
+{
+    for (const auto& [pane, normalFont] : m_textPanes)
+        pane->setFont(ZoomedFont(normalFont, ZoomFactor()));
+    for (PictureBox* box : m_pictureBoxes)
+        box->SetScale(ZoomFactor());
+    QResizeEvent again(size(), size());
+    QCoreApplication::sendEvent(this, &again);
+}
 
 void AnalysisWindow::Open()
 {

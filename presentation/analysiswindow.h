@@ -5,7 +5,9 @@
 // and the results window's tool bar free.
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QPair>
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
@@ -45,16 +47,23 @@ QRect AwayFromOpenWindows(const QRect& client, const QMargins& frame, const QRec
                           const QList<QRect>& openFrames);
 
 // A white picture for an analysis window's charts, at the screen's 96 dots
-// per inch, and the charts' font: 12-point "Courier New" in the style given.
-QImage AnalysisPicture(QSize size);
+// per inch, `ratio` device pixels to a unit (the zoom times the screen's
+// ratio on the screen, 1 for a copy), and the charts' font: 12-point
+// "Courier New" in the style given.
+QImage AnalysisPicture(QSize size, qreal ratio = 1);
 void SetAnalysisChartFont(Canvas& c, int style);
 
 // A paint box that paints by copying its window's picture, drawn once; a
-// release of a mouse button on it is passed on with its place.
+// release of a mouse button on it is passed on with its place in the
+// picture's units.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     PictureBox(const QImage* picture, QWidget* parent);
+
+    // Widget pixels per unit of the picture: the zoom it was drawn at.
+    void SetScale(qreal scale);
+    qreal Scale() const { return m_scale; }
 
 signals:
     void mouseReleased(Qt::MouseButton button, int x, int y);
@@ -65,6 +74,7 @@ protected:
 
 private:
     const QImage* m_picture;
+    qreal m_scale = 1;
 };
 
 class AnalysisWindow : public QWidget {
@@ -110,6 +120,17 @@ protected:
     int PanelHeight() const { return m_panelHeight; }
     // What the program's windows share: the lesson, printer, heading dialog...
     const WindowParts& Parts() const { return m_parts; }
+    // The program's zoom as a factor, and the device pixels a picture drawn
+    // for the screen has to a unit.
+    qreal ZoomFactor() const;
+    qreal PictureRatio() const;
+    // The picture's units for a view `shown` widget pixels long at the
+    // zoom, never fewer than `least` units when zoomed in (it scrolls then).
+    int PictureLength(int shown, int least) const;
+    // The zoom changed: the text panes take their font at the zoom, the
+    // picture boxes their scale, and the window lays itself out again as for
+    // a new size, which redraws its pictures.
+    virtual void FollowZoom();
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -127,4 +148,7 @@ private:
     QMargins Frame() const;
     // Where the window was when it was last hidden in this run.
     std::optional<QRect> m_place;
+    // The text panes with their font at 100 %, and the picture boxes.
+    QList<QPair<QPlainTextEdit*, QFont>> m_textPanes;
+    QList<PictureBox*> m_pictureBoxes;
 };

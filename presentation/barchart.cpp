@@ -192,6 +192,15 @@ void DrawBarChartOnScreen(Canvas& c, const BarChartLayout& layout, BarMarker& ma
     marker.Y = marker.Plot.Axis; // a redraw hides the marker
 }
 
+int MarkerYOnPlot(const BarMarker& marker, const BarPlot& plot)
+{
+    const int height = marker.Plot.Axis - marker.Plot.Top;
+    if (marker.Y == marker.Plot.Axis || height <= 0)
+        return plot.Axis;
+    const double share = static_cast<double>(marker.Plot.Axis - marker.Y) / height;
+    return plot.Axis - static_cast<int>(RoundHalfEven(share * (plot.Axis - plot.Top)));
+}
+
 void ToggleBarMarker(Canvas& c, const BarMarker& marker)
 {
     const PenMode previous = c.Pen.Mode;

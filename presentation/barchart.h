@@ -58,6 +58,10 @@ BarPlot DrawBarChart(Canvas& c, const BarChartLayout& layout, const Model& model
 void DrawBarChartOnScreen(Canvas& c, const BarChartLayout& layout, BarMarker& marker, const Model& model,
                           const Series& series, int W, int H);
 
+// Where the marker stands on another drawing of the same chart (another
+// size): at the same per cent; at that plot's axis when it is not shown.
+int MarkerYOnPlot(const BarMarker& marker, const BarPlot& plot);
+
 // Inverts the marker line at marker.Y (draws or erases it).
 void ToggleBarMarker(Canvas& c, const BarMarker& marker);
 // Moves the marker by a virtual key code; any other key hides it. Nothing

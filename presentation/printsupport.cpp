@@ -91,4 +91,8 @@ void QtClipboardTarget::PutText(const StringList& lines)
                                   QString::fromStdString(ClipboardPlainText(lines)));
 }
 
-void QtClipboardTarget::PutPictureBitmap() { Platform::CopyImageToClipboard(*m_picture); }
+void QtClipboardTarget::PutPictureBitmap()
+{
+    if (m_picture)
+        Platform::CopyImageToClipboard(m_picture());
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <memory>
 
 #include "presentation/clipboard.h"
@@ -43,14 +44,17 @@ AskPrintPages AskPagesOf(QWidget* parent, QPrinter& printer);
 AskPrinter AskPrinterOf(QWidget* parent, QPrinter& printer);
 
 // The clipboard: a text goes through the carrier `memo` (which keeps the
-// last copy) as rich and plain text; the picture is the given bitmap.
+// last copy) as rich and plain text; the picture is the one `picture` makes
+// when it is put there.
 class QtClipboardTarget : public ClipboardTarget {
 public:
-    QtClipboardTarget(QTextEdit* memo, const QImage* picture) : m_memo(memo), m_picture(picture) {}
+    QtClipboardTarget(QTextEdit* memo, std::function<QImage()> picture) : m_memo(memo), m_picture(std::move(picture))
+    {
+    }
     void PutText(const StringList& lines) override;
     void PutPictureBitmap() override;
 
 private:
     QTextEdit* m_memo;
-    const QImage* m_picture;
+    std::function<QImage()> m_picture;
 };

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <cmath>
 #include <optional>
 
 #include "lesson/lesson.h"
@@ -25,6 +26,8 @@
 #include "presentation/printing.h"
 #include "presentation/printsupport.h"
 #include "presentation/textviews.h"
+#include "presentation/viewzoom.h"
+#include "presentation/zoomsteps.h"
 #include "shell/headingdialog.h"
 #include "simulation/commandswitches.h"
 #include "simulation/runcontrol.h"
@@ -47,6 +50,21 @@ QFrame* GroupFrame(QWidget* parent, int left, int right)
     return frame;
 }
 
+// The text page's font at the zoom.
+QFont ZoomedTextFont(const QFont& normal, qreal zoom)
+{
+    QFont font = normal;
+    font.setPixelSize(std::max(1, qRound(normal.pixelSize() * zoom)));
+    return font;
+}
+
+// The least size of the picture's view: the scroll range, grown with the zoom.
+QSize PictureViewMinimum(qreal zoom)
+{
+    const qreal grown = std::max<qreal>(zoom, 1);
+    return QSize(qRound(ScrollRangeX * grown), qRound(ScrollRangeY * grown));
+}
+
 } // namespace
 
 ResultsPictureView::ResultsPictureView(ResultsWindow* owner) : QWidget(owner), m_owner(owner)
@@ -59,13 +77,15 @@ void ResultsPictureView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, m_owner->PictureBitmap);
+    // At the zoom, with the device pixels the picture was drawn with.
+    const QImage& picture = m_owner->PictureBitmap;
+    p.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize() * m_owner->ZoomFactor()), picture);
 }
 
 void ResultsPictureView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    emit mouseReleased(event->button(), pos.x(), pos.y());
+    const QPointF pos = event->position() / m_owner->ZoomFactor();
+    emit mouseReleased(event->button(), static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 
 QToolButton* ResultsWindow::MakeButton(const QString& hint, int x, bool enabled)
@@ -170,7 +190,7 @@ ResultsWindow::ResultsWindow(const WindowParts& parts, ResultsWindowLinks links,
     // be selected, copied and scrolled from the keyboard.
     textPage->setFocusPolicy(Qt::ClickFocus);
     textPage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    textPage->setFont(font);
+    textPage->setFont(ZoomedTextFont(font, ZoomFactor()));
     textPage->setFrameShape(QFrame::NoFrame);
 
     drawingSheet = new QWidget;
@@ -203,16 +223,66 @@ ResultsWindow::ResultsWindow(const WindowParts& parts, ResultsWindowLinks links,
     SizePictureBitmap();
     textPage->clear();
     connect(&m_links.atMostWindow, &AtMostWindow::estimateMade, this, &ResultsWindow::AppendEstimate);
+    connect(&m_parts.zoom, &ViewZoom::changed, this, &ResultsWindow::FollowZoom);
     hide();
 }
 
 ResultsWindow::~ResultsWindow() = default;
 
+qreal ResultsWindow::ZoomFactor() const { return m_parts.zoom.Factor(); }
+
+QSize ResultsWindow::PictureSize() const
+{
+    // Zoomed in, the chart keeps the room of the scroll range and scrolls
+    // rather than crowding its labels.
+    const int percent = m_parts.zoom.Percent();
+    return QSize(std::max(ZoomedPictureLength(width(), percent, ScrollRangeX), 1),
+                 std::max(ZoomedPictureLength(height(), percent, ScrollRangeY), 1));
+}
+
+void ResultsWindow::FollowZoom()
+{
+    textPage->setFont(ZoomedTextFont(font(), ZoomFactor()));
+    SizePictureBitmap();
+    if (pages->currentWidget() == drawingSheet && (ChartOnShow() || m_view.TrialShown) && !m_batchRunning)
+        ShowDrawingPage();
+    else
+        pictureView->setMinimumSize(PictureViewMinimum(ZoomFactor()));
+}
+
+QImage ResultsWindow::ClipboardPicture() const
+{
+    if (m_parts.zoom.Percent() == NormalZoom)
+        return PictureBitmap;
+    // Drawn again as the drawing page stands at 100 %, its reading line at
+    // the same per cent.
+    const int W = std::max(width(), 1);
+    const int H = std::max(height(), 1);
+    QImage picture = QtCanvas::ScreenImage(QSize(W, H), devicePixelRatioF());
+    QtCanvas c(&picture);
+    c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clWhite;
+    PrepareDrawingPage(c, 0, 0, W, H);
+    const Lesson& lesson = m_parts.lesson;
+    const Model& model = lesson.CurrentModel();
+    if (m_view.TrialShown && model.Number != 3) {
+        DrawTrialPicture(c, model, lesson.LastTrial(), Description());
+        return picture;
+    }
+    BarMarker marker;
+    DrawBarChartOnScreen(c, m_barLayout, marker, model, lesson.CurrentSeries(), W, H);
+    marker.Y = MarkerYOnPlot(m_marker, marker.Plot);
+    if (marker.Y != marker.Plot.Axis)
+        ::ToggleBarMarker(c, marker);
+    return picture;
+}
+
 void ResultsWindow::SizePictureBitmap()
 {
-    // The bitmap follows the window's size, so no chart is cut at an old edge.
-    const QSize size(std::max(width(), 1), std::max(height(), 1));
-    const qreal ratio = devicePixelRatioF();
+    // The bitmap follows the window's size and the zoom, so no chart is cut
+    // at an old edge.
+    const QSize size = PictureSize();
+    const qreal ratio = devicePixelRatioF() * ZoomFactor();
     if (PictureBitmap.deviceIndependentSize().toSize() == size && PictureBitmap.devicePixelRatio() == ratio)
         return;
     PictureBitmap = QtCanvas::ScreenImage(size, ratio);
@@ -349,14 +419,15 @@ void ResultsWindow::ShowDrawingPage()
     QtCanvas& c = *m_bitmapCanvas;
     c.Brush.Style = BrushStyle::Solid;
     c.Brush.Color = clWhite;
-    PrepareDrawingPage(c, 0, 0, width(), height());
-    pictureView->setMinimumSize(ScrollRangeX, ScrollRangeY);
+    const QSize size = PictureSize();
+    PrepareDrawingPage(c, 0, 0, size.width(), size.height());
+    pictureView->setMinimumSize(PictureViewMinimum(ZoomFactor()));
     const Lesson& lesson = m_parts.lesson;
     const Model& model = lesson.CurrentModel();
     if (m_view.TrialShown && model.Number != 3)
         DrawTrialPicture(c, model, lesson.LastTrial(), Description());
     else
-        DrawBarChartOnScreen(c, m_barLayout, m_marker, model, lesson.CurrentSeries(), width(), height());
+        DrawBarChartOnScreen(c, m_barLayout, m_marker, model, lesson.CurrentSeries(), size.width(), size.height());
     pictureView->update();
 }
 
@@ -596,7 +667,7 @@ void ResultsWindow::PrintClicked() { Print(); }
 
 void ResultsWindow::CopyClicked()
 {
-    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, &PictureBitmap);
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, [this] { return ClipboardPicture(); });
     // The statistics window's chart counts as a chart shown, as for printing.
     ResultsView view = m_view;
     view.ChartShown = ChartOnShow();
@@ -605,19 +676,19 @@ void ResultsWindow::CopyClicked()
 
 void ResultsWindow::CopyOverviewToClipboard()
 {
-    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, &PictureBitmap);
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, [this] { return ClipboardPicture(); });
     CopyOverview(*this, Description(), clipboard);
 }
 
 void ResultsWindow::CopyResultsToClipboard()
 {
-    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, &PictureBitmap);
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, [this] { return ClipboardPicture(); });
     CopyResultsList(*this, Description(), clipboard);
 }
 
 void ResultsWindow::CopyBarChartToClipboard()
 {
-    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, &PictureBitmap);
+    QtClipboardTarget clipboard(&m_parts.clipboardCarrier, [this] { return ClipboardPicture(); });
     CopyBarChart(*this, clipboard);
 }
 

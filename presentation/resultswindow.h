@@ -82,8 +82,14 @@ public:
     QAction* overviewItem;
     QAction* detailedOverviewItem;
 
-    // The drawing page's picture, as the screen shows it.
+    // The drawing page's picture, as the screen shows it: in units of the
+    // chart, drawn at the program's zoom.
     QImage PictureBitmap;
+    // The picture a copy puts on the clipboard: the drawing page as it
+    // stands, at 100 % whatever the zoom.
+    QImage ClipboardPicture() const;
+    // Widget pixels per unit of the picture and of the text page's font.
+    qreal ZoomFactor() const;
 
     // What the window shows: its page and flags, the lines of its text view
     // (without the text page's leading blank), the bars of its last bar
@@ -188,6 +194,10 @@ private:
     void FormShow();
     void ShowDrawingPage();
     void SizePictureBitmap();
+    // The picture's size in its units: the window's at the zoom.
+    QSize PictureSize() const;
+    // The text page's font and the picture follow a new zoom.
+    void FollowZoom();
     // RefreshView for the model the page belongs to (a model choice clears
     // the page for the model asked for, before the lesson has it).
     void RefreshViewFor(int modelNumber);
@@ -211,6 +221,8 @@ private:
 };
 
 // The paint box of the drawing page: paints by copying the picture bitmap.
+// A release of a mouse button is passed on with its place in the picture's
+// units.
 class ResultsPictureView : public QWidget {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@ class CommandSwitches;
 class HeadingDialog;
 class Lesson;
 class ProgressWindow;
+class ViewZoom;
 class QPrinter;
 class QTextEdit;
 class QWidget;
@@ -33,4 +34,7 @@ struct WindowParts {
     // The global y that an analysis window leaves free: the bottom of the
     // results window's tool bar, or the top of the main window's client area.
     std::function<int()> toolBarBottom;
+    // The zoom of the text panes and pictures, for the whole program; its
+    // signal `changed` tells every window to follow.
+    ViewZoom& zoom;
 };

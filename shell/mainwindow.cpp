@@ -36,6 +36,7 @@
 #include "platform/settings.h"
 #include "presentation/atmostwindow.h"
 #include "presentation/resultswindow.h"
+#include "presentation/viewzoom.h"
 #include "presentation/windowparts.h"
 #include "shell/aboutbox.h"
 #include "shell/headingdialog.h"
@@ -194,6 +195,10 @@ void MainWindow::CreateWindows()
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_headingDialog = std::make_unique<HeadingDialog>(m_lesson);
     m_progress = std::make_unique<ProgressWindow>();
+    // The zoom the program was left at; each change is remembered at once.
+    m_zoom = std::make_unique<ViewZoom>(Platform::RememberedZoom());
+    m_zoom->Follow(this);
+    connect(m_zoom.get(), &ViewZoom::changed, this, [](int percent) { Platform::RememberZoom(percent); });
     m_parts.reset(new WindowParts{m_lesson, *m_printer, *clipboardBuffer, *m_headingDialog, *m_progress, m_commands,
                                   *this, [this] {
                                       // Below the results window's tool bar while it shows, else
@@ -201,7 +206,8 @@ void MainWindow::CreateWindows()
                                       if (m_results && m_results->isVisible())
                                           return m_results->ToolBarBottom();
                                       return clientArea->mapToGlobal(QPoint(0, 0)).y();
-                                  }});
+                                  },
+                                  *m_zoom});
     m_about = std::make_unique<AboutBox>();
     m_modelDialog = std::make_unique<ModelDialog>();
     m_modelWindow = std::make_unique<ModelWindow>();

@@ -27,6 +27,7 @@ class QPrinter;
 class ResultsWindow;
 class StatisticsWindow;
 class TheoryWindow;
+class ViewZoom;
 struct WindowParts;
 class QAction;
 class QDragEnterEvent;
@@ -115,6 +116,7 @@ public:
     ExportDialog& ExportChoice() { return *m_exportDialog; }
     OwnResultsDialog& OwnResults() { return *m_ownResults; }
     LessonFiles& Files() { return *m_files; }
+    ViewZoom& Zoom() { return *m_zoom; }
 
     // Opens a lesson file as "Åbn" does (the command line, a dropped file).
     bool OpenLessonFile(const QString& path);
@@ -179,6 +181,7 @@ private:
     // Made before the windows that are handed them, released after them.
     std::unique_ptr<HeadingDialog> m_headingDialog;
     std::unique_ptr<ProgressWindow> m_progress;
+    std::unique_ptr<ViewZoom> m_zoom;
     std::unique_ptr<WindowParts> m_parts;
     std::unique_ptr<AboutBox> m_about;
     std::unique_ptr<ModelDialog> m_modelDialog;

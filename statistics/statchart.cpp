@@ -48,6 +48,39 @@ StatChartLayout PrepareStatChart(int width, int height)
     return chart;
 }
 
+StatChartLayout StatChartForSize(const StatChartLayout& drawn, int width, int height)
+{
+    StatChartLayout chart = PrepareStatChart(width, height);
+    chart.NoChart = drawn.NoChart;
+    chart.Quantiles = drawn.Quantiles;
+    chart.QuantileDecimals = drawn.QuantileDecimals;
+    if (drawn.NoChart || !drawn.Drawn)
+        return chart;
+    ComputeStatScale(chart);
+    chart.Drawn = true;
+    if (drawn.MarkerX == -1)
+        return chart;
+    // On a tick or a fractile's line it stays on that line, whose place is
+    // rounded differently at another scale; elsewhere it keeps its value.
+    const size_t tickCount = drawn.Ticks.size();
+    for (size_t i = 0; i < tickCount; ++i) {
+        if (drawn.Ticks[i].X != drawn.MarkerX)
+            continue;
+        const size_t fractiles = 3;
+        if (tickCount >= fractiles && i >= tickCount - fractiles) {
+            const int k = static_cast<int>(i - (tickCount - fractiles)) + 2;
+            chart.MarkerX = QuantileToPixel(chart, k) + PlotLeftEdge;
+        } else {
+            const int value = chart.AxisMin + static_cast<int>(i) * StatTickStep(chart);
+            chart.MarkerX = Round((value - chart.AxisMin) * chart.Scale) + PlotLeftEdge;
+        }
+        return chart;
+    }
+    const double value = (drawn.MarkerX - PlotLeftEdge) / drawn.Scale + drawn.AxisMin;
+    chart.MarkerX = Round((value - chart.AxisMin) * chart.Scale) + PlotLeftEdge;
+    return chart;
+}
+
 void ComputeStatScale(StatChartLayout& chart)
 {
     const StatQuantiles& Q = chart.Quantiles;

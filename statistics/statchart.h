@@ -54,6 +54,13 @@ struct StatChartLayout {
 // decimals and no marker is set.
 StatChartLayout PrepareStatChart(int width, int height);
 
+// The chart of `drawn` laid out again for a bitmap of width x height (the
+// window's at 100 % for a printout or a copy): the same fractiles with the
+// scale of that width, and the marker, when set, at the same value (on the
+// same tick or fractile line when it stood on one). A value beyond that
+// chart's right limit leaves the marker off it.
+StatChartLayout StatChartForSize(const StatChartLayout& drawn, int width, int height);
+
 // Scale from the layout's quantiles: AxisMin, AxisMax and Scale. When the 10,
 // 75 and 90 % fractiles are equal the axis runs one unit from the 10 %
 // fractile.

@@ -20,6 +20,8 @@
 #include "platform/qtcanvas.h"
 #include "presentation/glyphs.h"
 #include "presentation/printsupport.h"
+#include "presentation/viewzoom.h"
+#include "presentation/zoomsteps.h"
 #include "shell/headingdialog.h"
 #include "shell/helpcontexts.h"
 #include "shell/keycodes.h"
@@ -36,6 +38,10 @@ constexpr int TopPanelHeight = 89;
 constexpr int ChartPanelHeight = 224;
 constexpr int RangeFieldLength = 10;
 constexpr int PercentFieldLength = 5;
+// Zoomed in, the chart keeps this much room and scrolls: the box, its
+// labels and the axis need about 200 units down.
+constexpr int LeastChartWidth = 600;
+constexpr int LeastChartHeight = 216;
 
 QImage BitmapOf(QSize size, qreal ratio = 1) { return QtCanvas::ScreenImage(size, ratio); }
 
@@ -117,11 +123,57 @@ void StatisticsWindow::resizeEvent(QResizeEvent* event)
     textPane->setGeometry(0, TopPanelHeight, width(), chartTop - TopPanelHeight);
     const int inset = chartPanel->frameWidth();
     pictureScroller->setGeometry(inset, inset, chartPanel->width() - 2 * inset, chartPanel->height() - 2 * inset);
-    // The paint box fills the scroll box; its size counts at once, before
-    // the window is shown, since the bitmap is sized from it.
+    // The paint box fills the scroll box, or takes the chart's size at the
+    // zoom when that is more; its size counts at once, before the window is
+    // shown, since the bitmap is sized from it.
+    const QSize shown = ChartSize() * ZoomFactor();
+    pictureView->setMinimumSize(ZoomFactor() > 1 ? shown : QSize(0, 0));
+    pictureView->resize(ChartRoom().expandedTo(pictureView->minimumSize()));
+}
+
+QSize StatisticsWindow::ChartRoom() const
+{
     const int border = pictureScroller->frameWidth();
-    pictureView->resize(std::max(1, pictureScroller->width() - 2 * border),
-                        std::max(1, pictureScroller->height() - 2 * border));
+    return QSize(std::max(1, pictureScroller->width() - 2 * border), std::max(1, pictureScroller->height() - 2 * border));
+}
+
+QSize StatisticsWindow::ChartSize() const
+{
+    const QSize room = ChartRoom();
+    return QSize(std::max(1, PictureLength(room.width(), LeastChartWidth)),
+                 std::max(1, PictureLength(room.height(), LeastChartHeight)));
+}
+
+StatChartLayout StatisticsWindow::PaperChart() const
+{
+    if (Parts().zoom.Percent() == NormalZoom)
+        return m_chart;
+    const QSize room = ChartRoom();
+    return StatChartForSize(m_chart, room.width(), room.height());
+}
+
+void StatisticsWindow::SizeChartBitmap()
+{
+    const QSize size = ChartSize();
+    StatBitmap = BitmapOf(size, PictureRatio());
+    m_bitmapCanvas->SetImage(&StatBitmap);
+    m_chart = PrepareStatChart(size.width(), size.height());
+}
+
+void StatisticsWindow::FollowZoom()
+{
+    AnalysisWindow::FollowZoom();
+    if (!isVisible() || !m_open)
+        return;
+    const bool noChart = m_chart.NoChart;
+    SizeChartBitmap();
+    if (noChart) {
+        m_chart.NoChart = true;
+        StatBitmap.fill(Qt::white);
+    } else {
+        RedrawStatChart(*m_bitmapCanvas, m_chart, m_table.Quantiles);
+    }
+    pictureView->update();
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)
@@ -134,9 +186,7 @@ void StatisticsWindow::showEvent(QShowEvent* event)
 
 void StatisticsWindow::FormShow()
 {
-    StatBitmap = BitmapOf(pictureView->size(), pictureView->devicePixelRatioF());
-    m_bitmapCanvas->SetImage(&StatBitmap);
-    m_chart = PrepareStatChart(pictureView->width(), pictureView->height());
+    SizeChartBitmap();
     BuildStatistics();
 }
 
@@ -352,9 +402,10 @@ void StatisticsWindow::CopyStatPicture()
 {
     if (m_chart.NoChart)
         return;
-    QImage picture = BitmapOf(QSize(pictureView->width(), StatPictureHeight));
+    // At 100 % whatever the zoom.
+    QImage picture = BitmapOf(QSize(ChartRoom().width(), StatPictureHeight));
     QtCanvas canvas(&picture);
-    if (DrawStatPicture(canvas, picture.width(), m_parts.lesson.Heading(), m_table.Lines, m_chart))
+    if (DrawStatPicture(canvas, picture.width(), m_parts.lesson.Heading(), m_table.Lines, PaperChart()))
         Platform::CopyImageToClipboard(picture);
 }
 
@@ -371,7 +422,7 @@ bool StatisticsWindow::PrintPicture(QWidget* owner)
     QtPrintTarget printer(m_parts.printer);
     const Lesson& lesson = m_parts.lesson;
     return PrintStatPicture(printer, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()),
-        lesson.CurrentSeries(), m_table.Lines, m_chart, AskPrinterOf(dialogOwner, m_parts.printer));
+        lesson.CurrentSeries(), m_table.Lines, PaperChart(), AskPrinterOf(dialogOwner, m_parts.printer));
 }
 
 void StatisticsWindow::PrintClicked()

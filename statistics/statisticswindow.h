@@ -103,8 +103,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void PrintCommand() override { PrintClicked(); }
+    // The chart drawn again at the zoom; the table and queries stay.
+    void FollowZoom() override;
 
 private:
+    // The room the chart's view gives at 100 %, the chart's size in its
+    // units at the zoom, and the chart as a printout or copy lays it out.
+    QSize ChartRoom() const;
+    QSize ChartSize() const;
+    StatChartLayout PaperChart() const;
+    void SizeChartBitmap();
     void FormShow();
     void FormClose();
     void RangeQuery();

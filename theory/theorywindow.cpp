@@ -148,7 +148,7 @@ void TheoryWindow::CompareWithSimulated()
     DrawCharts();
     // What was asked for in view: the comparison's text and its bars.
     textPane->verticalScrollBar()->setValue(comparisonLine);
-    pictureScroller->verticalScrollBar()->setValue(m_comparisonTop);
+    pictureScroller->verticalScrollBar()->setValue(qRound(m_comparisonTop * ZoomFactor()));
 }
 
 void TheoryWindow::LessonChanged(LessonChange change)
@@ -170,22 +170,23 @@ void TheoryWindow::ShowLines()
 
 void TheoryWindow::DrawCharts()
 {
+    // In the picture's units, at the zoom.
     const int border = 2 * pictureScroller->frameWidth();
-    const int width = std::max(MinPictureWidth, pictureScroller->width() - border - 20);
+    const int width = std::max(MinPictureWidth, PictureLength(pictureScroller->width() - border - 20, 0));
     // Measured on a scrap of the same resolution: the bitmap may not exist yet.
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsBold);
     // As high as the view, so one chart is seen whole, up to the full height.
-    const int viewHeight = pictureScroller->height() - 2 * pictureScroller->frameWidth();
+    const int viewHeight = PictureLength(pictureScroller->height() - 2 * pictureScroller->frameWidth(), 0);
     const int chartHeight = std::clamp(viewHeight, MinTheoryChartHeight, TheoryChartHeight);
     const int chartsHeight = TheoryChartsHeight(measure, chartHeight);
     // The simulated series' bars follow the lesson's charts, under a caption.
     const int captionHeight = 2 * measure.TextHeight("H");
     const int comparisonHeight = m_comparison ? captionHeight + chartHeight : 0;
     const QSize size(width, chartsHeight + comparisonHeight);
-    if (TheoryBitmap.size() != size)
-        TheoryBitmap = AnalysisPicture(size);
+    if (TheoryBitmap.deviceIndependentSize().toSize() != size || TheoryBitmap.devicePixelRatio() != PictureRatio())
+        TheoryBitmap = AnalysisPicture(size, PictureRatio());
     else
         TheoryBitmap.fill(Qt::white);
     m_bitmapCanvas->SetImage(&TheoryBitmap);
@@ -198,7 +199,7 @@ void TheoryWindow::DrawCharts()
                                     IntText(m_comparison->Runs) + " eksperimenter");
         DrawDistributionChart(*m_bitmapCanvas, *m_comparison, ChartBox{0, chartsHeight + captionHeight, width, chartHeight});
     }
-    pictureView->resize(size);
+    pictureView->resize((QSizeF(size) * ZoomFactor()).toSize());
     pictureView->update();
 }
 
@@ -224,7 +225,8 @@ QImage TheoryWindow::TheoryPicture() const
     QImage scrap = AnalysisPicture(QSize(1, 1));
     QtCanvas measure(&scrap);
     SetAnalysisChartFont(measure, fsNone);
-    const int width = std::max(MinPictureWidth, TheoryBitmap.width());
+    // As wide as the charts at 100 %, whatever the zoom.
+    const int width = std::max(MinPictureWidth, pictureScroller->width() - 2 * pictureScroller->frameWidth() - 20);
     QImage picture = AnalysisPicture(QSize(width, TheoryPictureHeight(measure, static_cast<int>(Lines.size()))));
     QtCanvas canvas(&picture);
     SetAnalysisChartFont(canvas, fsNone);

@@ -610,3 +610,41 @@ TEST_F(Marker, ToggleInvertsTheLineAcrossThePlot)
 }
 
 } // namespace
+
+namespace {
+
+// The reading line carried to another drawing of the chart (the window's at
+// 100 % for a copy, while the screen shows it zoomed) stands at the same
+// share of the plot's height.
+TEST(BarMarkerOnAnotherPlot, KeepsItsShareOfThePlot)
+{
+    BarMarker zoomed;
+    zoomed.Plot.Top = 50;
+    zoomed.Plot.Axis = 250; // 200 high
+    BarPlot normal;
+    normal.Top = 50;
+    normal.Axis = 650; // 600 high
+    struct Case {
+        int y;
+        int expected;
+    };
+    const Case cases[] = {
+        {250, 650}, // on the axis: not shown there either
+        {150, 350}, // half way
+        {50, 50},   // at the top
+        {249, 647}, // one unit above the axis is three here
+        {183, 449}, // 67/200 of the height: 201 above the axis
+    };
+    for (const Case& c : cases) {
+        zoomed.Y = c.y;
+        EXPECT_EQ(MarkerYOnPlot(zoomed, normal), c.expected) << c.y;
+    }
+    // And back: a plot of no height keeps the marker off.
+    BarMarker flat;
+    flat.Plot.Top = 50;
+    flat.Plot.Axis = 50;
+    flat.Y = 40;
+    EXPECT_EQ(MarkerYOnPlot(flat, normal), normal.Axis);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -321,6 +322,64 @@ TEST_F(StatChart, MouseMarkerShowsTheValueOrTheTickLabel)
         ExpectTextAt(screen, c.label, c.x + 5, Y - 50);
         EXPECT_EQ(screen.Pen.Mode, PenMode::Copy) << "pen mode given back";
     }
+}
+
+// The window's chart drawn zoomed in (half as many units across) and laid
+// out again at the window's size for a printout or copy: the marker shows
+// the same value there.
+TEST_F(StatChart, AZoomedChartsMarkerKeepsItsValueAtTheNormalSize)
+{
+    chart = PrepareStatChart(W / 2, H);
+    Show(ExampleOutcomes);
+    auto valueAt = [](const StatChartLayout& c) { return (c.MarkerX - 100) / c.Scale + c.AxisMin; };
+    // On a fractile's line the label is the fractile's; between ticks the
+    // value under the line, to within half a unit of the paper's scale.
+    std::vector<int> clicks;
+    for (const AxisTick& tick : chart.Ticks)
+        clicks.push_back(tick.X);
+    clicks.push_back(chart.Ticks.front().X + 7);
+    clicks.push_back((chart.Ticks[1].X + chart.Ticks[2].X) / 2 + 1);
+    for (int x : clicks) {
+        Click(true, x);
+        ASSERT_EQ(chart.MarkerX, x);
+        RecordingCanvas zoomedScreen;
+        StatChartLayout again = chart;
+        ToggleStatMarker(zoomedScreen, again);
+        const std::string zoomedLabel = zoomedScreen.Texts().back();
+
+        StatChartLayout paper = StatChartForSize(chart, W, H);
+        RecordingCanvas page;
+        DrawStatChart(page, paper);
+        ASSERT_TRUE(MarkerShownLeftOfRightLimit(paper)) << x;
+        page.Calls.clear();
+        ToggleStatMarker(page, paper);
+        const bool onTick = std::any_of(chart.Ticks.begin(), chart.Ticks.end(),
+                                        [x](const AxisTick& t) { return t.X == x; });
+        if (onTick)
+            EXPECT_EQ(page.Texts().back(), zoomedLabel) << x;
+        else
+            EXPECT_NEAR(valueAt(paper), valueAt(chart), 0.5 / paper.Scale) << x;
+    }
+    // The narrower chart reaches further right in values than the paper: a
+    // marker beyond the paper's right limit is left off, not put at a wrong
+    // value.
+    Click(true, chart.PlotRight - 3);
+    EXPECT_FALSE(MarkerShownLeftOfRightLimit([&] {
+        StatChartLayout paper = StatChartForSize(chart, W, H);
+        RecordingCanvas page;
+        DrawStatChart(page, paper);
+        return paper;
+    }()));
+    // The paper has the window's own plot: as wide as at 100 %.
+    const StatChartLayout paper = StatChartForSize(chart, W, H);
+    EXPECT_EQ(paper.PlotWidth, PrepareStatChart(W, H).PlotWidth);
+    EXPECT_EQ(paper.AxisY, Y);
+    // Without a marker none is carried over; without a chart none is drawn.
+    Click(false, chart.PlotLeft + 10);
+    EXPECT_EQ(StatChartForSize(chart, W, H).MarkerX, -1);
+    StatChartLayout none = PrepareStatChart(W / 2, H);
+    none.NoChart = true;
+    EXPECT_TRUE(StatChartForSize(none, W, H).NoChart);
 }
 
 TEST_F(StatChart, RightClickRemovesLineAndLabel)

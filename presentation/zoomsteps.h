@@ -1,0 +1,20 @@
+// The steps of the program's zoom, in per cent of the normal size, and the
+// room a picture is laid out in at a zoom.
+#pragma once
+
+constexpr int NormalZoom = 100;
+constexpr int SmallestZoom = 50;
+constexpr int LargestZoom = 400;
+
+// The next step up or down from `percent`; the ends stay where they are.
+int ZoomStepIn(int percent);
+int ZoomStepOut(int percent);
+// A remembered or asked-for zoom as one of the steps: the nearest, so a
+// value from an older or edited settings file still gives a zoom on offer.
+int NearestZoomStep(int percent);
+
+// The length, in the picture's own units, of a picture shown `shown` pixels
+// long at `percent`: the shown length divided by the zoom, but when zoomed
+// in never less than `least` units, nor less than it had at 100 % when that
+// was less; the picture then scrolls instead of being squeezed.
+int ZoomedPictureLength(int shown, int percent, int least);

@@ -1,0 +1,372 @@
+// The zoom of the program's views: the keys and the wheel change it in every
+// window that shows a text pane or a picture, for the whole program at once,
+// between its ends, and it is remembered; printouts and clipboard pictures
+// stay as at 100 %, and the reading lines land where the user points.
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QWheelEvent>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+
+#include "coverage/coveragewindow.h"
+#include "platform/printer.h"
+#include "presentation/viewzoom.h"
+#include "program_fixture.h"
+#include "statistics/statisticswindow.h"
+#include "theory/theorywindow.h"
+
+namespace {
+
+// What one window shows at the zoom: where keys and the wheel go, its text
+// pane and its picture.
+struct ZoomedWindow {
+    QWidget* window = nullptr;
+    QWidget* keys = nullptr;
+    QWidget* wheel = nullptr;
+    QPlainTextEdit* text = nullptr;
+    const QImage* picture = nullptr;
+};
+
+constexpr int NormalTextPixels = 16;
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+    ProgramUnderTest program;
+    QTemporaryDir dir;
+
+    MainWindow& Main() { return program.Main(); }
+    ResultsWindow& Results() { return program.Results(); }
+    StatisticsWindow& Statistics() { return program.Main().Statistics(); }
+    int Percent() { return Main().Zoom().Percent(); }
+
+    static void CtrlKey(QWidget* target, Qt::Key key) { QTest::keyClick(target, key, Qt::ControlModifier); }
+    static void CtrlWheel(QWidget* target, int eighths)
+    {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+    void ZoomTo(int percent)
+    {
+        Main().Zoom().SetPercent(percent);
+        QCOMPARE(Percent(), percent);
+    }
+
+    // Model 2 with 300 experiments, as a bar chart.
+    void ShowBarChart()
+    {
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(300);
+        ProgramUnderTest::Click(Results().barChartButton);
+        QVERIFY(Results().View().ChartShown);
+    }
+
+    ZoomedWindow Open(const QString& name)
+    {
+        ZoomedWindow w;
+        if (name == "Resultater") {
+            w = {&Main(), Results().pictureView, Results().pictureView, Results().textPage, &Results().PictureBitmap};
+        } else if (name == "Statistik") {
+            ProgramUnderTest::Click(Results().statisticsButton);
+            StatisticsWindow& s = Statistics();
+            w = {&s, s.textPane, s.pictureView, s.textPane, &s.StatBitmap};
+        } else if (name == "Teori") {
+            ProgramUnderTest::Trigger(Main().theoryAction);
+            TheoryWindow& t = Main().Theory();
+            w = {&t, t.pictureScroller, t.textPane->viewport(), t.textPane, &t.TheoryBitmap};
+        } else {
+            ProgramUnderTest::Trigger(Main().coverageAction);
+            CoverageWindow& c = Main().Coverage();
+            w = {&c, c.textPane, c.pictureView, c.textPane, &c.CoverageBitmap};
+        }
+        if (w.window != &Main())
+            w.window->activateWindow();
+        return w;
+    }
+
+    // The window at `percent`: its text at that size, its picture drawn
+    // with that many device pixels to a unit.
+    void ExpectFollows(const ZoomedWindow& w, int percent)
+    {
+        QCOMPARE(Percent(), percent);
+        QCOMPARE(w.text->font().pixelSize(), qRound(NormalTextPixels * percent / 100.0));
+        QVERIFY2(!w.picture->isNull(), "no picture");
+        QCOMPARE(w.picture->devicePixelRatio(), percent / 100.0);
+    }
+
+    // Page 1 of the printout as a picture.
+    QImage PrintedPage(const QString& pdf)
+    {
+        const QString stem = dir.filePath("page");
+        QFile::remove(stem + ".png");
+        QProcess p;
+        p.start("pdftoppm", {"-r", "60", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, stem});
+        p.waitForFinished(30000);
+        return QImage(stem + ".png");
+    }
+    void PrintTo(const QString& pdf)
+    {
+        QFile::remove(pdf);
+        Platform::SetPrintDialogHook([pdf](QPrinter& printer, Platform::PrintPages& pages, bool) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            pages.WholeDocument = true;
+            return true;
+        });
+    }
+
+    // The per cent the bar chart's reading line stands at.
+    static double BarReading(const BarMarker& m)
+    {
+        return (m.Plot.Axis - m.Y) * 100.0 / ((m.Plot.Axis - m.Plot.Top) * m.Plot.Scale);
+    }
+    // The widget row of the per-cent axis' k-th tick above the axis, found
+    // where the picture shows it: dark pixels just left of the axis line.
+    int TickRow(int k)
+    {
+        const QImage& picture = Results().PictureBitmap;
+        const BarPlot& plot = Results().Marker().Plot;
+        const qreal unit = picture.devicePixelRatio();
+        const int column = qRound((plot.Left - 5) * unit);
+        int found = 0;
+        for (int row = qRound(plot.Axis * unit) - 1; row > qRound(plot.Top * unit); --row) {
+            if (qGray(picture.pixel(column, row)) >= 128)
+                continue;
+            if (++found == k)
+                return row;
+            while (row > 0 && qGray(picture.pixel(column, row - 1)) < 128)
+                --row; // the rest of a thick tick
+        }
+        return -1;
+    }
+
+private slots:
+    void init() { program.Start(); }
+    void cleanup()
+    {
+        Platform::SetPrintDialogHook(nullptr);
+        QVERIFY2(program.unexpected.isEmpty(), qPrintable(program.unexpected.join(",")));
+        program.Stop();
+    }
+
+    void keysAndWheelZoomEveryWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"Resultater", "Statistik", "Teori", "Dækning"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void keysAndWheelZoomEveryWindow()
+    {
+        QFETCH(QString, window);
+        ShowBarChart();
+        const ZoomedWindow w = Open(window);
+        ExpectFollows(w, 100);
+        CtrlKey(w.keys, Qt::Key_Plus);
+        ExpectFollows(w, 110);
+        CtrlKey(w.keys, Qt::Key_Plus);
+        ExpectFollows(w, 125);
+        CtrlKey(w.keys, Qt::Key_Minus);
+        ExpectFollows(w, 110);
+        // The wheel over a pane zooms the program, not the pane's own text;
+        // a fine wheel's small turns add up to a notch.
+        CtrlWheel(w.wheel, 120);
+        ExpectFollows(w, 125);
+        CtrlWheel(w.wheel, -240);
+        ExpectFollows(w, 100);
+        CtrlWheel(w.wheel, -60);
+        ExpectFollows(w, 100);
+        CtrlWheel(w.wheel, -60);
+        ExpectFollows(w, 90);
+        // Without Ctrl the wheel scrolls as before.
+        QWheelEvent plain(QPointF(10, 10), w.wheel->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.wheel, &plain);
+        ExpectFollows(w, 90);
+        CtrlKey(w.keys, Qt::Key_0);
+        ExpectFollows(w, 100);
+        // One zoom for the whole program: the results window followed too.
+        CtrlKey(w.keys, Qt::Key_Plus);
+        QCOMPARE(Results().textPage->font().pixelSize(), qRound(NormalTextPixels * 1.1));
+        QCOMPARE(Results().PictureBitmap.devicePixelRatio(), 1.1);
+    }
+
+    void zoomStopsAtFiftyAndFourHundred()
+    {
+        ShowBarChart();
+        QWidget* keys = Results().pictureView;
+        QSignalSpy changes(&Main().Zoom(), &ViewZoom::changed);
+        for (int i = 0; i < 20; ++i)
+            CtrlKey(keys, Qt::Key_Plus);
+        QCOMPARE(Percent(), 400);
+        const int upTo400 = changes.count();
+        QVERIFY(upTo400 >= 5);
+        CtrlKey(keys, Qt::Key_Plus);
+        CtrlWheel(keys, 120);
+        QCOMPARE(Percent(), 400);
+        QCOMPARE(changes.count(), upTo400); // nothing announced past the end
+        QCOMPARE(Results().textPage->font().pixelSize(), 4 * NormalTextPixels);
+        for (int i = 0; i < 20; ++i)
+            CtrlWheel(keys, -120);
+        QCOMPARE(Percent(), 50);
+        CtrlKey(keys, Qt::Key_Minus);
+        QCOMPARE(Percent(), 50);
+        QCOMPARE(Results().textPage->font().pixelSize(), NormalTextPixels / 2);
+        QCOMPARE(Results().PictureBitmap.devicePixelRatio(), 0.5);
+        CtrlKey(keys, Qt::Key_0);
+        QCOMPARE(Percent(), 100);
+        QCOMPARE(Results().textPage->font().pixelSize(), NormalTextPixels);
+    }
+
+    void zoomIsRememberedAfterARestart()
+    {
+        ShowBarChart();
+        CtrlKey(Results().pictureView, Qt::Key_Plus);
+        CtrlKey(Results().pictureView, Qt::Key_Plus);
+        CtrlKey(Results().pictureView, Qt::Key_Plus);
+        QCOMPARE(Percent(), 150);
+        program.Restart();
+        QCOMPARE(Percent(), 150);
+        QCOMPARE(Results().textPage->font().pixelSize(), 24);
+        ProgramUnderTest::Trigger(Main().theoryAction);
+        QCOMPARE(Main().Theory().textPane->font().pixelSize(), 24);
+        QCOMPARE(Main().Theory().TheoryBitmap.devicePixelRatio(), 1.5);
+        // A new machine starts at 100 %.
+        program.Stop();
+        program.Start();
+        QCOMPARE(Percent(), 100);
+    }
+
+    void printoutsAreTheSameAtAnyZoom_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"Resultater", "Statistik", "Teori", "Dækning"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void printoutsAreTheSameAtAnyZoom()
+    {
+        QFETCH(QString, window);
+        ShowBarChart();
+        const ZoomedWindow w = Open(window);
+        auto print = [&](const QString& file) {
+            const QString pdf = dir.filePath(file);
+            PrintTo(pdf);
+            if (w.window == &Main())
+                Results().Print();
+            else
+                QTest::keyClick(w.window, Qt::Key_P, Qt::ControlModifier);
+            QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+        };
+        print("normal.pdf");
+        const QImage normal = PrintedPage(dir.filePath("normal.pdf"));
+        QVERIFY(!normal.isNull());
+        ZoomTo(200);
+        print("zoomed.pdf");
+        QCOMPARE(PrintedPage(dir.filePath("zoomed.pdf")), normal);
+        QCOMPARE(PdfText(dir.filePath("zoomed.pdf")), PdfText(dir.filePath("normal.pdf")));
+        ZoomTo(50);
+        print("small.pdf");
+        QCOMPARE(PrintedPage(dir.filePath("small.pdf")), normal);
+    }
+
+    void clipboardPicturesAreTheSameAtAnyZoom_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"Resultater", "Statistik", "Teori", "Dækning"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void clipboardPicturesAreTheSameAtAnyZoom()
+    {
+        QFETCH(QString, window);
+        ShowBarChart();
+        const ZoomedWindow w = Open(window);
+        auto copy = [&] {
+            QApplication::clipboard()->clear();
+            if (window == "Resultater")
+                ProgramUnderTest::Click(Results().copyButton);
+            else if (window == "Statistik")
+                Statistics().copyPictureButton->click();
+            else if (window == "Teori")
+                Main().Theory().copyPictureButton->click();
+            else
+                Main().Coverage().copyPictureButton->click();
+            return QApplication::clipboard()->image();
+        };
+        const QImage normal = copy();
+        QVERIFY(!normal.isNull());
+        for (int percent : {200, 67}) {
+            ZoomTo(percent);
+            const QImage zoomed = copy();
+            QCOMPARE(zoomed.size(), normal.size());
+            QVERIFY2(zoomed == normal, qPrintable(QString::number(percent)));
+        }
+    }
+
+    void barChartReadingLineLandsOnTheValuePointedAt_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {100, 200, 67, 150})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    void barChartReadingLineLandsOnTheValuePointedAt()
+    {
+        QFETCH(int, percent);
+        ShowBarChart();
+        ZoomTo(percent);
+        // The 10 % tick as the picture shows it: a click on it reads 10 %.
+        const int row = TickRow(2);
+        QVERIFY(row > 0);
+        const qreal unit = Results().PictureBitmap.devicePixelRatio();
+        QTest::mouseClick(Results().pictureView, Qt::LeftButton, {}, QPoint(300, row));
+        const BarMarker& marker = Results().Marker();
+        QVERIFY2(marker.Y != marker.Plot.Axis, "no reading line");
+        // Within a widget pixel, which zoomed out spans more than a unit.
+        const double onePixel = 100.0 / ((marker.Plot.Axis - marker.Plot.Top) * marker.Plot.Scale);
+        const double reach = onePixel * (1 + 1 / unit);
+        QVERIFY2(qAbs(BarReading(marker) - 10) <= reach, qPrintable(QString::number(BarReading(marker))));
+        // The line is drawn under the pointer.
+        const int column = qRound((marker.Plot.Right - 5) * unit);
+        bool drawn = false;
+        for (int r = row - 1; r <= row + 1; ++r)
+            drawn = drawn || qGray(Results().PictureBitmap.pixel(column, r)) < 128;
+        QVERIFY(drawn);
+    }
+
+    void statisticsReadingLineLandsOnTheFractilePointedAt_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {100, 200, 67})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    void statisticsReadingLineLandsOnTheFractilePointedAt()
+    {
+        QFETCH(int, percent);
+        ShowBarChart();
+        ZoomTo(percent);
+        ProgramUnderTest::Click(Results().statisticsButton);
+        const StatChartLayout& chart = Statistics().ChartLayout();
+        // The median's line, where the picture shows it.
+        const int median = static_cast<int>(chart.Ticks.size()) - 2;
+        const AxisTick tick = chart.Ticks[static_cast<size_t>(median)];
+        // A widget pixel is 1 / zoom units wide: zoomed out, the click may
+        // land on a neighbouring unit.
+        const qreal zoom = percent / 100.0;
+        const int x = static_cast<int>(std::floor((tick.X + 0.5) * zoom));
+        QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(x, 20));
+        const double reach = std::max(1.0, 1 / zoom);
+        QVERIFY2(qAbs(chart.MarkerX - tick.X) < reach, qPrintable(QString::number(chart.MarkerX)));
+        const double value = (chart.MarkerX - 100) / chart.Scale + chart.AxisMin;
+        QVERIFY(qAbs(value - chart.Quantiles[3]) <= reach / chart.Scale);
+        Statistics().close();
+    }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "presentation/zoomsteps.h"
+
+namespace {
+
+// Every step from one end to the other, as the keys walk them.
+std::vector<int> WalkFrom(int percent, int (*step)(int))
+{
+    std::vector<int> seen{percent};
+    for (int i = 0; i < 30; ++i) {
+        const int next = step(seen.back());
+        if (next == seen.back())
+            break;
+        seen.push_back(next);
+    }
+    return seen;
+}
+
+TEST(ZoomSteps, InAndOutWalkTheSameStepsBetweenTheEnds)
+{
+    const std::vector<int> up = WalkFrom(SmallestZoom, ZoomStepIn);
+    std::vector<int> down = WalkFrom(LargestZoom, ZoomStepOut);
+    EXPECT_EQ(up.front(), 50);
+    EXPECT_EQ(up.back(), 400);
+    std::reverse(down.begin(), down.end());
+    EXPECT_EQ(up, down);
+    // 100 % is on the way, and every step is larger than the one before.
+    EXPECT_NE(std::find(up.begin(), up.end(), NormalZoom), up.end());
+    for (size_t i = 1; i < up.size(); ++i)
+        EXPECT_LT(up[i - 1], up[i]);
+    // Small enough steps for a projector: never more than half again.
+    for (size_t i = 1; i < up.size(); ++i)
+        EXPECT_LE(up[i] * 2, up[i - 1] * 3) << up[i - 1] << " -> " << up[i];
+}
+
+TEST(ZoomSteps, NextStepFromAnyPercent)
+{
+    struct Case {
+        int percent;
+        int in;
+        int out;
+    };
+    const Case cases[] = {
+        {100, 110, 90}, {50, 67, 50},   {400, 400, 300}, {105, 110, 100},
+        {10, 50, 50},   {900, 400, 400}, {67, 80, 50},   {199, 200, 175},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZoomStepIn(c.percent), c.in) << c.percent;
+        EXPECT_EQ(ZoomStepOut(c.percent), c.out) << c.percent;
+    }
+}
+
+TEST(ZoomSteps, ARememberedValueBecomesTheNearestStep)
+{
+    const std::pair<int, int> cases[] = {{100, 100}, {150, 150}, {0, 50}, {-20, 50}, {1000, 400},
+                                         {120, 125}, {104, 100}, {68, 67}};
+    for (const auto& [remembered, step] : cases)
+        EXPECT_EQ(NearestZoomStep(remembered), step) << remembered;
+}
+
+TEST(ZoomSteps, APictureIsLaidOutInTheRoomTheZoomLeaves)
+{
+    struct Case {
+        int shown;
+        int percent;
+        int least;
+        int units;
+    };
+    const Case cases[] = {
+        {1000, 100, 638, 1000}, // as it always was
+        {500, 100, 638, 500},   // a small view is not made larger at 100 %
+        {1000, 200, 0, 500},    // twice as large: half the units
+        {1000, 50, 638, 2000},  // half as large: twice the units
+        {1000, 400, 638, 638},  // never squeezed below the least room
+        {500, 400, 638, 500},   // nor below what it had at 100 %
+        {1280, 150, 638, 853},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoomedPictureLength(c.shown, c.percent, c.least), c.units)
+            << c.shown << " at " << c.percent << " %";
+}
+
+} // namespace
