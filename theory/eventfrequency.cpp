@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "theory/distribution.h"
+
 namespace {
 
 // The probabilities of k = First..First + size - 1 of the binomial (n, p),
@@ -94,3 +96,30 @@ std::vector<double> RunningShares(const std::vector<int>& outcomes, const std::f
     }
     return shares;
 }
+
+bool EventFrequency::WithinBand() const
+{
+    if (Runs < 1 || static_cast<int>(Band.size()) < Runs)
+        return false;
+    const CountRange& range = Band[static_cast<size_t>(Runs - 1)];
+    return Count >= range.Low && Count <= range.High;
+}
+
+EventFrequency EventFrequencyOf(const CoverageEvent& event, const ExactDistribution& d,
+                                const std::vector<int>& outcomes, int bandLength)
+{
+    EventFrequency f;
+    f.Event = event;
+    f.Chance = EventChance(event, d);
+    f.Runs = static_cast<int>(outcomes.size());
+    f.Shares = RunningShares(outcomes, [&event](int x) { return event.Holds(x); });
+    f.Count = static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(), [&event](int x) { return event.Holds(x); }));
+    f.Band = CentralBinomialRanges(bandLength, f.Chance);
+    if (f.Runs > 0) {
+        f.Interval = IntervalOf(f.Runs, f.Count);
+        f.IntervalHoldsChance = IntervalHolds(f.Interval, f.Chance);
+    }
+    return f;
+}
+
+CoverageEvent MedianEvent(const ExactDistribution& d) { return {CoverageEventKind::AtMost, MedianOutcome(d)}; }

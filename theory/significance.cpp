@@ -30,6 +30,27 @@ std::string LevelText(SignificanceLevel level)
     return "5 %";
 }
 
+int LevelPercent(SignificanceLevel level)
+{
+    switch (level) {
+    case SignificanceLevel::OnePercent:
+        return 1;
+    case SignificanceLevel::TenPercent:
+        return 10;
+    case SignificanceLevel::FivePercent:
+        break;
+    }
+    return 5;
+}
+
+SignificanceLevel LevelOfPercent(int percent)
+{
+    for (SignificanceLevel level : SignificanceLevels)
+        if (LevelPercent(level) == percent)
+            return level;
+    return DefaultSignificanceLevel;
+}
+
 double ChiSquareCritical(int degreesOfFreedom, double share)
 {
     // The upper tail falls as x grows: bracket the value, then halve the
