@@ -112,8 +112,9 @@ EventFrequency EventFrequencyOf(const CoverageEvent& event, const ExactDistribut
     f.Event = event;
     f.Chance = EventChance(event, d);
     f.Runs = static_cast<int>(outcomes.size());
-    f.Shares = RunningShares(outcomes, [&event](int x) { return event.Holds(x); });
-    f.Count = static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(), [&event](int x) { return event.Holds(x); }));
+    const auto holds = [&event](int x) { return event.Holds(x); };
+    f.Shares = RunningShares(outcomes, holds);
+    f.Count = static_cast<int>(std::count_if(outcomes.begin(), outcomes.end(), holds));
     f.Band = CentralBinomialRanges(bandLength, f.Chance);
     if (f.Runs > 0) {
         f.Interval = IntervalOf(f.Runs, f.Count);

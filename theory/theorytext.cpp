@@ -271,7 +271,8 @@ StringList EventFrequencyLines(const TheoryReport& r)
     row("Relativ hyppighed:", PerCentText(static_cast<double>(e.Count) / e.Runs) + " (" + IntText(e.Count) + " af " +
                                   IntText(e.Runs) + " eksperimenter)");
     row("Eksakt sandsynlighed:", PerCentText(e.Chance));
-    row("95 %-interval for sandsynligheden:", ShownLimitText(e.Interval.Lower) + " .. " + ShownLimitText(e.Interval.Upper));
+    row("95 %-interval for sandsynligheden:",
+        ShownLimitText(e.Interval.Lower) + " .. " + ShownLimitText(e.Interval.Upper));
     lines.push_back(std::string("   Intervallet ") + (e.IntervalHoldsChance ? "indeholder" : "indeholder ikke") +
                     " den eksakte sandsynlighed.");
     const CountRange& band = e.Band[static_cast<size_t>(e.Runs - 1)];
@@ -279,7 +280,9 @@ StringList EventFrequencyLines(const TheoryReport& r)
     lines.push_back("   hyppighed fra " + PerCentText(static_cast<double>(band.Low) / e.Runs) + " til " +
                     PerCentText(static_cast<double>(band.High) / e.Runs) + ". Seriens ligger " +
                     (e.WithinBand() ? "inden for." : "uden for."));
-    if (r.Approximated)
+    // Drawn by the normal approximation, the frequency follows that
+    // distribution, not the exact chance; the class's own draws do not.
+    if (r.Approximated && !r.Typed)
         lines.push_back("   Serien er trukket med en normalfordeling, ikke kugle for kugle (se testen).");
     return lines;
 }

@@ -381,6 +381,33 @@ TEST(TheoryText, NormalApproximationOnlyWithReplacement)
               lines.end());
 }
 
+// A series drawn by the normal approximation is said to be so beside its
+// event's frequency; the class's own typed results and a series drawn ball
+// by ball are not.
+TEST(TheoryText, TheEventsFrequencyNamesTheNormalApproximation)
+{
+    const std::string note = "   Serien er trukket med en normalfordeling, ikke kugle for kugle (se testen).";
+    const std::vector<int> outcomes = {60, 55, 61, 70, 58, 62, 49, 66, 60, 57, 63, 59};
+    const struct {
+        const char* name;
+        bool noReplacement, typed, noted;
+    } cases[] = {{"drawn by the approximation", false, false, true},
+                 {"typed by the class", false, true, false},
+                 {"drawn ball by ball", true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Series series =
+            Series::FromOutcomes(outcomes, c.typed ? SeriesSource::Typed : SeriesSource::Drawn);
+        const StringList lines =
+            TheoryLines(BuildTheoryReport(MakeModel(1, 1000, 300, 200, c.noReplacement, "code"), series, true));
+        const auto event = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return l.rfind(" Hændelsen \"", 0) == 0; });
+        ASSERT_NE(event, lines.end());
+        const auto blank = std::find(event, lines.end(), " ");
+        EXPECT_EQ(std::find(event, blank, note) != blank, c.noted);
+    }
+}
+
 TEST(TheoryText, PValues)
 {
     EXPECT_EQ(PValueText(0.00005), "under 0.0001");
