@@ -10,6 +10,7 @@ namespace Platform {
 namespace {
 const char* const RecentFilesKey = "files/recent";
 const char* const LastFolderKey = "files/lastFolder";
+const char* const TestLevelKey = "theory/testLevelPercent";
 
 QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -63,6 +64,18 @@ void RememberLastFolder(const QString& folder)
 {
     QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
     settings.setValue(QString::fromLatin1(LastFolderKey), QDir(folder).absolutePath());
+}
+
+int TestLevelPercent()
+{
+    QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
+    return settings.value(QString::fromLatin1(TestLevelKey), 0).toInt();
+}
+
+void RememberTestLevelPercent(int percent)
+{
+    QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
+    settings.setValue(QString::fromLatin1(TestLevelKey), percent);
 }
 
 } // namespace Platform

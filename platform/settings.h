@@ -1,5 +1,5 @@
 // What the program remembers between runs (QSettings): the lesson files used
-// last and the folder the file dialogs start in.
+// last, the folder the file dialogs start in and the level "Teori" tests at.
 #pragma once
 
 #include <QString>
@@ -18,5 +18,10 @@ void ForgetRecentFile(const QString& path);
 // The folder used last, or the user's documents folder before any.
 QString LastFolder();
 void RememberLastFolder(const QString& folder);
+
+// The significance level of the test in per cent as chosen last, or 0
+// before any choice.
+int TestLevelPercent();
+void RememberTestLevelPercent(int percent);
 
 } // namespace Platform
