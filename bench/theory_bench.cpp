@@ -1,7 +1,9 @@
 // The "Teori" window's work: the exact distribution of each model and
 // replacement pair at its heaviest parameters, and for a series of 2000 of
-// the heaviest candidates the report with its text, the charts alone, and
-// the whole window (report, text and every chart drawn into its bitmap).
+// the heaviest candidates the report with its text, the charts alone, the
+// whole window (report with the event's frequency and band, text and every
+// chart drawn into its bitmap), the event's part alone, and the window's
+// work when the class changes the event.
 // Model 3 with replacement and N = R = 10000 is the heaviest window: its
 // distribution is a sum of 10000 waits, each step a pass over the window so
 // far, and that sum is most of the window's time; the long geometric tail of
@@ -24,6 +26,7 @@
 #include "simulation/progresswindow.h"
 #include "simulation/series.h"
 #include "theory/distribution.h"
+#include "theory/eventfrequency.h"
 #include "theory/theorychart.h"
 #include "theory/theorytext.h"
 #include "theory/theorywindow.h"
@@ -150,6 +153,38 @@ void BM_Window(benchmark::State& state)
     window.hide();
 }
 
+// Another x for the event, as "Mindst/Højst x" or the field gives it: the
+// event's frequency and band, the text and the charts again.
+void BM_EventChange(benchmark::State& state)
+{
+    const Setting& s = kSettings[state.range(0)];
+    state.SetLabel(s.name);
+    WindowSurroundings surroundings(s);
+    TheoryWindow window(surroundings.Parts());
+    window.show();
+    QApplication::processEvents();
+    const int median = window.Report.Event.Event.X;
+    int step = 0;
+    for (auto _ : state) {
+        window.TakeEventLimit(median + (step++ % 2));
+        benchmark::DoNotOptimize(window.TheoryBitmap.constBits());
+    }
+    window.hide();
+}
+
+// The event's part of the report alone: the running shares, the exact band
+// for 1..2000 experiments and the interval.
+void BM_EventFrequency(benchmark::State& state)
+{
+    const Setting& s = kSettings[state.range(0)];
+    state.SetLabel(s.name);
+    const TheoryReport report = BuildTheoryReport(ModelOf(s), SeriesOf(s), true);
+    for (auto _ : state) {
+        EventFrequency e = EventFrequencyOf(report.Event.Event, report.Exact, report.Outcomes, MaxRuns);
+        benchmark::DoNotOptimize(e.Band.data());
+    }
+}
+
 // The charts alone, drawn onto a bitmap through the one entry point that the
 // window, the picture copy and the printout share.
 void BM_Charts(benchmark::State& state)
@@ -190,6 +225,8 @@ BENCHMARK(BM_ExactDistribution)->Apply(Settings);
 BENCHMARK(BM_Report)->Apply(WindowSettings);
 BENCHMARK(BM_Window)->Apply(WindowSettings);
 BENCHMARK(BM_Charts)->Apply(WindowSettings);
+BENCHMARK(BM_EventChange)->Apply(WindowSettings);
+BENCHMARK(BM_EventFrequency)->Apply(WindowSettings);
 
 } // namespace
 

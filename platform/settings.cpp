@@ -12,6 +12,7 @@ const char* const RecentFilesKey = "files/recent";
 const char* const LastFolderKey = "files/lastFolder";
 const char* const ZoomKey = "view/zoom";
 constexpr int NormalZoom = 100;
+const char* const TestLevelKey = "theory/testLevelPercent";
 
 QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -79,6 +80,18 @@ void RememberZoom(int percent)
 {
     QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
     settings.setValue(QString::fromLatin1(ZoomKey), percent);
+}
+
+int TestLevelPercent()
+{
+    QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
+    return settings.value(QString::fromLatin1(TestLevelKey), 0).toInt();
+}
+
+void RememberTestLevelPercent(int percent)
+{
+    QSettings settings(QStringLiteral("Zorvel"), QStringLiteral("Zorvel"));
+    settings.setValue(QString::fromLatin1(TestLevelKey), percent);
 }
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 // What the program remembers between runs (QSettings): the lesson files used
-// last, the folder the file dialogs start in and the zoom of its views.
+// last, the folder the file dialogs start in, the zoom of its views and the level
+// "Teori" tests at.
 #pragma once
 
 #include <QString>
@@ -22,5 +23,9 @@ void RememberLastFolder(const QString& folder);
 // The zoom in per cent, 100 before any was chosen.
 int RememberedZoom();
 void RememberZoom(int percent);
+// The significance level of the test in per cent as chosen last, or 0
+// before any choice.
+int TestLevelPercent();
+void RememberTestLevelPercent(int percent);
 
 } // namespace Platform

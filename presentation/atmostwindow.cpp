@@ -113,6 +113,9 @@ void AtMostWindow::Estimate()
         for (const std::string& line : estimate.AppendedLines)
             lines << QString::fromStdString(line);
         emit estimateMade(lines);
+        int32_t x = 0;
+        if (ReadLimitNumber(limitField->text().toStdString(), x))
+            emit limitChosen(x);
     } else {
         Platform::MessageBox(this, QString::fromStdString(estimate.Refusal.Text),
                              QString::fromStdString(estimate.Refusal.Caption));

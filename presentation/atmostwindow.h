@@ -1,7 +1,8 @@
 // The window "   Mindst x / Højst x": the user types a whole number x and
 // reads the estimated chance of at most x and of at least x in the lesson's
 // series. The results also go to the end of the text page: the window hands
-// their lines on through estimateMade, which the results window follows.
+// their lines on through estimateMade, which the results window follows, and
+// the x through limitChosen, which "Teori" takes for its event.
 #pragma once
 
 #include <QDialog>
@@ -39,6 +40,8 @@ public:
 signals:
     // The lines an accepted estimate adds to the end of the text page.
     void estimateMade(const QStringList& appendedLines);
+    // The x of an accepted estimate.
+    void limitChosen(int x);
 
 public slots:
     void OkClicked();

@@ -216,6 +216,8 @@ void MainWindow::CreateWindows()
     m_statistics = std::make_unique<StatisticsWindow>(*m_parts);
     m_atMost = std::make_unique<AtMostWindow>(*m_parts);
     m_theory = std::make_unique<TheoryWindow>(*m_parts);
+    // The x the user asked "Mindst/Højst x" about is the event "Teori" follows.
+    connect(m_atMost.get(), &AtMostWindow::limitChosen, m_theory.get(), &TheoryWindow::TakeEventLimit);
     m_coverage = std::make_unique<CoverageWindow>(*m_parts);
     m_ownResults = std::make_unique<OwnResultsDialog>();
     m_results = new ResultsWindow(*m_parts,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "coverage/coveragetext.h"
 #include "platform/canvas.h"
 #include "shell/numtext.h"
 
@@ -326,10 +328,44 @@ private:
 
 } // namespace
 
-RunningMeanGeometry RunningMeanLayout(Canvas& c, const TheoryReport& r, const ChartBox& box)
+namespace {
+
+// The geometry of a chart over the experiments' logarithmic axis whose values
+// must show low..high, kept within floorValue..ceilingValue.
+RunningMeanGeometry LogAxisLayout(Canvas& c, const ChartBox& box, double low, double high, double floorValue,
+                                  std::optional<double> ceilingValue, int xMax)
 {
     RunningMeanGeometry g;
     const int th = c.TextHeight("H");
+    if (high - low < 1e-9) {
+        low -= 1;
+        high += 1;
+    }
+    g.YStep = NiceStep((high - low) / 5);
+    g.Low = std::floor(low / g.YStep) * g.YStep;
+    g.High = std::ceil(high / g.YStep) * g.YStep;
+    g.Low = std::max(g.Low, floorValue);
+    if (ceilingValue)
+        g.High = std::min(g.High, *ceilingValue);
+    if (g.High - g.Low < g.YStep * 1e-6)
+        g.High = g.Low + g.YStep;
+    g.YDecimals = g.YStep >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(g.YStep) - 1e-9));
+    g.XMax = xMax;
+
+    int widest = 0;
+    for (double v : YTicks(g))
+        widest = std::max(widest, c.TextWidth(YLabel(g, v)));
+    g.PlotLeft = box.Left + 25 + widest;
+    g.PlotRight = box.Left + box.Width - 40; // room for half the label at the axis's end
+    g.PlotTop = box.Top + 3 * th + 25;
+    g.AxisY = box.Top + box.Height - 2 * th - 15;
+    return g;
+}
+
+} // namespace
+
+RunningMeanGeometry RunningMeanLayout(Canvas& c, const TheoryReport& r, const ChartBox& box)
+{
     const ExactDistribution& d = r.Exact;
     const double mu = d.Mean;
     const double band = 2 * d.StandardDeviation / std::sqrt(static_cast<double>(SettledFrom));
@@ -340,30 +376,28 @@ RunningMeanGeometry RunningMeanLayout(Canvas& c, const TheoryReport& r, const Ch
         low = std::min(low, means[k]);
         high = std::max(high, means[k]);
     }
-    if (high - low < 1e-9) {
-        low -= 1;
-        high += 1;
-    }
-    g.YStep = NiceStep((high - low) / 5);
-    g.Low = std::floor(low / g.YStep) * g.YStep;
-    g.High = std::ceil(high / g.YStep) * g.YStep;
     // No mean can lie outside the possible outcomes, so neither does the axis.
-    g.Low = std::max(g.Low, static_cast<double>(d.SupportLow));
-    if (!d.Unbounded)
-        g.High = std::min(g.High, static_cast<double>(d.SupportHigh));
-    if (g.High - g.Low < g.YStep * 1e-6)
-        g.High = g.Low + g.YStep;
-    g.YDecimals = g.YStep >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(g.YStep) - 1e-9));
-    g.XMax = r.Valid ? std::max(r.Runs, SettledFrom) : MaxRuns;
+    return LogAxisLayout(c, box, low, high, static_cast<double>(d.SupportLow),
+                         d.Unbounded ? std::nullopt : std::optional<double>(d.SupportHigh), ExperimentAxisLength(r));
+}
 
-    int widest = 0;
-    for (double v : YTicks(g))
-        widest = std::max(widest, c.TextWidth(YLabel(g, v)));
-    g.PlotLeft = box.Left + 25 + widest;
-    g.PlotRight = box.Left + box.Width - 40; // room for half the label at the axis's end
-    g.PlotTop = box.Top + 3 * th + 25;
-    g.AxisY = box.Top + box.Height - 2 * th - 15;
-    return g;
+RunningMeanGeometry EventFrequencyLayout(Canvas& c, const TheoryReport& r, const ChartBox& box)
+{
+    const EventFrequency& e = r.Event;
+    double low = e.Chance * 100, high = e.Chance * 100;
+    const int bandLength = static_cast<int>(e.Band.size());
+    for (int n = std::min(SettledFrom, bandLength); n >= 1 && n <= bandLength; ++n) {
+        const CountRange& range = e.Band[static_cast<size_t>(n - 1)];
+        low = std::min(low, 100.0 * range.Low / n);
+        high = std::max(high, 100.0 * range.High / n);
+    }
+    const size_t from = static_cast<size_t>(std::min(SettledFrom, std::max(1, e.Runs)) - 1);
+    for (size_t k = from; k < e.Shares.size(); ++k) {
+        low = std::min(low, e.Shares[k] * 100);
+        high = std::max(high, e.Shares[k] * 100);
+    }
+    // A relative frequency lies between 0 and 100 %.
+    return LogAxisLayout(c, box, low, high, 0.0, 100.0, ExperimentAxisLength(r));
 }
 
 int ExperimentX(const RunningMeanGeometry& g, double n)
@@ -387,53 +421,13 @@ std::vector<int> ExperimentLabels(const RunningMeanGeometry& g)
     return labels;
 }
 
-void DrawRunningMeanChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
+namespace {
+
+// The axes of a chart over the experiments: values with their ticks up the
+// left, the experiments on the logarithmic scale along the bottom.
+void DrawLogAxes(Canvas& c, const RunningMeanGeometry& g)
 {
-    ResetTools(c);
-    if (!r.HasTheory)
-        return;
-    const RunningMeanGeometry g = RunningMeanLayout(c, r, box);
     const int th = c.TextHeight("H");
-    if (g.AxisY <= g.PlotTop || g.PlotRight <= g.PlotLeft)
-        return;
-    const double mu = r.Exact.Mean;
-    const double sigma = r.Exact.StandardDeviation;
-    auto bandAt = [&](double n) { return 2 * sigma / std::sqrt(n); };
-
-    // Before any experiment the theory alone: where the means will settle.
-    TextClear(c, box.Left + 20, box.Top + 5,
-              r.Valid ? "Gennemsnittet efter 1, 2, 3, ... eksperimenter"
-                      : "Gennemsnittet efter 1, 2, 3, ... eksperimenter (tegnes, når de er kørt)");
-    const int legendY = box.Top + 10 + th;
-    int x = box.Left + 40;
-    const struct {
-        TColor colour;
-        int width;
-        const char* text;
-    } legend[] = {{ObservedColour, 2, " Gennemsnit"}, {ExactColour, 2, " Teoretisk middelværdi"}};
-    for (const auto& item : legend) {
-        if (!r.Valid && item.colour == ObservedColour)
-            continue;
-        LegendLine(c, x, legendY + th / 2, item.colour, item.width);
-        TextClear(c, x + LegendSymbol + 4, legendY, item.text);
-        x += LegendSymbol + 4 + c.TextWidth(item.text) + 30;
-    }
-    c.Brush.Color = BandShade;
-    c.FillRect(x, legendY + 2, x + LegendSymbol, legendY + th - 2);
-    ResetTools(c);
-    TextClear(c, x + LegendSymbol + 4, legendY, " ± 2 standardfejl");
-
-    // The band as a shaded area, one pixel column at a time, cut to the plot.
-    c.Brush.Color = BandShade;
-    for (int col = g.PlotLeft; col < g.PlotRight && sigma > 0; ++col) {
-        const double b = bandAt(ExperimentAt(g, col));
-        const int top = ValueY(g, std::min(mu + b, g.High));
-        const int bottom = ValueY(g, std::max(mu - b, g.Low));
-        if (bottom > top)
-            c.FillRect(col, top, col + 1, bottom + 1);
-    }
-    ResetTools(c);
-
     c.Line(g.PlotLeft, g.PlotTop, g.PlotLeft, g.AxisY);
     c.Line(g.PlotLeft, g.AxisY, g.PlotRight, g.AxisY);
     for (double v : YTicks(g)) {
@@ -454,6 +448,63 @@ void DrawRunningMeanChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
     }
     const std::string unit = "antal eksperimenter (logaritmisk akse)";
     TextClear(c, g.PlotRight - c.TextWidth(unit), g.AxisY + 8 + th, unit);
+}
+
+// The legend of a chart over the experiments, under its title: lines in
+// their colours, then the shaded band.
+void DrawLogLegend(Canvas& c, const ChartBox& box, const std::vector<std::pair<TColor, const char*>>& lines,
+                   const char* band)
+{
+    const int th = c.TextHeight("H");
+    const int legendY = box.Top + 10 + th;
+    int x = box.Left + 40;
+    for (const auto& [colour, text] : lines) {
+        LegendLine(c, x, legendY + th / 2, colour, 2);
+        TextClear(c, x + LegendSymbol + 4, legendY, text);
+        x += LegendSymbol + 4 + c.TextWidth(text) + 30;
+    }
+    c.Brush.Color = BandShade;
+    c.FillRect(x, legendY + 2, x + LegendSymbol, legendY + th - 2);
+    ResetTools(c);
+    TextClear(c, x + LegendSymbol + 4, legendY, band);
+}
+
+} // namespace
+
+void DrawRunningMeanChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
+{
+    ResetTools(c);
+    if (!r.HasTheory)
+        return;
+    const RunningMeanGeometry g = RunningMeanLayout(c, r, box);
+    if (g.AxisY <= g.PlotTop || g.PlotRight <= g.PlotLeft)
+        return;
+    const double mu = r.Exact.Mean;
+    const double sigma = r.Exact.StandardDeviation;
+    auto bandAt = [&](double n) { return 2 * sigma / std::sqrt(n); };
+
+    // Before any experiment the theory alone: where the means will settle.
+    TextClear(c, box.Left + 20, box.Top + 5,
+              r.Valid ? "Gennemsnittet efter 1, 2, 3, ... eksperimenter"
+                      : "Gennemsnittet efter 1, 2, 3, ... eksperimenter (tegnes, når de er kørt)");
+    std::vector<std::pair<TColor, const char*>> legend;
+    if (r.Valid)
+        legend.emplace_back(ObservedColour, " Gennemsnit");
+    legend.emplace_back(ExactColour, " Teoretisk middelværdi");
+    DrawLogLegend(c, box, legend, " ± 2 standardfejl");
+
+    // The band as a shaded area, one pixel column at a time, cut to the plot.
+    c.Brush.Color = BandShade;
+    for (int col = g.PlotLeft; col < g.PlotRight && sigma > 0; ++col) {
+        const double b = bandAt(ExperimentAt(g, col));
+        const int top = ValueY(g, std::min(mu + b, g.High));
+        const int bottom = ValueY(g, std::max(mu - b, g.Low));
+        if (bottom > top)
+            c.FillRect(col, top, col + 1, bottom + 1);
+    }
+    ResetTools(c);
+
+    DrawLogAxes(c, g);
 
     c.Pen.Color = BandColour;
     if (sigma > 0)
@@ -473,6 +524,87 @@ void DrawRunningMeanChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
         mean.Add(ExperimentXExact(g, k), means[static_cast<size_t>(k - 1)]);
     if (r.Runs == 1 && means[0] >= g.Low && means[0] <= g.High) {
         const int x1 = ExperimentX(g, 1), y1 = ValueY(g, means[0]);
+        c.Brush.Color = ObservedColour;
+        c.FillRect(x1 - 2, y1 - 2, x1 + 3, y1 + 3);
+    }
+    ResetTools(c);
+}
+
+// ------------------------------------------------------ event frequency
+
+namespace {
+
+// The band's per cents at n experiments: the central range of the count over n.
+std::pair<double, double> BandAt(const EventFrequency& e, int n)
+{
+    const CountRange& range = e.Band[static_cast<size_t>(n - 1)];
+    return {100.0 * range.Low / n, 100.0 * range.High / n};
+}
+
+// The whole number of experiments whose place on the axis a pixel column
+// shows: the band holds for whole series only, so it steps from one to the next.
+int ExperimentsAtColumn(const RunningMeanGeometry& g, int col)
+{
+    return std::clamp(static_cast<int>(std::floor(ExperimentAt(g, col) + 1e-9)), 1, g.XMax);
+}
+
+} // namespace
+
+void DrawEventFrequencyChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
+{
+    ResetTools(c);
+    if (!r.HasTheory)
+        return;
+    const EventFrequency& e = r.Event;
+    const RunningMeanGeometry g = EventFrequencyLayout(c, r, box);
+    const int th = c.TextHeight("H");
+    if (g.AxisY <= g.PlotTop || g.PlotRight <= g.PlotLeft || static_cast<int>(e.Band.size()) < g.XMax)
+        return;
+
+    const std::string event = "\"" + CoverageEventText(e.Event) + "\"";
+    TextClear(c, box.Left + 20, box.Top + 5,
+              r.Valid ? "Relativ hyppighed af " + event + " efter 1, 2, 3, ... eksperimenter"
+                      : "Relativ hyppighed af " + event + " (tegnes, når de er kørt)");
+    std::vector<std::pair<TColor, const char*>> legend;
+    if (r.Valid)
+        legend.emplace_back(ObservedColour, " Hyppighed");
+    legend.emplace_back(ExactColour, " Sandsynlighed");
+    DrawLogLegend(c, box, legend, " 95 % af alle serier");
+
+    // The exact band, one pixel column at a time, cut to the plot.
+    c.Brush.Color = BandShade;
+    for (int col = g.PlotLeft; col < g.PlotRight; ++col) {
+        const auto [low, high] = BandAt(e, ExperimentsAtColumn(g, col));
+        if (low > g.High || high < g.Low)
+            continue;
+        const int top = ValueY(g, std::min(high, g.High));
+        const int bottom = ValueY(g, std::max(low, g.Low));
+        c.FillRect(col, top, col + 1, bottom + 1);
+    }
+    ResetTools(c);
+
+    DrawLogAxes(c, g);
+    TextClear(c, g.PlotLeft - 20, g.PlotTop - th - 5, "%");
+
+    c.Pen.Color = BandColour;
+    for (bool upper : {true, false}) {
+        ClippedPath edge(c, g);
+        for (int col = g.PlotLeft; col <= g.PlotRight; ++col) {
+            const auto [low, high] = BandAt(e, ExperimentsAtColumn(g, col));
+            edge.Add(col, upper ? high : low);
+        }
+    }
+    c.Pen.Color = ExactColour;
+    c.Pen.Width = 2;
+    const int chanceY = ValueY(g, e.Chance * 100);
+    c.Line(g.PlotLeft, chanceY, g.PlotRight, chanceY);
+
+    c.Pen.Color = ObservedColour;
+    ClippedPath frequency(c, g);
+    for (int k = 1; k <= e.Runs; ++k)
+        frequency.Add(ExperimentXExact(g, k), e.Shares[static_cast<size_t>(k - 1)] * 100);
+    if (e.Runs == 1 && e.Shares[0] * 100 >= g.Low && e.Shares[0] * 100 <= g.High) {
+        const int x1 = ExperimentX(g, 1), y1 = ValueY(g, e.Shares[0] * 100);
         c.Brush.Color = ObservedColour;
         c.FillRect(x1 - 2, y1 - 2, x1 + 3, y1 + 3);
     }
@@ -623,6 +755,9 @@ void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, c
         break;
     case TheoryChart::RunningMean:
         DrawRunningMeanChart(c, report, box);
+        break;
+    case TheoryChart::EventFrequency:
+        DrawEventFrequencyChart(c, report, box);
         break;
     case TheoryChart::BoxPlot:
         DrawBoxPlotChart(c, report, box);

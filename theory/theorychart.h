@@ -2,8 +2,10 @@
 // code draws the window's bitmap, the printed pages and the clipboard
 // picture: the series' bars with the exact chances over them; the running
 // mean of the series on a logarithmic axis beside the exact mean and its
-// shaded band of two standard errors; and the boxplot of the series above
-// that of the exact distribution on one axis.
+// shaded band of two standard errors; the running relative frequency of the
+// chosen event on the same axis beside its exact chance and the exact band
+// of 95 % of all series; and the boxplot of the series above that of the
+// exact distribution on one axis.
 #pragma once
 
 #include <string>
@@ -63,6 +65,12 @@ int ValueY(const RunningMeanGeometry& g, double v);
 std::vector<int> ExperimentLabels(const RunningMeanGeometry& g);
 void DrawRunningMeanChart(Canvas& c, const TheoryReport& report, const ChartBox& box);
 
+// The event's chart on the same axis: its relative frequency in per cent up,
+// within 0..100, wide enough for the frequency and the band from experiment
+// 10 on.
+RunningMeanGeometry EventFrequencyLayout(Canvas& c, const TheoryReport& report, const ChartBox& box);
+void DrawEventFrequencyChart(Canvas& c, const TheoryReport& report, const ChartBox& box);
+
 // The boxplots' geometry: values AxisLow..AxisHigh across, ticks every
 // Step; the series' box in the first row, the theory's in the second.
 struct BoxPlotGeometry {
@@ -86,16 +94,16 @@ double NiceStep(double rough);
 
 // The charts of the window, top to bottom, and the height each takes in the
 // canvas's current font.
-enum class TheoryChart { Distribution, RunningMean, BoxPlot };
+enum class TheoryChart { Distribution, RunningMean, EventFrequency, BoxPlot };
 constexpr TheoryChart TheoryChartOrder[] = {TheoryChart::Distribution, TheoryChart::RunningMean,
-                                            TheoryChart::BoxPlot};
-constexpr int TheoryChartHeight = 380; // the distribution chart and the running mean
+                                            TheoryChart::EventFrequency, TheoryChart::BoxPlot};
+constexpr int TheoryChartHeight = 380; // every chart but the boxplots
 int TheoryChartHeightOf(Canvas& c, TheoryChart chart);
 void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, const ChartBox& box);
 
 // Every chart of the window stacked from `top` in the given width: the
 // window's bitmap, the clipboard picture and the printout all draw them so.
-// The distribution and the running mean take `chartHeight` each (at least
+// Every chart but the boxplots takes `chartHeight` (at least
 // MinTheoryChartHeight); a window too low for TheoryChartHeight draws them
 // lower, so one is still seen whole.
 constexpr int MinTheoryChartHeight = 240;

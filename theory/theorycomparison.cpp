@@ -30,8 +30,8 @@ std::string TestSentence(const std::string& whose, const TheoryReport& r)
 {
     if (r.Approximated || !r.Fit.Possible)
         return whose + ": ingen test (for få eksperimenter i hver gruppe).";
-    const bool rejected = r.Fit.PValue < SignificanceLevel;
-    return whose + ": χ² = " + FixedText(r.Fit.Statistic, 2) + ", p-værdi " + PValueText(r.Fit.PValue) +
+    const bool rejected = r.Fit.PValue < LevelShare(r.Level);
+    return whose + ": χ² = " + FixedText(r.Fit.Statistic, 2) + ", p-værdi " + PValueText(r.Fit.PValue, r.Level) +
            (rejected ? ", nulhypotesen forkastes." : ", nulhypotesen forkastes ikke.");
 }
 

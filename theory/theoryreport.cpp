@@ -140,14 +140,32 @@ FiveNumbers ExactFiveNumbers(const ExactDistribution& d)
     return f;
 }
 
-TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries)
+TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries,
+                               const TheoryChoices& choices)
 {
     DistributionWorkspace workspace;
-    return BuildTheoryReport(model, series, hasSeries, workspace);
+    return BuildTheoryReport(model, series, hasSeries, workspace, choices);
+}
+
+void SetTestLevel(TheoryReport& r, SignificanceLevel level)
+{
+    r.Level = level;
+    r.Critical = r.Fit.Possible ? ChiSquareCritical(r.Fit.DegreesOfFreedom, LevelShare(level)) : 0.0;
+}
+
+void SetEvent(TheoryReport& r, const CoverageEvent& event)
+{
+    if (r.HasTheory)
+        r.Event = EventFrequencyOf(event, r.Exact, r.Outcomes, ExperimentAxisLength(r));
+}
+
+int ExperimentAxisLength(const TheoryReport& r)
+{
+    return r.Valid ? std::max(r.Runs, ShortestExperimentAxis) : MaxRuns;
 }
 
 TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries,
-                               DistributionWorkspace& workspace)
+                               DistributionWorkspace& workspace, const TheoryChoices& choices)
 {
     TheoryReport r;
     r.Model = model;
@@ -160,8 +178,10 @@ TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool ha
     r.ExactBox = ExactFiveNumbers(r.Exact);
     const int theoryLow = ExactFractile(r.Exact, LeftOutOfTheory / 2);
     const int theoryHigh = ExactFractile(r.Exact, 1 - LeftOutOfTheory / 2);
+    r.Level = choices.Level;
     if (!hasSeries || !SeriesComplete(series)) {
         GroupTheoryClasses(r, theoryLow, theoryHigh);
+        SetEvent(r, choices.Event.value_or(MedianEvent(r.Exact)));
         return r;
     }
     r.Valid = true;
@@ -191,6 +211,8 @@ TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool ha
                                        std::max(theoryHigh, r.Frequencies.back().first)),
                               r.Frequencies, r.Runs);
     r.Approximated = model.Number == 1 && NormalApproximationApplies(model);
+    SetTestLevel(r, choices.Level);
+    SetEvent(r, choices.Event.value_or(MedianEvent(r.Exact)));
     return r;
 }
 

@@ -1,11 +1,13 @@
 // What the "Teori" window shows of a series, taken once from the lesson:
 // the series and its model, the exact distribution, the classes of the table
-// and the chart, the moments, the chi-square test over the table's rows and
-// the five numbers of both boxplots. The window, its printout and its copies
+// and the chart, the moments, the chosen event's running frequency, the
+// chi-square test over the table's rows at the chosen level and the five
+// numbers of both boxplots. The window, its printout and its copies
 // all read this one record, so they agree with each other even after the
 // lesson has moved on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "model/model.h"
 #include "simulation/series.h"
 #include "theory/distribution.h"
+#include "theory/eventfrequency.h"
 #include "theory/fit.h"
+#include "theory/significance.h"
 
 // Outcomes Low..High of the series, as one row of the table and one bar.
 struct TheoryClass {
@@ -34,6 +38,14 @@ struct FiveNumbers {
     int Q3 = 0;
     int Max = 0;
     bool Fractiles = false;
+};
+
+// What the class chooses in the window: the event whose frequency it
+// follows and the level of the test.
+struct TheoryChoices {
+    // None chosen: "højst" the median of the distribution (MedianEvent).
+    std::optional<CoverageEvent> Event;
+    SignificanceLevel Level = DefaultSignificanceLevel;
 };
 
 struct TheoryReport {
@@ -78,6 +90,14 @@ struct TheoryReport {
     // The model-1 batches drew their outcomes by the normal approximation,
     // not from the exact distribution: no test is made against it.
     bool Approximated = false;
+    // The level of the test and, when it is made, the critical value of the
+    // chi-square distribution with its degrees of freedom at that level.
+    SignificanceLevel Level = DefaultSignificanceLevel;
+    double Critical = 0;
+
+    // With the theory: the event, its exact chance and band over the chart's
+    // axis (ExperimentAxisLength), and with a series its running frequency.
+    EventFrequency Event;
 
     FiveNumbers SeriesBox; // with a series
     FiveNumbers ExactBox;  // with the theory
@@ -85,10 +105,21 @@ struct TheoryReport {
 
 // The report of the model, and of its series when the lesson shows one
 // (hasSeries) of 1..2000 experiments, as a finished batch leaves it.
-TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries);
+TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries,
+                               const TheoryChoices& choices = {});
 // The same, the distribution summed in the caller's workspace.
 TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool hasSeries,
-                               DistributionWorkspace& workspace);
+                               DistributionWorkspace& workspace, const TheoryChoices& choices = {});
+
+// Another level for the report's test, or another event for its frequency:
+// the rest of the report stays as it is.
+void SetTestLevel(TheoryReport& report, SignificanceLevel level);
+void SetEvent(TheoryReport& report, const CoverageEvent& event);
+
+// The experiments 1..length across the charts' logarithmic axis: the
+// series' length, at least ShortestExperimentAxis, or MaxRuns before any.
+constexpr int ShortestExperimentAxis = 10;
+int ExperimentAxisLength(const TheoryReport& report);
 
 // The running mean after 1, 2, ..., Runs experiments (index 0 is after one).
 std::vector<double> RunningMeans(const TheoryReport& report);

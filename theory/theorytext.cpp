@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "coverage/coveragetext.h"
 #include "presentation/clipboard.h"
 #include "shell/numtext.h"
 
@@ -19,21 +20,41 @@ constexpr double MinShownPValue = 0.0001;
 constexpr int PValueDecimals = 4;
 constexpr int MaxPValueDecimals = 8;
 constexpr int GroupWidth = 13;
-const std::string TestName = "χ²-test på 5 %-signifikansniveau";
+constexpr int CriticalDecimals = 2;
+constexpr int MaxCriticalDecimals = 8;
+constexpr int EventLabelWidth = 39;
 
 // Four decimals, or as many more as it takes for the shown value to lie on
 // the same side of the level as the value itself.
-int DecimalsOf(double p)
+int DecimalsOf(double p, double level)
 {
     int d = PValueDecimals;
     while (d < MaxPValueDecimals) {
         const double scale = std::pow(10.0, d);
-        if ((std::round(p * scale) / scale < SignificanceLevel) == (p < SignificanceLevel))
+        if ((std::round(p * scale) / scale < level) == (p < level))
             break;
         ++d;
     }
     return d;
 }
+
+// Two decimals for the statistic and the critical value side by side, or as
+// many more as it takes for the shown values to stand in the order the
+// decision says: the statistic above the critical value when rejected, else
+// not above it.
+int ComparisonDecimals(double statistic, double critical, bool rejected)
+{
+    int d = CriticalDecimals;
+    while (d < MaxCriticalDecimals) {
+        const double scale = std::pow(10.0, d);
+        if ((std::round(statistic * scale) > std::round(critical * scale)) == rejected)
+            break;
+        ++d;
+    }
+    return d;
+}
+
+std::string PerCentText(double share) { return FixedText(share * 100, 2) + " %"; }
 
 // The outcomes of a group as the pupil reads them: the first group starts at
 // the smallest possible outcome and the last of an unbounded model has no
@@ -73,25 +94,37 @@ void AddGroups(const TheoryReport& r, StringList& lines)
     lines.push_back(GroupRow("I alt", r.Runs, expected, r.Fit.Statistic));
 }
 
-void AddDecision(const ChiSquareFit& fit, StringList& lines)
+void AddDecision(const TheoryReport& r, StringList& lines)
 {
+    const ChiSquareFit& fit = r.Fit;
+    const double level = LevelShare(r.Level);
+    const std::string levelText = LevelText(r.Level);
+    const bool rejected = fit.PValue < level;
     const int groups = static_cast<int>(fit.Classes.size());
     const std::string chi = FixedText(fit.Statistic, 2);
-    const std::string p = PValueText(fit.PValue);
+    const std::string p = PValueText(fit.PValue, r.Level);
     const std::string percent = fit.PValue < MinShownPValue
         ? "under " + FixedText(MinShownPValue * 100, PValueDecimals - 2)
-        : FixedText(fit.PValue * 100, DecimalsOf(fit.PValue) - 2);
+        : FixedText(fit.PValue * 100, DecimalsOf(fit.PValue, level) - 2);
+    const int d = ComparisonDecimals(fit.Statistic, r.Critical, rejected);
+    const std::string critical = FixedText(r.Critical, d);
     lines.push_back("   Teststørrelse:   χ² = " + chi);
     lines.push_back("   Frihedsgrader:   " + IntText(groups) + " grupper - 1 = " + IntText(fit.DegreesOfFreedom));
+    lines.push_back("   Kritisk værdi:   " + critical + " (χ²-fordelingen med " + IntText(fit.DegreesOfFreedom) +
+                    (fit.DegreesOfFreedom == 1 ? " frihedsgrad, " : " frihedsgrader, ") + levelText + ")");
     lines.push_back("   p-værdi:         " + p + " = " + percent + " %");
     lines.push_back("   p-værdien er sandsynligheden for at få χ² på mindst " + chi + ",");
     lines.push_back("   hvis nulhypotesen er sand.");
     lines.push_back(" ");
-    if (fit.PValue < SignificanceLevel) {
-        lines.push_back("   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes.");
-        lines.push_back("   Hvis modellen er rigtig, afviger under 5 % af alle serier så meget.");
+    const std::string comparison = "   Teststørrelsen χ² = " + FixedText(fit.Statistic, d) +
+        (rejected ? " er større end" : " er ikke større end") + " den kritiske værdi " + critical + ".";
+    if (rejected) {
+        lines.push_back("   Konklusion: p-værdien er under " + levelText + ", så nulhypotesen forkastes.");
+        lines.push_back(comparison);
+        lines.push_back("   Hvis modellen er rigtig, afviger under " + levelText + " af alle serier så meget.");
     } else {
-        lines.push_back("   Konklusion: p-værdien er mindst 5 %, så nulhypotesen forkastes ikke.");
+        lines.push_back("   Konklusion: p-værdien er mindst " + levelText + ", så nulhypotesen forkastes ikke.");
+        lines.push_back(comparison);
         lines.push_back("   Eksperimenterne strider ikke mod modellen, men de beviser ikke,");
         lines.push_back("   at den er rigtig.");
     }
@@ -215,16 +248,48 @@ void AddMoments(const TheoryReport& r, StringList& lines)
 
 } // namespace
 
-std::string PValueText(double p)
+std::string PValueText(double p, SignificanceLevel level)
 {
     if (p < MinShownPValue)
         return "under " + FixedText(MinShownPValue, PValueDecimals);
-    return FixedText(p, DecimalsOf(p));
+    return FixedText(p, DecimalsOf(p, LevelShare(level)));
+}
+
+std::string TestTitle(SignificanceLevel level) { return "χ²-test på " + LevelText(level) + "-signifikansniveau"; }
+
+StringList EventFrequencyLines(const TheoryReport& r)
+{
+    const EventFrequency& e = r.Event;
+    StringList lines{" Hændelsen \"" + CoverageEventText(e.Event) + "\""};
+    auto row = [&](const std::string& label, const std::string& value) {
+        lines.push_back(PadRight("   " + label, EventLabelWidth) + value);
+    };
+    if (!r.Valid) {
+        row("Eksakt sandsynlighed:", PerCentText(e.Chance));
+        return lines;
+    }
+    row("Relativ hyppighed:", PerCentText(static_cast<double>(e.Count) / e.Runs) + " (" + IntText(e.Count) + " af " +
+                                  IntText(e.Runs) + " eksperimenter)");
+    row("Eksakt sandsynlighed:", PerCentText(e.Chance));
+    row("95 %-interval for sandsynligheden:",
+        ShownLimitText(e.Interval.Lower) + " .. " + ShownLimitText(e.Interval.Upper));
+    lines.push_back(std::string("   Intervallet ") + (e.IntervalHoldsChance ? "indeholder" : "indeholder ikke") +
+                    " den eksakte sandsynlighed.");
+    const CountRange& band = e.Band[static_cast<size_t>(e.Runs - 1)];
+    lines.push_back("   Mindst 95 % af alle serier med " + IntText(e.Runs) + " eksperimenter har en relativ");
+    lines.push_back("   hyppighed fra " + PerCentText(static_cast<double>(band.Low) / e.Runs) + " til " +
+                    PerCentText(static_cast<double>(band.High) / e.Runs) + ". Seriens ligger " +
+                    (e.WithinBand() ? "inden for." : "uden for."));
+    // Drawn by the normal approximation, the frequency follows that
+    // distribution, not the exact chance; the class's own draws do not.
+    if (r.Approximated && !r.Typed)
+        lines.push_back("   Serien er trukket med en normalfordeling, ikke kugle for kugle (se testen).");
+    return lines;
 }
 
 StringList TheoryFitLines(const TheoryReport& r)
 {
-    StringList lines{" " + TestName};
+    StringList lines{" " + TestTitle(r.Level)};
     if (r.SingleOutcome) {
         const std::string x = IntText(r.Exact.SupportLow);
         lines.push_back("   Modellen giver altid udfaldet " + x + ", så alle eksperimenter giver " + x + ".");
@@ -248,7 +313,7 @@ StringList TheoryFitLines(const TheoryReport& r)
     lines.push_back(" ");
     AddGroups(r, lines);
     lines.push_back(" ");
-    AddDecision(r.Fit, lines);
+    AddDecision(r, lines);
     return lines;
 }
 
@@ -265,6 +330,9 @@ StringList TheoryLines(const TheoryReport& r)
     if (!r.Valid) {
         AddTheoryAlone(r, lines);
         lines.push_back(" ");
+        const StringList event = EventFrequencyLines(r);
+        lines.insert(lines.end(), event.begin(), event.end());
+        lines.push_back(" ");
         return lines;
     }
     lines.push_back("   Teori og eksperiment: " + IntText(r.Runs) + " eksperimenter" +
@@ -273,6 +341,9 @@ StringList TheoryLines(const TheoryReport& r)
     AddTable(r, lines);
     lines.push_back(" ");
     AddMoments(r, lines);
+    lines.push_back(" ");
+    const StringList event = EventFrequencyLines(r);
+    lines.insert(lines.end(), event.begin(), event.end());
     lines.push_back(" ");
     const StringList fit = TheoryFitLines(r);
     lines.insert(lines.end(), fit.begin(), fit.end());

@@ -1,17 +1,16 @@
 // The text of the "Teori" window: the table of observed against exact per
-// cents, the observed and exact mean and standard deviation, and the
-// chi-square test as the textbook sets it out: the null hypothesis, the
-// groups with observed and expected counts, the statistic, its degrees of
-// freedom, the p-value and the decision at the 5 % level.
+// cents, the observed and exact mean and standard deviation, the chosen
+// event's relative frequency beside its exact chance, and the chi-square
+// test as the textbook sets it out: the null hypothesis, the groups with
+// observed and expected counts, the statistic, its degrees of freedom, the
+// critical value, the p-value and the decision at the chosen level.
 #pragma once
 
 #include <string>
 
 #include "shell/numtext.h"
+#include "theory/significance.h"
 #include "theory/theoryreport.h"
-
-// The significance level of the test.
-constexpr double SignificanceLevel = 0.05;
 
 // The lines of the report, fixed-pitch; " " is an empty line. A report
 // without a series says so and gives the model's distribution alone; one
@@ -23,9 +22,17 @@ StringList TheoryLines(const TheoryReport& report);
 // by the normal approximation, too few experiments for two groups).
 StringList TheoryFitLines(const TheoryReport& report);
 
+// The block on the report's event: with a series its relative frequency at
+// the end, the exact chance, the 95 % interval for the chance from the
+// series and the band at the series' length; without one the chance alone.
+StringList EventFrequencyLines(const TheoryReport& report);
+
 // The p-value as the text shows it: "under 0.0001", or four decimals, more
-// when four would round it across the 5 % level.
-std::string PValueText(double p);
+// when four would round it across the level.
+std::string PValueText(double p, SignificanceLevel level = DefaultSignificanceLevel);
+
+// The test's title: "χ²-test på 5 %-signifikansniveau".
+std::string TestTitle(SignificanceLevel level);
 
 // The window's text: one blank line, then the lines.
 StringList TheoryMemoLines(const StringList& lines);

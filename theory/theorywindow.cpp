@@ -1,6 +1,10 @@
 #include "theory/theorywindow.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -9,14 +13,18 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "model/modeltext.h"
 #include "platform/dialogs.h"
+#include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/qtcanvas.h"
+#include "platform/settings.h"
 #include "presentation/glyphs.h"
 #include "presentation/printsupport.h"
 #include "shell/headingdialog.h"
@@ -29,7 +37,12 @@
 namespace {
 
 constexpr int ClientWidth = 880;
-constexpr int TopPanelHeight = 56;
+// The buttons in the first row, the event and the level in the second, close
+// together so the text keeps its room on a low screen.
+constexpr int FirstRowTop = 5;
+constexpr int GlyphButtonHeight = 33;
+constexpr int SecondRowTop = 42;
+constexpr int TopPanelHeight = 72;
 // The charts take half the window's body, at least room for one whole chart;
 // on a low screen the text keeps room for the model line, the table's head
 // and its first rows, and the charts are drawn lower to be seen whole.
@@ -48,13 +61,13 @@ TheoryWindow::TheoryWindow(const WindowParts& parts)
       m_subscription(parts.lesson, [this](LessonChange change) { LessonChanged(change); })
 {
     printButton = AddGlyphButton("printButton", QStringLiteral("Udskriv teori og tegninger på printer"),
-                                  GlyphIcon(Glyph::Print), QPoint(16, 12));
+                                  GlyphIcon(Glyph::Print), QPoint(16, FirstRowTop));
     headingButton = AddGlyphButton("headingButton", QStringLiteral("Navn eller overskrift til udskrifter"),
-                                  GlyphIcon(Glyph::Heading), QPoint(56, 12));
+                                  GlyphIcon(Glyph::Heading), QPoint(56, FirstRowTop));
     copyTextButton = AddGlyphButton("copyTextButton", QStringLiteral("Kopier teksten til Klippebordet"),
-                                  GlyphIcon(Glyph::Copy), QPoint(112, 12));
+                                  GlyphIcon(Glyph::Copy), QPoint(112, FirstRowTop));
     copyPictureButton = AddGlyphButton("copyPictureButton", QStringLiteral("Kopier tekst og tegninger til Klippebordet"),
-                                  PictureCopyIcon(Glyph::Theory), QPoint(152, 12));
+                                  PictureCopyIcon(Glyph::Theory), QPoint(152, FirstRowTop));
 
     textPane = AddTextPane(this);
     pictureScroller = AddPictureArea(this, &TheoryBitmap, false, pictureView);
@@ -69,14 +82,41 @@ TheoryWindow::TheoryWindow(const WindowParts& parts)
     compareButton->setToolTip(
         QStringLiteral("Træk en ny serie af samme størrelse fra modellen og vis den ved siden af seriens"));
     compareButton->adjustSize();
-    compareButton->move(200, (TopPanelHeight - compareButton->height()) / 2);
+    compareButton->move(200, FirstRowTop + (GlyphButtonHeight - compareButton->height()) / 2);
     connect(compareButton, &QPushButton::clicked, this, &TheoryWindow::CompareWithSimulated);
+
+    eventLabel = AddPanelLabel("eventLabel", QStringLiteral("Hændelse:"), QPoint(16, SecondRowTop + 4));
+    eventKindBox = new QComboBox(panel);
+    eventKindBox->setObjectName("eventKindBox");
+    eventKindBox->addItems({QStringLiteral("højst"), QStringLiteral("mindst")});
+    eventKindBox->setGeometry(126, SecondRowTop, 96, 26);
+    eventKindBox->setToolTip(QStringLiteral("Hændelsen, hvis relative hyppighed følges gennem serien"));
+    eventLabel->setBuddy(eventKindBox);
+    limitField = AddPanelField("limitField", 6, QRect(230, SecondRowTop, 80, 26));
+    limitField->setToolTip(QStringLiteral("x i hændelsen"));
+    levelLabel = AddPanelLabel("levelLabel", QStringLiteral("Signifikansniveau:"), QPoint(340, SecondRowTop + 4));
+    levelBox = new QComboBox(panel);
+    levelBox->setObjectName("levelBox");
+    for (SignificanceLevel level : SignificanceLevels)
+        levelBox->addItem(QString::fromStdString(LevelText(level)));
+    levelBox->setGeometry(levelLabel->geometry().right() + 12, SecondRowTop, 90, 26);
+    levelBox->setToolTip(QStringLiteral("Niveauet, χ²-testen laves på"));
+    levelLabel->setBuddy(levelBox);
+    m_level = LevelOfPercent(Platform::TestLevelPercent());
+    const auto levelAt = std::find(std::begin(SignificanceLevels), std::end(SignificanceLevels), m_level);
+    levelBox->setCurrentIndex(static_cast<int>(levelAt - std::begin(SignificanceLevels)));
+    connect(eventKindBox, &QComboBox::currentIndexChanged, this, [this] { EventEdited(); });
+    connect(limitField, &QLineEdit::textChanged, this, [this] { EventEdited(); });
+    connect(levelBox, &QComboBox::currentIndexChanged, this, &TheoryWindow::LevelChosen);
 
     setTabOrder(printButton, headingButton);
     setTabOrder(headingButton, copyTextButton);
     setTabOrder(copyTextButton, copyPictureButton);
     setTabOrder(copyPictureButton, compareButton);
-    setTabOrder(compareButton, closeButton);
+    setTabOrder(compareButton, eventKindBox);
+    setTabOrder(eventKindBox, limitField);
+    setTabOrder(limitField, levelBox);
+    setTabOrder(levelBox, closeButton);
     setTabOrder(closeButton, pictureScroller);
     InstallKeys();
 
@@ -121,11 +161,16 @@ void TheoryWindow::closeEvent(QCloseEvent* event)
 void TheoryWindow::BuildTheory()
 {
     const Lesson& lesson = Parts().lesson;
-    Report = BuildTheoryReport(lesson.CurrentModel(), lesson.CurrentSeries(), lesson.HasSeries(), m_workspace);
-    Lines = TheoryLines(Report);
+    // An event chosen for another model means nothing for this one.
+    if (m_eventModelCode != lesson.CurrentModel().Code)
+        m_event.reset();
+    Report = BuildTheoryReport(lesson.CurrentModel(), lesson.CurrentSeries(), lesson.HasSeries(), m_workspace,
+                               TheoryChoices{m_event, m_level});
     Description = ModelDescriptionLines(lesson.CurrentModel());
     m_comparison.reset();
+    ComposeLines();
     compareButton->setEnabled(Report.Valid);
+    ShowEvent();
     ShowLines();
     DrawCharts();
 }
@@ -137,18 +182,95 @@ void TheoryWindow::CompareWithSimulated()
     if (!m_generator)
         m_generator = Generator::FromClock();
     const Series simulated = DrawFromDistribution(Report.Exact, Report.Runs, *m_generator);
-    m_comparison = BuildTheoryReport(Report.Model, simulated, true, m_workspace);
-    Lines = TheoryLines(Report);
-    // The text pane shows one blank line before the report's lines.
-    const int comparisonLine = static_cast<int>(Lines.size()) + 1;
-    const StringList comparison = ComparisonLines(Report, *m_comparison);
-    Lines.insert(Lines.end(), comparison.begin(), comparison.end());
-    Lines.push_back(" ");
+    m_comparison =
+        BuildTheoryReport(Report.Model, simulated, true, m_workspace, TheoryChoices{Report.Event.Event, m_level});
+    const int comparisonLine = ComposeLines();
     ShowLines();
     DrawCharts();
     // What was asked for in view: the comparison's text and its bars.
     textPane->verticalScrollBar()->setValue(comparisonLine);
     pictureScroller->verticalScrollBar()->setValue(qRound(m_comparisonTop * ZoomFactor()));
+}
+
+int TheoryWindow::ComposeLines()
+{
+    Lines = TheoryLines(Report);
+    // The text pane shows one blank line before the report's lines.
+    const int comparisonLine = static_cast<int>(Lines.size()) + 1;
+    if (m_comparison) {
+        const StringList comparison = ComparisonLines(Report, *m_comparison);
+        Lines.insert(Lines.end(), comparison.begin(), comparison.end());
+        Lines.push_back(" ");
+    }
+    return comparisonLine;
+}
+
+void TheoryWindow::ShowEvent()
+{
+    const QSignalBlocker kind(eventKindBox);
+    const QSignalBlocker limit(limitField);
+    eventKindBox->setEnabled(Report.HasTheory);
+    limitField->setEnabled(Report.HasTheory);
+    if (!Report.HasTheory)
+        return;
+    eventKindBox->setCurrentIndex(Report.Event.Event.Kind == CoverageEventKind::AtMost ? 0 : 1);
+    limitField->setText(QString::number(Report.Event.Event.X));
+}
+
+void TheoryWindow::EventEdited()
+{
+    int32_t x = 0;
+    if (ReadWholeNumber(limitField->text().toStdString(), x))
+        ChooseEvent(x);
+}
+
+void TheoryWindow::TakeEventLimit(int x)
+{
+    {
+        // The field shows it; the event is set here, whatever the text reads.
+        const QSignalBlocker limit(limitField);
+        limitField->setText(QString::number(x));
+    }
+    ChooseEvent(x);
+}
+
+void TheoryWindow::ChooseEvent(int x)
+{
+    const CoverageEventKind kind =
+        eventKindBox->currentIndex() == 0 ? CoverageEventKind::AtMost : CoverageEventKind::AtLeast;
+    m_event = CoverageEvent{kind, x};
+    m_eventModelCode = Parts().lesson.CurrentModel().Code;
+    // A hidden window builds its report with the event when it opens.
+    if (!isVisible() || !Report.HasTheory)
+        return;
+    SetEvent(Report, *m_event);
+    ComposeLines();
+    ShowLines(true);
+    DrawCharts();
+}
+
+void TheoryWindow::LevelChosen(int index)
+{
+    if (index < 0 || index >= static_cast<int>(std::size(SignificanceLevels)))
+        return;
+    m_level = SignificanceLevels[index];
+    Platform::RememberTestLevelPercent(LevelPercent(m_level));
+    SetTestLevel(Report, m_level);
+    if (m_comparison)
+        SetTestLevel(*m_comparison, m_level);
+    ComposeLines();
+    ShowLines(true);
+}
+
+bool TheoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != limitField || event->type() != QEvent::KeyPress)
+        return AnalysisWindow::eventFilter(watched, event);
+    char key = '\0';
+    if (!Platform::TypedCharacter(*static_cast<QKeyEvent*>(event), key))
+        return false;
+    // Only digits go in; the event follows each change of the field.
+    return key == '\r' || !KeyInSet(DigitKeys, key);
 }
 
 void TheoryWindow::LessonChanged(LessonChange change)
@@ -160,12 +282,15 @@ void TheoryWindow::LessonChanged(LessonChange change)
     BuildTheory();
 }
 
-void TheoryWindow::ShowLines()
+void TheoryWindow::ShowLines(bool keepPlace)
 {
+    const int place = textPane->verticalScrollBar()->value();
     QStringList lines;
     for (const std::string& line : TheoryMemoLines(Lines))
         lines << QString::fromStdString(line);
     textPane->setPlainText(lines.join(QLatin1Char('\n')));
+    if (keepPlace)
+        textPane->verticalScrollBar()->setValue(place);
 }
 
 void TheoryWindow::DrawCharts()

@@ -1,23 +1,29 @@
 // The "Teori" window: the lesson's series beside the exact distribution of
-// its model. On top the table of observed and exact per cents, the moments
-// and the chi-square test; below it the charts, one under the other: the
-// bars with the exact chances over them, the running mean with the exact
-// mean and its band, and the boxplots of the series and of the theory.
-// It is not modal, follows every change of the model and the series while it
-// is open, and has its own print and copy commands. It is only hidden when
-// closed.
+// its model. On top the table of observed and exact per cents, the moments,
+// the chosen event's relative frequency and the chi-square test at the chosen
+// level; below it the charts, one under the other: the bars with the exact
+// chances over them, the running mean with the exact mean and its band, the
+// event's running frequency with its exact chance and band, and the
+// boxplots of the series and of the theory. It is not modal, follows every
+// change of the model and the series while it is open, and has its own print
+// and copy commands. It is only hidden when closed.
 #pragma once
 
 #include <QImage>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "lesson/lesson.h"
 #include "presentation/analysiswindow.h"
 #include "shell/numtext.h"
 #include "theory/distribution.h"
+#include "theory/significance.h"
 #include "theory/theoryreport.h"
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -35,6 +41,11 @@ public:
     QToolButton* copyTextButton;    // copy the text
     QToolButton* copyPictureButton; // copy text and pictures as one picture
     QPushButton* compareButton;     // a simulated series beside the lesson's
+    QLabel* eventLabel;             // "Hændelse:"
+    QComboBox* eventKindBox;        // "højst" / "mindst"
+    QLineEdit* limitField;          // x of the event
+    QLabel* levelLabel;             // "Signifikansniveau:"
+    QComboBox* levelBox;            // "1 %", "5 %", "10 %"
     QPlainTextEdit* textPane;
     QScrollArea* pictureScroller;
     PictureBox* pictureView;
@@ -61,6 +72,13 @@ public:
     void CopyTheoryPicture();
     // The picture of text and charts that the copy puts on the clipboard.
     QImage TheoryPicture() const;
+    // The level the test is made at: the one chosen last, also before this
+    // start, or 5 %.
+    SignificanceLevel TestLevel() const { return m_level; }
+
+    // The x of "Mindst/Højst x" as the event's x for the lesson's model, with
+    // the kind of event the window shows.
+    void TakeEventLimit(int x);
 
 public slots:
     void PrintClicked();
@@ -72,12 +90,25 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void PrintCommand() override { PrintClicked(); }
 
 private:
     // The charts into the bitmap, for the paint box's width.
     void DrawCharts();
-    void ShowLines();
+    // The report's lines, and the comparison's under them if one is shown;
+    // returns the pane's line where the comparison starts.
+    int ComposeLines();
+    // The lines into the text pane, at the top or where the reader was.
+    void ShowLines(bool keepPlace = false);
+    // The event of the fields, when x reads as a whole number.
+    void EventEdited();
+    // The kind the box shows with this x becomes the event, for the lesson's
+    // model.
+    void ChooseEvent(int x);
+    void LevelChosen(int index);
+    // The fields show the report's event without acting on it.
+    void ShowEvent();
 
     // An open window follows each change of the model and the series.
     void LessonChanged(LessonChange change);
@@ -91,5 +122,11 @@ private:
     std::optional<Generator> m_generator;
     std::optional<TheoryReport> m_comparison;
     int m_comparisonTop = 0; // where its caption starts in the bitmap
+    SignificanceLevel m_level = DefaultSignificanceLevel;
+    // The event chosen in the window or taken from "Mindst/Højst x", for the
+    // model of that code; none for another model, which starts from its
+    // median.
+    std::optional<CoverageEvent> m_event;
+    std::string m_eventModelCode;
     LessonSubscription m_subscription;
 };

@@ -65,7 +65,7 @@ class PlacementTest : public QObject {
                              : ProgramUnderTest::Click(Results().statisticsButton);
     }
 
-    // The height the window draws each of its two upper charts at.
+    // The height the window draws each of its charts but the boxplots at.
     int ChartHeightShown()
     {
         QImage scrap(1, 1, QImage::Format_RGB32);
@@ -75,7 +75,7 @@ class PlacementTest : public QObject {
         measure.Font.Name = "Courier New";
         measure.Font.Size = 12;
         measure.Font.Style = fsBold;
-        return (Theory().TheoryBitmap.height() - TheoryChartHeightOf(measure, TheoryChart::BoxPlot)) / 2;
+        return (Theory().TheoryBitmap.height() - TheoryChartHeightOf(measure, TheoryChart::BoxPlot)) / 3;
     }
 
 private slots:

@@ -4,6 +4,10 @@
 // PDF file without an empty page (read back with pdftotext), copies its text and its picture to the
 // in-process clipboard, and changes nothing in the other views.
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -14,9 +18,12 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include "coverage/coveragetext.h"
 #include "platform/printer.h"
 #include "presentation/barchart.h"
 #include "platform/qtcanvas.h"
+#include "lesson/ownresultsdialog.h"
+#include "presentation/atmostwindow.h"
 #include "program_fixture.h"
 #include "simulation/series.h"
 #include "statistics/statisticswindow.h"
@@ -50,6 +57,14 @@ const QStringList FirstRedText = {
     "   Gennemsnit:                2.40         2.00",
     "   Standardafvigelse:         0.49         1.41",
     " ",
+    " Hændelsen \"højst 1\"",
+    "   Relativ hyppighed:                  0.00 % (0 af 20 eksperimenter)",
+    "   Eksakt sandsynlighed:               50.00 %",
+    "   95 %-interval for sandsynligheden:  0.0000 .. 0.1684",
+    "   Intervallet indeholder ikke den eksakte sandsynlighed.",
+    "   Mindst 95 % af alle serier med 20 eksperimenter har en relativ",
+    "   hyppighed fra 30.00 % til 70.00 %. Seriens ligger uden for.",
+    " ",
     " χ²-test på 5 %-signifikansniveau",
     "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
     "   Grupper: udfaldene, lagt sammen til hver forventes mindst 5 gange.",
@@ -65,11 +80,13 @@ const QStringList FirstRedText = {
     " ",
     "   Teststørrelse:   χ² = 21.60",
     "   Frihedsgrader:   3 grupper - 1 = 2",
+    "   Kritisk værdi:   5.99 (χ²-fordelingen med 2 frihedsgrader, 5 %)",
     "   p-værdi:         under 0.0001 = under 0.01 %",
     "   p-værdien er sandsynligheden for at få χ² på mindst 21.60,",
     "   hvis nulhypotesen er sand.",
     " ",
     "   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes.",
+    "   Teststørrelsen χ² = 21.60 er større end den kritiske værdi 5.99.",
     "   Hvis modellen er rigtig, afviger under 5 % af alle serier så meget.",
     " ",
 };
@@ -143,6 +160,32 @@ class TheoryWindowTest : public QObject {
         const TheoryReport& r = W().Report;
         return r.Valid && r.Model == program.Lesson().CurrentModel() && r.Runs == Runs() &&
             r.Outcomes == program.CurrentSeries().Outcomes();
+    }
+    // Two draws from 1 red of 2 (1/4, 1/2, 1/4): none of 0, 14 of 1 and 6 of
+    // 2 give χ² = 5 + 1.6 + 0.2 = 6.8 with 2 degrees of freedom, p = e^-3.4
+    // = 0.0334: rejected at 5 % and 10 %, kept at 1 %.
+    void TwoDrawsSeries()
+    {
+        program.ChooseModel(1, "2", "1", "2");
+        program.RunSeries(20);
+        QList<int> outcomes;
+        for (int i = 0; i < 20; ++i)
+            outcomes << (i < 14 ? 1 : 2);
+        program.KnownSeries(outcomes);
+    }
+
+    // The event's part of the window is what the lesson's series gives now.
+    void VerifyEventIsTheLessons()
+    {
+        const ::Lesson& lesson = program.Lesson();
+        TheoryChoices choices;
+        choices.Event = W().Report.Event.Event;
+        choices.Level = W().TestLevel();
+        QStringList expected;
+        for (const std::string& line : TheoryMemoLines(
+                 TheoryLines(BuildTheoryReport(lesson.CurrentModel(), lesson.CurrentSeries(), lesson.HasSeries(), choices))))
+            expected << QString::fromStdString(line);
+        QCOMPARE(Memo(), expected);
     }
     // The window shows the lesson's series.
     void VerifyShowsTheCurrentSeries()
@@ -231,21 +274,29 @@ private slots:
         QVERIFY(W().textPane->isReadOnly());
         // Every chart is in the bitmap: hatched blue bars and red points on
         // top, then the blue running mean, red exact mean and the shaded
-        // band, then the blue and red boxplots.
+        // band, then the event's blue frequency, red chance and shaded band,
+        // then the blue and red boxplots.
         const QImage& bitmap = W().TheoryBitmap;
         const int boxHeight = ChartHeight(fsBold, false);
-        QCOMPARE(bitmap.height(), 2 * TheoryChartHeight + boxHeight);
+        QCOMPARE(bitmap.height(), 3 * TheoryChartHeight + boxHeight);
         QCOMPARE(W().pictureView->size(), bitmap.size());
         const QRect upper(0, 40, bitmap.width(), TheoryChartHeight - 40);
         const QRect middle(0, TheoryChartHeight + 60, bitmap.width(), TheoryChartHeight - 60);
-        const QRect lower(0, 2 * TheoryChartHeight + 40, bitmap.width(), boxHeight - 40);
+        const QRect event(0, 2 * TheoryChartHeight + 60, bitmap.width(), TheoryChartHeight - 60);
+        const QRect lower(0, 3 * TheoryChartHeight + 40, bitmap.width(), boxHeight - 40);
         QVERIFY(PixelsLike(bitmap, upper, Qt::blue) > 200);
         QVERIFY(PixelsLike(bitmap, upper, Qt::red) > 50);
-        QVERIFY(PixelsLike(bitmap, middle, Qt::blue) > 200);
-        QVERIFY(PixelsLike(bitmap, middle, Qt::red) > 200);
-        QVERIFY(PixelsLike(bitmap, middle, QColor(0xCC, 0xEE, 0xCC)) > 2000);
+        for (const QRect& overExperiments : {middle, event}) {
+            QVERIFY(PixelsLike(bitmap, overExperiments, Qt::blue) > 200);
+            QVERIFY(PixelsLike(bitmap, overExperiments, Qt::red) > 200);
+            QVERIFY(PixelsLike(bitmap, overExperiments, QColor(0xCC, 0xEE, 0xCC)) > 2000);
+        }
         QVERIFY(PixelsLike(bitmap, lower, Qt::blue) > 100);
         QVERIFY(PixelsLike(bitmap, lower, Qt::red) > 100);
+        // The fields show the event the text and the chart follow.
+        QCOMPARE(W().eventKindBox->currentText(), QStringLiteral("højst"));
+        QCOMPARE(W().limitField->text(), QStringLiteral("1"));
+        QCOMPARE(W().levelBox->currentText(), QStringLiteral("5 %"));
         QVERIFY(program.messages.isEmpty());
     }
 
@@ -333,21 +384,23 @@ private slots:
         QVERIFY(Memo().contains("      over 22              0         0.00         0.74"));
     }
 
-    // The text on as many pages as it fills, the charts on the last; no
-    // page is empty, with a heading or without one. 30 of each of 3..6 red
-    // (Zorvel1(100,30,20,ja)) fill the first page but for the closing blank
-    // line, which once made a page of its own; 30 of each of 3..13 run on.
+    // The text on as many pages as it fills, the charts on the last two; no
+    // page is empty, with a heading or without one. 10 of each of 4 and 5
+    // red (Zorvel1(100,30,20,ja)) fill the first page but for the closing
+    // blank line, which once made a page of its own; the first reds and 30
+    // of each of 3..13 run on.
     void printsTextThenCharts_data()
     {
         QTest::addColumn<QString>("heading");
         QTest::addColumn<int>("lowest");
         QTest::addColumn<int>("values");
+        QTest::addColumn<int>("copies");
         QTest::addColumn<int>("pages");
         for (const char* heading : {"Klasse 2b", ""}) {
             const char* with = *heading ? "with a heading" : "without a heading";
-            QTest::addRow("first red, %s", with) << heading << 0 << 0 << 2;
-            QTest::addRow("all but a blank line on the first page, %s", with) << heading << 3 << 4 << 2;
-            QTest::addRow("text over two pages, %s", with) << heading << 3 << 11 << 3;
+            QTest::addRow("first red, %s", with) << heading << 0 << 0 << 0 << 4;
+            QTest::addRow("all but a blank line on the first page, %s", with) << heading << 4 << 2 << 10 << 3;
+            QTest::addRow("text over two pages, %s", with) << heading << 3 << 11 << 30 << 4;
         }
     }
     void printsTextThenCharts()
@@ -355,6 +408,7 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(int, lowest);
         QFETCH(int, values);
+        QFETCH(int, copies);
         QFETCH(int, pages);
         QList<int> outcomes = FirstRed;
         if (values == 0) {
@@ -363,7 +417,7 @@ private slots:
             program.ChooseModel(1, "100", "30", "20");
             outcomes.clear();
             for (int v = lowest; v < lowest + values; ++v)
-                for (int i = 0; i < 30; ++i)
+                for (int i = 0; i < copies; ++i)
                     outcomes << v;
         }
         program.RunSeries(20);
@@ -376,16 +430,25 @@ private slots:
         QCOMPARE(PdfPages(pdf), pages);
         for (int page = 1; page <= pages; ++page)
             QVERIFY2(!PdfText(pdf, page, page).trimmed().isEmpty(), qPrintable(QString("page %1").arg(page)));
-        // The three charts on the last page, under the heading.
-        const QString charts = PdfText(pdf, pages, pages);
-        if (!heading.isEmpty())
+        // The four charts on the last two pages, two on each, under the heading.
+        const QString charts = PdfText(pdf, pages - 1, pages - 1);
+        const QString moreCharts = PdfText(pdf, pages, pages);
+        if (!heading.isEmpty()) {
             QVERIFY(charts.contains(heading));
+            QVERIFY(moreCharts.contains(heading));
+        }
         QVERIFY(charts.contains("Teorien (eksakt sandsynlighed)"));
         QVERIFY(charts.contains("Gennemsnittet efter 1, 2, 3, ... eksperimenter"));
-        QVERIFY(charts.contains("Boksplot"));
+        const QString event = QString::fromStdString("Relativ hyppighed af \"" +
+                                                     CoverageEventText(W().Report.Event.Event) + "\" efter 1, 2, 3");
+        QVERIFY2(moreCharts.contains(event), qPrintable(event));
+        QVERIFY(moreCharts.contains("Boksplot"));
         QVERIFY(!charts.contains("Konklusion"));
-        QVERIFY(PdfText(pdf, pages - 1, pages - 1).contains("Konklusion"));
+        QVERIFY(!moreCharts.contains("Konklusion"));
+        QVERIFY(PdfText(pdf, 1, pages - 2).contains("Konklusion"));
         const QString text = PdfText(pdf);
+        QVERIFY(text.contains("Kritisk værdi:"));
+        QVERIFY(text.contains("95 %-interval for sandsynligheden:"));
         QCOMPARE(text.contains("Klasse 2b"), !heading.isEmpty());
         QVERIFY(text.contains(QString::fromStdString("Zorvel-Model " + program.Lesson().CurrentModel().Code)));
         QVERIFY(text.contains("Samme kugle kan udtages flere gange."));
@@ -421,12 +484,195 @@ private slots:
         QCOMPARE(picture, W().TheoryPicture().convertToFormat(QImage::Format_RGB32));
         // Text on top, then the charts with their colours, the boxplots last.
         const int chartsTop = picture.height() - ChartHeight(fsNone, true);
-        const int boxTop = chartsTop + 2 * TheoryChartHeight;
+        const int boxTop = chartsTop + 3 * TheoryChartHeight;
         QVERIFY(PixelsLike(picture, QRect(0, 0, picture.width(), chartsTop), Qt::black) > 1000);
         QVERIFY(PixelsLike(picture, QRect(0, chartsTop, picture.width(), TheoryChartHeight), Qt::red) > 50);
         QVERIFY(PixelsLike(picture, QRect(0, chartsTop + TheoryChartHeight, picture.width(), TheoryChartHeight),
                            QColor(0xCC, 0xEE, 0xCC)) > 2000);
+        QVERIFY(PixelsLike(picture, QRect(0, chartsTop + 2 * TheoryChartHeight, picture.width(), TheoryChartHeight),
+                           QColor(0xCC, 0xEE, 0xCC)) > 2000);
         QVERIFY(PixelsLike(picture, QRect(0, boxTop, picture.width(), picture.height() - boxTop), Qt::blue) > 100);
+    }
+
+    void aLevelChangesTheConclusionAndIsRemembered_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("critical");
+        QTest::addColumn<bool>("rejected");
+        QTest::newRow("1 %") << 0 << "1 %" << "9.21" << false;
+        QTest::newRow("5 %") << 1 << "5 %" << "5.99" << true;
+        QTest::newRow("10 %") << 2 << "10 %" << "4.61" << true;
+    }
+    void aLevelChangesTheConclusionAndIsRemembered()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, level);
+        QFETCH(QString, critical);
+        QFETCH(bool, rejected);
+        const QString title = QStringLiteral(" χ²-test på %1-signifikansniveau").arg(level);
+        const QString criticalLine =
+            QStringLiteral("   Kritisk værdi:   %1 (χ²-fordelingen med 2 frihedsgrader, %2)").arg(critical, level);
+        const QString conclusion = rejected
+            ? QStringLiteral("   Konklusion: p-værdien er under %1, så nulhypotesen forkastes.").arg(level)
+            : QStringLiteral("   Konklusion: p-værdien er mindst %1, så nulhypotesen forkastes ikke.").arg(level);
+        const QString comparison = QStringLiteral("   Teststørrelsen χ² = 6.80 er %1 den kritiske værdi %2.")
+                                       .arg(rejected ? "større end" : "ikke større end", critical);
+
+        TwoDrawsSeries();
+        Open();
+        QCOMPARE(W().levelBox->count(), 3);
+        QCOMPARE(W().levelBox->itemText(0), QStringLiteral("1 %"));
+        QCOMPARE(W().levelBox->itemText(2), QStringLiteral("10 %"));
+        QCOMPARE(W().levelBox->currentText(), QStringLiteral("5 %")); // at first
+        QVERIFY(Memo().contains(" χ²-test på 5 %-signifikansniveau"));
+        QVERIFY(Memo().contains("   p-værdi:         0.0334 = 3.34 %"));
+        // The reader stays where they were in the text; the other levels
+        // are chosen first, so the one remembered is the last chosen.
+        QScrollBar* bar = W().textPane->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        const int place = bar->value();
+        QVERIFY(place > 0);
+        for (int other = 2; other >= 0; --other)
+            if (other != index)
+                W().levelBox->setCurrentIndex(other);
+        W().levelBox->setCurrentIndex(index);
+        QCOMPARE(W().TestLevel(), SignificanceLevels[index]);
+        QCOMPARE(bar->value(), place);
+        const QStringList memo = Memo();
+        QVERIFY(memo.contains(title));
+        QVERIFY2(memo.contains(criticalLine), qPrintable(criticalLine));
+        QVERIFY(memo.contains(conclusion));
+        QVERIFY(memo.contains(comparison));
+        QVERIFY(memo.contains("   p-værdi:         0.0334 = 3.34 %"));
+        // The copy says the same.
+        W().copyTextButton->click();
+        const QStringList copy = QApplication::clipboard()->text().split('\n');
+        QVERIFY(copy.contains(title));
+        QVERIFY(copy.contains(conclusion));
+
+        // The next start tests at the level chosen last.
+        program.Restart();
+        TwoDrawsSeries();
+        Open();
+        QCOMPARE(W().levelBox->currentText(), level);
+        QVERIFY(Memo().contains(title));
+        QVERIFY(Memo().contains(criticalLine));
+        QVERIFY(Memo().contains(conclusion));
+    }
+
+    // The event: the model's median at first, then what the user types or
+    // chooses, or asked "Mindst/Højst x" about; it follows every batch, and
+    // a new model starts from its own median.
+    void theEventFollowsTheFieldsTheBatchesAndTheAtMostWindow()
+    {
+        program.ChooseModel(2, "2", "1", "");
+        program.RunSeries(20);
+        program.KnownSeries(FirstRed);
+        Open();
+        QCOMPARE(W().Report.Event.Event.Kind, CoverageEventKind::AtMost);
+        QCOMPARE(W().Report.Event.Event.X, 1);
+        const QImage before = W().TheoryBitmap.copy();
+
+        // Typed: only digits go in. Twelve of the twenty are at most 2,
+        // which has the chance 3/4.
+        W().limitField->selectAll();
+        QTest::keyClicks(W().limitField, "2a");
+        QCOMPARE(W().limitField->text(), QStringLiteral("2"));
+        QCOMPARE(W().Report.Event.Event.X, 2);
+        QVERIFY(Memo().contains(" Hændelsen \"højst 2\""));
+        QVERIFY(Memo().contains("   Relativ hyppighed:                  60.00 % (12 af 20 eksperimenter)"));
+        QVERIFY(Memo().contains("   Eksakt sandsynlighed:               75.00 %"));
+        QVERIFY(W().TheoryBitmap != before);
+        // Chosen: all twenty are at least 2, which has the chance 1/2.
+        W().eventKindBox->setCurrentIndex(1);
+        QCOMPARE(W().Report.Event.Event.Kind, CoverageEventKind::AtLeast);
+        QVERIFY(Memo().contains(" Hændelsen \"mindst 2\""));
+        QVERIFY(Memo().contains("   Relativ hyppighed:                  100.00 % (20 af 20 eksperimenter)"));
+        QVERIFY(Memo().contains("   Eksakt sandsynlighed:               50.00 %"));
+
+        // A batch keeps the event and counts it in the longer series.
+        program.AnswerCount(25);
+        ProgramUnderTest::Click(Results().continueButton);
+        QCOMPARE(Runs(), 45);
+        const EventFrequency& event = W().Report.Event;
+        QCOMPARE(event.Event.Kind, CoverageEventKind::AtLeast);
+        QCOMPARE(event.Event.X, 2);
+        QCOMPARE(event.Runs, 45);
+        const std::vector<int>& outcomes = program.CurrentSeries().Outcomes();
+        QCOMPARE(event.Count, int(std::count_if(outcomes.begin(), outcomes.end(), [](int x) { return x >= 2; })));
+        VerifyEventIsTheLessons();
+
+        // "Mindst/Højst x" about 3: the event takes its x, its kind stays.
+        Results().detailedOverviewItem->trigger();
+        program.answers.push_back([this](QDialog* d) {
+            QCOMPARE(d, static_cast<QDialog*>(&Main().AtMost()));
+            QTest::keyClicks(Main().AtMost().limitField, "3");
+            QTest::keyClick(Main().AtMost().limitField, Qt::Key_Return);
+            d->close();
+        });
+        ProgramUnderTest::Click(Results().atMostButton);
+        QCOMPARE(W().limitField->text(), QStringLiteral("3"));
+        QCOMPARE(W().Report.Event.Event.X, 3);
+        QCOMPARE(W().Report.Event.Event.Kind, CoverageEventKind::AtLeast);
+        QVERIFY(Memo().contains(" Hændelsen \"mindst 3\""));
+        VerifyEventIsTheLessons();
+
+        // Another model: the first red of 3 in 10 is at most 2 with the
+        // chance 1 - 0.7^2 = 0.51, its median.
+        program.ChooseModel(2, "10", "3", "");
+        QCOMPARE(W().Report.Event.Event.Kind, CoverageEventKind::AtMost);
+        QCOMPARE(W().Report.Event.Event.X, 2);
+        QCOMPARE(W().eventKindBox->currentText(), QStringLiteral("højst"));
+        QCOMPARE(W().limitField->text(), QStringLiteral("2"));
+        QVERIFY(Memo().contains("   Eksakt sandsynlighed:               51.00 %"));
+    }
+
+    // "Mindst/Højst x" used while "Teori" is closed: it opens with that x.
+    void aClosedWindowTakesTheXOfTheAtMostWindow()
+    {
+        program.ChooseModel(2, "2", "1", "");
+        program.RunSeries(20);
+        program.KnownSeries(FirstRed);
+        Results().detailedOverviewItem->trigger();
+        program.answers.push_back([this](QDialog* d) {
+            QTest::keyClicks(Main().AtMost().limitField, "2");
+            QTest::keyClick(Main().AtMost().limitField, Qt::Key_Return);
+            d->close();
+        });
+        ProgramUnderTest::Click(Results().atMostButton);
+        Open();
+        QCOMPARE(W().Report.Event.Event.X, 2);
+        QCOMPARE(W().limitField->text(), QStringLiteral("2"));
+        QVERIFY(Memo().contains(" Hændelsen \"højst 2\""));
+    }
+
+    // The class's own 30 outcomes of 8 draws from 20 balls with 6 red: 19
+    // at most 2, whose chance is 0.55177 (Bin(8, 0.3)); the interval and the
+    // band of Bin(30, 0.55177) were summed in fractions apart from the program.
+    void aTypedSeriesHasItsEventToo()
+    {
+        program.ChooseModel(1, "20", "6", "8", true);
+        program.answers.push_back([this](QDialog*) {
+            Main().OwnResults().outcomesField->setPlainText("2 3 1 4 2 2 3 1 2 3 0 2 3 4 1 2 2 3 3 1 2 4 2 1 3 2 5 2 1 2");
+            Main().OwnResults().okButton->click();
+        });
+        ProgramUnderTest::Trigger(Main().ownResultsAction);
+        QVERIFY(program.CurrentSeries().Typed());
+        Open();
+        const QStringList memo = Memo();
+        const int at = int(memo.indexOf(" Hændelsen \"højst 2\""));
+        QVERIFY(at > 0);
+        QCOMPARE(memo.mid(at + 1, 6),
+                 QStringList({"   Relativ hyppighed:                  63.33 % (19 af 30 eksperimenter)",
+                              "   Eksakt sandsynlighed:               55.18 %",
+                              "   95 %-interval for sandsynligheden:  0.4385 .. 0.8008",
+                              "   Intervallet indeholder den eksakte sandsynlighed.",
+                              "   Mindst 95 % af alle serier med 30 eksperimenter har en relativ",
+                              "   hyppighed fra 36.67 % til 73.33 %. Seriens ligger inden for."}));
+        const QRect event(0, 2 * TheoryChartHeight + 60, W().TheoryBitmap.width(), TheoryChartHeight - 60);
+        QVERIFY(PixelsLike(W().TheoryBitmap, event, Qt::blue) > 100);
+        QVERIFY(program.messages.isEmpty());
     }
 
     void otherViewsStayAsTheyWere()

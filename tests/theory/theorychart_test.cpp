@@ -666,6 +666,181 @@ TEST_P(BoundedTheoryBox, WhiskersAtTheFractilesAndABoxToSee)
 INSTANTIATE_TEST_SUITE_P(Theory, BoundedTheoryBox, ::testing::ValuesIn(BoundedBoxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ------------------------------------------------------ event frequency
+
+TheoryReport ReportWithEvent(int model, int N, int R, int n, bool noReplacement, const std::vector<int>& outcomes,
+                             const CoverageEvent& event)
+{
+    TheoryChoices choices;
+    choices.Event = event;
+    return BuildTheoryReport(MakeModel(model, N, R, n, noReplacement), Series::FromOutcomes(outcomes), !outcomes.empty(),
+                             choices);
+}
+
+std::vector<CanvasCall> Shaded(const RecordingCanvas& c, int plotTop)
+{
+    std::vector<CanvasCall> shade;
+    for (const CanvasCall& f : c.Of(CanvasCall::FillRect))
+        if (f.brush.Color == Shade && f.y1 >= plotTop)
+            shade.push_back(f);
+    return shade;
+}
+
+// The first red of 1 in 2 with replacement, "højst 1": chance 1/2. The
+// outcomes 1, 2, 1, 1 give the shares 100, 50, 66.7, 75 %. The exact band of
+// Bin(n, 1/2), summed in fractions apart from the program, is 0..n up to
+// n = 5, then 1..5 (n = 6), 1..6, 1..7, 2..7 (n = 9) and 2..8 (n = 10). The
+// axis ends at 10, where the band spans 20..80 %, and no share comes after
+// it: a fifth of 60 gives steps of 20 from 20 to 80. The widest label, "80", is 20
+// pixels: the plot runs from 45 to 760 and from 79 down to 329, so
+// experiment k lies at 45 + 715 log10 k and v % at 329 - 250 (v - 20) / 60.
+TEST(EventFrequencyChart, SharesBandAndChanceOnTheLogarithmicAxis)
+{
+    const TheoryReport r = ReportWithEvent(2, 2, 1, 0, false, {1, 2, 1, 1}, {CoverageEventKind::AtMost, 1});
+    RecordingCanvas c;
+    DrawEventFrequencyChart(c, r, {0, 0, W, H});
+    const RunningMeanGeometry g = EventFrequencyLayout(c, r, {0, 0, W, H});
+    EXPECT_EQ(g.Low, 20);
+    EXPECT_EQ(g.High, 80);
+    EXPECT_EQ(g.YStep, 20);
+    EXPECT_EQ(g.XMax, 10);
+    EXPECT_EQ(g.PlotLeft, 45);
+    EXPECT_EQ(g.PlotRight, 760);
+    EXPECT_EQ(g.PlotTop, 79);
+    EXPECT_EQ(g.AxisY, 329);
+
+    EXPECT_NE(c.FindText("Relativ hyppighed af \"højst 1\" efter 1, 2, 3, ... eksperimenter"), nullptr);
+    for (const char* legend : {" Hyppighed", " Sandsynlighed", " 95 % af alle serier"})
+        EXPECT_NE(c.FindText(legend), nullptr) << legend;
+    const CanvasCall* percent = c.FindText("%");
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ((std::vector<int>{percent->x1, percent->y1}), (std::vector<int>{25, 79 - 18 - 5}));
+    for (const char* label : {"20", "40", "60", "80"})
+        EXPECT_NE(c.FindText(label), nullptr) << label;
+    EXPECT_EQ(c.FindText("100"), nullptr);
+
+    // The chance: a red line across at 50 %.
+    const std::vector<CanvasCall> red = Coloured(c, CanvasCall::Line, clRed);
+    ASSERT_EQ(red.size(), 2u); // the legend's and the chance
+    EXPECT_EQ((std::vector<int>{red[1].x1, red[1].y1, red[1].x2, red[1].y2}), (std::vector<int>{45, 204, 760, 204}));
+    EXPECT_EQ(red[1].pen.Width, 2);
+
+    // The shares: the first, 100 %, lies above the plot, so the path enters
+    // at its top four tenths of the way to experiment 2 (x 45 + 0.4 * 215.24).
+    const std::vector<CanvasCall> blue = Coloured(c, CanvasCall::Line, clBlue);
+    ASSERT_EQ(blue.size(), 4u);
+    const std::vector<std::vector<int>> steps = {{131, 79, 260, 204}, {260, 204, 386, 135}, {386, 135, 475, 100}};
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ((std::vector<int>{blue[i + 1].x1, blue[i + 1].y1, blue[i + 1].x2, blue[i + 1].y2}), steps[i]) << i;
+
+    // The band, one column a pixel: up to n = 8 it covers the plot's height;
+    // n = 9 (columns 728..759) spans 22.2..77.8 %, from 88 down to 320.
+    const std::vector<CanvasCall> shade = Shaded(c, 79);
+    ASSERT_EQ(shade.size(), 715u);
+    for (const CanvasCall& f : shade) {
+        const std::vector<int> expected =
+            f.x1 >= 728 ? std::vector<int>{f.x1, 88, f.x1 + 1, 321} : std::vector<int>{f.x1, 79, f.x1 + 1, 330};
+        EXPECT_EQ((std::vector<int>{f.x1, f.y1, f.x2, f.y2}), expected);
+    }
+    // Its edges in green where they lie in the plot: the n = 9 step only.
+    const std::vector<CanvasCall> green = Coloured(c, CanvasCall::Line, clGreen);
+    EXPECT_TRUE(Has(green, {740, 88, 741, 88}));
+    EXPECT_TRUE(Has(green, {740, 320, 741, 320}));
+    for (const CanvasCall& l : green) {
+        EXPECT_GE(std::min(l.x1, l.x2), 727) << l.x1;
+        EXPECT_GE(std::min(l.y1, l.y2), 79);
+        EXPECT_LE(std::max(l.y1, l.y2), 329);
+    }
+    // The shade first: the lines lie on top of it.
+    EXPECT_EQ(c.Calls.back().kind, CanvasCall::Line);
+}
+
+// Before any experiment the band and the chance alone, over 1..2000. The
+// band at n = 11, 2..9, is 18.2..81.8 %: steps of 20 from 0 to 100, whose
+// label "100" puts the plot at 55..760. At the last shaded column,
+// 2000^(704/705) = 1978.6, the band of Bin(1978, 1/2) is 945..1033,
+// 47.78..52.22 %, from 329 - 131 down to 329 - 119.
+TEST(EventFrequencyChart, TheBandAloneBeforeAnyExperiment)
+{
+    const TheoryReport r = ReportWithEvent(2, 2, 1, 0, false, {}, {CoverageEventKind::AtMost, 1});
+    ASSERT_FALSE(r.Valid);
+    RecordingCanvas c;
+    DrawEventFrequencyChart(c, r, {0, 0, W, H});
+    const RunningMeanGeometry g = EventFrequencyLayout(c, r, {0, 0, W, H});
+    EXPECT_EQ(g.XMax, MaxRuns);
+    EXPECT_EQ(g.Low, 0);
+    EXPECT_EQ(g.High, 100);
+    EXPECT_EQ(g.PlotLeft, 55);
+    EXPECT_TRUE(Coloured(c, CanvasCall::Line, clBlue).empty());
+    EXPECT_EQ(c.FindText(" Hyppighed"), nullptr);
+    EXPECT_NE(c.FindText("Relativ hyppighed af \"højst 1\" (tegnes, når de er kørt)"), nullptr);
+    const std::vector<CanvasCall> shade = Shaded(c, 79);
+    ASSERT_EQ(shade.size(), 705u);
+    EXPECT_EQ((std::vector<int>{shade.back().x1, shade.back().y1, shade.back().x2, shade.back().y2}),
+              (std::vector<int>{759, 198, 760, 211}));
+}
+
+struct EventChartCase {
+    const char* name;
+    CoverageEvent event;
+    const char* title;
+    double chance; // of the first red of 1 in 2: P(X <= x) = 1 - 2^-x, P(X >= x) = 2^(1 - x)
+};
+
+// clang-format off
+const EventChartCase EventChartCases[] = {
+    {"AtMostTheMedian", {CoverageEventKind::AtMost, 1}, "\"højst 1\"", 0.5},
+    {"AtLeastThree", {CoverageEventKind::AtLeast, 3}, "\"mindst 3\"", 0.25},
+    {"AtMostFive", {CoverageEventKind::AtMost, 5}, "\"højst 5\"", 31.0 / 32},
+    {"Impossible", {CoverageEventKind::AtMost, 0}, "\"højst 0\"", 0.0},
+    {"Certain", {CoverageEventKind::AtLeast, 1}, "\"mindst 1\"", 1.0},
+};
+// clang-format on
+
+class EventChart : public ::testing::TestWithParam<EventChartCase> { };
+
+// Whatever the event, the chart names it, its axis holds the chance within
+// 0..100 %, the chance's line lies where the chance is, and nothing but the
+// axes leaves the plot, for an impossible or a certain event too.
+TEST_P(EventChart, NamesTheEventAndKeepsToThePlot)
+{
+    const EventChartCase& e = GetParam();
+    std::vector<int> outcomes;
+    for (int i = 0; i < 300; ++i)
+        outcomes.push_back(1 + (i * 7919) % 7 / 3 + (i % 11 == 0 ? 3 : 0));
+    const TheoryReport r = ReportWithEvent(2, 2, 1, 0, false, outcomes, e.event);
+    EXPECT_NEAR(r.Event.Chance, e.chance, 1e-12);
+    RecordingCanvas c;
+    DrawEventFrequencyChart(c, r, {0, 0, W, H});
+    const RunningMeanGeometry g = EventFrequencyLayout(c, r, {0, 0, W, H});
+    EXPECT_NE(c.FindText(std::string("Relativ hyppighed af ") + e.title + " efter 1, 2, 3, ... eksperimenter"), nullptr);
+    EXPECT_GE(g.Low, 0);
+    EXPECT_LE(g.High, 100);
+    EXPECT_LE(g.Low, e.chance * 100);
+    EXPECT_GE(g.High, e.chance * 100);
+    const std::vector<CanvasCall> red = Coloured(c, CanvasCall::Line, clRed);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[1].y1, g.AxisY - Round((e.chance * 100 - g.Low) / (g.High - g.Low) * (g.AxisY - g.PlotTop)));
+    for (const CanvasCall& l : c.Of(CanvasCall::Line))
+        if (l.pen.Color != clBlack && l.y1 > g.PlotTop - 5) {
+            EXPECT_GE(std::min(l.y1, l.y2), g.PlotTop);
+            EXPECT_LE(std::max(l.y1, l.y2), g.AxisY);
+        }
+    for (const CanvasCall& f : Shaded(c, g.PlotTop))
+        EXPECT_LE(f.y2, g.AxisY + 1);
+    // The frequency ends at the series' own share.
+    const std::vector<CanvasCall> blue = Coloured(c, CanvasCall::Line, clBlue);
+    const double last = static_cast<double>(std::count_if(outcomes.begin(), outcomes.end(),
+                                                          [&](int x) { return e.event.Holds(x); })) /
+        outcomes.size();
+    ASSERT_GE(blue.size(), 2u);
+    EXPECT_EQ(blue.back().x2, g.PlotRight);
+    EXPECT_EQ(blue.back().y2, ValueY(g, last * 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Theory, EventChart, ::testing::ValuesIn(EventChartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------------ all charts
 
 // One entry point stacks the charts in the window's order and heights.
@@ -674,7 +849,7 @@ TEST(TheoryCharts, StackedInOrder)
     const TheoryReport r = ReportOf(2, 20, 2, 0, true, {8, 3, 1, 9, 3, 5, 1, 8, 2, 3});
     RecordingCanvas all;
     DrawTheoryCharts(all, r, 100, W);
-    EXPECT_EQ(TheoryChartsHeight(all), 2 * TheoryChartHeight + TheoryChartHeightOf(all, TheoryChart::BoxPlot));
+    EXPECT_EQ(TheoryChartsHeight(all), 3 * TheoryChartHeight + TheoryChartHeightOf(all, TheoryChart::BoxPlot));
 
     RecordingCanvas one;
     int top = 100;
@@ -686,10 +861,16 @@ TEST(TheoryCharts, StackedInOrder)
     for (size_t i = 0; i < all.Calls.size(); ++i)
         EXPECT_EQ((std::vector<int>{all.Calls[i].x1, all.Calls[i].y1, all.Calls[i].x2, all.Calls[i].y2}),
                   (std::vector<int>{one.Calls[i].x1, one.Calls[i].y1, one.Calls[i].x2, one.Calls[i].y2}));
-    // The boxplot is the last, below both 380-pixel charts.
+    // The boxplot is the last, below the three 380-pixel charts; the event's
+    // chart is the third. The first red of 2 among 20 without replacement
+    // comes after draw k with chance (20 - k)(19 - k) / 380, at most 1/2 from
+    // k = 6 on: the event is at most that median.
     const std::vector<CanvasCall> boxes = Outlined(all, clRed);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].y1, 100 + 2 * TheoryChartHeight + 158);
+    EXPECT_EQ(boxes[0].y1, 100 + 3 * TheoryChartHeight + 158);
+    const CanvasCall* event = all.FindText("Relativ hyppighed af \"højst 6\" efter 1, 2, 3, ... eksperimenter");
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->y1, 100 + 2 * TheoryChartHeight + 5);
 }
 
 // ------------------------------------------------------ picture
@@ -713,15 +894,17 @@ TEST(TheoryPicture, TextAboveTheCharts)
     const std::vector<CanvasCall> bars = Coloured(c, CanvasCall::Rectangle, clBlue);
     ASSERT_EQ(bars.size(), 4u); // the legend's and three bars
     EXPECT_EQ(bars[3].y2, top + 347);
-    // The running mean's exact mean in the second box, the boxplots in the
-    // third, ending inside the picture.
+    // The running mean's exact mean in the second box, the event's chance in
+    // the third, the boxplots in the fourth, ending inside the picture.
     const std::vector<CanvasCall> red = Coloured(c, CanvasCall::Line, clRed);
-    EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](const CanvasCall& l) {
-        return l.y1 > top + TheoryChartHeight && l.y1 < top + 2 * TheoryChartHeight && l.pen.Width == 2;
-    }));
+    for (int box : {1, 2})
+        EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](const CanvasCall& l) {
+            return l.y1 > top + box * TheoryChartHeight && l.y1 < top + (box + 1) * TheoryChartHeight &&
+                l.pen.Width == 2 && l.x2 - l.x1 > W / 2;
+        })) << box;
     const std::vector<CanvasCall> boxes = Outlined(c, clBlue);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_GT(boxes[0].y1, top + 2 * TheoryChartHeight);
+    EXPECT_GT(boxes[0].y1, top + 3 * TheoryChartHeight);
     EXPECT_LT(boxes[0].y2, height);
 }
 
@@ -738,14 +921,14 @@ TEST(TheoryPrint, TextPageThenChartPage)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(printer.Steps,
               (std::vector<std::string>{"BeginDoc", "BeginPicturePage", "EndPicturePage", "NewPage", "BeginPicturePage",
-                                        "EndPicturePage", "EndDoc"}));
+                                        "EndPicturePage", "NewPage", "BeginPicturePage", "EndPicturePage", "EndDoc"}));
     EXPECT_EQ(printer.DrawnOutsideDocument, 0);
     // A4 at 100 pixels an inch: 800 units across and 1169 * 800 / 827 down.
-    ASSERT_EQ(printer.Mappings.size(), 2u);
+    ASSERT_EQ(printer.Mappings.size(), 3u);
     EXPECT_EQ(printer.Mappings[0].Height, 1130);
 
     const auto sheets = printer.Sheets();
-    ASSERT_EQ(sheets.size(), 2u);
+    ASSERT_EQ(sheets.size(), 3u);
     std::vector<CanvasCall> texts;
     for (const CanvasCall& call : sheets[0])
         if (call.kind == CanvasCall::Text)
@@ -763,28 +946,40 @@ TEST(TheoryPrint, TextPageThenChartPage)
         EXPECT_EQ(texts[4 + j].font.Name, "Courier New");
     }
 
-    // The chart page: all three charts in the window's heights from 70
-    // down, the boxplot (7 * 16 + 126 = 238 high) ending at 1068.
+    // The chart pages: the charts in the window's heights from 70 down, two
+    // to a page; a third 380-unit chart would end at 1210, below 1130 - 30.
+    // The boxplot (7 * 16 + 126 = 238 high) ends at 688 on the second.
     RecordingCanvas measure;
     measure.LineHeight = 16;
     const std::vector<TheoryChartPlace> places = TheoryChartPlacesOn(measure, printer.Mappings[1]);
-    ASSERT_EQ(places.size(), 3u);
-    EXPECT_EQ((std::vector<int>{places[0].Page, places[0].Top, places[1].Page, places[1].Top, places[2].Page,
-                                places[2].Top}),
-              (std::vector<int>{0, 70, 0, 450, 0, 830}));
-    int blueBars = 0, redLines = 0, redBoxes = 0;
+    ASSERT_EQ(places.size(), 4u);
+    std::vector<int> pagesAndTops;
+    for (const TheoryChartPlace& place : places)
+        pagesAndTops.insert(pagesAndTops.end(), {place.Page, place.Top});
+    EXPECT_EQ(pagesAndTops, (std::vector<int>{0, 70, 0, 450, 1, 70, 1, 450}));
+    int blueBars = 0, meanLines = 0, chanceLines = 0, shade = 0, redBoxes = 0;
     for (const CanvasCall& call : sheets[1]) {
         if (call.kind == CanvasCall::Rectangle && call.brush.Color == clBlue && call.y2 <= 450)
             ++blueBars;
         if (call.kind == CanvasCall::Line && call.pen.Color == clRed && call.y1 > 450 && call.y1 < 830)
-            ++redLines;
-        if (call.kind == CanvasCall::Rectangle && call.pen.Color == clRed && call.y1 > 830)
+            ++meanLines;
+    }
+    for (const CanvasCall& call : sheets[2]) {
+        if (call.kind == CanvasCall::Line && call.pen.Color == clRed && call.pen.Width == 2 && call.y1 > 70 &&
+            call.y1 < 450 && call.x2 - call.x1 > 400)
+            ++chanceLines;
+        if (call.kind == CanvasCall::FillRect && call.brush.Color == 0xCCEECC && call.y1 > 70 && call.y2 < 450)
+            ++shade;
+        if (call.kind == CanvasCall::Rectangle && call.pen.Color == clRed && call.y1 > 450)
             ++redBoxes;
     }
     EXPECT_EQ(blueBars, 4);
-    EXPECT_GE(redLines, 1);
+    EXPECT_GE(meanLines, 1);
+    EXPECT_EQ(chanceLines, 1);
+    EXPECT_GT(shade, 100);
     EXPECT_EQ(redBoxes, 1);
     EXPECT_EQ(sheets[1].front().text, "Klasse 2b");
+    EXPECT_EQ(sheets[2].front().text, "Klasse 2b");
 }
 
 // Landscape: the text goes on over more sheets, and the charts, too tall to
@@ -800,8 +995,8 @@ TEST(TheoryPrint, ALongPrintoutGoesOnOverMoreSheets)
     printer.Height = 827;
     ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, lines, r, [] { return true; }));
     const auto sheets = printer.Sheets();
-    ASSERT_GE(sheets.size(), 5u);
-    const size_t textSheets = sheets.size() - 3;
+    ASSERT_GE(sheets.size(), 6u);
+    const size_t textSheets = sheets.size() - 4;
     // Lines go down from 11 * 16 + 40 = 216 while they end above 565 - 30,
     // then from 30 on each further sheet.
     size_t next = 0;
@@ -831,8 +1026,11 @@ TEST(TheoryPrint, ALongPrintoutGoesOnOverMoreSheets)
     EXPECT_TRUE(has(textSheets, clBlue, CanvasCall::Rectangle)); // the bars
     EXPECT_TRUE(has(textSheets + 1, clBlue, CanvasCall::Line));  // the running mean
     EXPECT_FALSE(has(textSheets + 1, clBlue, CanvasCall::Rectangle));
-    EXPECT_TRUE(has(textSheets + 2, clRed, CanvasCall::Line)); // the boxplots
-    EXPECT_FALSE(has(textSheets + 2, 0xCCEECC, CanvasCall::FillRect));
+    EXPECT_TRUE(has(textSheets + 2, clBlue, CanvasCall::Line)); // the event's frequency
+    EXPECT_TRUE(has(textSheets + 2, 0xCCEECC, CanvasCall::FillRect));
+    EXPECT_FALSE(has(textSheets + 2, clBlue, CanvasCall::Rectangle));
+    EXPECT_TRUE(has(textSheets + 3, clRed, CanvasCall::Line)); // the boxplots
+    EXPECT_FALSE(has(textSheets + 3, 0xCCEECC, CanvasCall::FillRect));
 }
 
 // A blank line only spaces the text: it never starts a sheet of its own,
@@ -874,8 +1072,8 @@ TEST_P(TheoryPrintBreaks, NoSheetWithoutInk)
     RecordingPrintTarget printer;
     ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, c.lines, r, [] { return true; }));
     const auto sheets = printer.Sheets();
-    // The text sheets, then the one sheet all three charts share.
-    ASSERT_EQ(sheets.size(), c.textSheets + 1);
+    // The text sheets, then the two sheets the four charts share.
+    ASSERT_EQ(sheets.size(), c.textSheets + 2);
     StringList printed;
     for (size_t s = 0; s < sheets.size(); ++s) {
         int ink = 0;

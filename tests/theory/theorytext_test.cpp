@@ -77,6 +77,16 @@ TEST(TheoryText, TwoDrawsToTheCharacter)
         "   Gennemsnit:                1.00         1.00",
         "   Standardafvigelse:         0.63         0.71",
         " ",
+        // At most the median 1: P = 3/4; 16 of 20. The exact interval and
+        // the band of Bin(20, 3/4) are summed in fractions apart from the program.
+        " Hændelsen \"højst 1\"",
+        "   Relativ hyppighed:                  80.00 % (16 af 20 eksperimenter)",
+        "   Eksakt sandsynlighed:               75.00 %",
+        "   95 %-interval for sandsynligheden:  0.5633 .. 0.9427",
+        "   Intervallet indeholder den eksakte sandsynlighed.",
+        "   Mindst 95 % af alle serier med 20 eksperimenter har en relativ",
+        "   hyppighed fra 55.00 % til 90.00 %. Seriens ligger inden for.",
+        " ",
         " χ²-test på 5 %-signifikansniveau",
         "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
         "   Grupper: udfaldene, lagt sammen til hver forventes mindst 5 gange.",
@@ -93,11 +103,13 @@ TEST(TheoryText, TwoDrawsToTheCharacter)
         " ",
         "   Teststørrelse:   χ² = 0.80",
         "   Frihedsgrader:   3 grupper - 1 = 2",
+        "   Kritisk værdi:   5.99 (χ²-fordelingen med 2 frihedsgrader, 5 %)",
         "   p-værdi:         0.6703 = 67.03 %",
         "   p-værdien er sandsynligheden for at få χ² på mindst 0.80,",
         "   hvis nulhypotesen er sand.",
         " ",
         "   Konklusion: p-værdien er mindst 5 %, så nulhypotesen forkastes ikke.",
+        "   Teststørrelsen χ² = 0.80 er ikke større end den kritiske værdi 5.99.",
         "   Eksperimenterne strider ikke mod modellen, men de beviser ikke,",
         "   at den er rigtig.",
         " ",
@@ -134,6 +146,16 @@ TEST(TheoryText, TheRowsOfTheBarChartAndTheTestOverTheTheory)
         "   Gennemsnit:                2.40         2.00",
         "   Standardafvigelse:         0.49         1.41",
         " ",
+        // At most the median 1: P = 1/2, which no experiment of the series
+        // gave. The interval's upper limit is 1 - 0.025^(1/20) = 0.16843.
+        " Hændelsen \"højst 1\"",
+        "   Relativ hyppighed:                  0.00 % (0 af 20 eksperimenter)",
+        "   Eksakt sandsynlighed:               50.00 %",
+        "   95 %-interval for sandsynligheden:  0.0000 .. 0.1684",
+        "   Intervallet indeholder ikke den eksakte sandsynlighed.",
+        "   Mindst 95 % af alle serier med 20 eksperimenter har en relativ",
+        "   hyppighed fra 30.00 % til 70.00 %. Seriens ligger uden for.",
+        " ",
         " χ²-test på 5 %-signifikansniveau",
         "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
         "   Grupper: udfaldene, lagt sammen til hver forventes mindst 5 gange.",
@@ -150,11 +172,13 @@ TEST(TheoryText, TheRowsOfTheBarChartAndTheTestOverTheTheory)
         " ",
         "   Teststørrelse:   χ² = 21.60",
         "   Frihedsgrader:   3 grupper - 1 = 2",
+        "   Kritisk værdi:   5.99 (χ²-fordelingen med 2 frihedsgrader, 5 %)",
         "   p-værdi:         under 0.0001 = under 0.01 %",
         "   p-værdien er sandsynligheden for at få χ² på mindst 21.60,",
         "   hvis nulhypotesen er sand.",
         " ",
         "   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes.",
+        "   Teststørrelsen χ² = 21.60 er større end den kritiske værdi 5.99.",
         "   Hvis modellen er rigtig, afviger under 5 % af alle serier så meget.",
         " ",
     };
@@ -164,35 +188,86 @@ TEST(TheoryText, TheRowsOfTheBarChartAndTheTestOverTheTheory)
 
 struct FitWords {
     const char* name;
+    SignificanceLevel level;
+    const char* levelText;
     double p;
     int df;
+    const char* criticalLine;
     const char* pLine;
-    StringList decision; // the lines after the blank line that ends the figures
+    const char* comparison; // the statistic against the critical value
+    bool rejected;
 };
 
-const StringList Kept = {"   Konklusion: p-værdien er mindst 5 %, så nulhypotesen forkastes ikke.",
-                         "   Eksperimenterne strider ikke mod modellen, men de beviser ikke,",
-                         "   at den er rigtig."};
-const StringList Rejected = {"   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes.",
-                             "   Hvis modellen er rigtig, afviger under 5 % af alle serier så meget."};
-
+// The statistics are the chi-square values whose upper tail is p, and the
+// critical values those whose tail is the level, both from the incomplete
+// gamma function at 40 digits apart from the program.
 // clang-format off
 const FitWords FitWordCases[] = {
-    {"FivePerCentIsKept", 0.05, 3, "   p-værdi:         0.0500 = 5.00 %", Kept},
-    {"JustAboveFivePerCentIsKept", 0.05000004, 3, "   p-værdi:         0.0500 = 5.00 %", Kept},
-    // Four decimals would show 0.0500 for a rejected hypothesis.
-    {"JustBelowFivePerCentShowsItsDigits", 0.049996, 2, "   p-værdi:         0.049996 = 4.9996 %", Rejected},
-    {"BelowFivePerCentIsRejected", 0.0449, 1, "   p-værdi:         0.0449 = 4.49 %", Rejected},
-    {"OneInAThousand", 0.001, 4, "   p-værdi:         0.0010 = 0.10 %", Rejected},
-    {"AlmostNothing", 0.00005, 4, "   p-værdi:         under 0.0001 = under 0.01 %", Rejected},
-    {"One", 1.0, 1, "   p-værdi:         1.0000 = 100.00 %", Kept},
+    {"FivePerCentIsKept", SignificanceLevel::FivePercent, "5 %", 0.05, 3,
+     "   Kritisk værdi:   7.81 (χ²-fordelingen med 3 frihedsgrader, 5 %)",
+     "   p-værdi:         0.0500 = 5.00 %",
+     "   Teststørrelsen χ² = 7.81 er ikke større end den kritiske værdi 7.81.", false},
+    {"JustAboveFivePerCentIsKept", SignificanceLevel::FivePercent, "5 %", 0.05000004, 3,
+     "   Kritisk værdi:   7.81 (χ²-fordelingen med 3 frihedsgrader, 5 %)",
+     "   p-værdi:         0.0500 = 5.00 %",
+     "   Teststørrelsen χ² = 7.81 er ikke større end den kritiske værdi 7.81.", false},
+    // Four decimals would show 0.0500 for a rejected hypothesis, and two
+    // would show the statistic 5.99162 equal to the critical value 5.99146.
+    {"JustBelowFivePerCentShowsItsDigits", SignificanceLevel::FivePercent, "5 %", 0.049996, 2,
+     "   Kritisk værdi:   5.991 (χ²-fordelingen med 2 frihedsgrader, 5 %)",
+     "   p-værdi:         0.049996 = 4.9996 %",
+     "   Teststørrelsen χ² = 5.992 er større end den kritiske værdi 5.991.", true},
+    {"BelowFivePerCentIsRejected", SignificanceLevel::FivePercent, "5 %", 0.0449, 1,
+     "   Kritisk værdi:   3.84 (χ²-fordelingen med 1 frihedsgrad, 5 %)",
+     "   p-værdi:         0.0449 = 4.49 %",
+     "   Teststørrelsen χ² = 4.02 er større end den kritiske værdi 3.84.", true},
+    {"OneInAThousand", SignificanceLevel::FivePercent, "5 %", 0.001, 4,
+     "   Kritisk værdi:   9.49 (χ²-fordelingen med 4 frihedsgrader, 5 %)",
+     "   p-værdi:         0.0010 = 0.10 %",
+     "   Teststørrelsen χ² = 18.47 er større end den kritiske værdi 9.49.", true},
+    {"AlmostNothing", SignificanceLevel::FivePercent, "5 %", 0.00005, 4,
+     "   Kritisk værdi:   9.49 (χ²-fordelingen med 4 frihedsgrader, 5 %)",
+     "   p-værdi:         under 0.0001 = under 0.01 %",
+     "   Teststørrelsen χ² = 25.01 er større end den kritiske værdi 9.49.", true},
+    {"One", SignificanceLevel::FivePercent, "5 %", 1.0, 1,
+     "   Kritisk værdi:   3.84 (χ²-fordelingen med 1 frihedsgrad, 5 %)",
+     "   p-værdi:         1.0000 = 100.00 %",
+     "   Teststørrelsen χ² = 0.00 er ikke større end den kritiske værdi 3.84.", false},
+    // A p-value of 3 % is rejected at 5 % and 10 % but kept at 1 %.
+    {"ThreePerCentIsKeptAtOnePerCent", SignificanceLevel::OnePercent, "1 %", 0.03, 2,
+     "   Kritisk værdi:   9.21 (χ²-fordelingen med 2 frihedsgrader, 1 %)",
+     "   p-værdi:         0.0300 = 3.00 %",
+     "   Teststørrelsen χ² = 7.01 er ikke større end den kritiske værdi 9.21.", false},
+    {"ThreePerCentIsRejectedAtFivePerCent", SignificanceLevel::FivePercent, "5 %", 0.03, 2,
+     "   Kritisk værdi:   5.99 (χ²-fordelingen med 2 frihedsgrader, 5 %)",
+     "   p-værdi:         0.0300 = 3.00 %",
+     "   Teststørrelsen χ² = 7.01 er større end den kritiske værdi 5.99.", true},
+    {"ThreePerCentIsRejectedAtTenPerCent", SignificanceLevel::TenPercent, "10 %", 0.03, 2,
+     "   Kritisk værdi:   4.61 (χ²-fordelingen med 2 frihedsgrader, 10 %)",
+     "   p-værdi:         0.0300 = 3.00 %",
+     "   Teststørrelsen χ² = 7.01 er større end den kritiske værdi 4.61.", true},
+    {"SevenPerCentIsRejectedAtTenPerCent", SignificanceLevel::TenPercent, "10 %", 0.07, 2,
+     "   Kritisk værdi:   4.61 (χ²-fordelingen med 2 frihedsgrader, 10 %)",
+     "   p-værdi:         0.0700 = 7.00 %",
+     "   Teststørrelsen χ² = 5.32 er større end den kritiske værdi 4.61.", true},
+    {"TenPerCentIsKeptAtTenPerCent", SignificanceLevel::TenPercent, "10 %", 0.10, 5,
+     "   Kritisk værdi:   9.24 (χ²-fordelingen med 5 frihedsgrader, 10 %)",
+     "   p-værdi:         0.1000 = 10.00 %",
+     "   Teststørrelsen χ² = 9.24 er ikke større end den kritiske værdi 9.24.", false},
+    // Just under 1 %: the p-value and the comparison show the digits that
+    // keep them on the rejecting side.
+    {"JustBelowOnePerCentShowsItsDigits", SignificanceLevel::OnePercent, "1 %", 0.009996, 2,
+     "   Kritisk værdi:   9.210 (χ²-fordelingen med 2 frihedsgrader, 1 %)",
+     "   p-værdi:         0.009996 = 0.9996 %",
+     "   Teststørrelsen χ² = 9.211 er større end den kritiske værdi 9.210.", true},
 };
 // clang-format on
 
 class FitInWords : public ::testing::TestWithParam<FitWords> { };
 
-// The decision follows the p-value alone, at the 5 % level, and is never
-// told as a proof or an invitation to run the series again.
+// The decision follows the p-value alone, at the chosen level, which the
+// title, the critical value and the conclusion name; it is never told as a
+// proof or an invitation to run the series again.
 TEST_P(FitInWords, DecisionByThePValue)
 {
     const FitWords& c = GetParam();
@@ -201,18 +276,28 @@ TEST_P(FitInWords, DecisionByThePValue)
     r.Runs = 100;
     r.Exact = ExactDistributionOf({1, 2, 1, 8, false});
     r.Fit.Possible = true;
-    r.Fit.Statistic = 7;
+    r.Fit.Statistic = c.p < 1 ? ChiSquareCritical(c.df, c.p) : 0.0;
     r.Fit.DegreesOfFreedom = c.df;
     r.Fit.PValue = c.p;
     for (int i = 0; i <= c.df; ++i)
         r.Fit.Classes.push_back({i == 0 ? INT_MIN : i, i == c.df ? INT_MAX : i, 20, 20.0});
+    SetTestLevel(r, c.level);
     const StringList lines = TheoryFitLines(r);
-    const auto figures = std::find(lines.begin(), lines.end(), "   Teststørrelse:   χ² = 7.00");
+    const std::string level = c.levelText;
+    EXPECT_EQ(lines.front(), " χ²-test på " + level + "-signifikansniveau");
+    const auto figures = std::find(lines.begin(), lines.end(), "   Teststørrelse:   χ² = " + FixedText(r.Fit.Statistic, 2));
     ASSERT_NE(figures, lines.end());
     EXPECT_EQ(figures[1], "   Frihedsgrader:   " + std::to_string(c.df + 1) + " grupper - 1 = " + std::to_string(c.df));
-    EXPECT_EQ(figures[2], c.pLine);
-    EXPECT_EQ(figures[5], " ");
-    EXPECT_EQ(StringList(figures + 6, lines.end()), c.decision);
+    EXPECT_EQ(figures[2], c.criticalLine);
+    EXPECT_EQ(figures[3], c.pLine);
+    EXPECT_EQ(figures[6], " ");
+    const StringList decision =
+        c.rejected ? StringList{"   Konklusion: p-værdien er under " + level + ", så nulhypotesen forkastes.", c.comparison,
+                                "   Hvis modellen er rigtig, afviger under " + level + " af alle serier så meget."}
+                   : StringList{"   Konklusion: p-værdien er mindst " + level + ", så nulhypotesen forkastes ikke.",
+                                c.comparison, "   Eksperimenterne strider ikke mod modellen, men de beviser ikke,",
+                                "   at den er rigtig."};
+    EXPECT_EQ(StringList(figures + 7, lines.end()), decision);
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("Gentag"), std::string::npos) << line;
         EXPECT_EQ(line.find("passer med"), std::string::npos) << line;
@@ -294,6 +379,33 @@ TEST(TheoryText, NormalApproximationOnlyWithReplacement)
     const StringList lines = TheoryLines(report);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "   Nulhypotese: udfaldene følger modellens sandsynligheder."),
               lines.end());
+}
+
+// A series drawn by the normal approximation is said to be so beside its
+// event's frequency; the class's own typed results and a series drawn ball
+// by ball are not.
+TEST(TheoryText, TheEventsFrequencyNamesTheNormalApproximation)
+{
+    const std::string note = "   Serien er trukket med en normalfordeling, ikke kugle for kugle (se testen).";
+    const std::vector<int> outcomes = {60, 55, 61, 70, 58, 62, 49, 66, 60, 57, 63, 59};
+    const struct {
+        const char* name;
+        bool noReplacement, typed, noted;
+    } cases[] = {{"drawn by the approximation", false, false, true},
+                 {"typed by the class", false, true, false},
+                 {"drawn ball by ball", true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Series series =
+            Series::FromOutcomes(outcomes, c.typed ? SeriesSource::Typed : SeriesSource::Drawn);
+        const StringList lines =
+            TheoryLines(BuildTheoryReport(MakeModel(1, 1000, 300, 200, c.noReplacement, "code"), series, true));
+        const auto event = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return l.rfind(" Hændelsen \"", 0) == 0; });
+        ASSERT_NE(event, lines.end());
+        const auto blank = std::find(event, lines.end(), " ");
+        EXPECT_EQ(std::find(event, blank, note) != blank, c.noted);
+    }
 }
 
 TEST(TheoryText, PValues)
@@ -441,6 +553,39 @@ TEST_P(TestBlock, RecomputedFromTheTableAsPrinted)
         ? "   Konklusion: p-værdien er under 5 %, så nulhypotesen forkastes."
         : "   Konklusion: p-værdien er mindst 5 %, så nulhypotesen forkastes ikke.";
     EXPECT_NE(std::find(lines.begin(), lines.end(), decision), lines.end());
+
+    // At every level the critical value as shown has the level as its upper
+    // tail within its last digit, and the decision is the tail's.
+    const struct {
+        SignificanceLevel level;
+        double share;
+        const char* text;
+    } levels[] = {{SignificanceLevel::OnePercent, 0.01, "1 %"},
+                  {SignificanceLevel::FivePercent, 0.05, "5 %"},
+                  {SignificanceLevel::TenPercent, 0.10, "10 %"}};
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.text);
+        TheoryReport atLevel = report;
+        SetTestLevel(atLevel, l.level);
+        const StringList shown = TheoryLines(atLevel);
+        const std::string prefix = "   Kritisk værdi:   ";
+        const auto critical = std::find_if(shown.begin(), shown.end(),
+                                           [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+        ASSERT_NE(critical, shown.end());
+        const std::string number = critical->substr(prefix.size(), critical->find(' ', prefix.size()) - prefix.size());
+        const int decimals = static_cast<int>(number.size() - number.find('.') - 1);
+        const double half = 0.5 * std::pow(10.0, -decimals);
+        EXPECT_GT(UpperTail(std::stod(number) - half, groups - 1), l.share) << *critical;
+        EXPECT_LT(UpperTail(std::stod(number) + half, groups - 1), l.share) << *critical;
+        EXPECT_NE(critical->find(std::to_string(groups - 1) + " frihedsgrad"), std::string::npos) << *critical;
+        EXPECT_NE(critical->find(std::string(", ") + l.text + ")"), std::string::npos) << *critical;
+        const std::string verdict = tail < l.share
+            ? std::string("   Konklusion: p-værdien er under ") + l.text + ", så nulhypotesen forkastes."
+            : std::string("   Konklusion: p-værdien er mindst ") + l.text + ", så nulhypotesen forkastes ikke.";
+        EXPECT_NE(std::find(shown.begin(), shown.end(), verdict), shown.end());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(" χ²-test på ") + l.text + "-signifikansniveau"),
+                  shown.end());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Theory, TestBlock, ::testing::ValuesIn(RecomputedCases),
@@ -479,6 +624,10 @@ TEST(TheoryText, WithoutASeriesTheDistributionAlone)
                           "                         Teoretisk",
                           "   Middelværdi:               7.33",
                           "   Standardafvigelse:         2.21",
+                          " ",
+                          // The median 8: P(X <= 8) = C(8, 2) / 45 = 28 / 45.
+                          " Hændelsen \"højst 8\"",
+                          "   Eksakt sandsynlighed:               62.22 %",
                           " "}));
 }
 
