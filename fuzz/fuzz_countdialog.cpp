@@ -63,14 +63,12 @@ Model OneBallBox()
 void OpenDialog(Lesson& lesson, Dialog& dialog, CountMode mode)
 {
     const int doneBefore = lesson.CurrentSeries().Size();
-    // A new run starts from an empty series before its dialog opens.
-    if (mode == CountMode::NewRun)
-        lesson.EmptySeries();
+    // The series stays while the dialog is open, for a new run too.
     dialog = Dialog{mode, CountLimit(mode, lesson.CurrentSeries()), std::nullopt, true};
     const bool continued = mode == CountMode::Continue;
     const std::string what = std::string(continued ? "continue" : "new") + " after " + std::to_string(doneBefore);
     FUZZ_CHECK(dialog.limit == (continued ? MaxRuns - doneBefore : MaxRuns), what + ": most " + std::to_string(dialog.limit));
-    FUZZ_CHECK(lesson.CurrentSeries().Size() == (continued ? doneBefore : 0), what);
+    FUZZ_CHECK(lesson.CurrentSeries().Size() == doneBefore, what);
 }
 
 void CloseDialog(Lesson& lesson, Dialog& dialog, bool withCount)
@@ -84,12 +82,12 @@ void CloseDialog(Lesson& lesson, Dialog& dialog, bool withCount)
         FUZZ_CHECK(recorded == count.value_or(0), "continue: " + std::to_string(recorded) + " recorded");
         FUZZ_CHECK(lesson.CurrentSeries().Size() == doneBefore + count.value_or(0), "continue");
     } else if (count) {
+        lesson.EmptySeries();
         const int recorded = RunBatch(lesson, *count, progress);
         FUZZ_CHECK(recorded == *count, "new run: " + std::to_string(recorded) + " recorded");
         FUZZ_CHECK(lesson.CurrentSeries().Size() == *count, "new run");
     } else {
-        lesson.Announce(LessonChange::SeriesEmptied);
-        FUZZ_CHECK(lesson.CurrentSeries().Empty(), "new run without a count");
+        FUZZ_CHECK(lesson.CurrentSeries().Size() == doneBefore, "new run without a count");
     }
     const Series& series = lesson.CurrentSeries();
     FUZZ_CHECK(series.Size() >= 0 && series.Size() <= MaxRuns, "series of " + std::to_string(series.Size()));

@@ -195,6 +195,8 @@ void ModelDialog::showEvent(QShowEvent* e)
 
 void ModelDialog::hideEvent(QHideEvent* e)
 {
+    // The countdown belongs to this opening; the next one arms its own.
+    warningTimer->stop();
     // Only a successful OK closes the dialog as confirmed.
     if (result() != QDialog::Accepted)
         m_fields.Valid = false;
@@ -223,9 +225,24 @@ void ModelDialog::CanDrawAgainClicked()
     CheckInputs(false);
 }
 
+bool ModelDialog::DrawsMoreThanTheBox() const
+{
+    if (canDrawAgainBox->isChecked())
+        return false;
+    // A copy: reading the fields again must not change what OK confirmed.
+    ModelFields fields = m_fields;
+    return CheckModelInputs(m_modelNumber, fields, TextOf(ballCountField), TextOf(redCountField),
+                            TextOf(drawCountField), false, false)
+        .TooMany;
+}
+
 void ModelDialog::ShowTooManyWarning()
 {
     warningTimer->stop();
+    // The countdown began five seconds ago: the fields may say otherwise by
+    // now, and a closed dialog has nothing left to warn about.
+    if (!isVisible() || !DrawsMoreThanTheBox())
+        return;
     Platform::MessageBox(this, QString::fromUtf8(WarningText), QStringLiteral("Bemærk"));
     // The check after the warning must not arm it again: nothing changed,
     // and the user was just told.

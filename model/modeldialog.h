@@ -85,6 +85,9 @@ private:
     void ShowMessage(const QString& text, const QString& caption);
     void CheckAfterShow();
     void CheckAfterMessage();
+    // Whether the fields as they stand now draw more balls than the box
+    // holds without the box ticked.
+    bool DrawsMoreThanTheBox() const;
     void FilterDigits(char& key);
 
     int m_modelNumber = 0;

@@ -56,21 +56,21 @@ void ResultsWindow::NewRun()
     if (!KeepTypedWork())
         return;
     LessonNoticeHold hold(lesson);
+    CountDialog& dialog = m_links.countDialog;
+    dialog.Prepare(CountMode::NewRun, CountLimit(CountMode::NewRun, lesson.CurrentSeries()));
+    Platform::ExecModal(&dialog);
+    const std::optional<int> count = dialog.Count();
+    // Without a count the series, the page and the commands stay as they
+    // were: only a given count replaces the series.
+    if (!count)
+        return;
+    m_view.ChartShown = false;
     m_view.TrialShown = false;
     m_view.Page = ResultsPage::ResultsList;
     lesson.EmptySeries();
     m_pageLines.clear();
     ShowModelLabel();
     RefreshView();
-    CountDialog& dialog = m_links.countDialog;
-    dialog.Prepare(CountMode::NewRun, CountLimit(CountMode::NewRun, lesson.CurrentSeries()));
-    Platform::ExecModal(&dialog);
-    const std::optional<int> count = dialog.Count();
-    if (!count) {
-        lesson.Announce(LessonChange::SeriesEmptied);
-        m_parts.commands.Apply(CommandRow::NewRunWithoutCount);
-        return;
-    }
     RunBatchWithProgress(*count);
     m_parts.commands.Apply(CommandRow::NewRunWithCount);
 }
@@ -156,11 +156,7 @@ void ResultsWindow::EnterOwnResults()
     ShowModelLabel();
 }
 
-void ResultsWindow::NewRunClicked()
-{
-    m_view.ChartShown = false;
-    NewRun();
-}
+void ResultsWindow::NewRunClicked() { NewRun(); }
 
 void ResultsWindow::ContinueClicked()
 {

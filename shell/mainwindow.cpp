@@ -239,8 +239,9 @@ void MainWindow::BindCommands()
     m_commands.Bind(Command::Continue, {r.continueButton}, {continueAction});
     m_commands.Bind(Command::Repeat, {r.repeatButton}, {repeatAction});
     m_commands.Bind(Command::Print, {r.printButton}, {printAction});
-    m_commands.Bind(Command::Views, {r.overviewsButton, r.resultsButton, r.barChartButton, r.theoryButton},
-                    {overviewAction, resultsAction, barChartAction, theoryAction, coverageAction});
+    m_commands.Bind(Command::Views, {r.overviewsButton, r.resultsButton, r.barChartButton},
+                    {overviewAction, resultsAction, barChartAction});
+    m_commands.Bind(Command::TheoryAndCoverage, {r.theoryButton}, {theoryAction, coverageAction});
     m_commands.Bind(Command::Statistics, {r.statisticsButton}, {statisticsAction});
     m_commands.Bind(Command::AtMostAtLeast, {r.atMostButton}, {atMostAction});
     m_commands.Bind(Command::Copy, {r.copyButton}, {});

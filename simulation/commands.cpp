@@ -7,8 +7,10 @@ using C = Command;
 const std::vector<CommandCell> StartCells = {
     {C::NewRun, false},          {C::Continue, false},   {C::Repeat, false},
     {C::Print, false},
-    // The views' menu items start on, under the disabled "&Kørsel".
+    // The views' menu items start on, under the disabled "&Kørsel"; so do
+    // "Teori" and "Dækning".
     {C::Views, false, Reach::Buttons},
+    {C::TheoryAndCoverage, false, Reach::Buttons},
     {C::Statistics, false},      {C::AtMostAtLeast, false}, {C::Copy, false},
     {C::EditMenu, false},        {C::TrialAndRunMenus, false},
     {C::Save, false},            {C::SaveAs, false},     {C::Export, false},
@@ -17,15 +19,10 @@ const std::vector<CommandCell> StartCells = {
 const std::vector<CommandCell> ValidModelCells = {
     {C::NewRun, true},           {C::Continue, false},   {C::Repeat, false},
     {C::Print, false},           {C::Views, false},      {C::Statistics, false},
+    {C::TheoryAndCoverage, true},
     {C::AtMostAtLeast, false},   {C::Copy, false},       {C::EditMenu, false},
     {C::TrialAndRunMenus, true}, {C::SeeModel, true},    {C::ModelInput, true},
     {C::Save, false},            {C::SaveAs, true},      {C::Export, false},
-};
-
-const std::vector<CommandCell> NewRunWithoutCountCells = {
-    {C::Continue, false},   {C::Repeat, false},        {C::Print, false}, {C::Views, false},
-    {C::Statistics, false}, {C::AtMostAtLeast, false}, {C::Copy, false},
-    {C::Save, false},       {C::Export, false},
 };
 
 const std::vector<CommandCell> NewRunWithCountCells = {
@@ -54,6 +51,7 @@ const std::vector<CommandCell> StatisticsOpenedCells = {
     {C::NewRun, false},
     {C::Print, false, Reach::Buttons},
     {C::Views, false, Reach::Buttons},
+    {C::TheoryAndCoverage, false, Reach::Buttons},
     {C::AtMostAtLeast, false},
     {C::Copy, false},
     {C::EditMenu, false},
@@ -66,6 +64,7 @@ const std::vector<CommandCell> StatisticsClosedCells = {
     {C::NewRun, true},
     {C::Print, true, Reach::Buttons},
     {C::Views, true, Reach::Buttons},
+    {C::TheoryAndCoverage, true, Reach::Buttons},
     {C::Copy, true},
     {C::EditMenu, true},
     {C::TrialAndRunMenus, true},
@@ -82,8 +81,6 @@ const std::vector<CommandCell>& CellsOf(CommandRow row)
         return StartCells;
     case CommandRow::ValidModel:
         return ValidModelCells;
-    case CommandRow::NewRunWithoutCount:
-        return NewRunWithoutCountCells;
     case CommandRow::NewRunWithCount:
         return NewRunWithCountCells;
     case CommandRow::ContinueReaching2000:

@@ -11,6 +11,7 @@ enum class Command {
     Repeat,          // "Gentag"
     Print,           // "Print" / "Udskriv"
     Views,           // "Oversigter", "Resultater", "Søjlediagram" and their menu items
+    TheoryAndCoverage, // "Teori" and "Dækning af 95 %-intervaller": they need a model, no series
     Statistics,      // "Statistik"
     AtMostAtLeast,   // "Mindst/Højst x"
     Copy,            // "Kopier til Klippebordet"
@@ -37,7 +38,6 @@ struct CommandCell {
 enum class CommandRow {
     Start,               // the results window is shown
     ValidModel,          // a model dialog confirmed
-    NewRunWithoutCount,  // a new run's count dialog closed without a count
     NewRunWithCount,     // a new run's batch returned
     ContinueReaching2000,
     // After NewRunWithCount, for a series typed in: continuing or repeating

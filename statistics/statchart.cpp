@@ -1,5 +1,7 @@
 #include "statistics/statchart.h"
 
+#include <algorithm>
+
 #include "platform/canvas.h"
 #include "shell/keycodes.h"
 
@@ -27,6 +29,11 @@ std::string ValueLabel(double v, int d)
 int AxisEnd(const StatChartLayout& chart)
 {
     return PlotLeftEdge + Round(chart.AxisMax * chart.Scale);
+}
+
+int TickX(const StatChartLayout& chart, int value)
+{
+    return Round((value - chart.AxisMin) * chart.Scale) + PlotLeftEdge;
 }
 
 bool MarkerWithinLimits(const StatChartLayout& chart)
@@ -101,6 +108,20 @@ int StatTickStep(const StatChartLayout& chart)
     return step == 0 ? 1 : step;
 }
 
+std::vector<int> StatTickValues(const StatChartLayout& chart)
+{
+    // The ticks run one step past AxisMax; a range of 14 with step 1 is the
+    // most, 16 ticks.
+    const int step = StatTickStep(chart);
+    std::vector<int> values;
+    for (int v = chart.AxisMin; static_cast<int>(values.size()) < MaxStatTicks; v += step) {
+        values.push_back(v);
+        if (v + step > chart.AxisMax + step)
+            break;
+    }
+    return values;
+}
+
 int QuantileToPixel(const StatChartLayout& chart, int k)
 {
     return Round((chart.Quantiles[static_cast<size_t>(k)] - chart.AxisMin) * chart.Scale);
@@ -126,19 +147,16 @@ void DrawStatChart(Canvas& c, StatChartLayout& chart)
 
     chart.Drawn = true;
     chart.Ticks.clear();
-    c.Line(AxisStart, Y, AxisEnd(chart), Y);
+    const std::vector<int> tickValues = StatTickValues(chart);
+    const int axisEnd = chart.AxisToLastTick ? TickX(chart, tickValues.back()) : AxisEnd(chart);
+    c.Line(AxisStart, Y, axisEnd, Y);
 
-    // The ticks run one step past AxisMax; a range of 14 with step 1 is the
-    // most, 16 ticks.
-    const int step = StatTickStep(chart);
-    for (int v = chart.AxisMin; static_cast<int>(chart.Ticks.size()) < MaxStatTicks; v += step) {
-        const int x = Round((v - chart.AxisMin) * chart.Scale) + PlotLeftEdge;
+    for (int v : tickValues) {
+        const int x = TickX(chart, v);
         const std::string label = IntText(v);
         chart.Ticks.push_back({x, label});
         c.Line(x, Y - 5, x, Y + 15);
         c.TextOut(x - 10, Y + 20, label);
-        if (v + step > chart.AxisMax + step)
-            break;
     }
 
     chart.MarkerBottom = Y;
@@ -147,7 +165,7 @@ void DrawStatChart(Canvas& c, StatChartLayout& chart)
     chart.PlotRight = chart.PlotWidth;
 
     c.Pen.Style = PenStyle::Dash;
-    c.Line(AxisStart, Y - ReferenceHeight, AxisEnd(chart), Y - ReferenceHeight);
+    c.Line(AxisStart, Y - ReferenceHeight, axisEnd, Y - ReferenceHeight);
     c.Pen.Style = PenStyle::Solid;
 
     // Names go down and values go up, out of each other's way, when the box
@@ -262,6 +280,31 @@ void StatMarkerMouseUp(Canvas& c, StatChartLayout& chart, bool leftButton, int x
 bool MarkerShownLeftOfRightLimit(const StatChartLayout& chart)
 {
     return chart.Drawn && chart.PlotLeft <= chart.MarkerX && chart.MarkerX < chart.PlotRight;
+}
+
+StatChartLayout FitStatChartToPage(Canvas& c, const StatChartLayout& window, int pageWidth, int margin)
+{
+    StatChartLayout paper = window;
+    paper.AxisToLastTick = true;
+    const int right = pageWidth - margin;
+    // A tick's number starts 10 left of the tick.
+    const std::vector<int> values = StatTickValues(window);
+    const int lastTick = TickX(window, values.back()) - PlotLeftEdge;
+    const int lastLabel = c.TextWidth(IntText(values.back())) - 10;
+    // Everything right of x = 100 shrinks by the same factor; the marker's
+    // right limit lies 200 right of x = 0 when the plot has no width.
+    double shrink = 1;
+    if (lastTick > 0)
+        shrink = std::min(shrink, (right - PlotLeftEdge - lastLabel) / static_cast<double>(lastTick));
+    if (window.PlotWidth - 2 * PlotLeftEdge > 0)
+        shrink = std::min(shrink, (right - 2 * PlotLeftEdge) / static_cast<double>(window.PlotWidth - 2 * PlotLeftEdge));
+    if (shrink < 1 && shrink > 0) {
+        paper.Scale = window.Scale * shrink;
+        paper.PlotWidth = 2 * PlotLeftEdge + static_cast<int>((window.PlotWidth - 2 * PlotLeftEdge) * shrink);
+        if (window.MarkerX != -1)
+            paper.MarkerX = PlotLeftEdge + Round((window.MarkerX - PlotLeftEdge) * shrink);
+    }
+    return paper;
 }
 
 bool DrawStatPicture(

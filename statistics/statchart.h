@@ -36,6 +36,9 @@ struct StatChartLayout {
     double Scale = 0; // pixels per unit of value
     int QuantileDecimals = 0; // decimals of the fractile labels
     bool NoChart = false; // no series to draw: no marker, copy or chart
+    // The axis and the dashed line end at the last tick (paper); else they
+    // run to AxisMax on the scale, to the bitmap's edge or beyond (screen).
+    bool AxisToLastTick = false;
     bool Drawn = false; // the chart has been drawn with this scale
     // Set by a drawing: the marker runs from MarkerTop down to MarkerBottom
     // and stays between PlotLeft and PlotRight.
@@ -67,6 +70,9 @@ StatChartLayout StatChartForSize(const StatChartLayout& drawn, int width, int he
 void ComputeStatScale(StatChartLayout& chart);
 // Value step between two ticks, at least 1.
 int StatTickStep(const StatChartLayout& chart);
+// The values of the axis's numbered ticks: from AxisMin by the step up to
+// the first past AxisMax, at most MaxStatTicks.
+std::vector<int> StatTickValues(const StatChartLayout& chart);
 // Pixels from x = 100 to fractile k (1..5).
 int QuantileToPixel(const StatChartLayout& chart, int k);
 
@@ -97,6 +103,14 @@ void StatMarkerMouseUp(Canvas& c, StatChartLayout& chart, bool leftButton, int x
 // Whether a layout's marker is drawn on a picture or printout: set, and left
 // of the right limit.
 bool MarkerShownLeftOfRightLimit(const StatChartLayout& chart);
+
+// The window's chart laid out for a page `pageWidth` units across whose
+// text starts `margin` units from the left edge: the window's scale while
+// every tick with its number, the marker's right limit and the axis fit
+// within the same margin on the right, else a scale narrowed until they do.
+// The axis ends at the last tick, and the marker stands at the value it
+// shows in the window. The text width of the numbers is measured on `c`.
+StatChartLayout FitStatChartToPage(Canvas& c, const StatChartLayout& window, int pageWidth, int margin);
 
 // The statistics lines and the chart as one picture (width x
 // StatPictureHeight, regular font) on the given canvas, drawn with the

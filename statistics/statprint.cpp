@@ -12,7 +12,7 @@ constexpr int ChartTop = 400; // the axis at (lines + 2) h + 400
 } // namespace
 
 void DrawStatPicturePage(Canvas& c, const std::string& heading, const StringList& description, const Series& series,
-    const StringList& lines, const StatChartLayout& window)
+    const StringList& lines, const StatChartLayout& window, int pageWidth)
 {
     DrawPictureHead(c, heading, description);
     c.TextOut(TextX, CountY, " Antal eksperimenter udført: " + IntText(series.Size()) + OwnResultsMark(series));
@@ -26,11 +26,13 @@ void DrawStatPicturePage(Canvas& c, const std::string& heading, const StringList
     if (window.NoChart)
         return;
 
-    StatChartLayout paper = window;
+    // A wide window's chart would run off the paper: it is narrowed to the
+    // page, with the same margin on the right as the text has on the left.
+    StatChartLayout paper = FitStatChartToPage(c, window, pageWidth, TextX);
     paper.AxisY = (count + 2) * h + ChartTop;
     DrawStatChart(c, paper);
-    // The marker between the paper's limits that the chart has just set.
-    if (MarkerShownLeftOfRightLimit(paper))
+    // The window's marker, where it shows the same value on the paper.
+    if (MarkerShownLeftOfRightLimit(window))
         ToggleStatMarker(c, paper);
 }
 
@@ -38,6 +40,7 @@ bool PrintStatPicture(PrintTarget& target, const std::string& heading, const Str
     const Series& series, const StringList& lines, const StatChartLayout& window, const AskPrinter& ask)
 {
     return PrintPictureDocument(target, ask, [&] {
-        DrawStatPicturePage(target.PageCanvas(), heading, description, series, lines, window);
+        const PictureMapping page = IsotropicPictureMapping(target.PageWidth(), target.PageHeight());
+        DrawStatPicturePage(target.PageCanvas(), heading, description, series, lines, window, page.Width);
     });
 }

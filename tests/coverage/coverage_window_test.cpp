@@ -119,12 +119,13 @@ private slots:
         same("start");
         program.ChooseModel(1, "100", "30", "20", false);
         same("model chosen");
+        QVERIFY(item->isEnabled());
         program.RunSeries(30);
         same("series");
         QVERIFY(item->isEnabled());
         ProgramUnderTest::Trigger(Main().trialRunAction);
         same("trial run");
-        QVERIFY(!item->isEnabled());
+        QVERIFY(item->isEnabled()); // the model is all it needs
         program.RunSeries(30);
         ProgramUnderTest::Click(Results().statisticsButton);
         same("statistics by its button");
@@ -134,7 +135,7 @@ private slots:
         program.AnswerCancel();
         ProgramUnderTest::Click(Results().newRunButton);
         same("new run without a count");
-        QVERIFY(!item->isEnabled());
+        QVERIFY(item->isEnabled());
     }
 
     // A fixed seed gives the set the core draws from it: the same counts,

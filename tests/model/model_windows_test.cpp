@@ -330,6 +330,69 @@ private slots:
         QVERIFY(!dlg()->okButton->isEnabled());
     }
 
+    // The countdown runs out on what the fields say then, not on what
+    // started it: N = 10, R = 3, n = 15 without the box starts it; then
+    // `change` happens and the timer fires, maybe after the dialog closed.
+    void warningChecksTheFieldsWhenItsTimeComes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("nothing changed") << "" << true;
+        QTest::newRow("R changed, n still above N") << "R 4" << true;
+        QTest::newRow("N raised to n") << "N 15" << false;
+        QTest::newRow("n lowered below N") << "n 5" << false;
+        QTest::newRow("box ticked") << "tick" << false;
+        QTest::newRow("N raised, then OK") << "N 20, OK" << false;
+        QTest::newRow("Fortryd with n above N") << "Fortryd" << false;
+        QTest::newRow("Esc with n above N") << "Esc" << false;
+    }
+    void warningChecksTheFieldsWhenItsTimeComes()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, warned);
+        open(1);
+        type(dlg()->ballCountField, "10");
+        type(dlg()->redCountField, "3");
+        type(dlg()->drawCountField, "15");
+        QVERIFY(dlg()->warningTimer->isActive());
+
+        auto retype = [this](QLineEdit* field, const QString& text) {
+            field->clear();
+            type(field, text);
+        };
+        if (change.startsWith("N "))
+            retype(dlg()->ballCountField, change.section(',', 0, 0).mid(2));
+        else if (change.startsWith("n "))
+            retype(dlg()->drawCountField, change.mid(2));
+        else if (change.startsWith("R "))
+            retype(dlg()->redCountField, change.mid(2));
+        else if (change == "tick")
+            dlg()->canDrawAgainBox->setChecked(true);
+        if (change.endsWith("OK"))
+            QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
+        else if (change == "Fortryd")
+            QTest::mouseClick(dlg()->cancelButton, Qt::LeftButton);
+        else if (change == "Esc")
+            QTest::keyClick(dlg()->drawCountField, Qt::Key_Escape);
+        settle();
+        const bool closed = change.endsWith("OK") || change == "Fortryd" || change == "Esc";
+        QCOMPARE(dlg()->isVisible(), !closed);
+        QVERIFY(m_messages.isEmpty());
+
+        // The timer's own signal, as when its five seconds are up.
+        QVERIFY(QMetaObject::invokeMethod(dlg()->warningTimer, "timeout"));
+        settle();
+        QCOMPARE(m_messages.size(), warned ? 1 : 0);
+        if (warned)
+            QCOMPARE(m_messages[0].text, Warning);
+        QVERIFY(!dlg()->warningTimer->isActive());
+        // Reading the fields again leaves what OK confirmed.
+        if (closed)
+            QCOMPARE(dlg()->Confirmed(), change.endsWith("OK"));
+        if (change.endsWith("OK"))
+            QCOMPARE(dlg()->ConfirmedModel().Code, std::string("Zorvel1(20,3,15,nej)"));
+    }
+
     // n belongs to model 1 only: what it held there does not stop model 2.
     void drawsOfModelOneDoNotCountForModelTwo()
     {

@@ -5,7 +5,9 @@
 #include <QProgressBar>
 
 #include "program_fixture.h"
+#include "coverage/coveragewindow.h"
 #include "statistics/statisticswindow.h"
+#include "theory/theorywindow.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ QMap<QString, bool> Commands(ProgramUnderTest& program)
         {"Oversigt (menu)", m->overviewAction->isEnabled()},
         {"Resultater (menu)", m->resultsAction->isEnabled()},
         {"Søjlediagram (menu)", m->barChartAction->isEnabled()},
+        {"Teori (button)", f->theoryButton->isEnabled()},
+        {"Teori (menu)", m->theoryAction->isEnabled()},
+        {"Dækning (menu)", m->coverageAction->isEnabled()},
         {"Statistik (button)", f->statisticsButton->isEnabled()},
         {"Statistik (menu)", m->statisticsAction->isEnabled()},
         {"Mindst/Højst x (button)", f->atMostButton->isEnabled()},
@@ -65,8 +70,13 @@ const Row StartRow = Set({{{"Ny kørsel (button)", "Fortsæt (button)", "Fortsæ
                            false},
                           // the menu items start on, under the disabled "&Kørsel"
                           {{"Oversigt (menu)", "Resultater (menu)", "Søjlediagram (menu)"}, true},
+                          // so do "Teori" and "Dækning"
+                          {{"Teori (menu)", "Dækning (menu)"}, true},
                           {{"&Filer (menu)", "&Vælg Model (menu)"}, true},
-                          {{"Inddata i modellen (button)"}, false}});
+                          {{"Inddata i modellen (button)", "Teori (button)"}, false}});
+
+// "Teori" and "Dækning" need a model only.
+const QStringList TheoryCommands = {"Teori (button)", "Teori (menu)", "Dækning (menu)"};
 
 const Row ValidModelRow = [] {
     Row row = Set({{{"Fortsæt (button)", "Fortsæt (menu)", "Gentag (button)", "Gentag (menu)", "Print (button)",
@@ -77,16 +87,8 @@ const Row ValidModelRow = [] {
                     true}});
     for (const QString& v : ViewCommands)
         row[v] = false;
-    return row;
-}();
-
-const Row NewRunWithoutCountRow = [] {
-    Row row = Set({{{"Fortsæt (button)", "Fortsæt (menu)", "Gentag (button)", "Gentag (menu)", "Print (button)",
-                     "Udskriv (menu)", "Statistik (button)", "Statistik (menu)", "Mindst/Højst x (button)",
-                     "Kopier til Klippebordet (button)"},
-                    false}});
-    for (const QString& v : ViewCommands)
-        row[v] = false;
+    for (const QString& t : TheoryCommands)
+        row[t] = true;
     return row;
 }();
 
@@ -119,13 +121,13 @@ const Row StatisticsOpenedRow = Set({{{"Ny kørsel (button)", "Print (button)", 
                                        "Resultater (button)", "Søjlediagram (button)", "Mindst/Højst x (button)",
                                        "Kopier til Klippebordet (button)", "&Rediger (menu)", "&Prøvekørsel (menu)",
                                        "&Kørsel (menu)", "&Filer (menu)", "&Vælg Model (menu)",
-                                       "Inddata i modellen (button)"},
+                                       "Inddata i modellen (button)", "Teori (button)"},
                                       false}});
 
 const Row StatisticsClosedRow = Set({{{"Ny kørsel (button)", "Print (button)", "Oversigter (button)",
                                        "Resultater (button)", "Søjlediagram (button)", "Kopier til Klippebordet (button)",
                                        "&Rediger (menu)", "&Prøvekørsel (menu)", "&Kørsel (menu)", "&Filer (menu)",
-                                       "&Vælg Model (menu)", "Inddata i modellen (button)"},
+                                       "&Vælg Model (menu)", "Inddata i modellen (button)", "Teori (button)"},
                                       true}});
 
 QString Diff(const QMap<QString, bool>& expected, const QMap<QString, bool>& actual)
@@ -192,10 +194,10 @@ private slots:
         QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(100,10,20,nej)"));
         QCOMPARE(program.dialogsSeen, (QStringList{"ModelDialog", "ModelWindow"}));
 
-        // New run cancelled: the series is empty, nothing to show.
+        // New run cancelled: nothing changes.
         program.AnswerCancel();
         ProgramUnderTest::Click(program.Results().newRunButton);
-        ExpectRow(NewRunWithoutCountRow, "new run without a count");
+        ExpectRow({}, "new run without a count");
         QCOMPARE(RunsDone(), 0);
 
         program.AnswerCount(500);
@@ -284,6 +286,109 @@ private slots:
         program.AnswerCount(10);
         ProgramUnderTest::Trigger(program.Main().newRunAction);
         ExpectRow(NewRunWithCountRow, "new run after the trial");
+    }
+
+    // "Ny kørsel" answered by "&Fortryd", Esc or the close box, also with a
+    // number typed, leaves the lesson, the page and every command as they
+    // were, and announces nothing.
+    void cancelledNewRunChangesNothing_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("model chosen, Fortryd") << "model" << false << "" << "Fortryd";
+        QTest::newRow("results list, Esc") << "list" << true << "" << "Esc";
+        QTest::newRow("bar chart, 50 typed, Fortryd") << "chart" << false << "50" << "Fortryd";
+        QTest::newRow("detailed overview, close box") << "overview" << true << "" << "close";
+        QTest::newRow("trial run, 7 typed, Esc") << "trial" << false << "7" << "Esc";
+        QTest::newRow("full series, Fortryd") << "full" << true << "" << "Fortryd";
+    }
+    void cancelledNewRunChangesNothing()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, typed);
+        QFETCH(QString, cancel);
+        ResultsWindow& results = program.Results();
+        ChooseModel1("100", "10", "20");
+        if (before != "model")
+            program.RunSeries(before == "full" ? 2000 : 40);
+        if (before == "chart")
+            ProgramUnderTest::Click(results.barChartButton);
+        else if (before == "overview")
+            results.detailedOverviewItem->trigger();
+        else if (before == "trial")
+            ProgramUnderTest::Trigger(program.Main().trialRunAction);
+
+        const QMap<QString, bool> commands = Commands(program);
+        const std::vector<int> outcomes = series().Outcomes();
+        const bool hasSeries = program.Lesson().HasSeries();
+        const Generator generator = program.Lesson().RandomSource();
+        const ResultsView view = View();
+        const QString text = results.textPage->toPlainText();
+        QWidget* const page = results.pages->currentWidget();
+        const QImage picture = results.pictureView->grab().toImage();
+        int notices = 0;
+        LessonSubscription subscription(program.Lesson(), [&notices](LessonChange) { ++notices; });
+
+        program.answers.push_back([&](QDialog*) {
+            CountDialog& d = program.Main().CountInput();
+            QTest::keyClicks(d.countField, typed);
+            if (cancel == "Fortryd")
+                QTest::mouseClick(d.cancelButton, Qt::LeftButton);
+            else if (cancel == "Esc")
+                QTest::keyClick(d.countField, Qt::Key_Escape);
+            else
+                d.close();
+        });
+        if (fromMenu)
+            ProgramUnderTest::Trigger(program.Main().newRunAction);
+        else
+            ProgramUnderTest::Click(results.newRunButton);
+        QCOMPARE(program.dialogsSeen.count("CountDialog"), before == "model" ? 1 : 2);
+        QVERIFY(!program.Main().CountInput().isVisible());
+
+        QCOMPARE(series().Outcomes(), outcomes);
+        QCOMPARE(program.Lesson().HasSeries(), hasSeries);
+        QVERIFY(program.Lesson().RandomSource() == generator);
+        QCOMPARE(notices, 0);
+        QCOMPARE(View().Page, view.Page);
+        QCOMPARE(View().DetailedOverview, view.DetailedOverview);
+        QCOMPARE(View().ChartShown, view.ChartShown);
+        QCOMPARE(View().TrialShown, view.TrialShown);
+        QCOMPARE(View().ResultsShown, view.ResultsShown);
+        QCOMPARE(results.pages->currentWidget(), page);
+        QCOMPARE(results.textPage->toPlainText(), text);
+        QVERIFY(results.pictureView->grab().toImage() == picture);
+        const QMap<QString, bool> after = Commands(program);
+        QVERIFY2(after == commands, qPrintable(Diff(commands, after)));
+    }
+
+    // "Teori" and "Dækning af 95 %-intervaller" with a model and no series:
+    // the theory alone, and a coverage set of the model.
+    void theoryAndCoverageWithAModelAlone()
+    {
+        ChooseModel1("100", "10", "20");
+        QVERIFY(!program.Lesson().HasSeries());
+        ProgramUnderTest::Trigger(program.Main().theoryAction);
+        TheoryWindow& theory = program.Main().Theory();
+        QVERIFY(theory.isVisible());
+        const QString theoryText = theory.textPane->toPlainText();
+        QVERIFY2(theoryText.contains(QStringLiteral("Zorvel1(100,10,20,nej)")), qPrintable(theoryText));
+        QVERIFY2(theoryText.contains(QStringLiteral("Her er teorien alene")), qPrintable(theoryText));
+        QVERIFY2(theoryText.contains(QStringLiteral("I alt       100.00")), qPrintable(theoryText));
+        theory.close();
+
+        ProgramUnderTest::Trigger(program.Main().coverageAction);
+        CoverageWindow& coverage = program.Main().Coverage();
+        QVERIFY(coverage.isVisible());
+        QCOMPARE(coverage.trialsField->text(), QStringLiteral("100"));
+        QVERIFY(!coverage.Run.Series.empty());
+        QVERIFY(!coverage.textPane->toPlainText().isEmpty());
+        QCOMPARE(RunsDone(), 0);
+        QVERIFY(!program.Lesson().HasSeries());
+        coverage.close();
     }
 
     void cancelledModelChoiceKeepsTheConfirmedModel()

@@ -137,13 +137,14 @@ TEST_P(RunControl, CommandsKeepTheSeriesTheCountAndTheLimit)
         } else if (command == "trial") {
             lesson.ShowTrial(RunTrial(lesson.CurrentModel(), lesson.RandomSource()));
         } else if (command == "new") {
-            lesson.EmptySeries();
+            // Only a given count replaces the series; without one all of it stays.
             const std::optional<int> count = CountDialog(CountMode::NewRun, step.count, limit);
             if (count) {
                 requested = *count;
+                lesson.EmptySeries();
                 RunBatch(lesson, requested, progress);
             } else {
-                lesson.Announce(LessonChange::SeriesEmptied);
+                kept = lesson.CurrentSeries().Size();
             }
         } else if (command == "continue") {
             kept = lesson.CurrentSeries().Size();
@@ -189,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"continue", 10, 0, 2000, 1990, 10, 10, "batch"},
                  // A full series: the dialog offers nothing, closing it changes nothing.
                  {"continue", 0, 0, 2000, 2000, 0, 0, ""}}},
-        Session{"NewRunWithoutCountEmptiesTheSeries",
-                {{"new", 40, 0, 40, 0, 40, 2000, "batch"}, {"new", 0, 0, 0, 0, 0, 2000, "emptied"}}},
+        Session{"NewRunWithoutCountKeepsTheSeries",
+                {{"new", 40, 0, 40, 0, 40, 2000, "batch"}, {"new", 0, 0, 40, 40, 0, 2000, ""}}},
         Session{"CancelledBatchesKeepWhatWasRecorded",
                 {{"new", 100, 25, 26, 0, 100, 2000, "batch"},
                  {"continue", 100, 9, 36, 26, 100, 1974, "batch"},

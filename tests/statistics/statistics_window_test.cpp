@@ -632,6 +632,63 @@ private slots:
         QVERIFY(Dark(Statistics().StatBitmap, 300, 110));
     }
 
+    // A window made wide, with a series whose largest value is 5: the
+    // printed chart is narrowed to the page, so every tick number, 5 too,
+    // lies on the paper within its margins.
+    void printoutOfAWideChartKeepsToThePage()
+    {
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(10);
+        program.KnownSeries({1, 2, 3, 4, 5, 1, 2, 3, 4, 5});
+        Open();
+        // The window opens again where and as large as it was left, and its
+        // chart is laid out for that width.
+        Statistics().resize(1250, Statistics().height());
+        Statistics().close();
+        Open();
+        QVERIFY(Statistics().ChartLayout().PlotWidth > 1000);
+
+        AnswerPrintDialog(true);
+        Statistics().printButton->click();
+        QCOMPARE(PdfPages(pdf), 1);
+        QProcess words;
+        words.start("pdftotext", {"-bbox", pdf, "-"});
+        QVERIFY(words.waitForFinished(30000));
+        const QString boxes = QString::fromUtf8(words.readAllStandardOutput());
+        const QRegularExpressionMatch page =
+            QRegularExpression(R"(<page width="([\d.]+)")").match(boxes);
+        QVERIFY(page.hasMatch());
+        const double pageWidth = page.captured(1).toDouble();
+        // Every word with its box; the tick numbers are the lowest line.
+        struct Word {
+            QString text;
+            double left, top, right;
+        };
+        QList<Word> all;
+        const QRegularExpression word(
+            R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)");
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            all.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+        }
+        QVERIFY(!all.isEmpty());
+        double lowest = 0;
+        for (const Word& w : all) {
+            QVERIFY2(w.left > 0 && w.right < pageWidth, qPrintable(w.text + " off the page"));
+            lowest = std::max(lowest, w.top);
+        }
+        QStringList ticks;
+        double left = 0;
+        for (const Word& w : all) {
+            if (w.top < lowest - 1)
+                continue;
+            QVERIFY2(w.left > left, "tick numbers from left to right");
+            left = w.left;
+            ticks << w.text;
+        }
+        QCOMPARE(ticks, (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
     // Every outcome the same: no message, a chart whose box is a line at
     // the value, and its print and copy work.
     void aSeriesWithoutSpreadIsDrawnPrintedAndCopied()

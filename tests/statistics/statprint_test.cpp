@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -181,6 +183,99 @@ TEST_P(StatPrintMarker, OnPaperWhenShownLeftOfTheRightLimitAndTheWindowKeepsItsO
 INSTANTIATE_TEST_SUITE_P(Cases, StatPrintMarker,
     ::testing::Values(
         MarkerCase {"Shown", 300, true}, MarkerCase {"None", -1, false}, MarkerCase {"AtTheRightLimit", 654, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Series whose largest value is 5, from windows of the default width and
+// wider: the printed chart keeps within the page's margins (30 units each
+// side of 800), its ticks run on one scale from AxisMin through one step
+// past AxisMax, 5 among them, the axis ends at the last tick, the box stands
+// at the fractiles on that scale, and the marker shows the window's value.
+struct PageFitCase {
+    const char* name;
+    std::vector<int> outcomes;
+    int windowWidth;
+    int marker; // window x, -1: none
+};
+
+class StatPrintPageFit : public StatPrint, public ::testing::WithParamInterface<PageFitCase> { };
+
+TEST_P(StatPrintPageFit, TheChartStaysOnThePaperWithEveryTick)
+{
+    const PageFitCase& c = GetParam();
+    chart = PrepareStatChart(c.windowWidth, H);
+    Show(c.outcomes);
+    if (c.marker != -1)
+        Click(true, c.marker);
+    const StatChartLayout window = chart;
+    ASSERT_TRUE(Print());
+    ASSERT_EQ(printer.Mappings.size(), 1u);
+    ASSERT_EQ(printer.Mappings[0].Width, 800);
+    const int right = 800 - 30;
+
+    for (const auto& l : Paper().Of(CanvasCall::Line)) {
+        EXPECT_GE(std::min(l.x1, l.x2), 30) << "line at y " << l.y1;
+        EXPECT_LE(std::max(l.x1, l.x2), right) << "line at y " << l.y1;
+    }
+    for (const auto& t : Paper().Of(CanvasCall::Text))
+        EXPECT_LE(t.x1 + Paper().TextWidth(t.text), right) << "'" << t.text << "' at " << t.x1;
+
+    // The tick lines, from left to right, and the numbers under them.
+    const int axis = (static_cast<int>(table.Lines.size()) + 2) * h + 400;
+    std::vector<int> tickX;
+    for (const auto& l : Paper().Of(CanvasCall::Line))
+        if (l.x1 == l.x2 && l.y1 == axis - 5 && l.y2 == axis + 15)
+            tickX.push_back(l.x1);
+    std::vector<std::string> numbers;
+    for (int x : tickX) {
+        const CanvasCall* label = nullptr;
+        for (const auto& t : Paper().Of(CanvasCall::Text))
+            if (t.x1 == x - 10 && t.y1 == axis + 20)
+                label = &t;
+        ASSERT_NE(label, nullptr) << "no number under the tick at " << x;
+        numbers.push_back(label->text);
+    }
+    std::vector<std::string> expected;
+    for (int v : StatTickValues(window))
+        expected.push_back(std::to_string(v));
+    EXPECT_EQ(numbers, expected);
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), "5"), numbers.end());
+    ASSERT_GE(tickX.size(), 2u);
+    EXPECT_EQ(tickX.front(), 100);
+    // One scale: the ticks one step apart are equally far apart (to a unit).
+    const double unit = (tickX.back() - tickX.front()) / static_cast<double>(std::stoi(numbers.back()) - window.AxisMin);
+    for (size_t i = 0; i < tickX.size(); ++i)
+        EXPECT_NEAR(tickX[i], 100 + (std::stoi(numbers[i]) - window.AxisMin) * unit, 1.0) << numbers[i];
+    EXPECT_TRUE(HasLine(Paper(), 60, axis, tickX.back(), axis)) << "the axis ends at the last tick";
+    EXPECT_TRUE(HasLine(Paper(), 60, axis - 100, tickX.back(), axis - 100)) << "so does the dashed line";
+    auto at = [&](double value) { return 100 + (value - window.AxisMin) * unit; };
+    bool box = false;
+    for (const auto& l : Paper().Of(CanvasCall::Line))
+        box = box || (l.y1 == axis - 120 && l.y2 == axis - 120 && std::abs(l.x1 - at(table.Quantiles[2])) <= 1.0 &&
+                      std::abs(l.x2 - at(table.Quantiles[4])) <= 1.0);
+    EXPECT_TRUE(box) << "the box from K1 to K3";
+
+    const std::set<int> markers = VisibleMarkers(Paper());
+    if (c.marker == -1) {
+        EXPECT_TRUE(markers.empty());
+    } else {
+        ASSERT_EQ(markers.size(), 1u);
+        const double windowValue = (c.marker - 100) / window.Scale + window.AxisMin;
+        const double paperValue = (*markers.begin() - 100) / unit + window.AxisMin;
+        EXPECT_NEAR(paperValue, windowValue, 1.5 / unit);
+    }
+    EXPECT_TRUE(screen.Calls.empty()) << "the window's bitmap is not drawn on";
+    ExpectTheWindowsMarkerMovesFrom(c.marker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatPrintPageFit,
+    ::testing::Values(
+        PageFitCase {"OneToFiveDefaultWindow", {1, 2, 3, 4, 5}, W, 300},
+        PageFitCase {"OneToFiveWideWindow", {1, 2, 3, 4, 5}, 1250, 700},
+        PageFitCase {"ThreeToFiveDefaultWindow", {3, 4, 5, 5, 5, 5}, W, -1},
+        PageFitCase {"ThreeToFiveWideWindow", {3, 4, 5, 5, 5, 5}, 1250, 1000},
+        PageFitCase {"AllFiveDefaultWindow", {5, 5, 5, 5}, W, 120},
+        PageFitCase {"FourOrFiveWideWindow", {4, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 1250, -1},
+        PageFitCase {"ZeroToFiveWideWindow", {0, 0, 1, 1, 2, 5}, 1250, 1049}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StatPrint, CancelledDialogPrintsNothingAndGivesTheCanvasBack)

@@ -231,34 +231,34 @@ private slots:
         QCOMPARE(run.indexOf(item), run.indexOf(Main().statisticsAction) + 1);
     }
 
-    void onAndOffExactlyWithTheBarChart()
+    // "Teori" needs a model, not a series: on from the model's choice, also
+    // after a trial run; only the open statistics window takes the button.
+    void onAsSoonAsAModelIsChosen()
     {
-        auto same = [this](const char* step) {
-            QVERIFY2(Results().theoryButton->isEnabled() == Results().barChartButton->isEnabled(), step);
-            QVERIFY2(Main().theoryAction->isEnabled() == Main().barChartAction->isEnabled(), step);
+        auto on = [this](bool expected, const char* step) {
+            QVERIFY2(Results().theoryButton->isEnabled() == expected, step);
+            QVERIFY2(Main().theoryAction->isEnabled() == expected, step);
+            QVERIFY2(Main().runMenu->menuAction()->isEnabled() == expected, step);
         };
-        same("start");
+        // Its menu item waits under the disabled "&Kørsel".
         QVERIFY(!Results().theoryButton->isEnabled());
+        QVERIFY(!Main().runMenu->menuAction()->isEnabled());
         program.ChooseModel(1, "100", "10", "20");
-        same("model chosen");
+        on(true, "model chosen");
+        QVERIFY(!Results().barChartButton->isEnabled());
         program.RunSeries(30);
-        same("new run with a count");
-        QVERIFY(Results().theoryButton->isEnabled());
-        QVERIFY(Main().theoryAction->isEnabled());
+        on(true, "new run with a count");
         ProgramUnderTest::Trigger(Main().trialRunAction);
-        same("trial run");
-        QVERIFY(!Results().theoryButton->isEnabled());
+        on(true, "trial run");
+        QVERIFY(!Results().barChartButton->isEnabled());
         program.RunSeries(30);
-        ProgramUnderTest::Click(Results().statisticsButton); // statistics: view buttons off
-        same("statistics opened");
+        ProgramUnderTest::Click(Results().statisticsButton);
         QVERIFY(!Results().theoryButton->isEnabled());
         Main().Statistics().close();
-        same("statistics closed");
-        QVERIFY(Results().theoryButton->isEnabled());
+        on(true, "statistics closed");
         program.AnswerCancel();
         ProgramUnderTest::Click(Results().newRunButton);
-        same("new run without a count");
-        QVERIFY(!Main().theoryAction->isEnabled());
+        on(true, "new run without a count");
     }
 
     void knownSeriesToTheCharacter()
