@@ -656,7 +656,7 @@ private slots:
         QVERIFY(words.waitForFinished(30000));
         const QString boxes = QString::fromUtf8(words.readAllStandardOutput());
         const QRegularExpressionMatch page =
-            QRegularExpression(R"(<page width="([\d.]+)")").match(boxes);
+            QRegularExpression(R"re(<page width="([\d.]+)")re").match(boxes);
         QVERIFY(page.hasMatch());
         const double pageWidth = page.captured(1).toDouble();
         // Every word with its box; the tick numbers are the lowest line.
@@ -666,7 +666,7 @@ private slots:
         };
         QList<Word> all;
         const QRegularExpression word(
-            R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)");
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
         for (auto it = word.globalMatch(boxes); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             all.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
