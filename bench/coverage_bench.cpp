@@ -20,6 +20,7 @@
 #include "coverage/coveragewindow.h"
 #include "lesson/lesson.h"
 #include "model/model.h"
+#include "presentation/viewzoom.h"
 #include "presentation/windowparts.h"
 #include "shell/headingdialog.h"
 #include "simulation/commandswitches.h"
@@ -81,7 +82,7 @@ struct WindowSurroundings {
     WindowSurroundings() : lesson(Generator(20261215u)), headingDialog(lesson) { }
     WindowParts Parts()
     {
-        return { lesson, printer, clipboardCarrier, headingDialog, progress, commands, mainWindow, [] { return 0; } };
+        return { lesson, printer, clipboardCarrier, headingDialog, progress, commands, mainWindow, [] { return 0; }, zoom };
     }
 
     Lesson lesson;
@@ -91,6 +92,7 @@ struct WindowSurroundings {
     ProgressWindow progress;
     CommandSwitches commands;
     QWidget mainWindow;
+    ViewZoom zoom{100};
 };
 
 // The window opened on the box until it has painted: the settings for the

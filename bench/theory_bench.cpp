@@ -20,6 +20,7 @@
 #include "lesson/lesson.h"
 #include "model/model.h"
 #include "platform/qtcanvas.h"
+#include "presentation/viewzoom.h"
 #include "presentation/windowparts.h"
 #include "shell/headingdialog.h"
 #include "simulation/commandswitches.h"
@@ -123,7 +124,7 @@ struct WindowSurroundings {
     }
     WindowParts Parts()
     {
-        return {lesson, printer, clipboardCarrier, headingDialog, progress, commands, mainWindow, [] { return 0; }};
+        return {lesson, printer, clipboardCarrier, headingDialog, progress, commands, mainWindow, [] { return 0; }, zoom};
     }
 
     Lesson lesson;
@@ -133,6 +134,7 @@ struct WindowSurroundings {
     ProgressWindow progress;
     CommandSwitches commands;
     QWidget mainWindow;
+    ViewZoom zoom{100};
 };
 
 // The whole window as a change notice rebuilds it: report, text into the
