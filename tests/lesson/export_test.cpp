@@ -7,22 +7,11 @@
 #include "lesson/export.h"
 #include "lesson/filename.h"
 #include "presentation/textviews.h"
+#include "test_models.h"
 
 namespace {
 
 constexpr const char* Bom = "\xEF\xBB\xBF";
-
-Model Box(int number, int N, int R, int n, bool noReplacement)
-{
-    Model m;
-    m.Number = number;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = ModelCodePrefix(number) + "...)";
-    return m;
-}
 
 std::string Repeated(const std::string& text, int times)
 {

@@ -8,20 +8,9 @@
 #include "lesson/lessonfile.h"
 #include "simulation/batch.h"
 #include "simulation/drawing.h"
+#include "test_models.h"
 
 namespace {
-
-Model Box(int number, int N, int R, int n, bool noReplacement)
-{
-    Model m;
-    m.Number = number;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = ModelCodePrefix(number) + "...)";
-    return m;
-}
 
 // A progress window that is never cancelled, or is cancelled after a number
 // of experiments.

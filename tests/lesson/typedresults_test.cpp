@@ -9,20 +9,9 @@
 
 #include "lesson/lesson.h"
 #include "lesson/typedresults.h"
+#include "test_models.h"
 
 namespace {
-
-Model Box(int number, int N, int R, int n, bool noReplacement)
-{
-    Model m;
-    m.Number = number;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = ModelCodePrefix(number) + "...)";
-    return m;
-}
 
 // Zorvel1(20,6,8): 0..8 with replacement; without, 0..6.
 const Model Red8of20 = Box(1, 20, 6, 8, false);

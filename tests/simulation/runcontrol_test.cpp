@@ -12,20 +12,9 @@
 #include "simulation/drawing.h"
 #include "simulation/runcontrol.h"
 #include "simulation/trial.h"
+#include "test_models.h"
 
 namespace {
-
-Model Box(int number, int N, int R, int n, bool noReplacement)
-{
-    Model m;
-    m.Number = number;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = ModelCodePrefix(number) + "...)";
-    return m;
-}
 
 const char* NameOf(LessonChange change)
 {

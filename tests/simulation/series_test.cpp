@@ -10,6 +10,7 @@
 #include "simulation/batch.h"
 #include "simulation/drawing.h"
 #include "simulation/series.h"
+#include "test_models.h"
 
 // Failure messages name the change.
 void PrintTo(LessonChange change, std::ostream* out)
@@ -19,18 +20,6 @@ void PrintTo(LessonChange change, std::ostream* out)
 }
 
 namespace {
-
-Model Box(int number, int N, int R, int n, bool noReplacement)
-{
-    Model m;
-    m.Number = number;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = ModelCodePrefix(number) + "...)";
-    return m;
-}
 
 // The table's invariants of a finished series, checked from its outcomes.
 void ExpectConsistent(const Series& series)
