@@ -116,7 +116,9 @@ void TextChanged(const Lesson& lesson, Dialog& dialog, const std::string& text)
         FUZZ_CHECK(reading.State == CountInput::Refused, what);
         FUZZ_CHECK(!reading.Count, what + ": count " + count);
     }
-    FUZZ_CHECK(lesson.CurrentSeries().Size() + reading.Count.value_or(0) <= MaxRuns, what + ": count " + count);
+    // A continued run adds to the series on show; a new run's count replaces it when given.
+    const int kept = dialog.mode == CountMode::Continue ? lesson.CurrentSeries().Size() : 0;
+    FUZZ_CHECK(kept + reading.Count.value_or(0) <= MaxRuns, what + ": count " + count);
 }
 
 } // namespace
