@@ -25,10 +25,14 @@ std::string ClassLabel(const TheoryClass& c)
     return c.Low == c.High ? IntText(c.Low) : IntText(c.Low) + "-" + IntText(c.High);
 }
 
-// One sentence on a series' test, in the words of the test above.
-std::string TestSentence(const std::string& whose, const TheoryReport& r)
+// One sentence on a series' test, in the words of the test above. The
+// simulated series is drawn from the exact distribution, so only the shown
+// one can have been drawn by the normal approximation.
+std::string TestSentence(const std::string& whose, const TheoryReport& r, bool approximated)
 {
-    if (r.Approximated || !r.Fit.Possible)
+    if (approximated)
+        return whose + ": ingen test (trukket med en normalfordeling, se testen ovenfor).";
+    if (!r.Fit.Possible)
         return whose + ": ingen test (for få eksperimenter i hver gruppe).";
     const bool rejected = r.Fit.PValue < LevelShare(r.Level);
     return whose + ": χ² = " + FixedText(r.Fit.Statistic, 2) + ", p-værdi " + PValueText(r.Fit.PValue, r.Level) +
@@ -93,8 +97,8 @@ StringList ComparisonLines(const TheoryReport& shown, const TheoryReport& simula
     lines.push_back(std::string("   Gennemsnit: ") + (shown.Typed ? "klassens " : "seriens ") +
                     FixedText(shown.ObservedMean, 2) + ", den simulerede series " +
                     FixedText(simulated.ObservedMean, 2) + ", modellens " + FixedText(shown.Exact.Mean, 2) + ".");
-    lines.push_back("   " + TestSentence(shown.Typed ? "Klassens serie" : "Serien", shown));
-    lines.push_back("   " + TestSentence("Den simulerede serie", simulated));
+    lines.push_back("   " + TestSentence(shown.Typed ? "Klassens serie" : "Serien", shown, shown.Approximated));
+    lines.push_back("   " + TestSentence("Den simulerede serie", simulated, false));
     lines.push_back("   Tryk igen for en ny simuleret serie: så ses, hvor meget serier af denne");
     lines.push_back("   størrelse varierer, også når modellen er rigtig.");
     return lines;

@@ -210,7 +210,8 @@ TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool ha
                               FitCells(std::min(theoryLow, r.Frequencies.front().first),
                                        std::max(theoryHigh, r.Frequencies.back().first)),
                               r.Frequencies, r.Runs);
-    r.Approximated = model.Number == 1 && NormalApproximationApplies(model);
+    // The batches draw so; the class's own results come from real balls.
+    r.Approximated = !r.Typed && model.Number == 1 && NormalApproximationApplies(model);
     SetTestLevel(r, choices.Level);
     SetEvent(r, choices.Event.value_or(MedianEvent(r.Exact)));
     return r;

@@ -87,8 +87,9 @@ struct TheoryReport {
     // the distribution as well as the series, joined until each group is
     // expected at least 5 times; its groups stand in the test's own table.
     ChiSquareFit Fit;
-    // The model-1 batches drew their outcomes by the normal approximation,
-    // not from the exact distribution: no test is made against it.
+    // The model-1 batches drew the series by the normal approximation, not
+    // from the exact distribution: no test is made against it. Never so for
+    // a typed series.
     bool Approximated = false;
     // The level of the test and, when it is made, the critical value of the
     // chi-square distribution with its degrees of freedom at that level.

@@ -281,8 +281,8 @@ StringList EventFrequencyLines(const TheoryReport& r)
                     PerCentText(static_cast<double>(band.High) / e.Runs) + ". Seriens ligger " +
                     (e.WithinBand() ? "inden for." : "uden for."));
     // Drawn by the normal approximation, the frequency follows that
-    // distribution, not the exact chance; the class's own draws do not.
-    if (r.Approximated && !r.Typed)
+    // distribution, not the exact chance.
+    if (r.Approximated)
         lines.push_back("   Serien er trukket med en normalfordeling, ikke kugle for kugle (se testen).");
     return lines;
 }

@@ -2,6 +2,7 @@
 // count both series in the shown series' classes, against the expected count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "theory/distribution.h"
 #include "theory/fit.h"
 #include "theory/theorycomparison.h"
+#include "theory/theorytext.h"
 
 namespace {
 
@@ -94,6 +96,48 @@ TEST(Comparison, CountsBothSeriesInTheShownSeriesClasses)
     EXPECT_NE(text.find("Den simulerede serie: χ² = "), std::string::npos);
     EXPECT_NE(text.find(", nulhypotesen forkastes.\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Klassens serie: χ² = "), std::string::npos);
+}
+
+// 200 draws with replacement: the batches find such a series by the normal
+// approximation and make no test of it. The class's own results and the
+// simulated series, drawn from the exact distribution, are tested.
+TEST(Comparison, OnlyASeriesOfTheBatchesGoesUntestedByTheApproximation)
+{
+    Model model;
+    model.Number = 1;
+    model.BallCount = 1000;
+    model.RedCount = 300;
+    model.DrawCount = 200;
+    model.Code = "Zorvel1(1000,300,200,ja)";
+    Generator g(3);
+    const Series drawn = DrawFromDistribution(ExactDistributionOf(model), 200, g);
+    std::vector<int> outcomes;
+    for (int i = 1; i <= drawn.Size(); ++i)
+        outcomes.push_back(drawn.Outcome(i));
+    const TheoryReport simulated = BuildTheoryReport(model, drawn, true);
+    const struct {
+        const char* name;
+        SeriesSource source;
+        const char* sentence;
+    } cases[] = {{"typed", SeriesSource::Typed, "   Klassens serie: χ² = "},
+                 {"drawn", SeriesSource::Drawn,
+                  "   Serien: ingen test (trukket med en normalfordeling, se testen ovenfor)."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TheoryReport shown = BuildTheoryReport(model, Series::FromOutcomes(outcomes, c.source), true);
+        ASSERT_TRUE(shown.Fit.Possible);
+        EXPECT_EQ(shown.Approximated, c.source == SeriesSource::Drawn);
+        const StringList lines = ComparisonLines(shown, simulated);
+        const auto starts = [&](const std::string& head) {
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+        };
+        EXPECT_TRUE(starts(c.sentence));
+        EXPECT_TRUE(starts("   Den simulerede serie: χ² = "));
+        const StringList report = TheoryLines(shown);
+        const bool tested = std::find(report.begin(), report.end(),
+                                      "   Nulhypotese: udfaldene følger modellens sandsynligheder.") != report.end();
+        EXPECT_EQ(tested, c.source == SeriesSource::Typed);
+    }
 }
 
 std::vector<std::pair<int, int>> Frequencies(const Series& s)
