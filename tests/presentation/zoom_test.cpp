@@ -286,7 +286,7 @@ private slots:
     {
         QFETCH(QString, window);
         ShowBarChart();
-        const ZoomedWindow w = Open(window);
+        Open(window);
         auto copy = [&] {
             QApplication::clipboard()->clear();
             if (window == "Resultater")
