@@ -35,26 +35,7 @@ targets=(${FUZZ_TARGETS:-fuzz_modelinput fuzz_countdialog fuzz_atmost fuzz_statq
 
 # The project's own packages, then clang with its libFuzzer runtime.
 bash scripts/install-deps.sh
-need=()
-command -v clang++ >/dev/null 2>&1 || need+=(clang)
-if ((${#need[@]} == 0)); then
-  runtime=$(clang++ -print-file-name=libclang_rt.fuzzer-$(uname -m).a)
-  [[ -f "$runtime" ]] || need+=("libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev")
-fi
-if ((${#need[@]})); then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "fuzz: missing ${need[*]}; install as root: sudo apt-get install -y ${need[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${need[@]}"
-  runtime=$(clang++ -print-file-name=libclang_rt.fuzzer-$(uname -m).a)
-  if [[ ! -f "$runtime" ]]; then
-    version=$(clang++ -dumpversion | cut -d. -f1)
-    apt-get install -y -qq "libclang-rt-${version}-dev"
-  fi
-fi
+bash scripts/install-clang.sh
 
 # The core is instrumented for coverage and checked by the sanitizers too; the
 # targets themselves add -fsanitize=fuzzer (fuzz/CMakeLists.txt).

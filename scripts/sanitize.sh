@@ -5,11 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/install-clang.sh
 # Without optimisation: the sanitizers find the same faults, and the build
 # takes a third of the time. Line tables (-g1) are all a report's stack
-# needs; full debug information only makes the build slower.
+# needs; full debug information only makes the build slower. clang builds
+# it in about half the time g++ takes, and builds the fuzz targets anyway.
 flags="-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZORVEL_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-san -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
