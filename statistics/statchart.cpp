@@ -151,12 +151,19 @@ void DrawStatChart(Canvas& c, StatChartLayout& chart)
     const int axisEnd = chart.AxisToLastTick ? TickX(chart, tickValues.back()) : AxisEnd(chart);
     c.Line(AxisStart, Y, axisEnd, Y);
 
+    // Numbers wider than their step (five digits on a narrow chart) would run
+    // into each other: a tick whose number would reach the last one written
+    // keeps its line and goes without.
+    int labelsEnd = AxisStart - 10;
     for (int v : tickValues) {
         const int x = TickX(chart, v);
         const std::string label = IntText(v);
         chart.Ticks.push_back({x, label});
         c.Line(x, Y - 5, x, Y + 15);
-        c.TextOut(x - 10, Y + 20, label);
+        if (x - 10 >= labelsEnd) {
+            c.TextOut(x - 10, Y + 20, label);
+            labelsEnd = x - 10 + c.TextWidth(label + " ");
+        }
     }
 
     chart.MarkerBottom = Y;

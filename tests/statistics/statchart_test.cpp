@@ -216,6 +216,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickRange,
     ::testing::Values(TickCase {"Range5", 5, 1, 7}, TickCase {"Range14", 14, 1, 16}, TickCase {"Range15", 15, 2, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Five-digit outcomes on a narrow chart: 11 ticks in 200 pixels, their
+// numbers 50 wide. Every tick keeps its line and its value for the marker;
+// the numbers written stand apart, the first of them at the first tick. With
+// room, as in the 16 ticks of a range of 14, every number is written.
+TEST_F(StatChart, TickNumbersThatWouldTouchAreLeftOut)
+{
+    const struct {
+        const char* name;
+        int width, base, hi, ticks;
+        bool all;
+    } cases[] = {{"narrow, 95000", 600, 95000, 1000, 12, false}, {"wide, 0 to 14", W, 0, 14, 16, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.Calls.clear();
+        chart = PrepareStatChart(c.width, H);
+        std::vector<int> outcomes = AxisUpTo(c.hi);
+        for (int& x : outcomes)
+            x += c.base;
+        Show(outcomes);
+        ASSERT_EQ(static_cast<int>(TickXs(screen, Y).size()), c.ticks);
+        ASSERT_EQ(static_cast<int>(chart.Ticks.size()), c.ticks + 3);
+        std::vector<CanvasCall> numbers;
+        for (const auto& t : screen.Of(CanvasCall::Text))
+            if (t.y1 == Y + 20)
+                numbers.push_back(t);
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_EQ(numbers.front().text, chart.Ticks.front().Label);
+        EXPECT_EQ(numbers.front().x1, chart.Ticks.front().X - 10);
+        for (size_t i = 1; i < numbers.size(); ++i)
+            EXPECT_GE(numbers[i].x1, numbers[i - 1].x1 + screen.TextWidth(numbers[i - 1].text + " "))
+                << numbers[i].text << " after " << numbers[i - 1].text;
+        for (const CanvasCall& n : numbers) {
+            const auto tick = std::find_if(chart.Ticks.begin(), chart.Ticks.end(),
+                                           [&](const AxisTick& t) { return t.X - 10 == n.x1; });
+            ASSERT_NE(tick, chart.Ticks.end()) << n.text;
+            EXPECT_EQ(tick->Label, n.text);
+        }
+        if (c.all)
+            EXPECT_EQ(static_cast<int>(numbers.size()), c.ticks);
+        else
+            EXPECT_GE(static_cast<int>(numbers.size()), 3);
+    }
+}
+
 // ------------------------------------------------------------ zero range
 
 // A series without spread (10, 75 and 90 % fractiles equal) is drawn as if
