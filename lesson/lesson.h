@@ -19,7 +19,6 @@
 
 enum class LessonChange {
     ModelChosen,   // a model confirmed: the old series is gone
-    SeriesEmptied, // a new run given no count: the series is empty
     BatchEnded,    // a batch of new run, continue or repeat returned, complete or cancelled
     TrialRun,      // a trial run replaced the series on show
     Heading,       // a new heading for printouts

@@ -21,8 +21,6 @@ const char* NameOf(LessonChange change)
     switch (change) {
     case LessonChange::ModelChosen:
         return "model";
-    case LessonChange::SeriesEmptied:
-        return "emptied";
     case LessonChange::BatchEnded:
         return "batch";
     case LessonChange::TrialRun:
@@ -204,7 +202,7 @@ TEST(LessonNotice, HeldUntilTheCommandEnds)
         LessonNoticeHold command(lesson);
         {
             LessonNoticeHold inner(lesson);
-            lesson.Announce(LessonChange::SeriesEmptied);
+            lesson.Announce(LessonChange::TrialRun);
         }
         EXPECT_TRUE(log.names.empty());
         lesson.Announce(LessonChange::BatchEnded);

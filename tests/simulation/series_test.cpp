@@ -15,7 +15,7 @@
 // Failure messages name the change.
 void PrintTo(LessonChange change, std::ostream* out)
 {
-    const char* const names[] = {"ModelChosen", "SeriesEmptied", "BatchEnded", "TrialRun", "Heading"};
+    const char* const names[] = {"ModelChosen", "BatchEnded", "TrialRun", "Heading", "Opened", "Typed"};
     *out << names[static_cast<int>(change)];
 }
 
