@@ -22,6 +22,7 @@
 #include "simulation/trial.h"
 #include "statistics/stattable.h"
 #include "theory/theorytext.h"
+#include "test_models.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST_P(FitInWords, DecisionByThePValue)
     TheoryReport r;
     r.HasTheory = r.Valid = true;
     r.Runs = 100;
-    r.Exact = ExactDistributionOf({1, 2, 1, 8, false, ""});
+    r.Exact = ExactDistributionOf(Box(1, 2, 1, 8, false));
     r.Fit.Possible = true;
     r.Fit.Statistic = c.p < 1 ? ChiSquareCritical(c.df, c.p) : 0.0;
     r.Fit.DegreesOfFreedom = c.df;
@@ -461,10 +462,10 @@ struct RecomputedCase {
 
 // clang-format off
 const RecomputedCase RecomputedCases[] = {
-    {"BinomialClearFit", {1, 100, 30, 20, false, ""}, {1, 100, 30, 20, false, ""}, 2000, false},
-    {"BinomialClearMisfit", {1, 100, 40, 20, false, ""}, {1, 100, 30, 20, false, ""}, 2000, true},
-    {"GeometricClearFit", {2, 10, 3, 0, false, ""}, {2, 10, 3, 0, false, ""}, 300, false},
-    {"GeometricClearMisfit", {2, 10, 4, 0, false, ""}, {2, 10, 3, 0, false, ""}, 300, true},
+    {"BinomialClearFit", Box(1, 100, 30, 20, false), Box(1, 100, 30, 20, false), 2000, false},
+    {"BinomialClearMisfit", Box(1, 100, 40, 20, false), Box(1, 100, 30, 20, false), 2000, true},
+    {"GeometricClearFit", Box(2, 10, 3, 0, false), Box(2, 10, 3, 0, false), 300, false},
+    {"GeometricClearMisfit", Box(2, 10, 4, 0, false), Box(2, 10, 3, 0, false), 300, true},
 };
 // clang-format on
 
@@ -810,16 +811,16 @@ struct ExactFiveCase {
 // clang-format off
 const ExactFiveCase ExactFiveCases[] = {
     // 1/4, 1/2, 1/4: P(X <= 0) = 1/4 exactly, P(X <= 1) = 3/4 exactly.
-    {"TwoDraws", {1, 2, 1, 2, false, ""}, {0, 0, 1, 1, 2}},
+    {"TwoDraws", Box(1, 2, 1, 2, false), {0, 0, 1, 1, 2}},
     // The last red of 2 among 10: P(X <= k) = C(k, 2) / 45 reaches 1/4 at
     // 6 (15), 1/2 at 8 (28), 3/4 at 9 (36) and 99 % only at 10.
-    {"LastOfTwoRed", {3, 10, 2, 0, true, ""}, {2, 6, 8, 9, 10}},
+    {"LastOfTwoRed", Box(3, 10, 2, 0, true), {2, 6, 8, 9, 10}},
     // The first red of 2 among 20: P(X > k) = (20 - k) (19 - k) / 380 is
     // 0.9 at 1 and first below 1 % at 18 (2 / 380).
-    {"FirstRedOfTwentyWithoutReplacement", {2, 20, 2, 0, true, ""}, {1, 3, 6, 10, 18}},
+    {"FirstRedOfTwentyWithoutReplacement", Box(2, 20, 2, 0, true), {1, 3, 6, 10, 18}},
     // Geometric 1/2: P(X <= k) = 1 - 2^-k is 1/2 at 1 and 3/4 at 2 exactly;
     // 0.99 is first reached at 7.
-    {"FirstRedOfTwo", {2, 2, 1, 0, false, ""}, {1, 1, 1, 2, 7}},
+    {"FirstRedOfTwo", Box(2, 2, 1, 0, false), {1, 1, 1, 2, 7}},
 };
 // clang-format on
 
