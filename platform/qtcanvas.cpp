@@ -133,6 +133,16 @@ void QtCanvas::LineTo(int x, int y)
             // marker inverted twice leaves no trace.
             const int x2 = x1 == x ? x : x + (x > x1 ? -1 : 1);
             const int y2 = y1 == y ? y : y + (y > y1 ? -1 : 1);
+            if (p.transform().m11() > 1) {
+                // On paper a pixel is many printer dots: the run covers its
+                // pixels' whole width, or a curve's steps of one pixel would
+                // print as dots.
+                const bool across = y1 == y;
+                const qreal from = across ? std::min(x1, x2) : std::min(y1, y2);
+                const qreal to = (across ? std::max(x1, x2) : std::max(y1, y2)) + 1;
+                p.drawLine(across ? QLineF(from, y, to, y) : QLineF(x, from, x, to));
+                return;
+            }
             QPen pen = p.pen();
             pen.setCapStyle(Qt::SquareCap);
             p.setPen(pen);

@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,6 +47,56 @@ private slots:
         canvas.Line(30, 40, 30, 30);
         QCOMPARE(image.pixelColor(30, 40), QColor(Qt::black));
         QCOMPARE(image.pixelColor(30, 30), QColor(Qt::white));
+    }
+
+    // On paper a unit is many printer dots. A curve that climbs one unit at a
+    // time, as a running mean does over thousands of experiments, is a run of
+    // straight steps of one unit; each must cover its unit, or the curve
+    // prints as a row of dots. Drawn into a PDF and read back at 8 dots a unit.
+    void aStaircaseOnPaperPrintsAsOneLine_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("thin") << 1;
+        QTest::newRow("2 wide") << 2;
+    }
+    void aStaircaseOnPaperPrintsAsOneLine()
+    {
+        QFETCH(int, width);
+        constexpr int dots = 8, dpi = 96, steps = 20;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("steps.pdf");
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(dpi);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            painter.scale(dots, dots);
+            QtCanvas canvas(&painter);
+            canvas.Pen.Width = width;
+            int x = 5, y = 5;
+            canvas.MoveTo(x, y);
+            for (int step = 0; step < steps; ++step) {
+                canvas.LineTo(++x, y);
+                canvas.LineTo(x, ++y);
+            }
+        }
+        QProcess render;
+        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, dir.filePath("steps")});
+        QVERIFY(render.waitForFinished(10000));
+        const QImage image(dir.filePath("steps.png"));
+        QVERIFY(!image.isNull());
+        // Every dot along each step is inked, within a dot of the line's middle.
+        const auto ink = [&](int px, int py) { return qGray(image.pixel(px, py)) < 200; };
+        for (int k = 0; k < steps; ++k) {
+            for (int dot = 0; dot < dots; ++dot) {
+                const int px = (5 + k) * dots + dot, py = (5 + k) * dots;
+                QVERIFY2(ink(px, py - 1) || ink(px, py) || ink(px, py + 1),
+                         qPrintable(QString("across, step %1, dot %2").arg(k).arg(dot)));
+                const int qx = (6 + k) * dots, qy = (5 + k) * dots + dot;
+                QVERIFY2(ink(qx - 1, qy) || ink(qx, qy) || ink(qx + 1, qy),
+                         qPrintable(QString("down, step %1, dot %2").arg(k).arg(dot)));
+            }
+        }
     }
 
     void rectangleCoversLeftTopButNotRightBottom()
