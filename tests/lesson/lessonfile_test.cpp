@@ -6,20 +6,9 @@
 #include <vector>
 
 #include "lesson/lessonfile.h"
+#include "test_models.h"
 
 namespace {
-
-Model Box(int number, int N, int R, int n, bool noReplacement, const std::string& code)
-{
-    Model m;
-    m.Number = number;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = code;
-    return m;
-}
 
 // A lesson of model 1, drawn, on show in the detailed overview, and the file
 // it is saved as.

@@ -16,6 +16,7 @@
 #include "model/modelwindow.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
+#include "test_models.h"
 
 namespace {
 const QString OutOfRange = QString::fromUtf8(" Tallet er ikke indenfor grænserne. ");
@@ -23,17 +24,6 @@ const QString TooFewBalls = QString::fromUtf8(" Der er ikke så mange kugler. ")
 const QString Warning = QString::fromUtf8(
     "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.");
 
-Model MakeModel(int number, int balls, int red, int drawn, bool noReplacement, const std::string& code)
-{
-    Model model;
-    model.Number = number;
-    model.BallCount = balls;
-    model.RedCount = red;
-    model.DrawCount = drawn;
-    model.NoReplacement = noReplacement;
-    model.Code = code;
-    return model;
-}
 } // namespace
 
 class ModelWindowsTest : public QObject {
@@ -251,7 +241,7 @@ private slots:
     void redAboveBoxRefusedOnOk()
     {
         confirm(2, "5", "1", "", true);
-        const Model before = MakeModel(2, 5, 1, 0, false, "Zorvel2(5,1,ja)");
+        const Model before = Box(2, 5, 1, 0, false, "Zorvel2(5,1,ja)");
         QVERIFY(dlg()->ConfirmedModel() == before);
         open(2);
         dlg()->ballCountField->clear();
@@ -511,7 +501,7 @@ private slots:
     {
         QFETCH(int, way);
         confirm(1, "100", "10", "20", false);
-        const Model before = MakeModel(1, 100, 10, 20, true, "Zorvel1(100,10,20,nej)");
+        const Model before = Box(1, 100, 10, 20, true, "Zorvel1(100,10,20,nej)");
         QVERIFY(dlg()->ConfirmedModel() == before);
         dlg()->AskFor(3);
         Platform::SetModalHook([&](QDialog*) {

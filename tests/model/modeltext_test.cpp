@@ -4,6 +4,7 @@
 
 #include "model/modeltext.h"
 #include "shell/numtext.h"
+#include "test_models.h"
 
 namespace {
 
@@ -57,24 +58,12 @@ struct DescriptionCase {
     StringList expected;
 };
 
-Model MakeModel(int number, int balls, int red, int drawn, bool noReplacement, const std::string& code)
-{
-    Model model;
-    model.Number = number;
-    model.BallCount = balls;
-    model.RedCount = red;
-    model.DrawCount = drawn;
-    model.NoReplacement = noReplacement;
-    model.Code = code;
-    return model;
-}
-
 class Description : public ::testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(Description, Lines)
 {
     const DescriptionCase& c = GetParam();
-    EXPECT_EQ(ModelDescriptionLines(MakeModel(c.modelNo, c.balls, c.red, c.drawn, c.noReplacement, c.code)),
+    EXPECT_EQ(ModelDescriptionLines(Box(c.modelNo, c.balls, c.red, c.drawn, c.noReplacement, c.code)),
               c.expected);
 }
 
@@ -116,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DescriptionOfNoModel, HasNoLines)
 {
     EXPECT_TRUE(ModelDescriptionLines(Model{}).empty());
-    EXPECT_TRUE(ModelDescriptionLines(MakeModel(4, 10, 2, 3, false, "Zorvel4(10,2,ja)")).empty());
+    EXPECT_TRUE(ModelDescriptionLines(Box(4, 10, 2, 3, false, "Zorvel4(10,2,ja)")).empty());
 }
 
 // Counted in characters, not bytes: "æ" and "ø" are one character each.
@@ -129,7 +118,7 @@ int ColumnOf(const std::string& line, const std::string& part)
 TEST(DescriptionLayout, RangesStartInColumn24)
 {
     for (int red : {1, 2}) {
-        const StringList lines = ModelDescriptionLines(MakeModel(1, 30, red, 3, false, ""));
+        const StringList lines = ModelDescriptionLines(Box(1, 30, red, 3, false, ""));
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(ColumnOf(lines[2], "nr. 1"), 24);
         EXPECT_EQ(ColumnOf(lines[3], "nr. 1"), 24) << "red " << red;
@@ -138,7 +127,7 @@ TEST(DescriptionLayout, RangesStartInColumn24)
 
 TEST(DescriptionLayout, RebuildingGivesTheSameLines)
 {
-    const Model model = MakeModel(2, 8, 3, 0, false, "Zorvel2(8,3,ja)");
+    const Model model = Box(2, 8, 3, 0, false, "Zorvel2(8,3,ja)");
     const StringList first = ModelDescriptionLines(model);
     EXPECT_EQ(ModelDescriptionLines(model), first);
     EXPECT_EQ(first.size(), 9u);

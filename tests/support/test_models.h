@@ -1,10 +1,12 @@
 // The models the tests build: a box as the model dialog would confirm it,
-// with a code that names the model only by its number.
+// with the code given or one that names the model only by its number.
 #pragma once
+
+#include <string>
 
 #include "model/model.h"
 
-inline Model Box(int number, int N, int R, int n, bool noReplacement)
+inline Model Box(int number, int N, int R, int n, bool noReplacement, const std::string& code)
 {
     Model m;
     m.Number = number;
@@ -12,6 +14,11 @@ inline Model Box(int number, int N, int R, int n, bool noReplacement)
     m.RedCount = R;
     m.DrawCount = n;
     m.NoReplacement = noReplacement;
-    m.Code = ModelCodePrefix(number) + "...)";
+    m.Code = code;
     return m;
+}
+
+inline Model Box(int number, int N, int R, int n, bool noReplacement)
+{
+    return Box(number, N, R, n, noReplacement, ModelCodePrefix(number) + "...)");
 }

@@ -26,18 +26,6 @@
 
 namespace {
 
-Model MakeModel(int model, int N, int R, int n, bool noReplacement, const std::string& code)
-{
-    Model m;
-    m.Number = model;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = code;
-    return m;
-}
-
 // The report of a series of these outcomes, as a batch leaves it.
 TheoryReport ReportOf(const Model& model, const std::vector<int>& outcomes)
 {
@@ -57,7 +45,7 @@ const std::vector<int> FirstRed = {2, 3, 2, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 
 
 TEST(TheoryText, TwoDrawsToTheCharacter)
 {
-    const TheoryReport report = ReportOf(MakeModel(1, 2, 1, 2, false, "Zorvel1(2,1,2,ja)"), TwoDraws);
+    const TheoryReport report = ReportOf(Box(1, 2, 1, 2, false, "Zorvel1(2,1,2,ja)"), TwoDraws);
     ASSERT_TRUE(report.Valid);
     // clang-format off
     const StringList expected = {
@@ -125,7 +113,7 @@ TEST(TheoryText, TwoDrawsToTheCharacter)
 // expected 20 / 4 = 5 times.
 TEST(TheoryText, TheRowsOfTheBarChartAndTheTestOverTheTheory)
 {
-    const TheoryReport report = ReportOf(MakeModel(2, 2, 1, 0, false, "Zorvel2(2,1,ja)"), FirstRed);
+    const TheoryReport report = ReportOf(Box(2, 2, 1, 0, false, "Zorvel2(2,1,ja)"), FirstRed);
     ASSERT_TRUE(report.Valid);
     // clang-format off
     const StringList expected = {
@@ -355,7 +343,7 @@ class NoTest : public ::testing::TestWithParam<NoTestCase> { };
 TEST_P(NoTest, SaysWhyAndGivesNoVerdict)
 {
     const NoTestCase& c = GetParam();
-    const Model model = MakeModel(c.model, c.N, c.R, c.n, c.noReplacement, "code");
+    const Model model = Box(c.model, c.N, c.R, c.n, c.noReplacement, "code");
     const StringList lines = TheoryLines(ReportOf(model, c.outcomes));
     const auto heading = std::find(lines.begin(), lines.end(), " χ²-test på 5 %-signifikansniveau");
     ASSERT_NE(heading, lines.end());
@@ -374,7 +362,7 @@ TEST(TheoryText, NormalApproximationOnlyWithReplacement)
     std::vector<int> outcomes;
     for (int i = 0; i < 200; ++i)
         outcomes.push_back(50 + (i * 37) % 21);
-    const TheoryReport report = ReportOf(MakeModel(1, 1000, 300, 200, true, "code"), outcomes);
+    const TheoryReport report = ReportOf(Box(1, 1000, 300, 200, true, "code"), outcomes);
     EXPECT_FALSE(report.Approximated);
     ASSERT_TRUE(report.Fit.Possible);
     const StringList lines = TheoryLines(report);
@@ -400,7 +388,7 @@ TEST(TheoryText, TheEventsFrequencyNamesTheNormalApproximation)
         const Series series =
             Series::FromOutcomes(outcomes, c.typed ? SeriesSource::Typed : SeriesSource::Drawn);
         const StringList lines =
-            TheoryLines(BuildTheoryReport(MakeModel(1, 1000, 300, 200, c.noReplacement, "code"), series, true));
+            TheoryLines(BuildTheoryReport(Box(1, 1000, 300, 200, c.noReplacement, "code"), series, true));
         const auto event = std::find_if(lines.begin(), lines.end(),
                                         [](const std::string& l) { return l.rfind(" Hændelsen \"", 0) == 0; });
         ASSERT_NE(event, lines.end());
@@ -597,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(Theory, TestBlock, ::testing::ValuesIn(RecomputedCases)
 // (k - 1) / 45, mean 330 / 45 and variance 2640 / 45 - (330 / 45)^2.
 TEST(TheoryText, WithoutASeriesTheDistributionAlone)
 {
-    const TheoryReport report = TheoryAlone(MakeModel(3, 10, 2, 0, true, "Zorvel3(10,2,nej)"));
+    const TheoryReport report = TheoryAlone(Box(3, 10, 2, 0, true, "Zorvel3(10,2,nej)"));
     EXPECT_FALSE(report.Valid);
     EXPECT_TRUE(report.HasTheory);
     EXPECT_EQ(TheoryLines(report),
@@ -635,7 +623,7 @@ TEST(TheoryText, WithoutASeriesTheDistributionAlone)
 // A model whose distribution is not defined has nothing to show.
 TEST(TheoryText, NoModelNoTable)
 {
-    const TheoryReport report = TheoryAlone(MakeModel(3, 10, 20, 0, true, "Zorvel3(10,20,nej)"));
+    const TheoryReport report = TheoryAlone(Box(3, 10, 20, 0, true, "Zorvel3(10,20,nej)"));
     EXPECT_FALSE(report.HasTheory);
     EXPECT_EQ(
         TheoryLines(report),
@@ -679,8 +667,8 @@ std::vector<int> FiveHundredFirstReds()
     return v;
 }
 
-const Model LastOfFive = MakeModel(3, 10000, 5, 0, true, "code");
-const Model FirstRedOfFive = MakeModel(2, 10, 2, 0, false, "Zorvel2(10,2,ja)");
+const Model LastOfFive = Box(3, 10000, 5, 0, true, "code");
+const Model FirstRedOfFive = Box(2, 10, 2, 0, false, "Zorvel2(10,2,ja)");
 
 // clang-format off
 const GroupingCase GroupingCases[] = {
@@ -748,7 +736,7 @@ double Hypergeometric(int k)
 TEST(TheoryReport, AfterFiveExperimentsTheRowsOfTheBarChartAndTheRestUnderAndOver)
 {
     const std::vector<int> outcomes = {2, 5, 7, 6, 4};
-    const TheoryReport report = ReportOf(MakeModel(1, 100, 30, 20, true, "Zorvel1(100,30,20,nej)"), outcomes);
+    const TheoryReport report = ReportOf(Box(1, 100, 30, 20, true, "Zorvel1(100,30,20,nej)"), outcomes);
     ASSERT_TRUE(report.Valid);
     ASSERT_EQ(report.ClassWidth, 1);
     ASSERT_EQ(report.Classes.front().Low, 2);
@@ -790,7 +778,7 @@ TEST(TheoryReport, AfterFiveExperimentsTheRowsOfTheBarChartAndTheRestUnderAndOve
 TEST(FiveNumbers, OfASmallSeriesByTheStatisticsWindowsRanks)
 {
     const Series series = Series::FromOutcomes({8, 3, 1, 9, 3, 5, 1, 8, 2, 3});
-    const TheoryReport report = BuildTheoryReport(MakeModel(2, 20, 2, 0, true, "code"), series, true);
+    const TheoryReport report = BuildTheoryReport(Box(2, 20, 2, 0, true, "code"), series, true);
     const FiveNumbers& f = report.SeriesBox;
     EXPECT_EQ((std::vector<int>{f.Min, f.Q1, f.Median, f.Q3, f.Max}), (std::vector<int>{1, 2, 3, 8, 9}));
     EXPECT_FALSE(f.Fractiles);
@@ -840,7 +828,7 @@ INSTANTIATE_TEST_SUITE_P(Theory, ExactFive, ::testing::ValuesIn(ExactFiveCases),
 // Before any experiment the report still has the exact distribution's box.
 TEST(FiveNumbers, TheTheoryAloneHasItsBox)
 {
-    const TheoryReport report = TheoryAlone(MakeModel(3, 10, 2, 0, true, "code"));
+    const TheoryReport report = TheoryAlone(Box(3, 10, 2, 0, true, "code"));
     ASSERT_FALSE(report.Valid);
     EXPECT_EQ(report.ExactBox.Q1, 6);
     EXPECT_EQ(report.ExactBox.Max, 10);
@@ -850,7 +838,7 @@ TEST(FiveNumbers, TheTheoryAloneHasItsBox)
 // model: a model choice, a new run's start and a trial take it away.
 TEST(TheoryReport, HoldsTheSeriesOnlyWhileThereIsOne)
 {
-    const Model model = MakeModel(2, 20, 4, 0, true, "Zorvel2(20,4,nej)");
+    const Model model = Box(2, 20, 4, 0, true, "Zorvel2(20,4,nej)");
     const struct {
         const char* name;
         std::function<void(Lesson&)> change;
@@ -881,7 +869,7 @@ TEST(TheoryReport, HoldsTheSeriesOnlyWhileThereIsOne)
 
 TEST(TheoryReport, RunningMeansAndObservedMoments)
 {
-    const TheoryReport report = ReportOf(MakeModel(2, 20, 4, 0, true, "code"), {4, 2, 6, 4});
+    const TheoryReport report = ReportOf(Box(2, 20, 4, 0, true, "code"), {4, 2, 6, 4});
     EXPECT_EQ(RunningMeans(report), (std::vector<double>{4, 3, 4, 4}));
     EXPECT_DOUBLE_EQ(report.ObservedMean, 4);
     EXPECT_DOUBLE_EQ(report.ObservedStandardDeviation, std::sqrt(2.0));
@@ -891,7 +879,7 @@ TEST(TheoryReport, RunningMeansAndObservedMoments)
 // could hold it) is no series for the table, and the theory is shown alone.
 TEST(TheoryReport, ASeriesLongerThanARunIsNoSeries)
 {
-    const Model model = MakeModel(2, 20, 4, 0, true, "code");
+    const Model model = Box(2, 20, 4, 0, true, "code");
     EXPECT_TRUE(ReportOf(model, Repeated(3, MaxRuns)).Valid);
     const TheoryReport tooLong = ReportOf(model, Repeated(3, MaxRuns + 1));
     EXPECT_FALSE(tooLong.Valid);
