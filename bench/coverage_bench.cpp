@@ -10,23 +10,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTextEdit>
 #include <iterator>
 #include <string>
 
 #include "coverage/coverage.h"
 #include "coverage/coveragewindow.h"
-#include "lesson/lesson.h"
 #include "model/model.h"
-#include "presentation/viewzoom.h"
-#include "presentation/windowparts.h"
-#include "shell/headingdialog.h"
-#include "simulation/commandswitches.h"
 #include "simulation/generator.h"
-#include "simulation/progresswindow.h"
 #include "theory/distribution.h"
+#include "window_surroundings.h"
 
 namespace {
 
@@ -76,24 +69,6 @@ void BM_CoverageRun(benchmark::State& state)
         benchmark::DoNotOptimize(run);
     }
 }
-
-// What the window shares with the program's other windows, made for it alone.
-struct WindowSurroundings {
-    WindowSurroundings() : lesson(Generator(20261215u)), headingDialog(lesson) { }
-    WindowParts Parts()
-    {
-        return { lesson, printer, clipboardCarrier, headingDialog, progress, commands, mainWindow, [] { return 0; }, zoom };
-    }
-
-    Lesson lesson;
-    QPrinter printer;
-    QTextEdit clipboardCarrier;
-    HeadingDialog headingDialog;
-    ProgressWindow progress;
-    CommandSwitches commands;
-    QWidget mainWindow;
-    ViewZoom zoom{100};
-};
 
 // The window opened on the box until it has painted: the settings for the
 // model, the run of 100 series of 100 and its picture. Between two openings

@@ -12,25 +12,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPrinter>
-#include <QTextEdit>
 #include <iterator>
 #include <vector>
 
 #include "lesson/lesson.h"
 #include "model/model.h"
 #include "platform/qtcanvas.h"
-#include "presentation/viewzoom.h"
-#include "presentation/windowparts.h"
-#include "shell/headingdialog.h"
-#include "simulation/commandswitches.h"
-#include "simulation/progresswindow.h"
 #include "simulation/series.h"
 #include "theory/distribution.h"
 #include "theory/eventfrequency.h"
 #include "theory/theorychart.h"
 #include "theory/theorytext.h"
 #include "theory/theorywindow.h"
+#include "window_surroundings.h"
 
 namespace {
 
@@ -114,27 +108,14 @@ void BM_Report(benchmark::State& state)
     }
 }
 
-// What the window shares with the program's other windows, made for it alone.
-struct WindowSurroundings {
-    explicit WindowSurroundings(const Setting& s) : lesson(Generator(20261215u)), headingDialog(lesson)
+// The window's surroundings with a lesson that shows the setting's series.
+struct TheorySurroundings : WindowSurroundings {
+    explicit TheorySurroundings(const Setting& s)
     {
         lesson.ChooseModel(ModelOf(s));
         lesson.EditSeries() = SeriesOf(s);
         lesson.SetHasSeries(true);
     }
-    WindowParts Parts()
-    {
-        return {lesson, printer, clipboardCarrier, headingDialog, progress, commands, mainWindow, [] { return 0; }, zoom};
-    }
-
-    Lesson lesson;
-    QPrinter printer;
-    QTextEdit clipboardCarrier;
-    HeadingDialog headingDialog;
-    ProgressWindow progress;
-    CommandSwitches commands;
-    QWidget mainWindow;
-    ViewZoom zoom{100};
 };
 
 // The whole window as a change notice rebuilds it: report, text into the
@@ -144,7 +125,7 @@ void BM_Window(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     state.SetLabel(s.name);
-    WindowSurroundings surroundings(s);
+    TheorySurroundings surroundings(s);
     TheoryWindow window(surroundings.Parts());
     window.show();
     QApplication::processEvents();
@@ -161,7 +142,7 @@ void BM_EventChange(benchmark::State& state)
 {
     const Setting& s = kSettings[state.range(0)];
     state.SetLabel(s.name);
-    WindowSurroundings surroundings(s);
+    TheorySurroundings surroundings(s);
     TheoryWindow window(surroundings.Parts());
     window.show();
     QApplication::processEvents();
