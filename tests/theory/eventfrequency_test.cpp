@@ -18,6 +18,7 @@
 #include "theory/fit.h"
 #include "theory/significance.h"
 #include "theory/theoryreport.h"
+#include "test_models.h"
 
 namespace {
 
@@ -113,18 +114,6 @@ TEST(SignificanceLevel, RememberedAsItsPerCent)
 
 // ------------------------------------------------ the event in a series
 
-Model MakeModel(int number, int N, int R, int n, bool noReplacement)
-{
-    Model m;
-    m.Number = number;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = "code";
-    return m;
-}
-
 struct SeriesEventCase {
     const char* name;
     std::vector<int> outcomes;
@@ -157,7 +146,7 @@ class SeriesEvent : public ::testing::TestWithParam<SeriesEventCase> {};
 TEST_P(SeriesEvent, FrequencyBandAndTheIntervalDialogsInterval)
 {
     const SeriesEventCase& c = GetParam();
-    const ExactDistribution d = ExactDistributionOf(MakeModel(2, 2, 1, 0, false));
+    const ExactDistribution d = ExactDistributionOf(Box(2, 2, 1, 0, false, "code"));
     const int runs = static_cast<int>(c.outcomes.size());
     const EventFrequency f = EventFrequencyOf(c.event, d, c.outcomes, std::max(runs, 10));
     EXPECT_DOUBLE_EQ(f.Chance, 0.5);
@@ -185,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SeriesEvent, ::testing::ValuesIn(SeriesEventCase
 
 TEST(EventFrequency, WithoutASeriesTheBandAlone)
 {
-    const ExactDistribution d = ExactDistributionOf(MakeModel(2, 2, 1, 0, false));
+    const ExactDistribution d = ExactDistributionOf(Box(2, 2, 1, 0, false, "code"));
     const EventFrequency f = EventFrequencyOf({CoverageEventKind::AtMost, 1}, d, {}, 2000);
     EXPECT_EQ(f.Runs, 0);
     EXPECT_TRUE(f.Shares.empty());
@@ -205,16 +194,16 @@ struct MedianCase {
 // clang-format off
 const MedianCase MedianCases[] = {
     // 1/4, 1/2, 1/4: P(X <= 1) = 3/4.
-    {"TwoDraws", MakeModel(1, 2, 1, 2, false), 1},
+    {"TwoDraws", Box(1, 2, 1, 2, false, "code"), 1},
     // Bin(20, 0.3): P(X <= 5) = 0.416, P(X <= 6) = 0.608.
-    {"Binomial", MakeModel(1, 100, 30, 20, false), 6},
+    {"Binomial", Box(1, 100, 30, 20, false, "code"), 6},
     // The last of 2 red among 10: C(k, 2) / 45 reaches 1/2 at 8 (28 / 45).
-    {"LastOfTwoRed", MakeModel(3, 10, 2, 0, true), 8},
+    {"LastOfTwoRed", Box(3, 10, 2, 0, true, "code"), 8},
     // The first of 2 red among 20: P(X > k) = (20 - k)(19 - k) / 380 is
     // 182 / 380 at 6, 210 / 380 at 5.
-    {"FirstRedWithoutReplacement", MakeModel(2, 20, 2, 0, true), 6},
+    {"FirstRedWithoutReplacement", Box(2, 20, 2, 0, true, "code"), 6},
     // Geometric 1/10000: 1 - 0.9999^k reaches 1/2 past k = 6931.1.
-    {"LongGeometricTail", MakeModel(2, 10000, 1, 0, false), 6932},
+    {"LongGeometricTail", Box(2, 10000, 1, 0, false, "code"), 6932},
 };
 // clang-format on
 
@@ -237,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MedianEventOf, ::testing::ValuesIn(MedianCases),
 // 1 - 0.7^5 - 5 * 0.3 * 0.7^4 = 0.47178.
 TEST(TheoryChoices, TheEventAndTheLevelGoIntoTheReport)
 {
-    const Model model = MakeModel(1, 10, 3, 5, false);
+    const Model model = Box(1, 10, 3, 5, false, "code");
     std::vector<int> outcomes;
     for (int i = 0; i < 200; ++i)
         outcomes.push_back((i * 7) % 11 < 4 ? 1 : (i * 7) % 11 < 8 ? 2 : (i % 3) + 3);

@@ -21,27 +21,16 @@
 #include "theory/theorychart.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
+#include "test_models.h"
 
 namespace {
 
 constexpr int W = 800;
 constexpr int H = 380;
 
-Model MakeModel(int model, int N, int R, int n, bool noReplacement)
-{
-    Model m;
-    m.Number = model;
-    m.BallCount = N;
-    m.RedCount = R;
-    m.DrawCount = n;
-    m.NoReplacement = noReplacement;
-    m.Code = "code";
-    return m;
-}
-
 TheoryReport ReportOf(int model, int N, int R, int n, bool noReplacement, const std::vector<int>& outcomes)
 {
-    return BuildTheoryReport(MakeModel(model, N, R, n, noReplacement), Series::FromOutcomes(outcomes), true);
+    return BuildTheoryReport(Box(model, N, R, n, noReplacement, "code"), Series::FromOutcomes(outcomes), true);
 }
 
 // The report of a model before any experiment.
@@ -233,7 +222,7 @@ TEST(DistributionChart, RangesOnThreeLines)
 // the means will settle, and no series.
 TEST(DistributionChart, TheTheoryAloneWithoutASeries)
 {
-    Model model = MakeModel(2, 10, 2, 0, false);
+    Model model = Box(2, 10, 2, 0, false, "code");
     const TheoryReport r = TheoryAlone(model);
     ASSERT_TRUE(r.HasTheory);
     ASSERT_FALSE(r.Valid);
@@ -556,7 +545,7 @@ TEST(BoxPlotChart, SeriesAboveTheTheoryOnOneAxis)
 // dashed and labelled so; the series' row says it comes with the series.
 TEST(BoxPlotChart, TheTheoryAloneWithFractileWhiskers)
 {
-    const TheoryReport r = TheoryAlone(MakeModel(2, 2, 1, 0, false));
+    const TheoryReport r = TheoryAlone(Box(2, 2, 1, 0, false, "code"));
     ASSERT_FALSE(r.Valid);
     RecordingCanvas c;
     const int height = TheoryChartHeightOf(c, TheoryChart::BoxPlot);
@@ -616,9 +605,9 @@ int FractileOf(const BoundedBoxCase& c, double q)
 
 // clang-format off
 const BoundedBoxCase BoundedBoxCases[] = {
-    {"TwoHundredDrawsWithReplacement", MakeModel(1, 10, 3, 200, false),
+    {"TwoHundredDrawsWithReplacement", Box(1, 10, 3, 200, false, "code"),
      [](int k) { return std::exp(LogChoose(200, k) + k * std::log(0.3) + (200 - k) * std::log(0.7)); }, 200},
-    {"TwoThousandOfTenThousandWithoutReplacement", MakeModel(1, 10000, 5000, 2000, true),
+    {"TwoThousandOfTenThousandWithoutReplacement", Box(1, 10000, 5000, 2000, true, "code"),
      [](int k) { return std::exp(LogChoose(5000, k) + LogChoose(5000, 2000 - k) - LogChoose(10000, 2000)); }, 2000},
 };
 // clang-format on
@@ -673,7 +662,7 @@ TheoryReport ReportWithEvent(int model, int N, int R, int n, bool noReplacement,
 {
     TheoryChoices choices;
     choices.Event = event;
-    return BuildTheoryReport(MakeModel(model, N, R, n, noReplacement), Series::FromOutcomes(outcomes), !outcomes.empty(),
+    return BuildTheoryReport(Box(model, N, R, n, noReplacement, "code"), Series::FromOutcomes(outcomes), !outcomes.empty(),
                              choices);
 }
 
