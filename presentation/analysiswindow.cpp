@@ -35,16 +35,6 @@ constexpr int CloseButtonWidth = 57;
 constexpr int CloseButtonHeight = 41;
 constexpr int CloseButtonRightMargin = 27;
 
-QFont ZoomedFont(const QFont& normal, qreal zoom)
-{
-    QFont font = normal;
-    if (normal.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(normal.pixelSize() * zoom)));
-    else
-        font.setPointSizeF(normal.pointSizeF() * zoom);
-    return font;
-}
-
 QMargins FrameOf(const QWidget* w)
 {
     const QWindow* handle = w ? w->windowHandle() : nullptr;

@@ -50,14 +50,6 @@ QFrame* GroupFrame(QWidget* parent, int left, int right)
     return frame;
 }
 
-// The text page's font at the zoom.
-QFont ZoomedTextFont(const QFont& normal, qreal zoom)
-{
-    QFont font = normal;
-    font.setPixelSize(std::max(1, qRound(normal.pixelSize() * zoom)));
-    return font;
-}
-
 // The least size of the picture's view: the scroll range, grown with the zoom.
 QSize PictureViewMinimum(qreal zoom)
 {
@@ -190,7 +182,7 @@ ResultsWindow::ResultsWindow(const WindowParts& parts, ResultsWindowLinks links,
     // be selected, copied and scrolled from the keyboard.
     textPage->setFocusPolicy(Qt::ClickFocus);
     textPage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    textPage->setFont(ZoomedTextFont(font, ZoomFactor()));
+    textPage->setFont(ZoomedFont(font, ZoomFactor()));
     textPage->setFrameShape(QFrame::NoFrame);
 
     drawingSheet = new QWidget;
@@ -242,7 +234,7 @@ QSize ResultsWindow::PictureSize() const
 
 void ResultsWindow::FollowZoom()
 {
-    textPage->setFont(ZoomedTextFont(font(), ZoomFactor()));
+    textPage->setFont(ZoomedFont(font(), ZoomFactor()));
     SizePictureBitmap();
     if (pages->currentWidget() == drawingSheet && (ChartOnShow() || m_view.TrialShown) && !m_batchRunning)
         ShowDrawingPage();

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "presentation/zoomsteps.h"
 
@@ -114,4 +115,14 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+QFont ZoomedFont(const QFont& normal, qreal factor)
+{
+    QFont font = normal;
+    if (normal.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(normal.pixelSize() * factor)));
+    else
+        font.setPointSizeF(normal.pointSizeF() * factor);
+    return font;
 }

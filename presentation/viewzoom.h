@@ -5,11 +5,16 @@
 // changes. Printouts and clipboard pictures never read it.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
 class QWidget;
+
+// A text pane's font at the zoom `factor` of its normal font, in pixels or
+// points as the normal font is given.
+QFont ZoomedFont(const QFont& normal, qreal factor);
 
 class ViewZoom : public QObject {
     Q_OBJECT
