@@ -552,7 +552,8 @@ private slots:
         QTest::newRow("frequency table")
             << true << "zorvel2-10-3-ja-tabel.csv"
             << QByteArray("\xEF\xBB\xBF"
-                          "V\xC3\xA6rdi;Antal;Procent;Kumuleret procent\r\n1;1;33,33;33,33\r\n3;2;66,67;100,00\r\n");
+                          "V\xC3\xA6rdi;Antal;Procent;Kumuleret procent\r\n1;1;\"33,33\";\"33,33\"\r\n"
+                          "3;2;\"66,67\";\"100,00\"\r\n");
     }
     void exportWritesTheSpreadsheetFile()
     {
@@ -565,6 +566,7 @@ private slots:
         program.answers.push_back([table](QDialog* d) {
             auto* dialog = qobject_cast<ExportDialog*>(d);
             QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->cancelButton->text(), QStringLiteral("&Fortryd"));
             (table ? dialog->tableChoice : dialog->seriesChoice)->setChecked(true);
             dialog->okButton->click();
         });
