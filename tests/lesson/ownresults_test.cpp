@@ -109,11 +109,15 @@ private slots:
             bool ok;
         };
         const Step steps[] = {
-            {"", "Skriv klassens udfald: hele tal adskilt af mellemrum, linjeskift, semikolon eller komma.", false},
+            {"", "Der er ingen udfald endnu.", false},
             {"2 3 1", "3 udfald er læst; gennemsnittet er 2.00.", true},
             {"2 3 1 9", "Nr. 4: 9 kan ikke forekomme: højst 8 røde kugler.", false},
             {"2;3,1\r\n4", "4 udfald er læst; gennemsnittet er 2.50.", true},
             {"2 3.5", "Nr. 2: \"3.5\" er ikke et helt tal.", false},
+            // A column pasted with its heading.
+            {"Antal\n2\n3\n1",
+             "Første linje, \"Antal\", har intet tal og er sprunget over.\n3 udfald er læst; gennemsnittet er 2.00.",
+             true},
         };
         QStringList seen;
         program.answers.push_back([&](QDialog*) {
