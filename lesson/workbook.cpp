@@ -74,8 +74,8 @@ std::string WriteWorkbook(const std::string& path, const Model& model, const Ser
     for (std::size_t r = 0; r < table.Rows.size(); ++r) {
         const std::vector<ExportCell>& row = table.Rows[r];
         for (std::size_t c = 0; c < row.size(); ++c)
-            note(worksheet_write_number(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(c),
-                                        row[c].Value, row[c].Decimals == 2 ? twoDecimals : nullptr));
+            note(worksheet_write_number(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(c), row[c].Value,
+                                        row[c].Decimals == 2 ? twoDecimals : nullptr));
     }
     // The header stays in view while the rows scroll.
     worksheet_freeze_panes(sheet, 1, 0);
