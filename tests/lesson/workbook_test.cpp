@@ -195,15 +195,15 @@ std::vector<int> Uneven()
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, WorkbookRows,
-    ::testing::Values(WorkbookCase{"model1Series", Box(1, 20, 6, 8, false), {2, 3, 2, 8}, ExportKind::Series, "Serie"},
-                      WorkbookCase{"model3FullSeries", Box(3, 10, 2, 0, false), std::vector<int>(MaxRuns, 17),
-                                   ExportKind::Series, "Serie"},
-                      WorkbookCase{"model1Table", Box(1, 20, 6, 8, false), {2, 3, 2}, ExportKind::FrequencyTable,
-                                   "Hyppighedstabel"},
-                      WorkbookCase{"model2TableUneven", Box(2, 20, 6, 0, false), Uneven(), ExportKind::FrequencyTable,
-                                   "Hyppighedstabel"},
-                      WorkbookCase{"emptyTableIsTheHeaderAlone", Box(2, 20, 6, 0, false), {},
-                                   ExportKind::FrequencyTable, "Hyppighedstabel"}),
+    ::testing::Values(
+        WorkbookCase{"model1Series", Box(1, 20, 6, 8, false), {2, 3, 2, 8}, ExportKind::Series, "Serie"},
+        WorkbookCase{"model3FullSeries", Box(3, 10, 2, 0, false), std::vector<int>(MaxRuns, 17), ExportKind::Series,
+                     "Serie"},
+        WorkbookCase{"model1Table", Box(1, 20, 6, 8, false), {2, 3, 2}, ExportKind::FrequencyTable, "Hyppighedstabel"},
+        WorkbookCase{"model2TableUneven", Box(2, 20, 6, 0, false), Uneven(), ExportKind::FrequencyTable,
+                     "Hyppighedstabel"},
+        WorkbookCase{
+            "emptyTableIsTheHeaderAlone", Box(2, 20, 6, 0, false), {}, ExportKind::FrequencyTable, "Hyppighedstabel"}),
     [](const ::testing::TestParamInfo<WorkbookCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Workbook, ShowsThePerCentsWithTwoDecimalsAndTheCountsAsTheyAre)
