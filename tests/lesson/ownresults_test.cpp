@@ -1,6 +1,7 @@
 // The class's own results typed into "Egne resultater": every view shows and
 // prints them as the class's own, drawn outcomes never join them, and typed
 // work is never thrown away without a question.
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 
@@ -129,6 +130,11 @@ private slots:
                                                    Dialog().okButton->isEnabled() ? "OK" : "off");
                 QCOMPARE(Dialog().readingLabel->text(), step.line);
                 QCOMPARE(Dialog().okButton->isEnabled(), step.ok);
+                // The line is shown whole below the field, however many lines it has.
+                Dialog().layout()->activate();
+                QLabel* line = Dialog().readingLabel;
+                QVERIFY2(line->height() >= line->heightForWidth(line->width()), qPrintable(step.text));
+                QVERIFY2(line->geometry().top() > Dialog().outcomesField->geometry().bottom(), qPrintable(step.text));
             }
             Dialog().cancelButton->click();
         });
