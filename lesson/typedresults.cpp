@@ -8,6 +8,7 @@ namespace {
 
 // Characters, not bytes: a cut inside a letter would show a broken one.
 constexpr std::size_t LongestTokenShown = 20;
+constexpr std::size_t LongestHeadingShown = 40;
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';' || c == ','; }
 
@@ -62,7 +63,7 @@ std::string HeadingShown(std::string_view heading)
     std::size_t last = heading.size();
     while (IsSeparator(heading[last - 1]) || (last >= 2 && IsNoBreakSpaceAt(heading, last - 2)))
         last -= IsSeparator(heading[last - 1]) ? 1 : 2;
-    return QuotedCut(heading.substr(first, last - first), 40);
+    return QuotedCut(heading.substr(first, last - first), LongestHeadingShown);
 }
 
 // The value of a token of digits, or nothing when it is longer than any
