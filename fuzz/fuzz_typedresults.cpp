@@ -8,7 +8,8 @@
 // Properties: the text is read exactly when every piece between separators
 // (blank, tab, CR, LF, ';', ',' and the no-break space) is a plain number
 // the model can give, and there are 1 to 2000 of them; then the outcomes are
-// those numbers in order. Otherwise a problem is named and the outcomes are
+// those numbers in order. A first line of pieces without a digit, with a line
+// break after it, is a heading: its pieces are passed over and it is named. Otherwise a problem is named and the outcomes are
 // the pieces read before it. What the field shows again of a read series
 // reads back the same.
 #include <algorithm>
@@ -96,7 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data) + 4, size - 4);
     const TypedReading reading = ReadTypedOutcomes(text, model);
 
-    const std::vector<std::string> pieces = Pieces(text);
+    std::vector<std::string> pieces = Pieces(text);
+    const size_t lineEnd = text.find_first_of("\r\n");
+    const std::vector<std::string> firstLine = Pieces(text.substr(0, lineEnd));
+    const bool heading = lineEnd != std::string::npos && !firstLine.empty() &&
+                         std::none_of(firstLine.begin(), firstLine.end(), [](const std::string& piece) {
+                             return piece.find_first_of("0123456789") != std::string::npos;
+                         });
+    if (heading)
+        pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(firstLine.size()));
+    FUZZ_CHECK(reading.SkippedHeading.empty() != heading, Quoted(text));
     std::vector<int> expected;
     bool allPossible = true;
     for (const std::string& piece : pieces) {

@@ -24,7 +24,7 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent)
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Annuller"), this);
+    cancelButton = new QPushButton(QStringLiteral("&Fortryd"), this);
     cancelButton->setObjectName("cancelButton");
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);

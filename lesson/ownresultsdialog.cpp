@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "lesson/typedresults.h"
@@ -68,8 +69,24 @@ void OwnResultsDialog::ReadText()
 {
     const TypedReading reading = ReadTypedOutcomes(outcomesField->toPlainText().toStdString(), m_model);
     readingLabel->setText(QString::fromStdString(TypedReadingLine(reading)));
+    FitReadingLabel();
     okButton->setEnabled(reading.Acceptable());
     m_read = reading.Acceptable() ? reading.Outcomes : std::vector<int>();
+}
+
+// A wrapped label does not make its window taller by itself: its height for
+// the width it has is asked for outright, so a second line (a heading passed
+// over, a long problem) never covers the field.
+void OwnResultsDialog::FitReadingLabel()
+{
+    const int width = readingLabel->width() > 0 ? readingLabel->width() : outcomesField->minimumWidth();
+    readingLabel->setMinimumHeight(readingLabel->heightForWidth(width));
+}
+
+void OwnResultsDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FitReadingLabel();
 }
 
 void OwnResultsDialog::OkClicked()

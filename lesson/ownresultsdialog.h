@@ -34,8 +34,12 @@ public:
     // What OK confirmed.
     const std::vector<int>& Outcomes() const { return m_outcomes; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ReadText();
+    void FitReadingLabel();
     void OkClicked();
 
     Model m_model;

@@ -6,7 +6,9 @@
 
 namespace {
 
+// Characters, not bytes: a cut inside a letter would show a broken one.
 constexpr std::size_t LongestTokenShown = 20;
+constexpr std::size_t LongestHeadingShown = 40;
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';' || c == ','; }
 
@@ -19,11 +21,49 @@ bool IsNoBreakSpaceAt(std::string_view text, std::size_t i)
            static_cast<unsigned char>(text[i + 1]) == 0xA0;
 }
 
-std::string Shown(std::string_view token)
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The text, quoted, cut after the most characters it may show.
+std::string QuotedCut(std::string_view text, std::size_t longest)
 {
-    if (token.size() <= LongestTokenShown)
-        return "\"" + std::string(token) + "\"";
-    return "\"" + std::string(token.substr(0, LongestTokenShown)) + "...\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuationByte(text[i]) && ++characters > longest)
+            return "\"" + std::string(text.substr(0, i)) + "...\"";
+    }
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string Shown(std::string_view token) { return QuotedCut(token, LongestTokenShown); }
+
+bool IsBlankAt(std::string_view text, std::size_t i) { return IsSeparator(text[i]) || IsNoBreakSpaceAt(text, i); }
+
+// A column copied with its heading starts with a line of words: where the
+// first line holds no digit and more lines follow, this is where it ends.
+std::size_t HeadingEnd(std::string_view text)
+{
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos)
+        return 0;
+    bool words = false;
+    for (std::size_t i = 0; i < end; i += IsNoBreakSpaceAt(text, i) ? 2 : 1) {
+        if (IsDigit(text[i]))
+            return 0;
+        words = words || !IsBlankAt(text, i);
+    }
+    return words ? end : 0;
+}
+
+// The heading as the note names it: without the blanks around it.
+std::string HeadingShown(std::string_view heading)
+{
+    std::size_t first = 0;
+    while (IsBlankAt(heading, first))
+        first += IsSeparator(heading[first]) ? 1 : 2;
+    std::size_t last = heading.size();
+    while (IsSeparator(heading[last - 1]) || (last >= 2 && IsNoBreakSpaceAt(heading, last - 2)))
+        last -= IsSeparator(heading[last - 1]) ? 1 : 2;
+    return QuotedCut(heading.substr(first, last - first), LongestHeadingShown);
 }
 
 // The value of a token of digits, or nothing when it is longer than any
@@ -73,7 +113,9 @@ TypedReading ReadTypedOutcomes(std::string_view text, const Model& model)
     TypedReading reading;
     const OutcomeRange range = PossibleOutcomes(model);
     int place = 0;
-    std::size_t i = 0;
+    std::size_t i = HeadingEnd(text);
+    if (i > 0)
+        reading.SkippedHeading = HeadingShown(text.substr(0, i));
     while (i < text.size()) {
         if (IsSeparator(text[i])) {
             ++i;
@@ -125,19 +167,22 @@ TypedReading ReadTypedOutcomes(std::string_view text, const Model& model)
         reading.Outcomes.push_back(static_cast<int>(*value));
     }
     if (reading.Outcomes.empty())
-        reading.Problem = "Skriv klassens udfald: hele tal adskilt af mellemrum, linjeskift, semikolon eller komma.";
+        reading.Problem = "Der er ingen udfald endnu.";
     return reading;
 }
 
 std::string TypedReadingLine(const TypedReading& reading)
 {
+    const std::string note = reading.SkippedHeading.empty()
+                                 ? std::string()
+                                 : "Første linje, " + reading.SkippedHeading + ", har intet tal og er sprunget over.\n";
     if (!reading.Acceptable())
-        return reading.Problem;
+        return note + reading.Problem;
     double sum = 0;
     for (int x : reading.Outcomes)
         sum += x;
     const int count = static_cast<int>(reading.Outcomes.size());
-    return IntText(count) + " udfald er læst; gennemsnittet er " + FixedText(sum / count, 2) + ".";
+    return note + IntText(count) + " udfald er læst; gennemsnittet er " + FixedText(sum / count, 2) + ".";
 }
 
 std::string TypedOutcomesText(const Series& series)

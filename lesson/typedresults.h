@@ -19,16 +19,19 @@ struct TypedReading {
     // The first thing that keeps the outcomes from being a series, as a Danish
     // sentence that names its place ("Nr. 14: ..."); empty when there is none.
     std::string Problem;
+    // The first line, quoted, when it was passed over as a column's heading.
+    std::string SkippedHeading;
 
     bool Acceptable() const { return Problem.empty(); }
 };
 
 // Reads the text against the model: 1 to MaxRuns outcomes, each one the
-// model can give.
+// model can give. A first line without a digit, with more lines after it, is
+// a column's heading and is passed over.
 TypedReading ReadTypedOutcomes(std::string_view text, const Model& model);
 
 // The line under the field: the problem, or how many outcomes were read and
-// their mean.
+// their mean; after a note of a heading passed over, when there was one.
 std::string TypedReadingLine(const TypedReading& reading);
 
 // The outcomes of a series as the field shows them again: ten to a line.

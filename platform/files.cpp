@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "platform/dialogs.h"
@@ -32,6 +34,39 @@ QString WriteProblem(const QString& path, QFileDevice::FileError error, const QS
     // The system's own words, for whoever helps the user, after ours.
     return QStringLiteral("Filen kunne ikke skrives færdig; disken kan være fuld (%1).").arg(detail);
 }
+
+// The suffix a filter such as "Excel-projektmappe (*.xlsx)" names; empty for
+// "Alle filer (*)".
+QString FilterSuffix(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// A save dialog that offers several types follows the type chosen: the name
+// in its field, ending in another offered suffix, gets the chosen one, and so
+// does a name typed without one.
+void FollowChosenType(QFileDialog& dialog)
+{
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const QString suffix = FilterSuffix(filter);
+        if (suffix.isEmpty())
+            return;
+        dialog.setDefaultSuffix(suffix);
+        auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameField)
+            return;
+        const QString name = nameField->text();
+        for (const QString& offered : dialog.nameFilters()) {
+            const QString other = FilterSuffix(offered);
+            if (!other.isEmpty() && name.endsWith("." + other, Qt::CaseInsensitive)) {
+                nameField->setText(name.left(name.size() - other.size()) + suffix);
+                return;
+            }
+        }
+    });
+}
 } // namespace
 
 void SetFileDialogHook(FileDialogHook hook) { g_fileDialogHook = std::move(hook); }
@@ -46,6 +81,7 @@ QString AskFileName(QWidget* parent, const FileDialogRequest& request)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(request.SuggestedName);
+        FollowChosenType(dialog);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

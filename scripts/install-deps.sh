@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl1-mesa-dev libjpeg-dev nlohmann-json3-dev
+  qt6-base-dev libgl1-mesa-dev libjpeg-dev nlohmann-json3-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation qt6-translations-l10n
   poppler-utils
@@ -16,7 +16,8 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   echo "install-deps: this is not a Debian-based system (no dpkg/apt-get)." >&2
   echo "Install these packages or their equivalents by hand, then run the build again:" >&2
   echo "  a C++17 compiler, CMake >= 3.25, Ninja, Qt 6 Widgets/PrintSupport/Test (development files)," >&2
-  echo "  libjpeg (development files), nlohmann-json 3, GoogleTest, Google Benchmark, the Liberation fonts, poppler-utils." >&2
+  echo "  libjpeg (development files), nlohmann-json 3, libxlsxwriter and zlib (development files)," >&2
+  echo "  GoogleTest, Google Benchmark, the Liberation fonts, poppler-utils." >&2
   exit 1
 fi
 

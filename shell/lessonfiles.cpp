@@ -7,19 +7,27 @@
 #include "lesson/filename.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonfile.h"
+#include "lesson/workbook.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/scratchfile.h"
 #include "platform/settings.h"
 #include "presentation/resultswindow.h"
 
 namespace {
 
 const char* const LessonFilter = "Zorvel-lektioner (*.zorvel);;Alle filer (*)";
-const char* const ExportFilter = "Regneark (*.csv);;Alle filer (*)";
+const char* const ExportFilter = "CSV-regneark (*.csv);;Excel-projektmappe (*.xlsx);;Alle filer (*)";
 
 QString ShownName(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// A name ending in .xlsx gets a workbook; any other name the CSV.
+bool IsWorkbookName(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -160,8 +168,16 @@ bool LessonFiles::Export()
     const QString path = Platform::AskFileName(&m_window, request);
     if (path.isEmpty())
         return false;
-    const std::string text = WriteExport(m_lesson.CurrentModel(), m_lesson.CurrentSeries(), kind);
-    const Platform::FileWriting writing = Platform::WriteWholeFile(path, QByteArray::fromStdString(text));
+    const Model& model = m_lesson.CurrentModel();
+    const Series& series = m_lesson.CurrentSeries();
+    const Platform::FileWriting writing =
+        IsWorkbookName(path)
+            ? Platform::WriteWholeFileThrough(path,
+                                              [&](const QString& scratch) {
+                                                  return QString::fromStdString(
+                                                      WriteWorkbook(scratch.toStdString(), model, series, kind));
+                                              })
+            : Platform::WriteWholeFile(path, QByteArray::fromStdString(WriteExport(model, series, kind)));
     if (!writing.Written) {
         Tell(QStringLiteral("Regnearket kunne ikke gemmes i %1.\n%2").arg(ShownName(path), writing.Problem));
         return false;

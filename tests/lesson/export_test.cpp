@@ -56,18 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "Eksperiment;Antal røde kugler\r\n"},
         // Two thirds round up; the last cumulative is the plain running sum.
         ExportCase{"model1Table", Model1, {2, 3, 2}, ExportKind::FrequencyTable,
-                   "Værdi;Antal;Procent;Kumuleret procent\r\n2;2;66,67;66,67\r\n3;1;33,33;100,00\r\n"},
+                   "Værdi;Antal;Procent;Kumuleret procent\r\n2;2;\"66,67\";\"66,67\"\r\n3;1;\"33,33\";\"100,00\"\r\n"},
         // The cumulative per cent is the running sum rounded, not the sum of
         // the rounded per cents (33,33 + 33,33 would give 66,66).
         ExportCase{"model2TableAscending", Model2, {5, 1, 3}, ExportKind::FrequencyTable,
-                   "Værdi;Antal;Procent;Kumuleret procent\r\n1;1;33,33;33,33\r\n3;1;33,33;66,67\r\n"
-                   "5;1;33,33;100,00\r\n"},
+                   "Værdi;Antal;Procent;Kumuleret procent\r\n1;1;\"33,33\";\"33,33\"\r\n3;1;\"33,33\";\"66,67\"\r\n"
+                   "5;1;\"33,33\";\"100,00\"\r\n"},
         // 15/16 and 1/16 end in exact quarters: both decimals are kept.
         ExportCase{"model3TableHalves", Model3, {2, 2, 2, 2, 2, 2, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2},
                    ExportKind::FrequencyTable,
-                   "Værdi;Antal;Procent;Kumuleret procent\r\n2;15;93,75;93,75\r\n5;1;6,25;100,00\r\n"},
+                   "Værdi;Antal;Procent;Kumuleret procent\r\n2;15;\"93,75\";\"93,75\"\r\n5;1;\"6,25\";\"100,00\"\r\n"},
         ExportCase{"model1TableOfZeros", Box(1, 20, 6, 8, false), {0, 0, 0, 0, 0, 0, 1}, ExportKind::FrequencyTable,
-                   "Værdi;Antal;Procent;Kumuleret procent\r\n0;6;85,71;85,71\r\n1;1;14,29;100,00\r\n"},
+                   "Værdi;Antal;Procent;Kumuleret procent\r\n0;6;\"85,71\";\"85,71\"\r\n1;1;\"14,29\";\"100,00\"\r\n"},
         ExportCase{"emptyTableIsTheHeaderAlone", Model2, {}, ExportKind::FrequencyTable,
                    "Værdi;Antal;Procent;Kumuleret procent\r\n"}),
     [](const ::testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
@@ -99,7 +99,7 @@ std::vector<std::string> Words(const std::string& line)
 }
 
 // Value, count, per cent and cumulative per cent of each row of the detailed
-// overview as it shows them, with the decimal comma of the export.
+// overview as it shows them, with the decimal comma of the export, quoted.
 std::vector<std::string> OverviewRowsAsExported(const Model& model, const Series& series)
 {
     std::vector<std::string> rows;
@@ -109,11 +109,14 @@ std::vector<std::string> OverviewRowsAsExported(const Model& model, const Series
         if (words.empty())
             continue;
         const std::size_t n = words.size();
-        std::string row = words[0] + ";" + words[n - 3] + ";" + words[n - 2] + ";" + words[n - 1];
-        for (char& c : row)
-            if (c == '.')
-                c = ',';
-        rows.push_back(row);
+        const auto quotedWithComma = [](std::string number) {
+            for (char& c : number)
+                if (c == '.')
+                    c = ',';
+            return "\"" + number + "\"";
+        };
+        rows.push_back(words[0] + ";" + words[n - 3] + ";" + quotedWithComma(words[n - 2]) + ";" +
+                       quotedWithComma(words[n - 1]));
     }
     return rows;
 }
@@ -153,6 +156,79 @@ TEST(ExportSeries, HasOneRowPerExperimentAndNoBareLineFeed)
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
 }
 
+// --- read as an import dialog reads it ---
+
+// The cells of one line as an import splits them on every separator in
+// `separators`, outside quotes, with quotes taken off and doubled ones undone.
+std::vector<std::string> ImportedCells(const std::string& line, const std::string& separators)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+            cells.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && separators.find(c) != std::string::npos) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+TEST(ExportImported, KeepsEveryRowsCellsWhateverSeparatorsAreTicked)
+{
+    std::vector<int> outcomes;
+    for (int i = 0; i < 300; ++i)
+        outcomes.push_back(i * 7 % 11);
+    const Series series = Series::FromOutcomes(outcomes);
+    // ';' is always ticked for a Danish file; ',' and a tab may be too.
+    for (const char* separators : {";", ";,", ";\t", ";,\t"}) {
+        for (ExportKind kind : {ExportKind::Series, ExportKind::FrequencyTable}) {
+            std::vector<std::string> lines = Split(WriteExport(Model1, series, kind).substr(3), "\r\n");
+            lines.pop_back();
+            const std::size_t width = ImportedCells(lines[0], ";").size();
+            for (const std::string& line : lines) {
+                const std::vector<std::string> cells = ImportedCells(line, separators);
+                ASSERT_EQ(cells.size(), width) << "separators \"" << separators << "\": " << line;
+                EXPECT_EQ(cells, ImportedCells(line, ";")) << line;
+            }
+        }
+    }
+    // The per cents arrive as Danish numbers: digits and one comma, no quotes.
+    const std::vector<std::string> lines =
+        Split(WriteExport(Model1, Series::FromOutcomes({2, 3, 2}), ExportKind::FrequencyTable).substr(3), "\r\n");
+    EXPECT_EQ(ImportedCells(lines[1], ";,\t"), (std::vector<std::string>{"2", "2", "66,67", "66,67"}));
+}
+
+// --- the rows both formats write ---
+
+TEST(ExportRows, AreTheCsvsNumbersAsFiguresRoundedAsShown)
+{
+    const ExportTable table = ExportRows(Model1, Series::FromOutcomes({2, 3, 2}), ExportKind::FrequencyTable);
+    EXPECT_EQ(table.Header, (std::vector<std::string>{"Værdi", "Antal", "Procent", "Kumuleret procent"}));
+    ASSERT_EQ(table.Rows.size(), 2u);
+    const std::vector<ExportCell>& first = table.Rows[0];
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0].Value, 2);
+    EXPECT_EQ(first[0].Decimals, 0);
+    EXPECT_EQ(first[1].Value, 2);
+    // 66,67 as shown, not two thirds of a hundred.
+    EXPECT_EQ(first[2].Value, 66.67);
+    EXPECT_EQ(first[2].Decimals, 2);
+    EXPECT_EQ(table.Rows[1][3].Value, 100.0);
+
+    const ExportTable series = ExportRows(Model3, Series::FromOutcomes({10, 7}), ExportKind::Series);
+    EXPECT_EQ(series.Header, (std::vector<std::string>{"Eksperiment", "Antal udtagne kugler"}));
+    ASSERT_EQ(series.Rows.size(), 2u);
+    EXPECT_EQ(series.Rows[1][0].Value, 2);
+    EXPECT_EQ(series.Rows[1][1].Value, 7);
+}
+
 // --- fields ---
 
 struct FieldCase {
@@ -163,7 +239,7 @@ struct FieldCase {
 
 class CsvField : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(CsvField, IsQuotedOnlyWhenItWouldSplitOrBreakTheRow)
+TEST_P(CsvField, IsQuotedOnlyWhenSomeImportWouldSplitOrBreakIt)
 {
     EXPECT_EQ(CsvTextField(GetParam().text), GetParam().expected);
 }
@@ -172,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, CsvField,
     ::testing::Values(FieldCase{"plain", "Antal røde kugler", "Antal røde kugler"},
                       FieldCase{"empty", "", ""},
-                      FieldCase{"commaStaysBare", "1,5", "1,5"},
+                      FieldCase{"comma", "1,5", "\"1,5\""},
+                      FieldCase{"tab", "a\tb", "\"a\tb\""},
                       FieldCase{"semicolon", "a;b", "\"a;b\""},
                       FieldCase{"quotesDoubled", "sagde \"ja\"", "\"sagde \"\"ja\"\"\""},
                       FieldCase{"lineFeed", "to\nlinjer", "\"to\nlinjer\""},

@@ -1,6 +1,7 @@
 // The class's own results typed into "Egne resultater": every view shows and
 // prints them as the class's own, drawn outcomes never join them, and typed
 // work is never thrown away without a question.
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 
@@ -109,11 +110,15 @@ private slots:
             bool ok;
         };
         const Step steps[] = {
-            {"", "Skriv klassens udfald: hele tal adskilt af mellemrum, linjeskift, semikolon eller komma.", false},
+            {"", "Der er ingen udfald endnu.", false},
             {"2 3 1", "3 udfald er læst; gennemsnittet er 2.00.", true},
             {"2 3 1 9", "Nr. 4: 9 kan ikke forekomme: højst 8 røde kugler.", false},
             {"2;3,1\r\n4", "4 udfald er læst; gennemsnittet er 2.50.", true},
             {"2 3.5", "Nr. 2: \"3.5\" er ikke et helt tal.", false},
+            // A column pasted with its heading.
+            {"Antal\n2\n3\n1",
+             "Første linje, \"Antal\", har intet tal og er sprunget over.\n3 udfald er læst; gennemsnittet er 2.00.",
+             true},
         };
         QStringList seen;
         program.answers.push_back([&](QDialog*) {
@@ -125,6 +130,11 @@ private slots:
                                                    Dialog().okButton->isEnabled() ? "OK" : "off");
                 QCOMPARE(Dialog().readingLabel->text(), step.line);
                 QCOMPARE(Dialog().okButton->isEnabled(), step.ok);
+                // The line is shown whole below the field, however many lines it has.
+                Dialog().layout()->activate();
+                QLabel* line = Dialog().readingLabel;
+                QVERIFY2(line->height() >= line->heightForWidth(line->width()), qPrintable(step.text));
+                QVERIFY2(line->geometry().top() > Dialog().outcomesField->geometry().bottom(), qPrintable(step.text));
             }
             Dialog().cancelButton->click();
         });

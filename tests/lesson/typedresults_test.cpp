@@ -39,6 +39,7 @@ struct ReadCase {
     std::string text;
     std::vector<int> outcomes; // when it reads
     std::string problem;       // when it does not
+    std::string heading = "";  // the first line passed over, as the note quotes it
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -51,12 +52,13 @@ TEST_P(TypedText, ReadsEveryOutcomeOrNamesTheFirstThatCannotBe)
     const TypedReading reading = ReadTypedOutcomes(c.text, c.model);
     EXPECT_EQ(reading.Problem, c.problem);
     EXPECT_EQ(reading.Acceptable(), c.problem.empty());
+    EXPECT_EQ(reading.SkippedHeading, c.heading);
     if (c.problem.empty()) {
         EXPECT_EQ(reading.Outcomes, c.outcomes);
     }
 }
 
-const std::string Empty = "Skriv klassens udfald: hele tal adskilt af mellemrum, linjeskift, semikolon eller komma.";
+const std::string Empty = "Der er ingen udfald endnu.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedText,
@@ -77,6 +79,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"minusAlone", Red8of20, "2 - 3", {}, "Nr. 2: \"-\" er ikke et helt tal."},
         ReadCase{"longWordCut", Red8of20, "abcdefghijklmnopqrstuvwxyz", {},
                  "Nr. 1: \"abcdefghijklmnopqrst...\" er ikke et helt tal."},
+        // Twenty letters of two bytes each, and one more: the cut falls
+        // between letters.
+        ReadCase{"longDanishWordCutBetweenLetters", Red8of20, Repeated("æ", 10) + Repeated("ø", 10) + "å", {},
+                 "Nr. 1: \"" + Repeated("æ", 10) + Repeated("ø", 10) + "...\" er ikke et helt tal."},
+        ReadCase{"twentyLettersShownWhole", Red8of20, "x" + Repeated("å", 19), {},
+                 "Nr. 1: \"x" + Repeated("å", 19) + "\" er ikke et helt tal."},
+        // A column copied with its heading.
+        ReadCase{"columnWithItsHeading", Red8of20, "Antal\r\n2\r\n3\r\n1\r\n", {2, 3, 1}, "", "\"Antal\""},
+        ReadCase{"headingOfWordsAndBlanks", Red8of20, " Antal røde\xC2\xA0kugler\t\xC2\xA0\n2 4", {2, 4}, "",
+                 "\"Antal røde\xC2\xA0kugler\""},
+        ReadCase{"placesCountedAfterTheHeading", Red8of20, "Antal\n2\n9", {},
+                 "Nr. 2: 9 kan ikke forekomme: højst 8 røde kugler.", "\"Antal\""},
+        ReadCase{"headingAlone", Red8of20, "Antal\n", {}, Empty, "\"Antal\""},
+        ReadCase{"longHeadingCut", Red8of20, Repeated("ø", 45) + "\n1", {1}, "", "\"" + Repeated("ø", 40) + "...\""},
+        // Only a first line without digits, and only with lines after it.
+        ReadCase{"oneLineOfWordsIsNoHeading", Red8of20, "Antal", {}, "Nr. 1: \"Antal\" er ikke et helt tal."},
+        ReadCase{"firstLineWithADigitIsRead", Red8of20, "Forsøg 1\n2", {}, "Nr. 1: \"Forsøg\" er ikke et helt tal."},
+        ReadCase{"wordOnTheSecondLine", Red8of20, "2\nAntal\n3", {}, "Nr. 2: \"Antal\" er ikke et helt tal."},
+        ReadCase{"blankFirstLineIsNoHeading", Red8of20, " \n2 3", {2, 3}, ""},
         // One past each bound of each model and draw mode.
         ReadCase{"model1Highest", Red8of20, "8", {8}, ""},
         ReadCase{"model1AboveDrawn", Red8of20, Repeated("2 ", 13) + "9", {},
@@ -109,6 +130,13 @@ TEST(TypedReadingLine, SaysHowManyWereReadAndTheirMeanOrTheProblem)
     EXPECT_EQ(TypedReadingLine(ReadTypedOutcomes("1", Red8of20)), "1 udfald er læst; gennemsnittet er 1.00.");
     EXPECT_EQ(TypedReadingLine(ReadTypedOutcomes("1 2 2", Red8of20)), "3 udfald er læst; gennemsnittet er 1.67.");
     EXPECT_EQ(TypedReadingLine(ReadTypedOutcomes("1 x", Red8of20)), "Nr. 2: \"x\" er ikke et helt tal.");
+    // A heading passed over is said first, whether the rest reads or not.
+    EXPECT_EQ(TypedReadingLine(ReadTypedOutcomes("Antal\n2\n3", Red8of20)),
+              "Første linje, \"Antal\", har intet tal og er sprunget over.\n"
+              "2 udfald er læst; gennemsnittet er 2.50.");
+    EXPECT_EQ(TypedReadingLine(ReadTypedOutcomes("Antal\n2\nx", Red8of20)),
+              "Første linje, \"Antal\", har intet tal og er sprunget over.\n"
+              "Nr. 2: \"x\" er ikke et helt tal.");
 }
 
 TEST(TypedOutcomesText, ShowsASeriesTenToALineAndReadsBackTheSame)

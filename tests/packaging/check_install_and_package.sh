@@ -62,7 +62,7 @@ check_file_type "$work/prefix" installed
 deb="$(ls "$work"/pkg/*.deb)"
 [[ -f "$deb" ]] || fail "no package"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 libstdc++6 \
+for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libjpeg62-turbo libxlsxwriter4 libc6 libstdc++6 \
          qt6-qpa-plugins fonts-liberation; do
   grep -q "\b$p\b" <<<"$depends" || fail "package does not depend on $p: $depends"
 done

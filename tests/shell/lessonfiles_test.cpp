@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include "lesson/exportdialog.h"
+#include "zipentries.h"
 #include "lesson/lessonfile.h"
 #include "platform/settings.h"
 #include "program_fixture.h"
@@ -552,7 +553,8 @@ private slots:
         QTest::newRow("frequency table")
             << true << "zorvel2-10-3-ja-tabel.csv"
             << QByteArray("\xEF\xBB\xBF"
-                          "V\xC3\xA6rdi;Antal;Procent;Kumuleret procent\r\n1;1;33,33;33,33\r\n3;2;66,67;100,00\r\n");
+                          "V\xC3\xA6rdi;Antal;Procent;Kumuleret procent\r\n1;1;\"33,33\";\"33,33\"\r\n"
+                          "3;2;\"66,67\";\"100,00\"\r\n");
     }
     void exportWritesTheSpreadsheetFile()
     {
@@ -565,6 +567,7 @@ private slots:
         program.answers.push_back([table](QDialog* d) {
             auto* dialog = qobject_cast<ExportDialog*>(d);
             QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->cancelButton->text(), QStringLiteral("&Fortryd"));
             (table ? dialog->tableChoice : dialog->seriesChoice)->setChecked(true);
             dialog->okButton->click();
         });
@@ -576,6 +579,60 @@ private slots:
         QCOMPARE(FileBytes(path), bytes);
         // An export is no lesson file: the title stays.
         QCOMPARE(Main().windowTitle(), Caption);
+    }
+
+    // The workbook is chosen by its name; the numbers in it are numbers.
+    void exportToAWorkbookName()
+    {
+        program.ChooseModel(2, "10", "3", "", true);
+        program.KnownSeries({3, 1, 3});
+        program.Main().Commands().Apply(CommandRow::NewRunWithCount);
+        program.answers.push_back([](QDialog* d) {
+            qobject_cast<ExportDialog*>(d)->tableChoice->setChecked(true);
+            qobject_cast<ExportDialog*>(d)->okButton->click();
+        });
+        const QString path = PathOf("klassen.XLSX");
+        program.fileAnswers.push_back(path);
+        ProgramUnderTest::Trigger(Main().exportAction);
+        QVERIFY2(program.messages.isEmpty(), qPrintable(program.messages.join('\n')));
+        const QString filter = program.fileDialogsSeen.last().Filter;
+        QVERIFY2(filter.contains("(*.csv)") && filter.contains("(*.xlsx)"), qPrintable(filter));
+        const std::map<std::string, std::string> entries = ZipEntries(FileBytes(path).toStdString());
+        QVERIFY2(entries.count("xl/worksheets/sheet1.xml") == 1, "no workbook");
+        const QString sheet = QString::fromStdString(entries.at("xl/worksheets/sheet1.xml"));
+        QVERIFY2(sheet.contains(QStringLiteral("<c r=\"C3\" s=\"2\"><v>66.67</v></c>")), qPrintable(sheet));
+        QVERIFY(QDir(folder->path()).entryList(QDir::Files) == QStringList{"klassen.XLSX"});
+    }
+
+    // A workbook that cannot be made leaves the old file as it was.
+    void failedWorkbookKeepsTheOldFile()
+    {
+        program.ChooseModel(2, "10", "3", "", true);
+        program.RunSeries(10);
+        const QString path = PathOf("gammel.xlsx");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("den gamle");
+        old.close();
+        // Scratch files go in the temporary folder; a file in its place
+        // makes the scratch copy fail.
+        QFile notAFolder(PathOf("ingen-mappe"));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", notAFolder.fileName().toUtf8());
+        program.answers.push_back([](QDialog* d) { qobject_cast<ExportDialog*>(d)->okButton->click(); });
+        program.fileAnswers.push_back(path);
+        ProgramUnderTest::Trigger(Main().exportAction);
+        if (tmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
+        QCOMPARE(program.messages.size(), 1);
+        QVERIFY2(program.messages[0].contains("Regnearket kunne ikke gemmes i ") &&
+                     program.messages[0].contains("midlertidig"),
+                 qPrintable(program.messages[0]));
+        QCOMPARE(FileBytes(path), QByteArray("den gamle"));
     }
 
     void cancelledExportWritesNothing()
