@@ -278,7 +278,7 @@ StringList EventFrequencyLines(const TheoryReport& r)
     const CountRange& band = e.Band[static_cast<size_t>(e.Runs - 1)];
     lines.push_back("   Mindst 95 % af alle serier med " + IntText(e.Runs) + " eksperimenter har en relativ");
     lines.push_back("   hyppighed fra " + PerCentText(static_cast<double>(band.Low) / e.Runs) + " til " +
-                    PerCentText(static_cast<double>(band.High) / e.Runs) + ". Seriens ligger " +
+                    PerCentText(static_cast<double>(band.High) / e.Runs) + ". Serien ligger " +
                     (e.WithinBand() ? "inden for." : "uden for."));
     // Drawn by the normal approximation, the frequency follows that
     // distribution, not the exact chance.

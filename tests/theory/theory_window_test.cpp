@@ -63,7 +63,7 @@ const QStringList FirstRedText = {
     "   95 %-interval for sandsynligheden:  0.0000 .. 0.1684",
     "   Intervallet indeholder ikke den eksakte sandsynlighed.",
     "   Mindst 95 % af alle serier med 20 eksperimenter har en relativ",
-    "   hyppighed fra 30.00 % til 70.00 %. Seriens ligger uden for.",
+    "   hyppighed fra 30.00 % til 70.00 %. Serien ligger uden for.",
     " ",
     " χ²-test på 5 %-signifikansniveau",
     "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
@@ -669,7 +669,7 @@ private slots:
                               "   95 %-interval for sandsynligheden:  0.4385 .. 0.8008",
                               "   Intervallet indeholder den eksakte sandsynlighed.",
                               "   Mindst 95 % af alle serier med 30 eksperimenter har en relativ",
-                              "   hyppighed fra 36.67 % til 73.33 %. Seriens ligger inden for."}));
+                              "   hyppighed fra 36.67 % til 73.33 %. Serien ligger inden for."}));
         const QRect event(0, 2 * TheoryChartHeight + 60, W().TheoryBitmap.width(), TheoryChartHeight - 60);
         QVERIFY(PixelsLike(W().TheoryBitmap, event, Qt::blue) > 100);
         QVERIFY(program.messages.isEmpty());

@@ -220,6 +220,63 @@ TEST(DistributionChart, RangesOnThreeLines)
 // Before any experiment: the theory's points alone, no bars and no legend
 // entry for them; the running mean shows the exact mean and its band, where
 // the means will settle, and no series.
+// The lesson's series beside a simulated one of four draws from 1 red of 2
+// (chances 6.25, 25, 37.5, 25, 6.25 %): the lesson's highest share is 60 %,
+// the simulated one's 40 %. Drawn each on its own scale, the simulated bar
+// would stand at 80 % of its plot and the lesson's at 60 %. On one axis the
+// larger share is the taller bar in either chart, and the per-cent ticks
+// stand at the same heights above both axes.
+TEST(ComparedCharts, BothSeriesOnOnePerCentAxis)
+{
+    const TheoryReport shown = ReportOf(1, 2, 1, 4, false, Counts({{1, 4}, {2, 12}, {3, 4}}));
+    const TheoryReport simulated = ReportOf(1, 2, 1, 4, false, Counts({{1, 8}, {2, 7}, {3, 5}}));
+    RecordingCanvas c;
+    DrawComparedTheoryCharts(c, shown, simulated, W, H);
+    const int comparisonTop = TheoryChartsHeight(c, H);
+
+    // The bars stand on their chart's axis; the legend's hatched symbol is
+    // the only other blue rectangle, above them.
+    struct Chart {
+        int axis = 0;
+        std::vector<int> heights;
+    };
+    Chart charts[2];
+    for (const CanvasCall& r : Coloured(c, CanvasCall::Rectangle, clBlue)) {
+        if (r.brush.Style != BrushStyle::DiagCross || r.y2 - r.y1 < 20)
+            continue;
+        Chart& chart = charts[r.y1 >= comparisonTop ? 1 : 0];
+        chart.axis = std::max(chart.axis, r.y2);
+        chart.heights.push_back(r.y2 - r.y1);
+    }
+    ASSERT_EQ(charts[0].heights.size(), 3u);
+    ASSERT_EQ(charts[1].heights.size(), 3u);
+    const int tallestShown = *std::max_element(charts[0].heights.begin(), charts[0].heights.end());
+    const int tallestSimulated = *std::max_element(charts[1].heights.begin(), charts[1].heights.end());
+    EXPECT_GT(tallestShown, tallestSimulated);
+    EXPECT_NEAR(tallestShown / 0.60, tallestSimulated / 0.40, 2.0);
+
+    // The per-cent labels over both axes, with their heights above them.
+    std::vector<std::pair<std::string, int>> above[2];
+    for (const CanvasCall& t : c.Of(CanvasCall::Text)) {
+        if (t.text.size() != 3 || t.text.find_first_not_of(" 0123456789") != std::string::npos)
+            continue;
+        const int which = t.y1 >= comparisonTop ? 1 : 0;
+        if (t.y1 < charts[which].axis && t.x1 < 60)
+            above[which].emplace_back(t.text, charts[which].axis - t.y1);
+    }
+    EXPECT_FALSE(above[0].empty());
+    EXPECT_EQ(above[0], above[1]);
+
+    // Each legend names its own bars, and the caption says what is compared.
+    const CanvasCall* own = c.FindText(" Eksperimenterne");
+    const CanvasCall* simulatedLegend = c.FindText(" Simuleret serie");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(simulatedLegend, nullptr);
+    EXPECT_LT(own->y1, H);
+    EXPECT_GT(simulatedLegend->y1, comparisonTop);
+    EXPECT_NE(c.FindText("Til sammenligning: en simuleret serie af samme model med 20 eksperimenter"), nullptr);
+}
+
 TEST(DistributionChart, TheTheoryAloneWithoutASeries)
 {
     Model model = Box(2, 10, 2, 0, false, "code");
@@ -699,11 +756,25 @@ TEST(EventFrequencyChart, SharesBandAndChanceOnTheLogarithmicAxis)
     EXPECT_EQ(g.AxisY, 329);
 
     EXPECT_NE(c.FindText("Relativ hyppighed af \"højst 1\" efter 1, 2, 3, ... eksperimenter"), nullptr);
-    for (const char* legend : {" Hyppighed", " Sandsynlighed", " 95 % af alle serier"})
-        EXPECT_NE(c.FindText(legend), nullptr) << legend;
+    for (const char* legend : {" Hyppighed", " Sandsynlighed"}) {
+        const CanvasCall* text = c.FindText(legend);
+        ASSERT_NE(text, nullptr) << legend;
+        EXPECT_EQ(text->y1, 28) << legend;
+    }
     const CanvasCall* percent = c.FindText("%");
     ASSERT_NE(percent, nullptr);
     EXPECT_EQ((std::vector<int>{percent->x1, percent->y1}), (std::vector<int>{25, 79 - 18 - 5}));
+    // The band's legend says where the frequency lies after n experiments,
+    // on a row of its own from the plot's left edge (right of the "%"),
+    // ending above the plot and inside the chart.
+    const std::string bandLegend = " Hyppigheden efter n eksperimenter i mindst 95 % af alle serier";
+    const CanvasCall* band = c.FindText(bandLegend);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ((std::vector<int>{band->x1, band->y1}), (std::vector<int>{45 + 30 + 4, 28 + 18 + 2}));
+    EXPECT_GE(band->x1 - 34, percent->x1 + c.TextWidth("%"));
+    EXPECT_LE(band->y1 + 18, 79);
+    EXPECT_LE(band->x1 + c.TextWidth(bandLegend), W);
+    EXPECT_EQ(c.FindText(" 95 % af alle serier"), nullptr);
     for (const char* label : {"20", "40", "60", "80"})
         EXPECT_NE(c.FindText(label), nullptr) << label;
     EXPECT_EQ(c.FindText("100"), nullptr);
