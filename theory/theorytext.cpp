@@ -317,39 +317,46 @@ StringList TheoryFitLines(const TheoryReport& r)
     return lines;
 }
 
-StringList TheoryLines(const TheoryReport& r)
+std::vector<StringList> TheoryBlocks(const TheoryReport& r)
 {
-    StringList lines;
-    lines.push_back(" Zorvel-Model " + r.Model.Code);
-    lines.push_back(" ");
+    std::vector<StringList> blocks{{" Zorvel-Model " + r.Model.Code, " "}};
+    auto add = [&blocks](StringList block) {
+        block.push_back(" ");
+        blocks.push_back(std::move(block));
+    };
     if (!r.HasTheory) {
-        lines.push_back("   Der er ingen serie at sammenligne med teorien.");
-        lines.push_back(" ");
-        return lines;
+        add({"   Der er ingen serie at sammenligne med teorien."});
+        return blocks;
     }
     if (!r.Valid) {
-        AddTheoryAlone(r, lines);
-        lines.push_back(" ");
-        const StringList event = EventFrequencyLines(r);
-        lines.insert(lines.end(), event.begin(), event.end());
-        lines.push_back(" ");
-        return lines;
+        StringList alone;
+        AddTheoryAlone(r, alone);
+        add(alone);
+        add(EventFrequencyLines(r));
+        return blocks;
     }
-    lines.push_back("   Teori og eksperiment: " + IntText(r.Runs) + " eksperimenter" +
-                    (r.Typed ? " (egne resultater)" : ""));
-    lines.push_back(" ");
-    AddTable(r, lines);
-    lines.push_back(" ");
-    AddMoments(r, lines);
-    lines.push_back(" ");
-    const StringList event = EventFrequencyLines(r);
-    lines.insert(lines.end(), event.begin(), event.end());
-    lines.push_back(" ");
-    const StringList fit = TheoryFitLines(r);
-    lines.insert(lines.end(), fit.begin(), fit.end());
-    lines.push_back(" ");
+    StringList table{"   Teori og eksperiment: " + IntText(r.Runs) + " eksperimenter" +
+                         (r.Typed ? " (egne resultater)" : ""),
+                     " "};
+    AddTable(r, table);
+    add(table);
+    StringList moments;
+    AddMoments(r, moments);
+    add(moments);
+    add(EventFrequencyLines(r));
+    add(TheoryFitLines(r));
+    return blocks;
+}
+
+StringList JoinedBlocks(const std::vector<StringList>& blocks)
+{
+    StringList lines;
+    for (const StringList& block : blocks)
+        lines.insert(lines.end(), block.begin(), block.end());
     return lines;
 }
+
+StringList TheoryLines(const TheoryReport& r) { return JoinedBlocks(TheoryBlocks(r)); }
 
 StringList TheoryMemoLines(const StringList& lines)
 {

@@ -194,14 +194,15 @@ void TheoryWindow::CompareWithSimulated()
 
 int TheoryWindow::ComposeLines()
 {
-    Lines = TheoryLines(Report);
+    Blocks = TheoryBlocks(Report);
     // The text pane shows one blank line before the report's lines.
-    const int comparisonLine = static_cast<int>(Lines.size()) + 1;
+    const int comparisonLine = static_cast<int>(JoinedBlocks(Blocks).size()) + 1;
     if (m_comparison) {
-        const StringList comparison = ComparisonLines(Report, *m_comparison);
-        Lines.insert(Lines.end(), comparison.begin(), comparison.end());
-        Lines.push_back(" ");
+        StringList comparison = ComparisonLines(Report, *m_comparison);
+        comparison.push_back(" ");
+        Blocks.push_back(std::move(comparison));
     }
+    Lines = JoinedBlocks(Blocks);
     return comparisonLine;
 }
 
@@ -330,7 +331,7 @@ void TheoryWindow::DrawCharts()
 void TheoryWindow::PrintClicked()
 {
     QtPrintTarget printer(Parts().printer);
-    ::PrintTheory(printer, Parts().lesson.Heading(), Description, Lines, Report, AskPrinterOf(this, Parts().printer));
+    ::PrintTheory(printer, Parts().lesson.Heading(), Description, Blocks, Report, AskPrinterOf(this, Parts().printer));
 }
 
 void TheoryWindow::HeadingClicked() { Platform::ExecModal(&Parts().headingDialog); }

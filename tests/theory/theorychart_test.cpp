@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,9 +17,12 @@
 #include "recordingcanvas.h"
 #include "recording_print_target.h"
 #include "model/model.h"
+#include "model/modeltext.h"
 #include "shell/numtext.h"
 #include "simulation/series.h"
+#include "simulation/generator.h"
 #include "theory/theorychart.h"
+#include "theory/theorycomparison.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
 #include "test_models.h"
@@ -973,11 +977,14 @@ TEST(TheoryPicture, TextAboveTheCharts)
 TEST(TheoryPrint, TextPageThenChartPage)
 {
     const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
-    const StringList lines = TheoryLines(r);
+    const std::vector<StringList> blocks = TheoryBlocks(r);
+    ASSERT_EQ(blocks.front(), (StringList{" Zorvel-Model code", " "}));
+    // The description names the model: the text follows it from its table.
+    const StringList lines = JoinedBlocks({blocks.begin() + 1, blocks.end()});
     const StringList description = {" Zorvel-Model code", " ", " I æsken findes kugler nr. 1..2"};
     RecordingPrintTarget printer;
     int asked = 0;
-    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, lines, r, [&] { return ++asked > 0; }));
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, blocks, r, [&] { return ++asked > 0; }));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(printer.Steps,
               (std::vector<std::string>{"BeginDoc", "BeginPicturePage", "EndPicturePage", "NewPage", "BeginPicturePage",
@@ -996,6 +1003,9 @@ TEST(TheoryPrint, TextPageThenChartPage)
     // Heading, description lines at (i + 2) 16 + 40, the text from the
     // line after the next.
     ASSERT_EQ(texts.size(), 1 + description.size() + lines.size());
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const CanvasCall& t) { return t.text.find("Zorvel-Model") != std::string::npos; }),
+              1);
     EXPECT_EQ(texts[0].text, "Klasse 2b");
     EXPECT_EQ(texts[0].y1, 30);
     EXPECT_EQ(texts[3].y1, 4 * 16 + 40);
@@ -1047,33 +1057,54 @@ TEST(TheoryPrint, TextPageThenChartPage)
 TEST(TheoryPrint, ALongPrintoutGoesOnOverMoreSheets)
 {
     const TheoryReport r = ReportOf(2, 2, 1, 0, false, {2, 3, 2, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 3, 2, 3});
-    const StringList lines = TheoryLines(r);
+    const std::vector<StringList> blocks = TheoryBlocks(r);
     StringList description(8, " model");
     RecordingPrintTarget printer;
     // Landscape: 800 units across, 827 * 800 / 1169 = 565 down.
     printer.Width = 1169;
     printer.Height = 827;
-    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, lines, r, [] { return true; }));
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, blocks, r, [] { return true; }));
     const auto sheets = printer.Sheets();
     ASSERT_GE(sheets.size(), 6u);
     const size_t textSheets = sheets.size() - 4;
     // Lines go down from 11 * 16 + 40 = 216 while they end above 565 - 30,
-    // then from 30 on each further sheet.
+    // then from 30 on each further sheet; a blank line that would start a
+    // sheet is left out. Each line of text is printed once, in order, on the
+    // sheet of its whole block: every block here fits on one.
+    StringList expected;
+    std::vector<size_t> blockOf;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        ASSERT_LE(static_cast<int>(blocks[b].size()) * 16, 535 - 30) << "block " << b;
+        for (const std::string& line : blocks[b])
+            if (line.find_first_not_of(' ') != std::string::npos) {
+                expected.push_back(line);
+                blockOf.push_back(b);
+            }
+    }
     size_t next = 0;
+    std::vector<size_t> sheetOfBlock(blocks.size(), SIZE_MAX);
     for (size_t s = 0; s < textSheets; ++s) {
         int onSheet = 0;
         for (const CanvasCall& call : sheets[s]) {
             if (call.kind != CanvasCall::Text || (s == 0 && call.y1 < 216))
                 continue;
-            ASSERT_LT(next, lines.size());
-            EXPECT_EQ(call.text, lines[next]);
             EXPECT_EQ(call.y1, (s == 0 ? 216 : 30) + 16 * onSheet);
             EXPECT_LE(call.y1 + 16, 535);
-            ++next;
             ++onSheet;
+            if (call.text.find_first_not_of(' ') == std::string::npos) {
+                EXPECT_GT(onSheet, 1) << "sheet " << s + 1 << " starts with a blank line";
+                continue;
+            }
+            ASSERT_LT(next, expected.size());
+            EXPECT_EQ(call.text, expected[next]);
+            size_t& sheet = sheetOfBlock[blockOf[next]];
+            if (sheet == SIZE_MAX)
+                sheet = s;
+            EXPECT_EQ(sheet, s) << "'" << call.text << "' is not on the sheet where its block starts";
+            ++next;
         }
     }
-    EXPECT_EQ(next, lines.size());
+    EXPECT_EQ(next, expected.size());
     for (size_t s = textSheets; s < sheets.size(); ++s) {
         ASSERT_FALSE(sheets[s].empty());
         EXPECT_EQ(sheets[s].front().text, "Klasse 2b");
@@ -1091,6 +1122,72 @@ TEST(TheoryPrint, ALongPrintoutGoesOnOverMoreSheets)
     EXPECT_FALSE(has(textSheets + 2, clBlue, CanvasCall::Rectangle));
     EXPECT_TRUE(has(textSheets + 3, clRed, CanvasCall::Line)); // the boxplots
     EXPECT_FALSE(has(textSheets + 3, 0xCCEECC, CanvasCall::FillRect));
+}
+
+// A hundred draws of twenty from fifty balls, fifteen of them red, on A4
+// under the model's own description: flowed line by line the text would
+// break the test at the foot of the first sheet. The test goes whole onto the second
+// sheet, the table, the means and the event stay on the first, and the model
+// line stands once, in the description.
+TEST(TheoryPrint, EachBlockWholeOnASheetAndTheModelLineOnce)
+{
+    const Model model = Box(1, 50, 15, 20, true);
+    Generator generator(7);
+    const Series series =
+        DrawFromDistribution(BuildTheoryReport(model, Series::FromOutcomes({1}), true).Exact, 100, generator);
+    const TheoryReport r = BuildTheoryReport(model, series, true);
+    const std::vector<StringList> blocks = TheoryBlocks(r);
+    const StringList description = ModelDescriptionLines(model);
+    ASSERT_EQ(blocks.size(), 5u); // model line, table, means, event, test
+    ASSERT_EQ(blocks[0].front(), description.front());
+
+    // The first sheet holds the lines from (d + 3) * 16 + 40 that end above
+    // 1130 - 30; the test's lines, after the table, the means and the event,
+    // would straddle its foot.
+    const int y0 = (static_cast<int>(description.size()) + 3) * 16 + 40;
+    const size_t firstSheetLines = static_cast<size_t>((1100 - y0) / 16);
+    size_t testStart = 0;
+    for (size_t b = 1; b < 4; ++b)
+        testStart += blocks[b].size();
+    ASSERT_LT(testStart, firstSheetLines);
+    ASSERT_GT(testStart + blocks[4].size() - 1, firstSheetLines);
+
+    RecordingPrintTarget printer;
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, blocks, r, [] { return true; }));
+    const auto sheets = printer.Sheets();
+    ASSERT_GE(sheets.size(), 3u);
+    auto sheetOf = [&](const std::string& text) {
+        int found = -1, times = 0;
+        for (size_t s = 0; s < sheets.size(); ++s)
+            for (const CanvasCall& call : sheets[s])
+                if (call.kind == CanvasCall::Text && call.text == text) {
+                    found = static_cast<int>(s);
+                    ++times;
+                }
+        EXPECT_EQ(times, 1) << "'" << text << "'";
+        return found;
+    };
+    for (size_t b = 1; b < blocks.size(); ++b)
+        for (const std::string& line : blocks[b]) {
+            if (line.find_first_not_of(' ') != std::string::npos) {
+                EXPECT_EQ(sheetOf(line), b == 4 ? 1 : 0) << "'" << line << "' of block " << b;
+            }
+        }
+    int modelLines = 0;
+    for (const auto& sheet : sheets)
+        for (const CanvasCall& call : sheet) {
+            if (call.kind != CanvasCall::Text)
+                continue;
+            modelLines += call.text.find("Zorvel-Model") != std::string::npos;
+            EXPECT_LE(call.y1 + 16, 1100) << "'" << call.text << "'";
+        }
+    EXPECT_EQ(modelLines, 1);
+    // The test starts the second sheet at its top.
+    const auto first = std::find_if(sheets[1].begin(), sheets[1].end(),
+                                    [](const CanvasCall& call) { return call.kind == CanvasCall::Text; });
+    ASSERT_NE(first, sheets[1].end());
+    EXPECT_EQ(first->text, blocks[4].front());
+    EXPECT_EQ(first->y1, 30);
 }
 
 // A blank line only spaces the text: it never starts a sheet of its own,
@@ -1130,7 +1227,7 @@ TEST_P(TheoryPrintBreaks, NoSheetWithoutInk)
     const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
     const StringList description = {" Zorvel-Model code", " ", " I æsken findes kugler nr. 1..2"};
     RecordingPrintTarget printer;
-    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, c.lines, r, [] { return true; }));
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, {c.lines}, r, [] { return true; }));
     const auto sheets = printer.Sheets();
     // The text sheets, then the two sheets the four charts share.
     ASSERT_EQ(sheets.size(), c.textSheets + 2);
@@ -1168,7 +1265,7 @@ TEST(TheoryPrint, CancelledPrintsNothing)
 {
     const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
     RecordingPrintTarget printer;
-    EXPECT_FALSE(PrintTheory(printer, "x", {}, TheoryLines(r), r, [] { return false; }));
+    EXPECT_FALSE(PrintTheory(printer, "x", {}, TheoryBlocks(r), r, [] { return false; }));
     EXPECT_TRUE(printer.Steps.empty());
     EXPECT_TRUE(printer.Recorded().Calls.empty());
 }
