@@ -45,7 +45,11 @@ std::vector<CoveragePrintPage> LayOutCoveragePrint(Canvas& c, const PictureMappi
     // Lines run to the edge of the printable area, as they always have.
     const int width = page.Width - TextX;
     const auto measure = [&c](const std::string& s) { return c.TextWidth(s); };
-    for (const std::string& line : WrapLines(CoverageSummaryLines(run), width, measure))
+    StringList summary = CoverageSummaryLines(run);
+    // The description above already names the model.
+    if (summary.size() >= 2 && !description.empty() && summary.front() == description.front())
+        summary.erase(summary.begin(), summary.begin() + 2);
+    for (const std::string& line : WrapLines(summary, width, measure))
         put(line);
     const StringList misses = CoverageMissLines(run);
     if (!misses.empty()) {

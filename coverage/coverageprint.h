@@ -1,6 +1,7 @@
 // The printout of the coverage window: picture pages in the 800-unit logical
 // space of every picture printout. The first page holds the heading, the
-// model description, the summary and the picture of the intervals, which
+// model description, the summary (without its model line, which the
+// description begins with) and the picture of the intervals, which
 // fills the rest of the page (or a page of its own when little is left);
 // the series whose interval misses p follow below it, on as many pages as
 // they need. However many series were drawn, that is a page or a few; the

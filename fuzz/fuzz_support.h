@@ -106,7 +106,8 @@ inline bool RefSignedNumber(const std::string& text, long long& value)
 // with an optional point and decimals, an exponent only after a digit; "."
 // alone (also signed) is 0. Here strtod does the reading and the text is only
 // screened for what strtod would take beyond that rule (other white space,
-// "inf", "nan", hexadecimal). Out of range: the number is not defined.
+// "inf", "nan", hexadecimal). Out of range: the number is not defined, too
+// large for a double or too small for its smallest subnormal.
 enum class RefDecimal { Number, NoNumber, OutOfRange };
 
 inline RefDecimal RefReadDecimal(const std::string& text, double& value)
@@ -130,7 +131,11 @@ inline RefDecimal RefReadDecimal(const std::string& text, double& value)
     const double v = std::strtod(rest.c_str(), &end);
     if (end != rest.c_str() + rest.size())
         return RefDecimal::NoNumber;
-    if (errno == ERANGE || !std::isfinite(v))
+    // strtod also says ERANGE for a number it gives as a subnormal, such as
+    // 3e-312: that is the nearest double all the same, as a reader gives it.
+    // Only a number beyond the largest double or nearer 0 than the smallest
+    // subnormal is not held.
+    if (!std::isfinite(v) || (errno == ERANGE && v == 0))
         return RefDecimal::OutOfRange;
     value = v;
     return RefDecimal::Number;

@@ -1,8 +1,11 @@
 #include "platform/printer.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -16,10 +19,24 @@ PrintDialogHook g_printDialogHook;
 
 void SetPrintDialogHook(PrintDialogHook hook) { g_printDialogHook = std::move(hook); }
 
+void KeepLeastPaperMargins(QPrinter& printer)
+{
+    const QMarginsF now = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF least(std::max(now.left(), LeastPaperMarginMm), std::max(now.top(), LeastPaperMarginMm),
+                          std::max(now.right(), LeastPaperMarginMm), std::max(now.bottom(), LeastPaperMarginMm));
+    if (printer.fullPage())
+        printer.setFullPage(false);
+    if (least != now)
+        printer.setPageMargins(least, QPageLayout::Millimeter);
+}
+
 bool ExecPrintDialog(QWidget* parent, QPrinter& printer, PrintPages& pages, bool pageNumbers)
 {
-    if (g_printDialogHook)
-        return g_printDialogHook(printer, pages, pageNumbers);
+    if (g_printDialogHook) {
+        const bool accepted = g_printDialogHook(printer, pages, pageNumbers);
+        KeepLeastPaperMargins(printer);
+        return accepted;
+    }
 
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Udskriv"));
@@ -37,6 +54,7 @@ bool ExecPrintDialog(QWidget* parent, QPrinter& printer, PrintPages& pages, bool
     dialog.setOptions(options);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    KeepLeastPaperMargins(printer);
     pages.WholeDocument = !pageNumbers || printer.printRange() != QPrinter::PageRange;
     if (!pages.WholeDocument) {
         pages.FromPage = printer.fromPage();

@@ -25,7 +25,18 @@ struct PrintPages {
 // otherwise the printout is one page. False when the user cancels.
 bool ExecPrintDialog(QWidget* parent, QPrinter& printer, PrintPages& pages, bool pageNumbers);
 
-// With a hook set, it plays the user of the print dialog instead.
+// Every printout keeps this far from each edge of the paper, whatever
+// margins the printer or the dialog would allow: a school's laser printer
+// leaves the last millimetres white.
+constexpr double LeastPaperMarginMm = 10;
+
+// Widens the printer's margins to LeastPaperMarginMm where they are
+// narrower (also a printer set to print on the whole sheet), so the page a
+// printout is laid out on lies that far inside the paper.
+void KeepLeastPaperMargins(QPrinter& printer);
+
+// With a hook set, it plays the user of the print dialog instead. After the
+// dialog (or the hook) the printer keeps the least margins.
 using PrintDialogHook = std::function<bool(QPrinter& printer, PrintPages& pages, bool pageNumbers)>;
 void SetPrintDialogHook(PrintDialogHook hook);
 

@@ -11,6 +11,8 @@ QtPrintTarget::QtPrintTarget(QPrinter& printer)
     : m_printer(printer), m_painter(std::make_unique<QPainter>()),
       m_canvas(std::make_unique<QtCanvas>(m_painter.get()))
 {
+    // The page is laid out inside the least margins also before the dialog.
+    Platform::KeepLeastPaperMargins(m_printer);
     // Text is measured for the printer also before the document begins.
     m_canvas->SetMetricsDevice(&m_printer);
 }

@@ -41,6 +41,22 @@ bool MarkerWithinLimits(const StatChartLayout& chart)
     return chart.PlotLeft <= chart.MarkerX && chart.MarkerX <= chart.PlotRight;
 }
 
+// Where `from`'s marker stands on `to`, a chart of the same fractiles at
+// another scale: on a tick or a fractile's line it stays on that line, whose
+// place is rounded differently there; elsewhere it keeps its value. The
+// lines are looked up as a drawing lists them, ticks first.
+int MarkerXOn(const StatChartLayout& from, const StatChartLayout& to)
+{
+    for (int v : StatTickValues(from))
+        if (TickX(from, v) == from.MarkerX)
+            return TickX(to, v);
+    for (int k = 2; k <= 4; ++k)
+        if (QuantileToPixel(from, k) + PlotLeftEdge == from.MarkerX)
+            return QuantileToPixel(to, k) + PlotLeftEdge;
+    const double value = (from.MarkerX - PlotLeftEdge) / from.Scale + from.AxisMin;
+    return Round((value - to.AxisMin) * to.Scale) + PlotLeftEdge;
+}
+
 } // namespace
 
 StatChartLayout PrepareStatChart(int width, int height)
@@ -65,26 +81,8 @@ StatChartLayout StatChartForSize(const StatChartLayout& drawn, int width, int he
         return chart;
     ComputeStatScale(chart);
     chart.Drawn = true;
-    if (drawn.MarkerX == -1)
-        return chart;
-    // On a tick or a fractile's line it stays on that line, whose place is
-    // rounded differently at another scale; elsewhere it keeps its value.
-    const size_t tickCount = drawn.Ticks.size();
-    for (size_t i = 0; i < tickCount; ++i) {
-        if (drawn.Ticks[i].X != drawn.MarkerX)
-            continue;
-        const size_t fractiles = 3;
-        if (tickCount >= fractiles && i >= tickCount - fractiles) {
-            const int k = static_cast<int>(i - (tickCount - fractiles)) + 2;
-            chart.MarkerX = QuantileToPixel(chart, k) + PlotLeftEdge;
-        } else {
-            const int value = chart.AxisMin + static_cast<int>(i) * StatTickStep(chart);
-            chart.MarkerX = Round((value - chart.AxisMin) * chart.Scale) + PlotLeftEdge;
-        }
-        return chart;
-    }
-    const double value = (drawn.MarkerX - PlotLeftEdge) / drawn.Scale + drawn.AxisMin;
-    chart.MarkerX = Round((value - chart.AxisMin) * chart.Scale) + PlotLeftEdge;
+    if (drawn.MarkerX != -1)
+        chart.MarkerX = MarkerXOn(drawn, chart);
     return chart;
 }
 
@@ -309,7 +307,7 @@ StatChartLayout FitStatChartToPage(Canvas& c, const StatChartLayout& window, int
         paper.Scale = window.Scale * shrink;
         paper.PlotWidth = 2 * PlotLeftEdge + static_cast<int>((window.PlotWidth - 2 * PlotLeftEdge) * shrink);
         if (window.MarkerX != -1)
-            paper.MarkerX = PlotLeftEdge + Round((window.MarkerX - PlotLeftEdge) * shrink);
+            paper.MarkerX = MarkerXOn(window, paper);
     }
     return paper;
 }

@@ -109,7 +109,8 @@ bool MarkerShownLeftOfRightLimit(const StatChartLayout& chart);
 // every tick with its number, the marker's right limit and the axis fit
 // within the same margin on the right, else a scale narrowed until they do.
 // The axis ends at the last tick, and the marker stands at the value it
-// shows in the window. The text width of the numbers is measured on `c`.
+// shows in the window (on the same tick or fractile line when it stood on
+// one). The text width of the numbers is measured on `c`.
 StatChartLayout FitStatChartToPage(Canvas& c, const StatChartLayout& window, int pageWidth, int margin);
 
 // The statistics lines and the chart as one picture (width x

@@ -111,12 +111,37 @@ double NiceStep(double rough)
 
 // ------------------------------------------------------ distribution chart
 
-DistributionChartGeometry DistributionChartLayout(Canvas& c, const TheoryReport& r, const ChartBox& box)
+namespace {
+
+int LabelRows(int labelMode) { return labelMode == 2 ? 3 : 1; }
+
+// The highest bar or point of the chart.
+double HighestShare(const TheoryReport& r)
+{
+    double highest = 0;
+    for (size_t i = 0; i < r.Classes.size(); ++i)
+        highest =
+            std::max({highest, static_cast<double>(r.Classes[i].Count) / std::max(1, r.Runs), r.Classes[i].Exact});
+    return highest;
+}
+
+} // namespace
+
+DistributionChartFrame SharedDistributionFrame(const TheoryReport& a, const TheoryReport& b)
+{
+    DistributionChartFrame frame;
+    frame.Highest = std::max(HighestShare(a), HighestShare(b));
+    frame.LabelRows = std::max(LabelRows(LabelMode(a)), LabelRows(LabelMode(b)));
+    return frame;
+}
+
+DistributionChartGeometry DistributionChartLayout(Canvas& c, const TheoryReport& r, const ChartBox& box,
+                                                  const DistributionChartFrame& frame)
 {
     DistributionChartGeometry g;
     const int th = c.TextHeight("H");
     g.LabelMode = LabelMode(r);
-    const int labelBlock = (g.LabelMode == 2 ? 3 * th : th) + 10;
+    const int labelBlock = std::max(LabelRows(g.LabelMode), frame.LabelRows) * th + 10;
     g.PlotLeft = box.Left + 60;
     g.PlotRight = box.Left + box.Width - 20;
     g.PlotTop = box.Top + 2 * th + 20;
@@ -126,10 +151,7 @@ DistributionChartGeometry DistributionChartLayout(Canvas& c, const TheoryReport&
 
     // The highest bar or point, in whole per cents, sets the stretch: up to
     // 80 % of the plot for a highest value of at most 80 %.
-    double highest = 0;
-    for (size_t i = 0; i < r.Classes.size(); ++i)
-        highest =
-            std::max({highest, static_cast<double>(r.Classes[i].Count) / std::max(1, r.Runs), r.Classes[i].Exact});
+    const double highest = std::max(HighestShare(r), frame.Highest);
     const long long p = RoundHalfEven(highest * 100);
     g.Scale = p > 0 ? static_cast<double>(80 / p) : 0.0;
     if (g.Scale == 0)
@@ -144,12 +166,12 @@ int ShareHeight(const DistributionChartGeometry& g, double share)
 
 int BarCentre(const DistributionChartGeometry& g, int i) { return g.PlotLeft + 10 + (i + 1) * g.Slot - g.Slot / 2; }
 
-void DrawDistributionChart(Canvas& c, const TheoryReport& r, const ChartBox& box)
+void DrawDistributionChart(Canvas& c, const TheoryReport& r, const ChartBox& box, const DistributionChartFrame& frame)
 {
     ResetTools(c);
     if (!r.HasTheory)
         return;
-    const DistributionChartGeometry g = DistributionChartLayout(c, r, box);
+    const DistributionChartGeometry g = DistributionChartLayout(c, r, box, frame);
     const int th = c.TextHeight("H");
     const int PH = g.AxisY - g.PlotTop;
     if (PH <= 0 || g.PlotRight <= g.PlotLeft)
@@ -163,7 +185,7 @@ void DrawDistributionChart(Canvas& c, const TheoryReport& r, const ChartBox& box
         c.Brush.Color = ObservedColour;
         c.Rectangle(x, legendY + 2, x + LegendSymbol, legendY + th - 2);
         ResetTools(c);
-        const std::string observed = " Eksperimenterne";
+        const std::string& observed = frame.SeriesLegend;
         TextClear(c, x + LegendSymbol + 4, legendY, observed);
         x += LegendSymbol + 4 + c.TextWidth(observed) + 30;
     }
@@ -452,16 +474,24 @@ void DrawLogAxes(Canvas& c, const RunningMeanGeometry& g)
 
 // The legend of a chart over the experiments, under its title: lines in
 // their colours, then the shaded band.
+// The legend's lines side by side, and the band's shade after them or, with
+// bandRowX, on a row of its own below them from that x: between the legend
+// and the plot there is room for one more row right of the "%" over the
+// value axis.
 void DrawLogLegend(Canvas& c, const ChartBox& box, const std::vector<std::pair<TColor, const char*>>& lines,
-                   const char* band)
+                   const char* band, std::optional<int> bandRowX = std::nullopt)
 {
     const int th = c.TextHeight("H");
-    const int legendY = box.Top + 10 + th;
+    int legendY = box.Top + 10 + th;
     int x = box.Left + 40;
     for (const auto& [colour, text] : lines) {
         LegendLine(c, x, legendY + th / 2, colour, 2);
         TextClear(c, x + LegendSymbol + 4, legendY, text);
         x += LegendSymbol + 4 + c.TextWidth(text) + 30;
+    }
+    if (bandRowX) {
+        x = *bandRowX;
+        legendY += th + 2;
     }
     c.Brush.Color = BandShade;
     c.FillRect(x, legendY + 2, x + LegendSymbol, legendY + th - 2);
@@ -569,7 +599,9 @@ void DrawEventFrequencyChart(Canvas& c, const TheoryReport& r, const ChartBox& b
     if (r.Valid)
         legend.emplace_back(ObservedColour, " Hyppighed");
     legend.emplace_back(ExactColour, " Sandsynlighed");
-    DrawLogLegend(c, box, legend, " 95 % af alle serier");
+    // The band holds, after each number of experiments, the frequencies of
+    // at least 95 % of all series: not 95 % of the series all the way.
+    DrawLogLegend(c, box, legend, " Hyppigheden efter n eksperimenter i mindst 95 % af alle serier", g.PlotLeft);
 
     // The exact band, one pixel column at a time, cut to the plot.
     c.Brush.Color = BandShade;
@@ -747,11 +779,12 @@ int TheoryChartHeightOf(Canvas& c, TheoryChart chart)
     return BoxRowsTop({0, 0, 0, 0}, th) + 2 * BoxRowHeight(th) + 4 + 8 + th + 10;
 }
 
-void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, const ChartBox& box)
+void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, const ChartBox& box,
+                     const DistributionChartFrame& distribution)
 {
     switch (chart) {
     case TheoryChart::Distribution:
-        DrawDistributionChart(c, report, box);
+        DrawDistributionChart(c, report, box, distribution);
         break;
     case TheoryChart::RunningMean:
         DrawRunningMeanChart(c, report, box);
@@ -783,13 +816,32 @@ int TheoryChartsHeight(Canvas& c, int chartHeight)
     return height;
 }
 
-void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width, int chartHeight)
+void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width, int chartHeight,
+                      const DistributionChartFrame& distribution)
 {
     for (TheoryChart chart : TheoryChartOrder) {
         const int height = ChartHeightIn(c, chart, chartHeight);
-        DrawTheoryChart(c, report, chart, {0, top, width, height});
+        DrawTheoryChart(c, report, chart, {0, top, width, height}, distribution);
         top += height;
     }
+}
+
+int ComparisonCaptionHeight(Canvas& c) { return 2 * c.TextHeight("H"); }
+
+void DrawComparedTheoryCharts(Canvas& c, const TheoryReport& report, const TheoryReport& simulated, int width,
+                              int chartHeight)
+{
+    DistributionChartFrame frame = SharedDistributionFrame(report, simulated);
+    DrawTheoryCharts(c, report, 0, width, chartHeight, frame);
+    const int top = TheoryChartsHeight(c, chartHeight);
+    const int captionHeight = ComparisonCaptionHeight(c);
+    ResetTools(c);
+    c.TextOut(20, top + captionHeight / 4,
+              "Til sammenligning: en simuleret serie af samme model med " + IntText(simulated.Runs) +
+                  " eksperimenter");
+    frame.SeriesLegend = " Simuleret serie";
+    const ChartBox box{0, top + captionHeight, width, std::max(MinTheoryChartHeight, chartHeight)};
+    DrawDistributionChart(c, simulated, box, frame);
 }
 
 // ------------------------------------------------------ text and charts

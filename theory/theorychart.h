@@ -36,11 +36,24 @@ struct DistributionChartGeometry {
     int LabelMode = 0; // 0: one value; 1: "lo-hi"; 2: lo, "-" and hi under each other
     double Scale = 1;  // whole stretch of the per-cent scale, 1 to 11
 };
-DistributionChartGeometry DistributionChartLayout(Canvas& c, const TheoryReport& report, const ChartBox& box);
+// What a distribution chart shares with one it is compared with: the
+// highest share its per-cent axis must reach and the rows of class labels
+// under its axis, so both have one per-cent scale; and what the legend
+// calls its bars.
+struct DistributionChartFrame {
+    double Highest = 0; // 0: the chart's own highest share or chance
+    int LabelRows = 1;  // at least this many rows under the axis
+    std::string SeriesLegend = " Eksperimenterne";
+};
+// The frame that puts the distribution charts of `a` and `b` on one axis.
+DistributionChartFrame SharedDistributionFrame(const TheoryReport& a, const TheoryReport& b);
+DistributionChartGeometry DistributionChartLayout(Canvas& c, const TheoryReport& report, const ChartBox& box,
+                                                  const DistributionChartFrame& frame = {});
 // The height of a share on that chart, and the centre of bar i (0-based).
 int ShareHeight(const DistributionChartGeometry& g, double share);
 int BarCentre(const DistributionChartGeometry& g, int i);
-void DrawDistributionChart(Canvas& c, const TheoryReport& report, const ChartBox& box);
+void DrawDistributionChart(Canvas& c, const TheoryReport& report, const ChartBox& box,
+                           const DistributionChartFrame& frame = {});
 
 // The running-mean chart's geometry: experiments 1..XMax across on a
 // logarithmic scale, values Low..High up with ticks at the multiples of
@@ -99,7 +112,8 @@ constexpr TheoryChart TheoryChartOrder[] = {TheoryChart::Distribution, TheoryCha
                                             TheoryChart::EventFrequency, TheoryChart::BoxPlot};
 constexpr int TheoryChartHeight = 380; // every chart but the boxplots
 int TheoryChartHeightOf(Canvas& c, TheoryChart chart);
-void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, const ChartBox& box);
+void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, const ChartBox& box,
+                     const DistributionChartFrame& distribution = {});
 
 // Every chart of the window stacked from `top` in the given width: the
 // window's bitmap, the clipboard picture and the printout all draw them so.
@@ -109,7 +123,15 @@ void DrawTheoryChart(Canvas& c, const TheoryReport& report, TheoryChart chart, c
 constexpr int MinTheoryChartHeight = 240;
 int TheoryChartsHeight(Canvas& c, int chartHeight = TheoryChartHeight);
 void DrawTheoryCharts(Canvas& c, const TheoryReport& report, int top, int width,
-                      int chartHeight = TheoryChartHeight);
+                      int chartHeight = TheoryChartHeight, const DistributionChartFrame& distribution = {});
+
+// The window's charts with a simulated series of the same model below them,
+// under a caption: its bars and the lesson's on one per-cent axis, so the
+// taller bar is the larger share in either chart. The caption and the
+// simulated chart start at TheoryChartsHeight(c, chartHeight).
+int ComparisonCaptionHeight(Canvas& c);
+void DrawComparedTheoryCharts(Canvas& c, const TheoryReport& report, const TheoryReport& simulated, int width,
+                              int chartHeight);
 
 // Text and the charts in one picture of the given width, in the canvas's
 // current font: the heading at (30, 30), line i at (30, (i + 2) h + 40),

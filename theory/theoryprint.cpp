@@ -26,8 +26,24 @@ std::vector<TheoryChartPlace> TheoryChartPlacesOn(Canvas& c, const PictureMappin
     return places;
 }
 
+namespace {
+
+bool Blank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// The lines of a block that need room: its blank lines at the end only
+// space it from the next.
+int InkedLines(const StringList& block)
+{
+    int n = static_cast<int>(block.size());
+    while (n > 0 && Blank(block[static_cast<size_t>(n - 1)]))
+        --n;
+    return n;
+}
+
+} // namespace
+
 bool PrintTheory(PrintTarget& target, const std::string& heading, const StringList& description,
-                 const StringList& lines, const TheoryReport& report, const AskPrinter& ask)
+                 const std::vector<StringList>& blocks, const TheoryReport& report, const AskPrinter& ask)
 {
     if (!ask())
         return false;
@@ -40,24 +56,48 @@ bool PrintTheory(PrintTarget& target, const std::string& heading, const StringLi
     c.Font = TextPagePrintFont();
     DrawPictureHead(c, heading, description);
     const int h = c.TextHeight("H");
+    const int bottom = page.Height - BottomMargin;
+    auto newPage = [&] {
+        target.EndPicturePage();
+        target.NewPage();
+        target.BeginPicturePage(page);
+        c.Font = TextPagePrintFont();
+    };
     // The text starts a blank line below the description, as the lines of
     // the description follow the heading.
     int y = (static_cast<int>(description.size()) + 3) * h + 40;
-    for (const std::string& line : lines) {
-        const bool blank = line.find_first_not_of(' ') == std::string::npos;
-        if (y + h > page.Height - BottomMargin) {
-            // Blank lines only space the text: past the bottom they are
-            // dropped, so no sheet starts with them or holds nothing else.
-            if (blank)
-                continue;
-            target.EndPicturePage();
-            target.NewPage();
-            target.BeginPicturePage(page);
-            c.Font = TextPagePrintFont();
+    bool textOnPage = false;
+    // The description already names the model.
+    const bool modelInHead = !blocks.empty() && !blocks.front().empty() && !description.empty() &&
+                             blocks.front().front() == description.front();
+    for (size_t b = modelInHead ? 1 : 0; b < blocks.size(); ++b) {
+        const StringList& block = blocks[b];
+        // A block that would run over the foot goes on the next sheet,
+        // whole, when it fits there and this sheet already holds text.
+        const int room = InkedLines(block) * h;
+        if (textOnPage && y + room > bottom && HeadingY + room <= bottom) {
+            newPage();
             y = HeadingY;
+            textOnPage = false;
         }
-        c.TextOut(TextX, y, line);
-        y += h;
+        for (const std::string& line : block) {
+            const bool blank = Blank(line);
+            if (y + h > bottom) {
+                // Blank lines only space the text: past the bottom they are
+                // dropped, so no sheet starts with them or holds nothing else.
+                if (blank)
+                    continue;
+                newPage();
+                y = HeadingY;
+                textOnPage = false;
+            }
+            // A sheet that begins a block starts with its first text.
+            if (blank && y == HeadingY && !textOnPage)
+                continue;
+            c.TextOut(TextX, y, line);
+            textOnPage = textOnPage || !blank;
+            y += h;
+        }
     }
     // The charts set their own pens and brushes; the page's font stays.
     const std::vector<TheoryChartPlace> places = TheoryChartPlacesOn(c, page);

@@ -1,8 +1,9 @@
 // The printout of the "Teori" window: picture pages in the 800-unit logical
 // space of every picture printout. The first page holds the heading, the
 // model description and the text; a text too long for it goes on over more
-// pages, the blank lines at a page's foot left out; then the charts follow on pages of their own under the heading, as
-// many on a page as fit, each whole.
+// pages, each block of it whole on a page when it fits on one, the blank
+// lines at a page's foot left out; then the charts follow on pages of their
+// own under the heading, as many on a page as fit, each whole.
 #pragma once
 
 #include <string>
@@ -20,7 +21,9 @@ struct TheoryChartPlace {
 };
 std::vector<TheoryChartPlace> TheoryChartPlacesOn(Canvas& c, const PictureMapping& page);
 
-// After the dialog: the text pages and the chart page as one document.
+// After the dialog: the text pages and the chart page as one document. The
+// text comes in the blocks of TheoryBlocks (and the window's own after
+// them); its model line is left out when the description begins with it.
 // False when the dialog was cancelled; then nothing is printed.
 bool PrintTheory(PrintTarget& target, const std::string& heading, const StringList& description,
-                 const StringList& lines, const TheoryReport& report, const AskPrinter& ask);
+                 const std::vector<StringList>& blocks, const TheoryReport& report, const AskPrinter& ask);

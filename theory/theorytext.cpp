@@ -278,7 +278,7 @@ StringList EventFrequencyLines(const TheoryReport& r)
     const CountRange& band = e.Band[static_cast<size_t>(e.Runs - 1)];
     lines.push_back("   Mindst 95 % af alle serier med " + IntText(e.Runs) + " eksperimenter har en relativ");
     lines.push_back("   hyppighed fra " + PerCentText(static_cast<double>(band.Low) / e.Runs) + " til " +
-                    PerCentText(static_cast<double>(band.High) / e.Runs) + ". Seriens ligger " +
+                    PerCentText(static_cast<double>(band.High) / e.Runs) + ". Serien ligger " +
                     (e.WithinBand() ? "inden for." : "uden for."));
     // Drawn by the normal approximation, the frequency follows that
     // distribution, not the exact chance.
@@ -317,39 +317,46 @@ StringList TheoryFitLines(const TheoryReport& r)
     return lines;
 }
 
-StringList TheoryLines(const TheoryReport& r)
+std::vector<StringList> TheoryBlocks(const TheoryReport& r)
 {
-    StringList lines;
-    lines.push_back(" Zorvel-Model " + r.Model.Code);
-    lines.push_back(" ");
+    std::vector<StringList> blocks{{" Zorvel-Model " + r.Model.Code, " "}};
+    auto add = [&blocks](StringList block) {
+        block.push_back(" ");
+        blocks.push_back(std::move(block));
+    };
     if (!r.HasTheory) {
-        lines.push_back("   Der er ingen serie at sammenligne med teorien.");
-        lines.push_back(" ");
-        return lines;
+        add({"   Der er ingen serie at sammenligne med teorien."});
+        return blocks;
     }
     if (!r.Valid) {
-        AddTheoryAlone(r, lines);
-        lines.push_back(" ");
-        const StringList event = EventFrequencyLines(r);
-        lines.insert(lines.end(), event.begin(), event.end());
-        lines.push_back(" ");
-        return lines;
+        StringList alone;
+        AddTheoryAlone(r, alone);
+        add(alone);
+        add(EventFrequencyLines(r));
+        return blocks;
     }
-    lines.push_back("   Teori og eksperiment: " + IntText(r.Runs) + " eksperimenter" +
-                    (r.Typed ? " (egne resultater)" : ""));
-    lines.push_back(" ");
-    AddTable(r, lines);
-    lines.push_back(" ");
-    AddMoments(r, lines);
-    lines.push_back(" ");
-    const StringList event = EventFrequencyLines(r);
-    lines.insert(lines.end(), event.begin(), event.end());
-    lines.push_back(" ");
-    const StringList fit = TheoryFitLines(r);
-    lines.insert(lines.end(), fit.begin(), fit.end());
-    lines.push_back(" ");
+    StringList table{"   Teori og eksperiment: " + IntText(r.Runs) + " eksperimenter" +
+                         (r.Typed ? " (egne resultater)" : ""),
+                     " "};
+    AddTable(r, table);
+    add(table);
+    StringList moments;
+    AddMoments(r, moments);
+    add(moments);
+    add(EventFrequencyLines(r));
+    add(TheoryFitLines(r));
+    return blocks;
+}
+
+StringList JoinedBlocks(const std::vector<StringList>& blocks)
+{
+    StringList lines;
+    for (const StringList& block : blocks)
+        lines.insert(lines.end(), block.begin(), block.end());
     return lines;
 }
+
+StringList TheoryLines(const TheoryReport& r) { return JoinedBlocks(TheoryBlocks(r)); }
 
 StringList TheoryMemoLines(const StringList& lines)
 {

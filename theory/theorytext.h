@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/numtext.h"
 #include "theory/significance.h"
@@ -16,6 +17,13 @@
 // without a series says so and gives the model's distribution alone; one
 // without a defined distribution gives the model line and one line.
 StringList TheoryLines(const TheoryReport& report);
+
+// The same lines in the blocks a printout keeps together, each ending with
+// its blank line: the model line first, then the table, the observed and
+// exact means, the event and the test (or what stands for them).
+std::vector<StringList> TheoryBlocks(const TheoryReport& report);
+// The blocks' lines one after the other.
+StringList JoinedBlocks(const std::vector<StringList>& blocks);
 
 // The test block of a report with a series: the test with its table and
 // decision, or why no test is made (a model with one outcome, a series drawn

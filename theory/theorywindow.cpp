@@ -194,14 +194,15 @@ void TheoryWindow::CompareWithSimulated()
 
 int TheoryWindow::ComposeLines()
 {
-    Lines = TheoryLines(Report);
+    Blocks = TheoryBlocks(Report);
     // The text pane shows one blank line before the report's lines.
-    const int comparisonLine = static_cast<int>(Lines.size()) + 1;
+    const int comparisonLine = static_cast<int>(JoinedBlocks(Blocks).size()) + 1;
     if (m_comparison) {
-        const StringList comparison = ComparisonLines(Report, *m_comparison);
-        Lines.insert(Lines.end(), comparison.begin(), comparison.end());
-        Lines.push_back(" ");
+        StringList comparison = ComparisonLines(Report, *m_comparison);
+        comparison.push_back(" ");
+        Blocks.push_back(std::move(comparison));
     }
+    Lines = JoinedBlocks(Blocks);
     return comparisonLine;
 }
 
@@ -307,7 +308,7 @@ void TheoryWindow::DrawCharts()
     const int chartHeight = std::clamp(viewHeight, MinTheoryChartHeight, TheoryChartHeight);
     const int chartsHeight = TheoryChartsHeight(measure, chartHeight);
     // The simulated series' bars follow the lesson's charts, under a caption.
-    const int captionHeight = 2 * measure.TextHeight("H");
+    const int captionHeight = ComparisonCaptionHeight(measure);
     const int comparisonHeight = m_comparison ? captionHeight + chartHeight : 0;
     const QSize size(width, chartsHeight + comparisonHeight);
     if (TheoryBitmap.deviceIndependentSize().toSize() != size || TheoryBitmap.devicePixelRatio() != PictureRatio())
@@ -316,14 +317,11 @@ void TheoryWindow::DrawCharts()
         TheoryBitmap.fill(Qt::white);
     m_bitmapCanvas->SetImage(&TheoryBitmap);
     SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
-    DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width, chartHeight);
     m_comparisonTop = chartsHeight;
-    if (m_comparison) {
-        m_bitmapCanvas->TextOut(20, chartsHeight + captionHeight / 4,
-                                "Til sammenligning: en simuleret serie af samme model med " +
-                                    IntText(m_comparison->Runs) + " eksperimenter");
-        DrawDistributionChart(*m_bitmapCanvas, *m_comparison, ChartBox{0, chartsHeight + captionHeight, width, chartHeight});
-    }
+    if (m_comparison)
+        DrawComparedTheoryCharts(*m_bitmapCanvas, Report, *m_comparison, width, chartHeight);
+    else
+        DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width, chartHeight);
     pictureView->resize((QSizeF(size) * ZoomFactor()).toSize());
     pictureView->update();
 }
@@ -333,7 +331,7 @@ void TheoryWindow::DrawCharts()
 void TheoryWindow::PrintClicked()
 {
     QtPrintTarget printer(Parts().printer);
-    ::PrintTheory(printer, Parts().lesson.Heading(), Description, Lines, Report, AskPrinterOf(this, Parts().printer));
+    ::PrintTheory(printer, Parts().lesson.Heading(), Description, Blocks, Report, AskPrinterOf(this, Parts().printer));
 }
 
 void TheoryWindow::HeadingClicked() { Platform::ExecModal(&Parts().headingDialog); }

@@ -54,8 +54,10 @@ public:
     QImage TheoryBitmap;
 
     // What the window shows: the report of the series it was built from, its
-    // lines and the model description of that time.
+    // lines (the blocks a printout keeps together, one after the other) and
+    // the model description of that time.
     TheoryReport Report;
+    std::vector<StringList> Blocks;
     StringList Lines;
     StringList Description;
 

@@ -276,6 +276,8 @@ TEST(CoveragePrint, SummaryPictureAndTheMisses)
             rows += t.find(" .. ") != std::string::npos;
         EXPECT_EQ(rows, c.rows);
         EXPECT_FALSE(Has(all, "   Serie  Forekomster    Andel   95 %-interval       Indeholder p"));
+        // The model line stands once, in the description.
+        EXPECT_EQ(std::count(all.begin(), all.end(), " Zorvel-Model " + c.run.Model.Code), 1);
 
         // Every interval in the picture on the first sheet, the misses in
         // red, and the list below the picture.

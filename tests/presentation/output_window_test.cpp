@@ -159,8 +159,15 @@ private slots:
         QVERIFY(first.startsWith("Hold 7.b"));
         QVERIFY(first.contains("Tabel:"));
         QVERIFY(first.contains("Antal røde kugler i de 2000 eksperimenter"));
-        // The last outcome is on the last page.
-        QVERIFY(PdfText(pdf, proposed.MaxPage, proposed.MaxPage).contains(QString::number(program.Lesson().CurrentSeries().Outcome(2000))));
+        // The last outcome is on the last page with text: the list's closing
+        // blank lines may take a sheet of their own, as the lone last line
+        // the dialog leaves out by default does.
+        int lastWithText = proposed.MaxPage;
+        while (lastWithText > 1 && PdfText(pdf, lastWithText, lastWithText).trimmed().isEmpty())
+            --lastWithText;
+        QVERIFY(lastWithText >= proposed.MaxPage - 1);
+        const QString lastLine = PdfText(pdf, lastWithText, lastWithText).trimmed().split('\n').last();
+        QVERIFY(lastLine.endsWith(QString::number(program.Lesson().CurrentSeries().Outcome(2000))));
     }
 
     void textPrintoutOfPagesTwoToThreeAndACancel()

@@ -1,8 +1,8 @@
 // Every printout stays inside the printable area the print dialog leaves,
-// whatever its margins: each printout goes to a PDF file with margins of
-// 10 mm, whose pages are rendered (pdftoppm) and searched for ink outside
-// the paint rectangle. The statistics chart's dashed line stays dashed on
-// paper.
+// and never nearer than 10 mm to an edge of the paper, whatever margins the
+// dialog leaves: each printout goes to a PDF file, whose pages are rendered
+// (pdftoppm) and searched for ink outside the paint rectangle. The
+// statistics chart's dashed line stays dashed on paper.
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -116,16 +116,18 @@ class PaperTest : public QObject {
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageOrientation(QPageLayout::Portrait);
             printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+            printer.setFullPage(marginMm == 0);
             pages.WholeDocument = true;
             return true;
         });
     }
 
-    // The paint rectangle of an A4 page with the margins, in rendered pixels,
-    // one pixel wider on each side for anti-aliasing.
+    // The paint rectangle of an A4 page with the margins, but at least 10 mm
+    // from each edge, in rendered pixels, one pixel wider on each side for
+    // anti-aliasing.
     QRect PaintRect(const QImage& page) const
     {
-        const int m = static_cast<int>(marginMm / 25.4 * RenderDpi);
+        const int m = static_cast<int>(std::max(marginMm, 10.0) / 25.4 * RenderDpi);
         return QRect(m - 1, m - 1, page.width() - 2 * m + 2, page.height() - 2 * m + 2);
     }
 
@@ -179,8 +181,19 @@ private slots:
         program.Stop();
     }
 
+    void everyPrintoutInsideThePaintRectangle_data()
+    {
+        QTest::addColumn<double>("margin");
+        QTest::newRow("whole sheet") << 0.0;
+        QTest::newRow("3.5 mm, the printer's own") << 3.53;
+        QTest::newRow("10 mm") << 10.0;
+        QTest::newRow("25 mm") << 25.0;
+    }
+
     void everyPrintoutInsideThePaintRectangle()
     {
+        QFETCH(double, margin);
+        marginMm = margin;
         // A series with wide labels: shares of 20 balls, up to 60 % of them red.
         program.ChooseModel(1, "100", "30", "20", false);
         program.RunSeries(2000);

@@ -278,6 +278,78 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatPrintPageFit,
         PageFitCase {"ZeroToFiveWideWindow", {0, 0, 1, 1, 2, 5}, 1250, 1049}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A window wider than the page narrows the chart on paper. A marker that
+// stands on a tick or on a fractile's line in the window stands on the same
+// line on the paper and shows the same label, as it does at another size on
+// the screen; one between the lines keeps its value.
+struct MarkerOnLineCase {
+    const char* name;
+    int windowWidth;
+    int tick; // the marker on this tick of the axis (0 the first), or
+    int fractile; // on the line of K1 (0), Md (1) or K3 (2); both -1: between two ticks
+};
+
+class StatPrintMarkerOnLine : public StatPrint, public ::testing::WithParamInterface<MarkerOnLineCase> { };
+
+TEST_P(StatPrintMarkerOnLine, StaysOnItsLineOnTheNarrowerPaper)
+{
+    const MarkerOnLineCase& c = GetParam();
+    chart = PrepareStatChart(c.windowWidth, H);
+    Show({1000, 1001, 1002, 1500, 20000, 25000});
+    // The window lists its ticks, then K1, Md and K3.
+    const size_t ticks = chart.Ticks.size() - 3;
+    const int line = c.tick >= 0 ? c.tick : c.fractile >= 0 ? static_cast<int>(ticks) + c.fractile : -1;
+    const int x = line >= 0 ? chart.Ticks.at(static_cast<size_t>(line)).X : (chart.Ticks[1].X + chart.Ticks[2].X) / 2 + 3;
+    Click(true, x);
+    ASSERT_EQ(chart.MarkerX, x);
+    RecordingCanvas window;
+    StatChartLayout shown = chart;
+    ToggleStatMarker(window, shown);
+    const std::string windowLabel = window.Texts().back();
+    const double windowValue = (x - 100) / chart.Scale + chart.AxisMin;
+
+    ASSERT_TRUE(Print());
+    const int axis = (static_cast<int>(table.Lines.size()) + 2) * h + 400;
+    // The paper's lines in the window's order: the ticks, then K1, Md, K3.
+    std::vector<int> lines;
+    for (const auto& l : Paper().Of(CanvasCall::Line))
+        if (l.x1 == l.x2 && l.y1 == axis - 5 && l.y2 == axis + 15)
+            lines.push_back(l.x1);
+    ASSERT_EQ(lines.size(), ticks);
+    for (const auto& l : Paper().Of(CanvasCall::Line))
+        if (l.x1 == l.x2 && l.y1 == axis - 120 && l.y2 == axis - 80)
+            lines.push_back(l.x1);
+    ASSERT_EQ(lines.size(), ticks + 3);
+    const int last = lines[ticks - 1];
+    ASSERT_LT(last - 100, (chart.Ticks[ticks - 1].X - 100)) << "the paper's chart is narrower than the window's";
+
+    const std::set<int> markers = VisibleMarkers(Paper());
+    ASSERT_EQ(markers.size(), 1u);
+    const int paperX = *markers.begin();
+    const CanvasCall* label = nullptr;
+    for (const auto& t : Paper().Of(CanvasCall::Text))
+        if (t.x1 == paperX + 5 && t.y1 == axis - 50)
+            label = &t;
+    ASSERT_NE(label, nullptr) << "no label beside the marker at " << paperX;
+    if (line >= 0) {
+        EXPECT_EQ(paperX, lines[static_cast<size_t>(line)]);
+        EXPECT_EQ(label->text, windowLabel);
+    } else {
+        const double unit = (last - 100) / static_cast<double>(StatTickValues(chart).back() - chart.AxisMin);
+        EXPECT_NEAR((paperX - 100) / unit + chart.AxisMin, windowValue, 1.0 / unit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatPrintMarkerOnLine,
+    ::testing::Values(MarkerOnLineCase {"ThirdQuartileIn990", 990, -1, 2},
+        MarkerOnLineCase {"MedianIn990", 990, -1, 1},
+        MarkerOnLineCase {"FirstQuartileIn1250", 1250, -1, 0},
+        MarkerOnLineCase {"ThirdQuartileIn1250", 1250, -1, 2},
+        MarkerOnLineCase {"ThirdTickIn990", 990, 2, -1},
+        MarkerOnLineCase {"LastTickIn1250", 1250, 10, -1},
+        MarkerOnLineCase {"BetweenTicksIn990", 990, -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StatPrint, CancelledDialogPrintsNothingAndGivesTheCanvasBack)
 {
     Show(ExampleOutcomes);

@@ -63,7 +63,7 @@ const QStringList FirstRedText = {
     "   95 %-interval for sandsynligheden:  0.0000 .. 0.1684",
     "   Intervallet indeholder ikke den eksakte sandsynlighed.",
     "   Mindst 95 % af alle serier med 20 eksperimenter har en relativ",
-    "   hyppighed fra 30.00 % til 70.00 %. Seriens ligger uden for.",
+    "   hyppighed fra 30.00 % til 70.00 %. Serien ligger uden for.",
     " ",
     " χ²-test på 5 %-signifikansniveau",
     "   Nulhypotese: udfaldene følger modellens sandsynligheder.",
@@ -387,8 +387,9 @@ private slots:
     // The text on as many pages as it fills, the charts on the last two; no
     // page is empty, with a heading or without one. 10 of each of 4 and 5
     // red (Zorvel1(100,30,20,ja)) fill the first page but for the closing
-    // blank line, which once made a page of its own; the first reds and 30
-    // of each of 3..13 run on.
+    // blank line, which once made a page of its own; the first reds, with
+    // the model line once (in the description), fit on the first page too;
+    // 30 of each of 3..13 run on.
     void printsTextThenCharts_data()
     {
         QTest::addColumn<QString>("heading");
@@ -398,7 +399,7 @@ private slots:
         QTest::addColumn<int>("pages");
         for (const char* heading : {"Klasse 2b", ""}) {
             const char* with = *heading ? "with a heading" : "without a heading";
-            QTest::addRow("first red, %s", with) << heading << 0 << 0 << 0 << 4;
+            QTest::addRow("first red, %s", with) << heading << 0 << 0 << 0 << 3;
             QTest::addRow("all but a blank line on the first page, %s", with) << heading << 4 << 2 << 10 << 3;
             QTest::addRow("text over two pages, %s", with) << heading << 3 << 11 << 30 << 4;
         }
@@ -450,7 +451,7 @@ private slots:
         QVERIFY(text.contains("Kritisk værdi:"));
         QVERIFY(text.contains("95 %-interval for sandsynligheden:"));
         QCOMPARE(text.contains("Klasse 2b"), !heading.isEmpty());
-        QVERIFY(text.contains(QString::fromStdString("Zorvel-Model " + program.Lesson().CurrentModel().Code)));
+        QCOMPARE(text.count(QString::fromStdString("Zorvel-Model " + program.Lesson().CurrentModel().Code)), 1);
         QVERIFY(text.contains("Samme kugle kan udtages flere gange."));
         QVERIFY(text.contains(QStringLiteral("Teori og eksperiment: %1 eksperimenter").arg(outcomes.size())));
         if (values == 0)
@@ -669,7 +670,7 @@ private slots:
                               "   95 %-interval for sandsynligheden:  0.4385 .. 0.8008",
                               "   Intervallet indeholder den eksakte sandsynlighed.",
                               "   Mindst 95 % af alle serier med 30 eksperimenter har en relativ",
-                              "   hyppighed fra 36.67 % til 73.33 %. Seriens ligger inden for."}));
+                              "   hyppighed fra 36.67 % til 73.33 %. Serien ligger inden for."}));
         const QRect event(0, 2 * TheoryChartHeight + 60, W().TheoryBitmap.width(), TheoryChartHeight - 60);
         QVERIFY(PixelsLike(W().TheoryBitmap, event, Qt::blue) > 100);
         QVERIFY(program.messages.isEmpty());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,9 +17,12 @@
 #include "recordingcanvas.h"
 #include "recording_print_target.h"
 #include "model/model.h"
+#include "model/modeltext.h"
 #include "shell/numtext.h"
 #include "simulation/series.h"
+#include "simulation/generator.h"
 #include "theory/theorychart.h"
+#include "theory/theorycomparison.h"
 #include "theory/theoryprint.h"
 #include "theory/theorytext.h"
 #include "test_models.h"
@@ -220,6 +224,63 @@ TEST(DistributionChart, RangesOnThreeLines)
 // Before any experiment: the theory's points alone, no bars and no legend
 // entry for them; the running mean shows the exact mean and its band, where
 // the means will settle, and no series.
+// The lesson's series beside a simulated one of four draws from 1 red of 2
+// (chances 6.25, 25, 37.5, 25, 6.25 %): the lesson's highest share is 60 %,
+// the simulated one's 40 %. Drawn each on its own scale, the simulated bar
+// would stand at 80 % of its plot and the lesson's at 60 %. On one axis the
+// larger share is the taller bar in either chart, and the per-cent ticks
+// stand at the same heights above both axes.
+TEST(ComparedCharts, BothSeriesOnOnePerCentAxis)
+{
+    const TheoryReport shown = ReportOf(1, 2, 1, 4, false, Counts({{1, 4}, {2, 12}, {3, 4}}));
+    const TheoryReport simulated = ReportOf(1, 2, 1, 4, false, Counts({{1, 8}, {2, 7}, {3, 5}}));
+    RecordingCanvas c;
+    DrawComparedTheoryCharts(c, shown, simulated, W, H);
+    const int comparisonTop = TheoryChartsHeight(c, H);
+
+    // The bars stand on their chart's axis; the legend's hatched symbol is
+    // the only other blue rectangle, above them.
+    struct Chart {
+        int axis = 0;
+        std::vector<int> heights;
+    };
+    Chart charts[2];
+    for (const CanvasCall& r : Coloured(c, CanvasCall::Rectangle, clBlue)) {
+        if (r.brush.Style != BrushStyle::DiagCross || r.y2 - r.y1 < 20)
+            continue;
+        Chart& chart = charts[r.y1 >= comparisonTop ? 1 : 0];
+        chart.axis = std::max(chart.axis, r.y2);
+        chart.heights.push_back(r.y2 - r.y1);
+    }
+    ASSERT_EQ(charts[0].heights.size(), 3u);
+    ASSERT_EQ(charts[1].heights.size(), 3u);
+    const int tallestShown = *std::max_element(charts[0].heights.begin(), charts[0].heights.end());
+    const int tallestSimulated = *std::max_element(charts[1].heights.begin(), charts[1].heights.end());
+    EXPECT_GT(tallestShown, tallestSimulated);
+    EXPECT_NEAR(tallestShown / 0.60, tallestSimulated / 0.40, 2.0);
+
+    // The per-cent labels over both axes, with their heights above them.
+    std::vector<std::pair<std::string, int>> above[2];
+    for (const CanvasCall& t : c.Of(CanvasCall::Text)) {
+        if (t.text.size() != 3 || t.text.find_first_not_of(" 0123456789") != std::string::npos)
+            continue;
+        const int which = t.y1 >= comparisonTop ? 1 : 0;
+        if (t.y1 < charts[which].axis && t.x1 < 60)
+            above[which].emplace_back(t.text, charts[which].axis - t.y1);
+    }
+    EXPECT_FALSE(above[0].empty());
+    EXPECT_EQ(above[0], above[1]);
+
+    // Each legend names its own bars, and the caption says what is compared.
+    const CanvasCall* own = c.FindText(" Eksperimenterne");
+    const CanvasCall* simulatedLegend = c.FindText(" Simuleret serie");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(simulatedLegend, nullptr);
+    EXPECT_LT(own->y1, H);
+    EXPECT_GT(simulatedLegend->y1, comparisonTop);
+    EXPECT_NE(c.FindText("Til sammenligning: en simuleret serie af samme model med 20 eksperimenter"), nullptr);
+}
+
 TEST(DistributionChart, TheTheoryAloneWithoutASeries)
 {
     Model model = Box(2, 10, 2, 0, false, "code");
@@ -699,11 +760,25 @@ TEST(EventFrequencyChart, SharesBandAndChanceOnTheLogarithmicAxis)
     EXPECT_EQ(g.AxisY, 329);
 
     EXPECT_NE(c.FindText("Relativ hyppighed af \"højst 1\" efter 1, 2, 3, ... eksperimenter"), nullptr);
-    for (const char* legend : {" Hyppighed", " Sandsynlighed", " 95 % af alle serier"})
-        EXPECT_NE(c.FindText(legend), nullptr) << legend;
+    for (const char* legend : {" Hyppighed", " Sandsynlighed"}) {
+        const CanvasCall* text = c.FindText(legend);
+        ASSERT_NE(text, nullptr) << legend;
+        EXPECT_EQ(text->y1, 28) << legend;
+    }
     const CanvasCall* percent = c.FindText("%");
     ASSERT_NE(percent, nullptr);
     EXPECT_EQ((std::vector<int>{percent->x1, percent->y1}), (std::vector<int>{25, 79 - 18 - 5}));
+    // The band's legend says where the frequency lies after n experiments,
+    // on a row of its own from the plot's left edge (right of the "%"),
+    // ending above the plot and inside the chart.
+    const std::string bandLegend = " Hyppigheden efter n eksperimenter i mindst 95 % af alle serier";
+    const CanvasCall* band = c.FindText(bandLegend);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ((std::vector<int>{band->x1, band->y1}), (std::vector<int>{45 + 30 + 4, 28 + 18 + 2}));
+    EXPECT_GE(band->x1 - 34, percent->x1 + c.TextWidth("%"));
+    EXPECT_LE(band->y1 + 18, 79);
+    EXPECT_LE(band->x1 + c.TextWidth(bandLegend), W);
+    EXPECT_EQ(c.FindText(" 95 % af alle serier"), nullptr);
     for (const char* label : {"20", "40", "60", "80"})
         EXPECT_NE(c.FindText(label), nullptr) << label;
     EXPECT_EQ(c.FindText("100"), nullptr);
@@ -902,11 +977,14 @@ TEST(TheoryPicture, TextAboveTheCharts)
 TEST(TheoryPrint, TextPageThenChartPage)
 {
     const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
-    const StringList lines = TheoryLines(r);
+    const std::vector<StringList> blocks = TheoryBlocks(r);
+    ASSERT_EQ(blocks.front(), (StringList{" Zorvel-Model code", " "}));
+    // The description names the model: the text follows it from its table.
+    const StringList lines = JoinedBlocks({blocks.begin() + 1, blocks.end()});
     const StringList description = {" Zorvel-Model code", " ", " I æsken findes kugler nr. 1..2"};
     RecordingPrintTarget printer;
     int asked = 0;
-    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, lines, r, [&] { return ++asked > 0; }));
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, blocks, r, [&] { return ++asked > 0; }));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(printer.Steps,
               (std::vector<std::string>{"BeginDoc", "BeginPicturePage", "EndPicturePage", "NewPage", "BeginPicturePage",
@@ -925,6 +1003,9 @@ TEST(TheoryPrint, TextPageThenChartPage)
     // Heading, description lines at (i + 2) 16 + 40, the text from the
     // line after the next.
     ASSERT_EQ(texts.size(), 1 + description.size() + lines.size());
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const CanvasCall& t) { return t.text.find("Zorvel-Model") != std::string::npos; }),
+              1);
     EXPECT_EQ(texts[0].text, "Klasse 2b");
     EXPECT_EQ(texts[0].y1, 30);
     EXPECT_EQ(texts[3].y1, 4 * 16 + 40);
@@ -976,33 +1057,54 @@ TEST(TheoryPrint, TextPageThenChartPage)
 TEST(TheoryPrint, ALongPrintoutGoesOnOverMoreSheets)
 {
     const TheoryReport r = ReportOf(2, 2, 1, 0, false, {2, 3, 2, 2, 3, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 3, 2, 3});
-    const StringList lines = TheoryLines(r);
+    const std::vector<StringList> blocks = TheoryBlocks(r);
     StringList description(8, " model");
     RecordingPrintTarget printer;
     // Landscape: 800 units across, 827 * 800 / 1169 = 565 down.
     printer.Width = 1169;
     printer.Height = 827;
-    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, lines, r, [] { return true; }));
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, blocks, r, [] { return true; }));
     const auto sheets = printer.Sheets();
     ASSERT_GE(sheets.size(), 6u);
     const size_t textSheets = sheets.size() - 4;
     // Lines go down from 11 * 16 + 40 = 216 while they end above 565 - 30,
-    // then from 30 on each further sheet.
+    // then from 30 on each further sheet; a blank line that would start a
+    // sheet is left out. Each line of text is printed once, in order, on the
+    // sheet of its whole block: every block here fits on one.
+    StringList expected;
+    std::vector<size_t> blockOf;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        ASSERT_LE(static_cast<int>(blocks[b].size()) * 16, 535 - 30) << "block " << b;
+        for (const std::string& line : blocks[b])
+            if (line.find_first_not_of(' ') != std::string::npos) {
+                expected.push_back(line);
+                blockOf.push_back(b);
+            }
+    }
     size_t next = 0;
+    std::vector<size_t> sheetOfBlock(blocks.size(), SIZE_MAX);
     for (size_t s = 0; s < textSheets; ++s) {
         int onSheet = 0;
         for (const CanvasCall& call : sheets[s]) {
             if (call.kind != CanvasCall::Text || (s == 0 && call.y1 < 216))
                 continue;
-            ASSERT_LT(next, lines.size());
-            EXPECT_EQ(call.text, lines[next]);
             EXPECT_EQ(call.y1, (s == 0 ? 216 : 30) + 16 * onSheet);
             EXPECT_LE(call.y1 + 16, 535);
-            ++next;
             ++onSheet;
+            if (call.text.find_first_not_of(' ') == std::string::npos) {
+                EXPECT_GT(onSheet, 1) << "sheet " << s + 1 << " starts with a blank line";
+                continue;
+            }
+            ASSERT_LT(next, expected.size());
+            EXPECT_EQ(call.text, expected[next]);
+            size_t& sheet = sheetOfBlock[blockOf[next]];
+            if (sheet == SIZE_MAX)
+                sheet = s;
+            EXPECT_EQ(sheet, s) << "'" << call.text << "' is not on the sheet where its block starts";
+            ++next;
         }
     }
-    EXPECT_EQ(next, lines.size());
+    EXPECT_EQ(next, expected.size());
     for (size_t s = textSheets; s < sheets.size(); ++s) {
         ASSERT_FALSE(sheets[s].empty());
         EXPECT_EQ(sheets[s].front().text, "Klasse 2b");
@@ -1020,6 +1122,72 @@ TEST(TheoryPrint, ALongPrintoutGoesOnOverMoreSheets)
     EXPECT_FALSE(has(textSheets + 2, clBlue, CanvasCall::Rectangle));
     EXPECT_TRUE(has(textSheets + 3, clRed, CanvasCall::Line)); // the boxplots
     EXPECT_FALSE(has(textSheets + 3, 0xCCEECC, CanvasCall::FillRect));
+}
+
+// A hundred draws of twenty from fifty balls, fifteen of them red, on A4
+// under the model's own description: flowed line by line the text would
+// break the test at the foot of the first sheet. The test goes whole onto the second
+// sheet, the table, the means and the event stay on the first, and the model
+// line stands once, in the description.
+TEST(TheoryPrint, EachBlockWholeOnASheetAndTheModelLineOnce)
+{
+    const Model model = Box(1, 50, 15, 20, true);
+    Generator generator(7);
+    const Series series =
+        DrawFromDistribution(BuildTheoryReport(model, Series::FromOutcomes({1}), true).Exact, 100, generator);
+    const TheoryReport r = BuildTheoryReport(model, series, true);
+    const std::vector<StringList> blocks = TheoryBlocks(r);
+    const StringList description = ModelDescriptionLines(model);
+    ASSERT_EQ(blocks.size(), 5u); // model line, table, means, event, test
+    ASSERT_EQ(blocks[0].front(), description.front());
+
+    // The first sheet holds the lines from (d + 3) * 16 + 40 that end above
+    // 1130 - 30; the test's lines, after the table, the means and the event,
+    // would straddle its foot.
+    const int y0 = (static_cast<int>(description.size()) + 3) * 16 + 40;
+    const size_t firstSheetLines = static_cast<size_t>((1100 - y0) / 16);
+    size_t testStart = 0;
+    for (size_t b = 1; b < 4; ++b)
+        testStart += blocks[b].size();
+    ASSERT_LT(testStart, firstSheetLines);
+    ASSERT_GT(testStart + blocks[4].size() - 1, firstSheetLines);
+
+    RecordingPrintTarget printer;
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, blocks, r, [] { return true; }));
+    const auto sheets = printer.Sheets();
+    ASSERT_GE(sheets.size(), 3u);
+    auto sheetOf = [&](const std::string& text) {
+        int found = -1, times = 0;
+        for (size_t s = 0; s < sheets.size(); ++s)
+            for (const CanvasCall& call : sheets[s])
+                if (call.kind == CanvasCall::Text && call.text == text) {
+                    found = static_cast<int>(s);
+                    ++times;
+                }
+        EXPECT_EQ(times, 1) << "'" << text << "'";
+        return found;
+    };
+    for (size_t b = 1; b < blocks.size(); ++b)
+        for (const std::string& line : blocks[b]) {
+            if (line.find_first_not_of(' ') != std::string::npos) {
+                EXPECT_EQ(sheetOf(line), b == 4 ? 1 : 0) << "'" << line << "' of block " << b;
+            }
+        }
+    int modelLines = 0;
+    for (const auto& sheet : sheets)
+        for (const CanvasCall& call : sheet) {
+            if (call.kind != CanvasCall::Text)
+                continue;
+            modelLines += call.text.find("Zorvel-Model") != std::string::npos;
+            EXPECT_LE(call.y1 + 16, 1100) << "'" << call.text << "'";
+        }
+    EXPECT_EQ(modelLines, 1);
+    // The test starts the second sheet at its top.
+    const auto first = std::find_if(sheets[1].begin(), sheets[1].end(),
+                                    [](const CanvasCall& call) { return call.kind == CanvasCall::Text; });
+    ASSERT_NE(first, sheets[1].end());
+    EXPECT_EQ(first->text, blocks[4].front());
+    EXPECT_EQ(first->y1, 30);
 }
 
 // A blank line only spaces the text: it never starts a sheet of its own,
@@ -1059,7 +1227,7 @@ TEST_P(TheoryPrintBreaks, NoSheetWithoutInk)
     const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
     const StringList description = {" Zorvel-Model code", " ", " I æsken findes kugler nr. 1..2"};
     RecordingPrintTarget printer;
-    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, c.lines, r, [] { return true; }));
+    ASSERT_TRUE(PrintTheory(printer, "Klasse 2b", description, {c.lines}, r, [] { return true; }));
     const auto sheets = printer.Sheets();
     // The text sheets, then the two sheets the four charts share.
     ASSERT_EQ(sheets.size(), c.textSheets + 2);
@@ -1097,7 +1265,7 @@ TEST(TheoryPrint, CancelledPrintsNothing)
 {
     const TheoryReport r = ReportOf(1, 2, 1, 2, false, Counts({{0, 4}, {1, 12}, {2, 4}}));
     RecordingPrintTarget printer;
-    EXPECT_FALSE(PrintTheory(printer, "x", {}, TheoryLines(r), r, [] { return false; }));
+    EXPECT_FALSE(PrintTheory(printer, "x", {}, TheoryBlocks(r), r, [] { return false; }));
     EXPECT_TRUE(printer.Steps.empty());
     EXPECT_TRUE(printer.Recorded().Calls.empty());
 }
