@@ -12,6 +12,7 @@
 // none, a model code that spells the model's numbers. Writing it and reading
 // that back gives the same content,
 // and writing again the same bytes; a lesson opened from it has exactly it.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,9 +51,12 @@ bool Possible(const Model& m, long long x)
 // but digits.
 long long Spelled(const std::string& piece)
 {
-    if (piece.empty() || piece.size() > 18 || piece.find_first_not_of("0123456789") != std::string::npos)
+    if (piece.empty() || piece.find_first_not_of("0123456789") != std::string::npos)
         return -1;
-    return std::stoll(piece);
+    const std::string digits = piece.substr(std::min(piece.find_first_not_of('0'), piece.size()));
+    if (digits.size() > 10)
+        return -1;
+    return digits.empty() ? 0 : std::stoll(digits);
 }
 
 // Whether the code reads "Zorvel<number>(N,R[,n],ja|nej)" with the model's numbers.
@@ -76,7 +80,7 @@ bool CodeSpellsModel(const Model& m)
 
 bool KnownProblem(const std::string& problem)
 {
-    const char* const starts[] = {"Filen ",  "Feltet \"", "Lektionen ", "Modellens tal ",
+    const char* const starts[] = {"Filen ",  "Feltet \"", "Lektionen ", "Modellens tal ", "Modellens kode ",
                                          "Serien ", "Forsøg nr. ", "Tilfældighedsgeneratorens "};
     if (problem.empty() || problem.back() != '.' || problem.find('\n') != std::string::npos)
         return false;
@@ -129,7 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Lesson lesson;
     lesson.Open(content);
     LessonContent opened = lesson.Content();
+    // The view and the analysis windows' settings are the windows'.
     opened.View = content.View;
+    opened.Theory = content.Theory;
+    opened.Coverage = content.Coverage;
     FUZZ_CHECK(opened == content, "the opened lesson differs from what was read");
     FUZZ_CHECK(lesson.CurrentSeries().Size() == static_cast<int>(content.Outcomes.size()), "series size");
     return 0;

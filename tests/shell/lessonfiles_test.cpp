@@ -13,6 +13,7 @@
 
 #include "lesson/exportdialog.h"
 #include "lesson/lessonfile.h"
+#include "lesson/ownresultsdialog.h"
 #include "platform/settings.h"
 #include "program_fixture.h"
 #include "shell/commandline.h"
@@ -195,12 +196,11 @@ private slots:
         QVERIFY(Outcomes(program.Lesson()) == unsavedContinuation);
 
         // "Gem" now writes to the same file without asking, and the bytes
-        // are those of the lesson with its view.
+        // are those of the lesson with its view and the windows' settings.
         const int dialogs = program.fileDialogsSeen.size();
         ProgramUnderTest::Trigger(Main().saveAction);
         QCOMPARE(program.fileDialogsSeen.size(), dialogs);
-        QCOMPARE(FileBytes(path),
-                 QByteArray::fromStdString(WriteLessonFile(program.Results().ContentToSave())));
+        QCOMPARE(FileBytes(path), QByteArray::fromStdString(WriteLessonFile(Main().Files().ContentToSave())));
         QVERIFY(FileBytes(path).contains("\"barChart\""));
     }
 
@@ -246,6 +246,91 @@ private slots:
         if (!before.ChartShown)
             QCOMPARE(opened.textPage->toPlainText(), text);
         QCOMPARE(opened.atMostButton->isEnabled(), view == 2);
+    }
+
+    // Whatever the lesson went through, the file saved then opens again to
+    // the same lesson, with the same label and the same page.
+    void everySavedLessonOpensAgain()
+    {
+        const QString first = PathOf("første.zorvel");
+        struct Path {
+            const char* name;
+            std::function<void()> steps;
+        };
+        const Path paths[] = {
+            {"a model", [this] { program.ChooseModel(1, "20", "6", "8", false); }},
+            {"a run",
+             [this] {
+                 RunClassLesson();
+             }},
+            {"typed",
+             [this] {
+                 program.ChooseModel(2, "100", "10", "", true);
+                 program.answers.push_back([this](QDialog*) {
+                     Main().OwnResults().outcomesField->setPlainText("1 14 5");
+                     Main().OwnResults().okButton->click();
+                 });
+                 ProgramUnderTest::Trigger(Main().ownResultsAction);
+                 QVERIFY(program.Lesson().CurrentSeries().Typed());
+             }},
+            {"a trial run after a run",
+             [this] {
+                 RunClassLesson();
+                 ProgramUnderTest::Trigger(Main().trialRunAction);
+             }},
+            {"another model after a run",
+             [this] {
+                 RunClassLesson();
+                 program.ChooseModel(2, "10", "9", "", false);
+             }},
+            {"another model after a trial run",
+             [this] {
+                 program.ChooseModel(3, "40", "7", "", false);
+                 program.RunSeries(20);
+                 ProgramUnderTest::Trigger(Main().trialRunAction);
+                 program.ChooseModel(1, "20", "2", "3", false);
+             }},
+            {"a cancelled model choice after a run",
+             [this] {
+                 RunClassLesson();
+                 program.AnswerCancel();
+                 ProgramUnderTest::Trigger(Main().model2Action);
+             }},
+            {"an opened file",
+             [this, &first] {
+                 RunClassLesson();
+                 SaveAs(first);
+                 program.Restart();
+                 OpenFromMenu(first);
+                 ContinueBy(10);
+             }},
+        };
+        for (const Path& path : paths) {
+            program.Restart();
+            program.messages.clear();
+            path.steps();
+            const LessonContent before = Main().Files().ContentToSave();
+            const QString label = program.Results().modelLabel->text();
+            const QString file = PathOf(QStringLiteral("%1.zorvel").arg(path.name));
+            SaveAs(file);
+            QVERIFY2(program.messages.isEmpty(), path.name);
+
+            program.Restart();
+            OpenFromMenu(file);
+            QVERIFY2(program.messages.isEmpty(), qPrintable(QString(path.name) + ": " + program.messages.join('\n')));
+            LessonContent after = Main().Files().ContentToSave();
+            QVERIFY2(after.CurrentModel == before.CurrentModel, path.name);
+            QVERIFY2(after.Outcomes == before.Outcomes, path.name);
+            QVERIFY2(after.HasSeries == before.HasSeries, path.name);
+            // The page opens as saved (a page a cancelled model choice left
+            // empty shows its series again); a lesson saved without one opens
+            // on the results list.
+            if (before.View.Page != ResultsPage::None)
+                QVERIFY2(after.View.Page == before.View.Page, path.name);
+            after.View = before.View;
+            QVERIFY2(after == before, path.name);
+            QVERIFY2(program.Results().modelLabel->text() == label, path.name);
+        }
     }
 
     void openedLessonWithOnlyAModel()
