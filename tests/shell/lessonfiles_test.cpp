@@ -9,7 +9,12 @@
 #include <QRadioButton>
 #include <QUrl>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "lesson/exportdialog.h"
 #include "lesson/lessonfile.h"
@@ -449,6 +454,94 @@ private slots:
             QVERIFY2(program.Results().textPage->toPlainText() == pageBefore, c.name);
             QVERIFY2(Main().windowTitle() == titleBefore, c.name);
         }
+    }
+
+    // Paths that are no lesson file, or files that would cost the program
+    // its stack, its memory or its patience, are refused at once from the
+    // command line and through "Åbn", and the lesson on show stays.
+    void filesThatBreakNoReaderAreRefusedAtOnce()
+    {
+        RunClassLesson();
+        const QString good = PathOf("god.zorvel");
+        SaveAs(good);
+        const std::string goodText = FileBytes(good).toStdString();
+        ContinueBy(5);
+        const LessonContent before = Main().Files().ContentToSave();
+        const QString pageBefore = program.Results().textPage->toPlainText();
+
+        const QString fifo = PathOf("lektion.zorvel");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString socketPath = PathOf("sokkel.zorvel");
+        const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(sock >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketName = QFile::encodeName(socketPath);
+        QVERIFY(socketName.size() < static_cast<int>(sizeof(address.sun_path)));
+        std::memcpy(address.sun_path, socketName.constData(), static_cast<std::size_t>(socketName.size()));
+        QCOMPARE(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        const QString loop = PathOf("ring.zorvel");
+        QVERIFY(QFile::link(PathOf("ring2.zorvel"), loop));
+        QVERIFY(QFile::link(loop, PathOf("ring2.zorvel")));
+        const QString deep = PathOf("dyb.zorvel");
+        std::string nested = goodText;
+        nested.insert(nested.find("\"version\""),
+                      "\"x\": " + std::string(100000, '[') + std::string(100000, ']') + ", ");
+        WriteBytes(deep, QByteArray::fromStdString(nested));
+        const QString large = PathOf("stor.zorvel");
+        std::string padded = goodText;
+        padded.insert(padded.find("\"version\""), "\"x\": \"" + std::string(MaxLessonFileBytes, ' ') + "\", ");
+        WriteBytes(large, QByteArray::fromStdString(padded));
+
+        struct Refused {
+            const char* name;
+            QString path;
+            QString problem;
+        };
+        const Refused cases[] = {
+            {"a FIFO", fifo, "Det er en navngivet pipe (FIFO), ikke en almindelig fil."},
+            {"a device without end", "/dev/zero", "Det er en enhed, ikke en almindelig fil."},
+            {"a socket", socketPath, "Det er en socket, ikke en almindelig fil."},
+            {"a symbolic link loop", loop,
+             "Stien fører gennem symbolske links, der peger i ring, så den når aldrig frem til en fil."},
+            {"nested 100 000 levels deep", deep,
+             "Filen er beskadiget: på linje 3 ligger { } og [ ] i mere end 10 lag inden i hinanden."},
+            {"larger than a lesson", large, "Filen er for stor til at være en lektion fra Zorvel."},
+        };
+        const struct {
+            const char* name;
+            std::function<void(const QString&)> open;
+        } routes[] = {
+            {"command line", [this](const QString& path) { QVERIFY(!Main().OpenLessonFile(path)); }},
+            {"Åbn", [this](const QString& path) { OpenFromMenu(path); }},
+        };
+        for (const Refused& c : cases) {
+            for (const auto& route : routes) {
+                const QString name = QStringLiteral("%1, %2").arg(c.name, route.name);
+                program.messages.clear();
+                route.open(c.path);
+                QCOMPARE(program.messages,
+                         QStringList{QStringLiteral("Zorvel|Lektionen %1 kan ikke åbnes.\n%2")
+                                         .arg(QDir::toNativeSeparators(c.path), c.problem)});
+                QVERIFY2(Main().Files().ContentToSave() == before, qPrintable(name));
+                QVERIFY2(program.Results().textPage->toPlainText() == pageBefore, qPrintable(name));
+            }
+        }
+        ::close(sock);
+    }
+
+    void anUnreadableFileSaysSo()
+    {
+        const QString path = PathOf("lukket.zorvel");
+        WriteBytes(path, "{}");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("This user reads a file without read permission (root).");
+        OpenFromMenu(path);
+        QCOMPARE(program.messages, QStringList{QStringLiteral("Zorvel|Lektionen %1 kan ikke åbnes.\n"
+                                                              "Der er ikke adgang til at læse filen.")
+                                                   .arg(QDir::toNativeSeparators(path))});
     }
 
     void failedSaveSaysWhyAndKeepsTheOldFile()
