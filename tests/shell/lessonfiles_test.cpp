@@ -1,9 +1,11 @@
 // Lessons saved, opened and exported through the "Filer" menu, the command
 // line and a dropped file, with the file dialogs answered by hook.
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -25,6 +27,8 @@
 #include "shell/headingdialog.h"
 #include "shell/lessonfiles.h"
 #include "statistics/statisticswindow.h"
+#include "coverage/coveragewindow.h"
+#include "theory/distribution.h"
 #include "theory/theorywindow.h"
 
 namespace {
@@ -374,6 +378,79 @@ private slots:
         QCOMPARE(program.Lesson().CurrentModel().BallCount, 12);
         QCOMPARE(program.Lesson().CurrentModel().RedCount, 4);
         QVERIFY(program.Lesson().CurrentModel().NoReplacement);
+    }
+
+    // "Teori"'s event and level and the coverage window's fields come with
+    // the lesson, also to a machine that remembers none of them; a file
+    // without them opens with the defaults of a new model.
+    void analysisSettingsComeWithTheLesson()
+    {
+        RunClassLesson();
+        ProgramUnderTest::Trigger(Main().theoryAction);
+        TheoryWindow& theory = Main().Theory();
+        theory.levelBox->setCurrentIndex(2);
+        theory.eventKindBox->setCurrentIndex(1);
+        theory.limitField->setText("3");
+        const QString theoryText = theory.textPane->toPlainText();
+        QVERIFY(theoryText.contains(QStringLiteral("10 %")));
+        ProgramUnderTest::Trigger(Main().coverageAction);
+        CoverageWindow& coverage = Main().Coverage();
+        coverage.eventKindBox->setCurrentIndex(1);
+        coverage.limitField->setText("2");
+        coverage.trialsField->setText("150");
+        coverage.seriesField->setText("40");
+        coverage.againButton->click();
+        QCOMPARE(coverage.Run.Experiments, 150);
+        const QString path = PathOf("indstillinger.zorvel");
+        SaveAs(path);
+
+        const auto openAfresh = [this](const QString& file) {
+            program.CloseWindows();
+            program.Start();
+            OpenFromMenu(file);
+            QVERIFY2(program.messages.isEmpty(), qPrintable(program.messages.join('\n')));
+            ProgramUnderTest::Trigger(Main().theoryAction);
+            ProgramUnderTest::Trigger(Main().coverageAction);
+        };
+        openAfresh(path);
+        QCOMPARE(Main().Theory().levelBox->currentText(), QStringLiteral("10 %"));
+        QCOMPARE(Main().Theory().eventKindBox->currentText(), QStringLiteral("mindst"));
+        QCOMPARE(Main().Theory().limitField->text(), QStringLiteral("3"));
+        QCOMPARE(Main().Theory().textPane->toPlainText(), theoryText);
+        // The level of a lesson is not the one this machine remembers.
+        QVERIFY(Platform::TestLevelPercent() != 10);
+        const CoverageWindow& opened = Main().Coverage();
+        QCOMPARE(opened.eventKindBox->currentText(), QStringLiteral("mindst"));
+        QCOMPARE(opened.limitField->text(), QStringLiteral("2"));
+        QCOMPARE(opened.trialsField->text(), QStringLiteral("150"));
+        QCOMPARE(opened.seriesField->text(), QStringLiteral("40"));
+        QCOMPARE(opened.Run.Experiments, 150);
+        QCOMPARE(opened.Run.SeriesRequested, 40);
+        QVERIFY(opened.Run.Event.Kind == CoverageEventKind::AtLeast);
+        QCOMPARE(opened.Run.Event.X, 2);
+
+        // A file of the version before, with none of them, over windows set otherwise.
+        LessonContent older = Main().Files().ContentToSave();
+        older.Theory.reset();
+        older.Coverage.reset();
+        const QString olderPath = PathOf("ældre.zorvel");
+        WriteBytes(olderPath, QByteArray::fromStdString(WriteLessonFile(older)));
+        const QString median = QString::number(MedianOutcome(ExactDistributionOf(older.CurrentModel)));
+        QVERIFY(median != QStringLiteral("3"));
+        openAfresh(olderPath);
+        QCOMPARE(Main().Theory().levelBox->currentText(), QStringLiteral("5 %"));
+        QCOMPARE(Main().Theory().eventKindBox->currentText(), QStringLiteral("højst"));
+        QCOMPARE(Main().Theory().limitField->text(), median);
+        QCOMPARE(Main().Coverage().eventKindBox->currentText(), QStringLiteral("højst"));
+        QCOMPARE(Main().Coverage().limitField->text(), median);
+        QCOMPARE(Main().Coverage().trialsField->text(), QStringLiteral("100"));
+        QCOMPARE(Main().Coverage().seriesField->text(), QStringLiteral("100"));
+        // Opened over windows that show other settings, it leaves none of them.
+        Main().Theory().eventKindBox->setCurrentIndex(1);
+        Main().Coverage().trialsField->setText("7");
+        OpenFromMenu(olderPath);
+        QCOMPARE(Main().Theory().eventKindBox->currentText(), QStringLiteral("højst"));
+        QCOMPARE(Main().Coverage().trialsField->text(), QStringLiteral("100"));
     }
 
     void headingComesWithTheLesson()
