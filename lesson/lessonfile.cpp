@@ -351,8 +351,8 @@ bool OpensAnObject(const std::string& text)
 const char* const NotALessonFile = "Filen er ikke en lektion fra Zorvel.";
 
 // Refuses a text whose { } and [ ] lie deeper inside each other than
-// MaxLessonFileNesting, before the parser, which goes one level deeper on
-// its stack for each, meets it.
+// MaxLessonFileNesting before it is parsed: a value nested 100 000 deep
+// takes more stack to read than the program has.
 void CheckNesting(const std::string& text)
 {
     int depth = 0;
@@ -368,8 +368,9 @@ void CheckNesting(const std::string& text)
             inText = true;
         } else if (c == '{' || c == '[') {
             if (++depth > MaxLessonFileNesting)
-                Refuse("Filen er beskadiget: på linje " + std::to_string(LineAt(text, i)) + " ligger { } og [ ] i mere end " +
-                       std::to_string(MaxLessonFileNesting) + " lag inden i hinanden.");
+                Refuse("Filen er beskadiget: på linje " + std::to_string(LineAt(text, i)) +
+                       " ligger { } og [ ] i mere end " + std::to_string(MaxLessonFileNesting) +
+                       " lag inden i hinanden.");
         } else if (c == '}' || c == ']') {
             --depth;
         }

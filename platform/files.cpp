@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "platform/dialogs.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/dialogs.h"
 
 namespace Platform {
 
@@ -35,8 +35,11 @@ QString WriteProblem(const QString& path, QFileDevice::FileError error, const QS
     // The system's own words, for whoever helps the user, after ours.
     return QStringLiteral("Filen kunne ikke skrives færdig; disken kan være fuld (%1).").arg(detail);
 }
+
 // The system's own words for an error, for whoever helps the user.
 QString SystemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString ReadProblem(int error) { return QStringLiteral("Filen kunne ikke læses (%1).").arg(SystemWords(error)); }
 
 QString StatProblem(int error)
 {
@@ -47,11 +50,12 @@ QString StatProblem(int error)
     case EACCES:
         return QStringLiteral("Der er ikke adgang til mappen, som filen ligger i.");
     case ELOOP:
-        return QStringLiteral("Stien fører gennem symbolske links, der peger i ring, så den når aldrig frem til en fil.");
+        return QStringLiteral(
+            "Stien fører gennem symbolske links, der peger i ring, så den når aldrig frem til en fil.");
     case ENAMETOOLONG:
         return QStringLiteral("Filens navn er for langt.");
     default:
-        return QStringLiteral("Filen kunne ikke findes (%1).").arg(SystemWords(error));
+        return ReadProblem(error);
     }
 }
 
@@ -74,8 +78,6 @@ QString OpenProblem(int error)
         return QStringLiteral("Der er ikke adgang til at læse filen.");
     return QStringLiteral("Filen kunne ikke åbnes (%1).").arg(SystemWords(error));
 }
-
-QString ReadProblem(int error) { return QStringLiteral("Filen kunne ikke læses (%1).").arg(SystemWords(error)); }
 
 } // namespace
 

@@ -458,7 +458,8 @@ std::vector<DamagedCase> DamagedCases()
          "Feltet \"coverage.series\" skal være et helt tal fra 1 til 1000."},
         // Files that would cost the reader its stack or its memory.
         {"NestedAHundredThousandLevels",
-         Edited("\"version\": 1,", "\"version\": 1, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + ","),
+         Edited("\"version\": 1,",
+                "\"version\": 1, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + ","),
          "Filen er beskadiget: på linje 3 ligger { } og [ ] i mere end 10 lag inden i hinanden."},
         {"NestedDeeplyAndCutOff", "{\"format\": " + std::string(100000, '{'),
          "Filen er beskadiget: på linje 1 ligger { } og [ ] i mere end 10 lag inden i hinanden."},
