@@ -17,7 +17,7 @@ constexpr const char* LessonFileFormat = "zorvel-lesson";
 constexpr int LessonFileVersion = 1; // the newest version this program reads and the one it writes
 
 // The largest lesson file read: the largest lesson written (2000 outcomes of
-// up to 1000000, a heading) takes less than a tenth of it.
+// up to 1000000, a heading of 32767 characters) takes less than a quarter.
 constexpr std::size_t MaxLessonFileBytes = 1024 * 1024;
 // How deep { } and [ ] may lie in each other: a lesson needs three (the file,
 // a group, its list or event), the rest is room for fields a later version adds.

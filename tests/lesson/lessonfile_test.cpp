@@ -146,6 +146,13 @@ std::vector<RoundTripCase> RoundTripCases()
     quoted.Heading = "\"Æbler\" \\ pærer\tog\nblåbær ☺";
     quoted.CurrentModel.Code = "Zorvel1(020,06,8,nej)";
 
+    // The heading field takes 32767 characters; a control character is
+    // written as six.
+    LessonContent largest = full;
+    largest.Heading = std::string(32767, '\x01');
+    largest.Theory = TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 2147483647}, SignificanceLevel::OnePercent};
+    largest.Coverage = CoverageSettings{CoverageEvent{CoverageEventKind::AtLeast, 2147483647}, 2000, 1000};
+
     LessonContent analysed = Example();
     analysed.Theory = TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 3}, SignificanceLevel::TenPercent};
     analysed.Coverage = CoverageSettings{CoverageEvent{CoverageEventKind::AtMost, 2147483647}, 2000, 1};
@@ -158,6 +165,7 @@ std::vector<RoundTripCase> RoundTripCases()
             {"ModelThreeNotOnShow", hidden},
             {"NoOutcomesNoHeadingStateZero", empty},
             {"AFullSeriesOfTheLargestOutcomesAndState", full},
+            {"TheLargestLessonWritten", largest},
             {"TextsWithQuotesControlsAndLettersBeyondAscii", quoted},
             {"TheoryAndCoverageSettings", analysed},
             {"TheoryAtTheMedianCoverageAtItsBounds", medianEvent}};
