@@ -150,7 +150,8 @@ std::vector<RoundTripCase> RoundTripCases()
     // written as six.
     LessonContent largest = full;
     largest.Heading = std::string(32767, '\x01');
-    largest.Theory = TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 2147483647}, SignificanceLevel::OnePercent};
+    largest.Theory =
+        TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 2147483647}, SignificanceLevel::OnePercent};
     largest.Coverage = CoverageSettings{CoverageEvent{CoverageEventKind::AtLeast, 2147483647}, 2000, 1000};
 
     LessonContent analysed = Example();
