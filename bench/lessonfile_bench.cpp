@@ -1,6 +1,8 @@
 // Writing and reading a lesson file of a full series: 2000 outcomes of model
 // 3 with N = R = 10000, the longest numbers a series holds. Goal: under 20 ms
-// each. Run by hand: build/bench/lessonfile_bench
+// each. And refusing files made to break the reader: one nested 100 000 deep
+// and one of the largest size read, each at once (goal: under 20 ms).
+// Run by hand: build/bench/lessonfile_bench
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -50,7 +52,38 @@ void BM_ReadLessonFile(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// The full lesson with an unknown field of `extra` before its version.
+std::string WithField(const std::string& extra)
+{
+    std::string text = WriteLessonFile(FullLesson());
+    text.insert(text.find("\"version\""), "\"x\": " + extra + ", ");
+    return text;
+}
+
+void Refuse(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        LessonFileReading reading = ReadLessonFile(text);
+        if (reading.Content)
+            state.SkipWithError("read");
+        benchmark::DoNotOptimize(reading);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void BM_RefuseNestedHundredThousandDeep(benchmark::State& state)
+{
+    Refuse(state, WithField(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+void BM_RefuseLargerThanALesson(benchmark::State& state)
+{
+    Refuse(state, WithField("\"" + std::string(MaxLessonFileBytes, ' ') + "\""));
+}
+
 BENCHMARK(BM_WriteLessonFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseNestedHundredThousandDeep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseLargerThanALesson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLessonFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

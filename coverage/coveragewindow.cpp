@@ -168,11 +168,14 @@ void CoverageWindow::SettingsForModel()
     m_distribution.reset();
     int32_t x = 0;
     const bool limitRead = ReadWholeNumber(limitField->text().toStdString(), x);
+    const bool keepLimit = m_fieldsFromLesson && limitRead;
+    m_fieldsFromLesson = false;
     if (model.Runnable()) {
         m_distribution = ExactDistributionOf(model, m_workspace);
         m_distributionModel = model;
-        limitField->setText(QString::number(LimitForModel(limitRead ? std::optional<int>(x) : std::nullopt,
-                                                           *m_distribution)));
+        if (!keepLimit)
+            limitField->setText(QString::number(
+                LimitForModel(limitRead ? std::optional<int>(x) : std::nullopt, *m_distribution)));
     } else if (!limitRead) {
         limitField->setText(QStringLiteral("0"));
     }
@@ -190,6 +193,38 @@ void CoverageWindow::SettingsForModel()
         if (!ReadWholeNumber(count.field->text().toStdString(), value) || value < 1 || value > count.most)
             count.field->setText(QString::number(count.fallback));
     }
+}
+
+void CoverageWindow::FillSettings(LessonContent& content) const
+{
+    if (m_modelCode.empty() || m_modelCode != content.CurrentModel.Code)
+        return;
+    const bool ran = !Run.Series.empty() && Run.Model == content.CurrentModel;
+    CoverageSettings settings;
+    const auto read = [](const QLineEdit* field, int lowest, int highest, int otherwise) {
+        int32_t value = 0;
+        const bool whole = ReadWholeNumber(field->text().toStdString(), value);
+        return whole && value >= lowest && value <= highest ? value : otherwise;
+    };
+    settings.Event.Kind = eventKindBox->currentIndex() == 0 ? CoverageEventKind::AtMost : CoverageEventKind::AtLeast;
+    settings.Event.X = read(limitField, 0, INT32_MAX, ran ? Run.Event.X : 0);
+    settings.Experiments = read(trialsField, 1, MaxCoverageExperiments,
+                                ran ? Run.Experiments : DefaultCoverageExperiments);
+    settings.Series = read(seriesField, 1, MaxCoverageSeries, ran ? Run.SeriesRequested : DefaultCoverageSeries);
+    content.Coverage = settings;
+}
+
+void CoverageWindow::TakeSettings(const LessonContent& content)
+{
+    const CoverageSettings settings = content.Coverage.value_or(CoverageSettings());
+    eventKindBox->setCurrentIndex(settings.Event.Kind == CoverageEventKind::AtMost ? 0 : 1);
+    // Without the lesson's own, the model's median, as for a new model.
+    limitField->setText(content.Coverage ? QString::number(settings.Event.X) : QString());
+    trialsField->setText(QString::number(settings.Experiments));
+    seriesField->setText(QString::number(settings.Series));
+    m_fieldsFromLesson = content.Coverage.has_value();
+    // Settled and drawn anew for the opened model, even one of the same code.
+    m_modelCode.clear();
 }
 
 void CoverageWindow::AgainClicked()

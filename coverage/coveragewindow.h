@@ -66,6 +66,15 @@ public:
     // clipboard.
     QImage CoveragePicture() const;
 
+    // A lesson to save keeps the fields, once they were set for its model: a
+    // field that does not read as a number it could run keeps the last
+    // run's number, or the default.
+    void FillSettings(LessonContent& content) const;
+    // The fields of a lesson about to open, or today's defaults for a lesson
+    // without them; the window draws them when it next shows or follows the
+    // lesson.
+    void TakeSettings(const LessonContent& content);
+
 public slots:
     void PrintClicked();
     void HeadingClicked();
@@ -97,6 +106,9 @@ private:
     LessonSubscription m_subscription;
     // The model code the fields' defaults were chosen for.
     std::string m_modelCode;
+    // The fields came from an opened lesson: its event stays, even one the
+    // defaults would move to the median.
+    bool m_fieldsFromLesson = false;
     // The exact distribution of the model the defaults were chosen for (none
     // when it cannot be run), kept for every run of that model.
     std::optional<ExactDistribution> m_distribution;

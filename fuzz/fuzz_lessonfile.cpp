@@ -7,11 +7,15 @@
 // not open an object (past a byte order mark and blanks) is no lesson file.
 // Content that is read holds, checked here by a route of its own: a model the
 // model dialog would take, at most 2000 outcomes, each one the model can give
-// (counted as balls: red and black drawn within the box), a series on show
-// that has outcomes. Writing it and reading that back gives the same content,
+// (counted as balls: red and black drawn within the box) and at most
+// 1000000, a series on show that has outcomes and one not on show that has
+// none, a model code that spells the model's numbers. Writing it and reading
+// that back gives the same content,
 // and writing again the same bytes; a lesson opened from it has exactly it.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "lesson/lessonfile.h"
@@ -43,9 +47,40 @@ bool Possible(const Model& m, long long x)
     }
 }
 
+// The number a code's piece spells, leading zeros and all; -1 for anything
+// but digits.
+long long Spelled(const std::string& piece)
+{
+    if (piece.empty() || piece.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const std::string digits = piece.substr(std::min(piece.find_first_not_of('0'), piece.size()));
+    if (digits.size() > 10)
+        return -1;
+    return digits.empty() ? 0 : std::stoll(digits);
+}
+
+// Whether the code reads "Zorvel<number>(N,R[,n],ja|nej)" with the model's numbers.
+bool CodeSpellsModel(const Model& m)
+{
+    std::vector<std::string> pieces;
+    const std::string head = "Zorvel" + std::to_string(m.Number) + "(";
+    if (m.Code.rfind(head, 0) != 0 || m.Code.back() != ')')
+        return false;
+    std::string inside = m.Code.substr(head.size(), m.Code.size() - head.size() - 1);
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = inside.find(',', start)) != std::string::npos; start = comma + 1)
+        pieces.push_back(inside.substr(start, comma - start));
+    pieces.push_back(inside.substr(start));
+    const std::size_t numbers = m.Number == 1 ? 3 : 2;
+    if (pieces.size() != numbers + 1 || pieces.back() != (m.NoReplacement ? "nej" : "ja"))
+        return false;
+    return Spelled(pieces[0]) == m.BallCount && Spelled(pieces[1]) == m.RedCount &&
+           (m.Number != 1 || Spelled(pieces[2]) == m.DrawCount);
+}
+
 bool KnownProblem(const std::string& problem)
 {
-    const char* const starts[] = {"Filen ",  "Feltet \"", "Lektionen ", "Modellens tal ",
+    const char* const starts[] = {"Filen ",  "Feltet \"", "Lektionen ", "Modellens tal ", "Modellens kode ",
                                          "Serien ", "Forsøg nr. ", "Tilfældighedsgeneratorens "};
     if (problem.empty() || problem.back() != '.' || problem.find('\n') != std::string::npos)
         return false;
@@ -84,9 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                  std::to_string(model.RedCount) + " n " +
                                                  std::to_string(model.DrawCount));
     FUZZ_CHECK(content.Outcomes.size() <= 2000, std::to_string(content.Outcomes.size()) + " outcomes");
+    FUZZ_CHECK(CodeSpellsModel(model), "code " + Quoted(model.Code));
     for (int x : content.Outcomes)
-        FUZZ_CHECK(Possible(model, x), "outcome " + std::to_string(x) + " of model " + model.Code);
+        FUZZ_CHECK(Possible(model, x) && x <= 1000000, "outcome " + std::to_string(x) + " of model " + model.Code);
     FUZZ_CHECK(!content.HasSeries || !content.Outcomes.empty(), "a series on show without outcomes");
+    FUZZ_CHECK(content.HasSeries || content.Outcomes.empty(), "outcomes of a series not on show");
 
     const std::string written = WriteLessonFile(content);
     const LessonFileReading again = ReadLessonFile(written);
@@ -96,7 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Lesson lesson;
     lesson.Open(content);
     LessonContent opened = lesson.Content();
+    // The view and the analysis windows' settings are the windows'.
     opened.View = content.View;
+    opened.Theory = content.Theory;
+    opened.Coverage = content.Coverage;
     FUZZ_CHECK(opened == content, "the opened lesson differs from what was read");
     FUZZ_CHECK(lesson.CurrentSeries().Size() == static_cast<int>(content.Outcomes.size()), "series size");
     return 0;

@@ -41,7 +41,10 @@ LessonContent Lesson::Content() const
     LessonContent content;
     content.CurrentModel = m_model;
     content.Heading = m_heading;
-    content.Outcomes = m_series.Outcomes();
+    // Outcomes of a series no longer on show may be of a model chosen since:
+    // nothing reads them again, and a file holding them could not be opened.
+    if (m_hasSeries)
+        content.Outcomes = m_series.Outcomes();
     content.HasSeries = m_hasSeries;
     content.Source = m_series.Source();
     content.GeneratorState = m_generator.State();

@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "coverage/coverage.h"
 #include "model/model.h"
 #include "presentation/resultsview.h"
 #include "simulation/generator.h"
 #include "simulation/series.h"
 #include "simulation/trial.h"
+#include "theory/significance.h"
 
 enum class LessonChange {
     ModelChosen,   // a model confirmed: the old series is gone
@@ -39,23 +41,59 @@ struct LessonView {
     friend bool operator!=(const LessonView& a, const LessonView& b) { return !(a == b); }
 };
 
+// "Teori"'s choices as a lesson keeps them: the event whose running frequency
+// it follows (none: the model's median, as for a new model) and the level of
+// its test.
+struct TheorySettings {
+    std::optional<CoverageEvent> Event;
+    SignificanceLevel Level = DefaultSignificanceLevel;
+
+    friend bool operator==(const TheorySettings& a, const TheorySettings& b)
+    {
+        return a.Level == b.Level && a.Event.has_value() == b.Event.has_value() &&
+               (!a.Event || (a.Event->Kind == b.Event->Kind && a.Event->X == b.Event->X));
+    }
+    friend bool operator!=(const TheorySettings& a, const TheorySettings& b) { return !(a == b); }
+};
+
+// The coverage window's fields as a lesson keeps them: the event and how many
+// experiments and series a run draws.
+struct CoverageSettings {
+    CoverageEvent Event;
+    int Experiments = DefaultCoverageExperiments;
+    int Series = DefaultCoverageSeries;
+
+    friend bool operator==(const CoverageSettings& a, const CoverageSettings& b)
+    {
+        return a.Event.Kind == b.Event.Kind && a.Event.X == b.Event.X && a.Experiments == b.Experiments &&
+               a.Series == b.Series;
+    }
+    friend bool operator!=(const CoverageSettings& a, const CoverageSettings& b) { return !(a == b); }
+};
+
 // Everything a lesson file holds, as a value.
 struct LessonContent {
     Model CurrentModel;
     std::string Heading;
-    std::vector<int> Outcomes; // the series' outcomes in the order they came
+    // The series' outcomes in the order they came; none when it is not on
+    // show: a series taken off by a model choice or a trial run never returns.
+    std::vector<int> Outcomes;
     bool HasSeries = false;
     SeriesSource Source = SeriesSource::Drawn;
     uint32_t GeneratorState = 0;
     // The view belongs to the results window, not to the lesson: the window
     // fills it in before saving and shows it after opening.
     LessonView View;
+    // So do the analysis windows' settings; none (a file of an older version)
+    // leaves each window to start as it does for a new model.
+    std::optional<TheorySettings> Theory;
+    std::optional<CoverageSettings> Coverage;
 
     friend bool operator==(const LessonContent& a, const LessonContent& b)
     {
         return a.CurrentModel == b.CurrentModel && a.Heading == b.Heading && a.Outcomes == b.Outcomes &&
                a.HasSeries == b.HasSeries && a.Source == b.Source && a.GeneratorState == b.GeneratorState &&
-               a.View == b.View;
+               a.View == b.View && a.Theory == b.Theory && a.Coverage == b.Coverage;
     }
     friend bool operator!=(const LessonContent& a, const LessonContent& b) { return !(a == b); }
 };
@@ -108,8 +146,9 @@ public:
     Series& EditSeries() { return m_series; }
     void SetHasSeries(bool has) { m_hasSeries = has; }
 
-    // What a lesson file keeps of this lesson; the view is left as it comes
-    // (no page) for the results window to fill in.
+    // What a lesson file keeps of this lesson: the series only while it is on
+    // show. The view and the analysis windows' settings are left as they come
+    // (no page, none) for the windows to fill in.
     LessonContent Content() const;
     // Replaces the model, the heading, the series (finished, from the
     // outcomes), whether it is on show, its source and the generator with

@@ -4,10 +4,14 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "lesson/typedresults.h"
+#include "shell/numtext.h"
 
 namespace {
 
@@ -19,6 +23,8 @@ const ResultsPage Pages[] = {ResultsPage::None, ResultsPage::ResultsList, Result
                              ResultsPage::BarChart};
 const char* const SourceNames[] = {"drawn", "typed"};
 const SeriesSource Sources[] = {SeriesSource::Drawn, SeriesSource::Typed};
+const char* const EventKindNames[] = {"atMost", "atLeast"};
+const CoverageEventKind EventKinds[] = {CoverageEventKind::AtMost, CoverageEventKind::AtLeast};
 
 template <typename T, std::size_t Size>
 const char* NameOf(T value, const T (&values)[Size], const char* const (&names)[Size])
@@ -131,6 +137,36 @@ std::string LimitsMessage(int number, const Json& balls, const Json& red, const 
            " (N skal være 1 til 10000 og R 1 til N).";
 }
 
+// Whether the code is one the model dialog makes for the model's numbers:
+// its prefix, N, R and (model 1) n as the fields held them, digits that read
+// as the numbers (leading zeros stay as typed), and "ja" or "nej".
+bool CodeSaysNumbers(const Model& model)
+{
+    const std::string prefix = ModelCodePrefix(model.Number);
+    const std::string& code = model.Code;
+    if (code.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string ending = model.NoReplacement ? ",nej)" : ",ja)";
+    if (code.size() < prefix.size() + ending.size() ||
+        code.compare(code.size() - ending.size(), ending.size(), ending) != 0)
+        return false;
+    const std::string numbers = code.substr(prefix.size(), code.size() - prefix.size() - ending.size());
+    std::vector<int> expected = {model.BallCount, model.RedCount};
+    if (model.Number == 1)
+        expected.push_back(model.DrawCount);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::size_t comma = i + 1 < expected.size() ? numbers.find(',', start) : numbers.size();
+        if (comma == std::string::npos)
+            return false;
+        int32_t value = 0;
+        if (!ReadWholeNumber(numbers.substr(start, comma - start), value) || value != expected[i])
+            return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
 Model ReadModel(const Json& file)
 {
     const Json& object = ObjectField(file, "model", "");
@@ -158,6 +194,11 @@ Model ReadModel(const Json& file)
     }
     if (!fits || !model.Runnable())
         Refuse(LimitsMessage(model.Number, object.at("balls"), object.at("red"), object.at("drawn")));
+    if (!CodeSaysNumbers(model))
+        Refuse("Modellens kode " + Quote(model.Code) + " passer ikke til dens tal: N = " +
+               std::to_string(model.BallCount) + ", R = " + std::to_string(model.RedCount) +
+               (model.Number == 1 ? ", n = " + std::to_string(model.DrawCount) : std::string()) +
+               (model.NoReplacement ? ", uden" : ", med") + " tilbagelægning.");
     return model;
 }
 
@@ -176,6 +217,10 @@ void ReadSeries(const Json& file, const Model& model, LessonContent& content)
     const Json& outcomes = Field(object, "outcomes", "series.outcomes");
     if (!outcomes.is_array())
         RefuseType("series.outcomes", "en liste af hele tal i [ ]");
+    // A series not on show is no longer the lesson's: an older version wrote
+    // it all the same, perhaps of a model chosen before, so it is passed over.
+    if (!content.HasSeries)
+        return;
     if (outcomes.size() > static_cast<std::size_t>(MaxRuns))
         Refuse("Serien har " + std::to_string(outcomes.size()) + " forsøg; en serie har højst " +
                std::to_string(MaxRuns) + ".");
@@ -190,6 +235,11 @@ void ReadSeries(const Json& file, const Model& model, LessonContent& content)
         if (value < range.Lowest || (range.Highest && value > *range.Highest) || !FitsInt(value))
             Refuse(which + " har udfaldet " + outcome.dump() + ", som modellen ikke kan give (mulige udfald: " +
                    RangeText(range) + ").");
+        // Where the model has no highest outcome, the views need one: the
+        // bound typed outcomes have, which no drawn series comes near.
+        if (value > TypedOutcomeCeiling)
+            Refuse(which + " har udfaldet " + outcome.dump() + ", som er over " +
+                   std::to_string(TypedOutcomeCeiling) + ", det største udfald Zorvel læser.");
         content.Outcomes.push_back(static_cast<int>(value));
     }
     // A series on show has experiments: a batch that recorded none shows none.
@@ -206,6 +256,38 @@ uint32_t ReadGeneratorState(const Json& file)
     return static_cast<uint32_t>(value.get<uint64_t>());
 }
 
+// A whole number from `lowest` to `highest`, as the window's field would take it.
+int BoundedField(const Json& object, const char* key, const std::string& parent, int lowest, int highest)
+{
+    const long long value = IntegerField(object, key, parent);
+    if (value < lowest || value > highest)
+        RefuseType(PathOf(parent, key),
+                   ("et helt tal fra " + std::to_string(lowest) + " til " + std::to_string(highest)).c_str());
+    return static_cast<int>(value);
+}
+
+int CountField(const Json& object, const char* key, const std::string& parent, int highest)
+{
+    return BoundedField(object, key, parent, 1, highest);
+}
+
+// "event": {"kind": "atMost" or "atLeast", "x": 0 or more}: any x the
+// windows' fields take; each window decides what it means for the model.
+CoverageEvent ReadEvent(const Json& parentObject, const std::string& parent)
+{
+    const std::string path = PathOf(parent, "event");
+    const Json& object = ObjectField(parentObject, "event", parent);
+    CoverageEvent event;
+    event.Kind = NamedField(object, "kind", path, EventKinds, EventKindNames);
+    event.X = BoundedField(object, "x", path, 0, INT_MAX);
+    return event;
+}
+
+Json EventJson(const CoverageEvent& event)
+{
+    return {{"kind", NameOf(event.Kind, EventKinds, EventKindNames)}, {"x", event.X}};
+}
+
 LessonView ReadView(const Json& file)
 {
     const Json& object = ObjectField(file, "view", "");
@@ -214,6 +296,38 @@ LessonView ReadView(const Json& file)
     view.DetailedOverview = BoolField(object, "detailedOverview", "view");
     view.ChartShown = BoolField(object, "chartShown", "view");
     return view;
+}
+
+// "theory": {"event": {"kind": ..., "x": ...} or null, "level": 1, 5 or 10}
+std::optional<TheorySettings> ReadTheory(const Json& file)
+{
+    if (file.find("theory") == file.end())
+        return std::nullopt;
+    const Json& object = ObjectField(file, "theory", "");
+    TheorySettings theory;
+    const Json& event = Field(object, "event", "theory.event");
+    if (!event.is_null())
+        theory.Event = ReadEvent(object, "theory");
+    const long long percent = IntegerField(object, "level", "theory");
+    const auto level = std::find_if(std::begin(SignificanceLevels), std::end(SignificanceLevels),
+                                    [percent](SignificanceLevel l) { return LevelPercent(l) == percent; });
+    if (level == std::end(SignificanceLevels))
+        RefuseType("theory.level", "en af 1, 5 eller 10");
+    theory.Level = *level;
+    return theory;
+}
+
+// "coverage": {"event": {"kind": ..., "x": ...}, "experiments": ..., "series": ...}
+std::optional<CoverageSettings> ReadCoverage(const Json& file)
+{
+    if (file.find("coverage") == file.end())
+        return std::nullopt;
+    const Json& object = ObjectField(file, "coverage", "");
+    CoverageSettings coverage;
+    coverage.Event = ReadEvent(object, "coverage");
+    coverage.Experiments = CountField(object, "experiments", "coverage", MaxCoverageExperiments);
+    coverage.Series = CountField(object, "series", "coverage", MaxCoverageSeries);
+    return coverage;
 }
 
 // The line of a text on which the byte at offset lies, counting from 1.
@@ -236,10 +350,40 @@ bool OpensAnObject(const std::string& text)
 
 const char* const NotALessonFile = "Filen er ikke en lektion fra Zorvel.";
 
+// Refuses a text whose { } and [ ] lie deeper inside each other than
+// MaxLessonFileNesting before it is parsed: a value nested 100 000 deep
+// takes more stack to read than the program has.
+void CheckNesting(const std::string& text)
+{
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > MaxLessonFileNesting)
+                Refuse("Filen er beskadiget: på linje " + std::to_string(LineAt(text, i)) +
+                       " ligger { } og [ ] i mere end " + std::to_string(MaxLessonFileNesting) +
+                       " lag inden i hinanden.");
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+}
+
 Json ParseLessonText(const std::string& text)
 {
     if (!OpensAnObject(text))
         Refuse(NotALessonFile);
+    if (text.size() > MaxLessonFileBytes)
+        Refuse(TooLargeForALesson);
+    CheckNesting(text);
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
@@ -273,6 +417,8 @@ LessonContent ReadContent(const std::string& text)
     ReadSeries(file, content.CurrentModel, content);
     content.GeneratorState = ReadGeneratorState(file);
     content.View = ReadView(file);
+    content.Theory = ReadTheory(file);
+    content.Coverage = ReadCoverage(file);
     return content;
 }
 
@@ -298,6 +444,13 @@ std::string WriteLessonFile(const LessonContent& content)
     file["view"] = {{"page", NameOf(content.View.Page, Pages, PageNames)},
                     {"detailedOverview", content.View.DetailedOverview},
                     {"chartShown", content.View.ChartShown}};
+    if (content.Theory)
+        file["theory"] = {{"event", content.Theory->Event ? EventJson(*content.Theory->Event) : Json()},
+                          {"level", LevelPercent(content.Theory->Level)}};
+    if (content.Coverage)
+        file["coverage"] = {{"event", EventJson(content.Coverage->Event)},
+                            {"experiments", content.Coverage->Experiments},
+                            {"series", content.Coverage->Series}};
     // Texts stay readable ("rød", not "r\u00f8d"); bytes that are not UTF-8
     // become U+FFFD instead of stopping the save.
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

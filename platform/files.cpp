@@ -8,15 +8,18 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/dialogs.h"
 
 namespace Platform {
 
 namespace {
 FileDialogHook g_fileDialogHook;
-
-// Files bigger than this are no lesson: reading stops before it costs memory.
-constexpr qint64 MaxReadBytes = 16 * 1024 * 1024;
 
 QString WriteProblem(const QString& path, QFileDevice::FileError error, const QString& detail)
 {
@@ -67,6 +70,50 @@ void FollowChosenType(QFileDialog& dialog)
         }
     });
 }
+
+// The system's own words for an error, for whoever helps the user.
+QString SystemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString ReadProblem(int error) { return QStringLiteral("Filen kunne ikke læses (%1).").arg(SystemWords(error)); }
+
+QString StatProblem(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Filen findes ikke.");
+    case EACCES:
+        return QStringLiteral("Der er ikke adgang til mappen, som filen ligger i.");
+    case ELOOP:
+        return QStringLiteral(
+            "Stien fører gennem symbolske links, der peger i ring, så den når aldrig frem til en fil.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Filens navn er for langt.");
+    default:
+        return ReadProblem(error);
+    }
+}
+
+QString KindProblem(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("Det er en mappe, ikke en fil.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("Det er en navngivet pipe (FIFO), ikke en almindelig fil.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("Det er en enhed, ikke en almindelig fil.");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("Det er en socket, ikke en almindelig fil.");
+    return QStringLiteral("Det er ikke en almindelig fil.");
+}
+
+QString OpenProblem(int error)
+{
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("Der er ikke adgang til at læse filen.");
+    return QStringLiteral("Filen kunne ikke åbnes (%1).").arg(SystemWords(error));
+}
+
 } // namespace
 
 void SetFileDialogHook(FileDialogHook hook) { g_fileDialogHook = std::move(hook); }
@@ -123,35 +170,61 @@ FileWriting WriteWholeFile(const QString& path, const QByteArray& bytes)
     return result;
 }
 
-FileReading ReadWholeFile(const QString& path)
+FileReading ReadWholeFile(const QString& path, qint64 maxBytes, const QString& tooLarge)
 {
     FileReading result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.Problem = QStringLiteral("Filen findes ikke.");
+    const QByteArray name = QFile::encodeName(path);
+    // stat() opens nothing: a FIFO would block open() until a writer comes,
+    // and a device such as /dev/zero would give bytes without end.
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        result.Problem = StatProblem(errno);
         return result;
     }
-    if (info.isDir()) {
-        result.Problem = QStringLiteral("Det er en mappe, ikke en fil.");
+    if (!S_ISREG(status.st_mode)) {
+        result.Problem = KindProblem(status.st_mode);
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.Problem = file.error() == QFileDevice::PermissionsError
-                             ? QStringLiteral("Der er ikke adgang til at læse filen.")
-                             : QStringLiteral("Filen kunne ikke læses (%1).").arg(file.errorString());
+    if (status.st_size > maxBytes) {
+        result.Problem = tooLarge;
         return result;
     }
-    if (file.size() > MaxReadBytes) {
-        result.Problem = QStringLiteral("Filen er for stor til at være en lektion fra Zorvel.");
+    // Without blocking, in case the path became something else since.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.Problem = OpenProblem(errno);
         return result;
     }
-    result.Bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.Problem = QStringLiteral("Filen kunne ikke læses (%1).").arg(file.errorString());
-        result.Bytes.clear();
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        result.Problem = KindProblem(opened.st_mode);
+        ::close(fd);
         return result;
     }
+    // Up to one byte more than allowed: a file that grew, or one whose size
+    // says nothing (as in /proc), is still read only so far.
+    QByteArray bytes(static_cast<int>(maxBytes + 1), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.Problem = ReadProblem(errno);
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > maxBytes) {
+        result.Problem = tooLarge;
+        return result;
+    }
+    bytes.truncate(static_cast<int>(got));
+    result.Bytes = bytes;
     result.Read = true;
     return result;
 }

@@ -45,6 +45,9 @@ struct FileReading {
 // Writes the bytes through a temporary file that replaces the old one only
 // when every byte is on the disk: an old file stays as it was on failure.
 FileWriting WriteWholeFile(const QString& path, const QByteArray& bytes);
-FileReading ReadWholeFile(const QString& path);
+// Reads a regular file of at most maxBytes; anything else (a folder, a
+// device, a FIFO, a socket) is refused by what it is without being opened,
+// and a larger file with the text tooLarge.
+FileReading ReadWholeFile(const QString& path, qint64 maxBytes, const QString& tooLarge);
 
 } // namespace Platform

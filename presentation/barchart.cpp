@@ -82,9 +82,10 @@ void DrawBarLabels(Canvas& c, const BarChartLayout& layout, const Model& model, 
 
 int ClassWidthFor(int lowest, int highest)
 {
-    const int maxBars = highest > LargeValue ? MaxBarsForLargeValues : MaxBars;
-    const int range = highest - lowest + 1;
-    return (range + maxBars - 1) / maxBars;
+    const long long maxBars = highest > LargeValue ? MaxBarsForLargeValues : MaxBars;
+    // In long long: a range near the largest int has no room for the classes' rounding.
+    const long long range = static_cast<long long>(highest) - lowest + 1;
+    return static_cast<int>((range + maxBars - 1) / maxBars);
 }
 
 BarChartLayout GroupBarClasses(const Series& series)
@@ -102,12 +103,14 @@ BarChartLayout GroupBarClasses(const Series& series)
     for (int j = 2; j <= D; ++j) {
         const int v = series.Value(j);
         const int count = series.Count(j);
-        if (v <= bars.back().Low + w - 1) {
+        // The end of the last class may lie beyond the largest int.
+        const auto nextLow = [&bars, w] { return static_cast<long long>(bars.back().Low) + w; };
+        if (v < nextLow()) {
             bars.back().Count += count;
         } else {
             // Ranges without outcomes stay as bars of height 0.
-            while (v >= bars.back().Low + w)
-                bars.push_back({bars.back().Low + w, 0});
+            while (v >= nextLow())
+                bars.push_back({static_cast<int>(nextLow()), 0});
             bars.back().Count = count;
         }
         if (bars.back().Count > layout.MaxCount)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "coverage/coveragewindow.h"
 #include "lesson/exportdialog.h"
 #include "lesson/filename.h"
 #include "lesson/lesson.h"
@@ -13,6 +14,7 @@
 #include "platform/scratchfile.h"
 #include "platform/settings.h"
 #include "presentation/resultswindow.h"
+#include "theory/theorywindow.h"
 
 namespace {
 
@@ -31,10 +33,10 @@ bool IsWorkbookName(const QString& path)
 
 } // namespace
 
-LessonFiles::LessonFiles(Lesson& lesson, ResultsWindow& results, ExportDialog& exportDialog, QWidget& window,
+LessonFiles::LessonFiles(Lesson& lesson, LessonWindows windows, ExportDialog& exportDialog, QWidget& window,
                          std::function<void()> fileChanged)
     : m_lesson(lesson)
-    , m_results(results)
+    , m_windows(windows)
     , m_exportDialog(exportDialog)
     , m_window(window)
     , m_fileChanged(std::move(fileChanged))
@@ -67,7 +69,8 @@ bool LessonFiles::AskAndOpen()
 
 bool LessonFiles::OpenFile(const QString& path)
 {
-    const Platform::FileReading reading = Platform::ReadWholeFile(path);
+    const Platform::FileReading reading = Platform::ReadWholeFile(
+        path, static_cast<qint64>(MaxLessonFileBytes), QString::fromUtf8(TooLargeForALesson));
     if (!reading.Read) {
         Tell(QStringLiteral("Lektionen %1 kan ikke åbnes.\n%2").arg(ShownName(path), reading.Problem));
         return false;
@@ -80,7 +83,11 @@ bool LessonFiles::OpenFile(const QString& path)
     }
     if (!KeepTypedWork())
         return false;
-    m_results.OpenLesson(*lesson.Content);
+    // The analysis windows take their settings first: they follow the
+    // opened lesson's notice with them.
+    m_windows.theory.TakeSettings(*lesson.Content);
+    m_windows.coverage.TakeSettings(*lesson.Content);
+    m_windows.results.OpenLesson(*lesson.Content);
     UseFile(path);
     return true;
 }
@@ -124,7 +131,7 @@ bool LessonFiles::SaveAs()
 
 bool LessonFiles::SaveTo(const QString& path)
 {
-    const std::string text = WriteLessonFile(m_results.ContentToSave());
+    const std::string text = WriteLessonFile(ContentToSave());
     const Platform::FileWriting writing =
         Platform::WriteWholeFile(path, QByteArray::fromStdString(text));
     if (!writing.Written) {
@@ -134,6 +141,14 @@ bool LessonFiles::SaveTo(const QString& path)
     m_lesson.MarkSaved();
     UseFile(path);
     return true;
+}
+
+LessonContent LessonFiles::ContentToSave() const
+{
+    LessonContent content = m_windows.results.ContentToSave();
+    m_windows.theory.FillSettings(content);
+    m_windows.coverage.FillSettings(content);
+    return content;
 }
 
 bool LessonFiles::KeepTypedWork()

@@ -6,15 +6,25 @@
 #include <QString>
 #include <functional>
 
+class CoverageWindow;
 class ExportDialog;
 class Lesson;
+struct LessonContent;
 class ResultsWindow;
+class TheoryWindow;
 class QWidget;
+
+// The windows whose settings a lesson file keeps beside the lesson.
+struct LessonWindows {
+    ResultsWindow& results;
+    TheoryWindow& theory;
+    CoverageWindow& coverage;
+};
 
 class LessonFiles {
 public:
     // fileChanged runs when the current file or the recent files change.
-    LessonFiles(Lesson& lesson, ResultsWindow& results, ExportDialog& exportDialog, QWidget& window,
+    LessonFiles(Lesson& lesson, LessonWindows windows, ExportDialog& exportDialog, QWidget& window,
                 std::function<void()> fileChanged);
 
     // The file of the lesson shown; empty before any was saved or opened.
@@ -38,13 +48,16 @@ public:
     // may go on: nothing to lose, saved, or discarded on purpose.
     bool KeepTypedWork();
 
+    // The lesson as saved: its content with the windows' view and settings.
+    LessonContent ContentToSave() const;
+
 private:
     bool SaveTo(const QString& path);
     void UseFile(const QString& path);
     void Tell(const QString& text);
 
     Lesson& m_lesson;
-    ResultsWindow& m_results;
+    LessonWindows m_windows;
     ExportDialog& m_exportDialog;
     QWidget& m_window;
     std::function<void()> m_fileChanged;

@@ -225,7 +225,8 @@ void MainWindow::CreateWindows()
                                                      *m_statistics, *m_theory, *m_ownResults},
                                   clientArea);
     m_exportDialog = std::make_unique<ExportDialog>();
-    m_files = std::make_unique<LessonFiles>(m_lesson, *m_results, *m_exportDialog, *this, [this] {
+    const LessonWindows lessonWindows{*m_results, *m_theory, *m_coverage};
+    m_files = std::make_unique<LessonFiles>(m_lesson, lessonWindows, *m_exportDialog, *this, [this] {
         ShowCaption();
         FillRecentMenu();
     });

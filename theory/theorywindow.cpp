@@ -250,6 +250,28 @@ void TheoryWindow::ChooseEvent(int x)
     DrawCharts();
 }
 
+void TheoryWindow::FillSettings(LessonContent& content) const
+{
+    TheorySettings settings;
+    if (m_event && m_eventModelCode == content.CurrentModel.Code)
+        settings.Event = m_event;
+    settings.Level = m_level;
+    content.Theory = settings;
+}
+
+void TheoryWindow::TakeSettings(const LessonContent& content)
+{
+    const TheorySettings settings =
+        content.Theory.value_or(TheorySettings{std::nullopt, LevelOfPercent(Platform::TestLevelPercent())});
+    m_event = settings.Event;
+    m_eventModelCode = content.CurrentModel.Code;
+    m_level = settings.Level;
+    // The lesson's level is not one the user chose here: the remembered one stays.
+    const QSignalBlocker blocker(levelBox);
+    const auto levelAt = std::find(std::begin(SignificanceLevels), std::end(SignificanceLevels), m_level);
+    levelBox->setCurrentIndex(static_cast<int>(levelAt - std::begin(SignificanceLevels)));
+}
+
 void TheoryWindow::LevelChosen(int index)
 {
     if (index < 0 || index >= static_cast<int>(std::size(SignificanceLevels)))

@@ -82,6 +82,13 @@ public:
     // the kind of event the window shows.
     void TakeEventLimit(int x);
 
+    // A lesson to save keeps the event and the level.
+    void FillSettings(LessonContent& content) const;
+    // The event and level of a lesson about to open, for its model; a lesson
+    // without them starts as at the program's start: the model's median and
+    // the level chosen last. The report follows when the lesson opens.
+    void TakeSettings(const LessonContent& content);
+
 public slots:
     void PrintClicked();
     void HeadingClicked();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "lesson/lessonfile.h"
 #include "simulation/batch.h"
 #include "simulation/drawing.h"
+#include "simulation/trial.h"
 #include "test_models.h"
 
 namespace {
@@ -208,11 +210,39 @@ TEST_P(LessonOpenedFromItsFile, ContinuesWithTheSameExperiments)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, LessonOpenedFromItsFile,
-    testing::Values(ContinuationCase{"ModelOneWithoutReplacement", Box(1, 20, 6, 8, true)},
-                    ContinuationCase{"ModelOneNormalApproximation", Box(1, 1000, 300, 400, false)},
-                    ContinuationCase{"ModelTwoWithReplacement", Box(2, 50, 3, 0, false)},
-                    ContinuationCase{"ModelThreeWithoutReplacement", Box(3, 40, 7, 0, true)}),
+    testing::Values(ContinuationCase{"ModelOneWithoutReplacement", DialogBox(1, 20, 6, 8, true)},
+                    ContinuationCase{"ModelOneNormalApproximation", DialogBox(1, 1000, 300, 400, false)},
+                    ContinuationCase{"ModelTwoWithReplacement", DialogBox(2, 50, 3, 0, false)},
+                    ContinuationCase{"ModelThreeWithoutReplacement", DialogBox(3, 40, 7, 0, true)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A series taken off the page never returns: what is saved then is the
+// lesson without it, which opens again.
+TEST(Lesson, ContentHoldsNoSeriesOnceItIsTakenOff)
+{
+    struct Path {
+        const char* name;
+        std::function<void(Lesson&)> takeOff;
+    };
+    const Path paths[] = {
+        {"another model", [](Lesson& l) { l.ChooseModel(DialogBox(2, 10, 9, 0, true)); }},
+        {"a trial run", [](Lesson& l) { l.ShowTrial(RunTrial(l.CurrentModel(), l.RandomSource())); }},
+        {"a new run without experiments", [](Lesson& l) { l.EmptySeries(); }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        Lesson lesson(Generator(11));
+        lesson.ChooseModel(DialogBox(1, 20, 6, 8, false));
+        lesson.TypeSeries({8, 8, 7});
+        path.takeOff(lesson);
+        const LessonContent content = lesson.Content();
+        EXPECT_FALSE(content.HasSeries);
+        EXPECT_TRUE(content.Outcomes.empty());
+        const LessonFileReading reading = ReadLessonFile(WriteLessonFile(content));
+        ASSERT_TRUE(reading.Content) << reading.Problem;
+        EXPECT_EQ(*reading.Content, content);
+    }
+}
 
 LessonContent Saved()
 {

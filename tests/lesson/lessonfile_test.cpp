@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lesson/lessonfile.h"
+#include "lesson/typedresults.h"
 #include "test_models.h"
 
 namespace {
@@ -127,7 +128,7 @@ std::vector<RoundTripCase> RoundTripCases()
     typed.Source = SeriesSource::Typed;
     typed.View = {ResultsPage::BarChart, false, true};
 
-    LessonContent hidden = WithModel(Box(3, 5, 5, 1999, true, "Zorvel3(5,5,nej)"), {5, 5});
+    LessonContent hidden = WithModel(Box(3, 5, 5, 1999, true, "Zorvel3(5,5,nej)"), {});
     hidden.HasSeries = false;
     hidden.View = {ResultsPage::None, false, false};
 
@@ -138,18 +139,37 @@ std::vector<RoundTripCase> RoundTripCases()
     empty.View.Page = ResultsPage::ResultsList;
 
     LessonContent full = WithModel(Box(3, 10000, 10000, 0, false, "Zorvel3(10000,10000,ja)"),
-                                   std::vector<int>(MaxRuns, 2147483647));
+                                   std::vector<int>(MaxRuns, TypedOutcomeCeiling));
     full.GeneratorState = 4294967295u;
 
     LessonContent quoted = Example();
     quoted.Heading = "\"Æbler\" \\ pærer\tog\nblåbær ☺";
-    quoted.CurrentModel.Code = "Zorvel1( 20,6,8,nej)";
+    quoted.CurrentModel.Code = "Zorvel1(020,06,8,nej)";
+
+    // The heading field takes 32767 characters; a control character is
+    // written as six.
+    LessonContent largest = full;
+    largest.Heading = std::string(32767, '\x01');
+    largest.Theory =
+        TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 2147483647}, SignificanceLevel::OnePercent};
+    largest.Coverage = CoverageSettings{CoverageEvent{CoverageEventKind::AtLeast, 2147483647}, 2000, 1000};
+
+    LessonContent analysed = Example();
+    analysed.Theory = TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 3}, SignificanceLevel::TenPercent};
+    analysed.Coverage = CoverageSettings{CoverageEvent{CoverageEventKind::AtMost, 2147483647}, 2000, 1};
+
+    LessonContent medianEvent = Example();
+    medianEvent.Theory = TheorySettings{std::nullopt, SignificanceLevel::OnePercent};
+    medianEvent.Coverage = CoverageSettings{CoverageEvent{CoverageEventKind::AtLeast, 0}, 1, 1000};
 
     return {{"ModelTwoTypedOnTheBarChart", typed},
             {"ModelThreeNotOnShow", hidden},
             {"NoOutcomesNoHeadingStateZero", empty},
             {"AFullSeriesOfTheLargestOutcomesAndState", full},
-            {"TextsWithQuotesControlsAndLettersBeyondAscii", quoted}};
+            {"TheLargestLessonWritten", largest},
+            {"TextsWithQuotesControlsAndLettersBeyondAscii", quoted},
+            {"TheoryAndCoverageSettings", analysed},
+            {"TheoryAtTheMedianCoverageAtItsBounds", medianEvent}};
 }
 
 class LessonFileRoundTrip : public testing::TestWithParam<RoundTripCase> {};
@@ -190,6 +210,88 @@ TEST(LessonFile, UnknownFieldsAndAByteOrderMarkArePassedOver)
     EXPECT_EQ(reading.Problem, "");
     ASSERT_TRUE(reading.Content);
     EXPECT_EQ(*reading.Content, Example());
+}
+
+TEST(LessonFile, KeepsTheAnalysisWindowsSettingsAfterTheView)
+{
+    LessonContent content = Example();
+    content.Theory = TheorySettings{CoverageEvent{CoverageEventKind::AtMost, 4}, SignificanceLevel::TenPercent};
+    content.Coverage = CoverageSettings{CoverageEvent{CoverageEventKind::AtLeast, 2}, 150, 40};
+    const std::string text = WriteLessonFile(content);
+    const std::string settings = R"json(  "view": {
+    "page": "overview",
+    "detailedOverview": true,
+    "chartShown": false
+  },
+  "theory": {
+    "event": {
+      "kind": "atMost",
+      "x": 4
+    },
+    "level": 10
+  },
+  "coverage": {
+    "event": {
+      "kind": "atLeast",
+      "x": 2
+    },
+    "experiments": 150,
+    "series": 40
+  }
+}
+)json";
+    ASSERT_GE(text.size(), settings.size());
+    EXPECT_EQ(text.substr(text.size() - settings.size()), settings);
+    // "Teori" at its median event writes no event.
+    content.Theory->Event.reset();
+    EXPECT_NE(WriteLessonFile(content).find("\"event\": null,\n    \"level\": 10"), std::string::npos);
+}
+
+// Files of the version before: a series taken off by a later model choice
+// was written all the same, with outcomes that model cannot give.
+TEST(LessonFile, ASeriesNotOnShowIsPassedOver)
+{
+    const std::string text = Edited({{"\"shown\": true", "\"shown\": false"},
+                                     {ExampleOutcomes, "\"outcomes\": [2, 7, 2147483647, -1]"}});
+    const LessonFileReading reading = ReadLessonFile(text);
+    EXPECT_EQ(reading.Problem, "");
+    ASSERT_TRUE(reading.Content);
+    EXPECT_FALSE(reading.Content->HasSeries);
+    EXPECT_TRUE(reading.Content->Outcomes.empty());
+    EXPECT_EQ(reading.Content->CurrentModel, Example().CurrentModel);
+    // Still a list, as the format has it.
+    EXPECT_EQ(ReadLessonFile(Edited({{"\"shown\": true", "\"shown\": false"}, {ExampleOutcomes, "\"outcomes\": 7"}}))
+                  .Problem,
+              "Feltet \"series.outcomes\" skal være en liste af hele tal i [ ].");
+}
+
+// A field nested `levels` deep: {"a": {"a": ... 1 ...}}.
+std::string Nested(int levels)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += "{\"a\": ";
+    text += "1";
+    text += std::string(static_cast<std::size_t>(levels), '}');
+    return text;
+}
+
+TEST(LessonFile, UnknownFieldsMayNestAsDeepAsTheLimitButNoDeeper)
+{
+    // The file itself is the first level.
+    const std::string deepest = Edited("\"version\": 1,", "\"version\": 1, \"later\": " +
+                                                          Nested(MaxLessonFileNesting - 1) + ",");
+    EXPECT_EQ(ReadLessonFile(deepest).Problem, "");
+    const std::string deeper = Edited("\"version\": 1,", "\"version\": 1, \"later\": " +
+                                                         Nested(MaxLessonFileNesting) + ",");
+    EXPECT_EQ(ReadLessonFile(deeper).Problem,
+              "Filen er beskadiget: på linje 3 ligger { } og [ ] i mere end 10 lag inden i hinanden.");
+    // Brackets inside a text, also after an escaped quote, are letters.
+    const std::string inText = Edited("\"Klasse 7.b, rød\"", "\"\\\"" + std::string(50, '[') + "\"");
+    const LessonFileReading reading = ReadLessonFile(inText);
+    EXPECT_EQ(reading.Problem, "");
+    ASSERT_TRUE(reading.Content);
+    EXPECT_EQ(reading.Content->Heading, "\"" + std::string(50, '['));
 }
 
 struct DamagedCase {
@@ -272,6 +374,22 @@ std::vector<DamagedCase> DamagedCases()
         {"ModelThreeDrawnBeyondAnInt",
          Edited({{"\"number\": 1", "\"number\": 3"}, {"\"drawn\": 8", "\"drawn\": -2147483649"}}),
          "Feltet \"model.drawn\" skal være et helt tal fra -2147483648 til 2147483647."},
+        {"CodeWithOtherNumbers",
+         Edited({{"\"Zorvel1(20,6,8,nej)\"", "\"Zorvel1(21,6,8,ja)\""}}),
+         "Modellens kode \"Zorvel1(21,6,8,ja)\" passer ikke til dens tal: N = 20, R = 6, n = 8, uden tilbagelægning."},
+        {"CodeWithReplacementOnly", Edited("\"Zorvel1(20,6,8,nej)\"", "\"Zorvel1(20,6,8,ja)\""),
+         "Modellens kode \"Zorvel1(20,6,8,ja)\" passer ikke til dens tal: N = 20, R = 6, n = 8, uden tilbagelægning."},
+        {"CodeOfAnotherModel", Edited("\"Zorvel1(20,6,8,nej)\"", "\"Zorvel2(20,6,8,nej)\""),
+         "Modellens kode \"Zorvel2(20,6,8,nej)\" passer ikke til dens tal: N = 20, R = 6, n = 8, uden tilbagelægning."},
+        {"CodeWithoutDrawn", Edited("\"Zorvel1(20,6,8,nej)\"", "\"Zorvel1(20,6,nej)\""),
+         "Modellens kode \"Zorvel1(20,6,nej)\" passer ikke til dens tal: N = 20, R = 6, n = 8, uden tilbagelægning."},
+        {"CodeWithANumberTooMany", Edited("\"Zorvel1(20,6,8,nej)\"", "\"Zorvel1(20,6,8,8,nej)\""),
+         "Modellens kode \"Zorvel1(20,6,8,8,nej)\" passer ikke til dens tal: N = 20, R = 6, n = 8, uden tilbagelægning."},
+        {"CodeWithABlank", Edited("\"Zorvel1(20,6,8,nej)\"", "\"Zorvel1( 20,6,8,nej)\""),
+         "Modellens kode \"Zorvel1( 20,6,8,nej)\" passer ikke til dens tal: N = 20, R = 6, n = 8, uden tilbagelægning."},
+        {"CodeOfModelTwoWithDrawn",
+         Edited({{"\"number\": 1", "\"number\": 2"}, {"\"Zorvel1(20,6,8,nej)\"", "\"Zorvel2(20,6,8,nej)\""}}),
+         "Modellens kode \"Zorvel2(20,6,8,nej)\" passer ikke til dens tal: N = 20, R = 6, uden tilbagelægning."},
         // The series.
         {"NoSeries", Edited("\"series\"", "\"Series\""), "Feltet \"series\" mangler."},
         {"ShownAsText", Edited("\"shown\": true", "\"shown\": \"ja\""),
@@ -291,8 +409,17 @@ std::vector<DamagedCase> DamagedCases()
         {"ModelThreeWithReplacementAnOutcomeBeyondAnInt",
          Edited({{"\"number\": 1", "\"number\": 3"},
                  {"\"noReplacement\": true", "\"noReplacement\": false"},
-                 {ExampleOutcomes, "\"outcomes\": [2147483647, 2147483648]"}}),
+                 {"\"Zorvel1(20,6,8,nej)\"", "\"Zorvel3(20,6,ja)\""},
+                 {ExampleOutcomes, "\"outcomes\": [7, 2147483648]"}}),
          "Forsøg nr. 2 har udfaldet 2147483648, som modellen ikke kan give (mulige udfald: 6 og derover)."},
+        {"ModelTwoAnOutcomeAboveTheCeiling",
+         Edited({{"\"number\": 1", "\"number\": 2"},
+                 {"\"balls\": 20", "\"balls\": 100"},
+                 {"\"red\": 6", "\"red\": 10"},
+                 {"\"noReplacement\": true", "\"noReplacement\": false"},
+                 {"\"Zorvel1(20,6,8,nej)\"", "\"Zorvel2(100,10,ja)\""},
+                 {ExampleOutcomes, "\"outcomes\": [1, 2147483647, 5]"}}),
+         "Forsøg nr. 2 har udfaldet 2147483647, som er over 1000000, det største udfald Zorvel læser."},
         {"ARealOutcome", Edited(ExampleOutcomes, "\"outcomes\": [2, 2.5]"),
          "Forsøg nr. 2 i \"series.outcomes\" er ikke et helt tal."},
         {"AnOutcomeAsText", Edited(ExampleOutcomes, "\"outcomes\": [\"2\"]"),
@@ -314,6 +441,40 @@ std::vector<DamagedCase> DamagedCases()
          "Feltet \"view.detailedOverview\" skal være true eller false."},
         {"NoChartFlag", Edited(",\n    \"chartShown\": false", ""), "Feltet \"view.chartShown\" mangler."},
         {"NoView", Edited("\"view\"", "\"View\""), "Feltet \"view\" mangler."},
+        // The analysis windows' settings.
+        {"TheoryNotAGroup", Edited("\"view\": {", "\"theory\": [], \"view\": {"),
+         "Feltet \"theory\" skal være en gruppe af felter i { }."},
+        {"TheoryWithoutEvent", Edited("\"view\": {", "\"theory\": {\"level\": 5}, \"view\": {"),
+         "Feltet \"theory.event\" mangler."},
+        {"TheoryLevelTwo", Edited("\"view\": {", "\"theory\": {\"event\": null, \"level\": 2}, \"view\": {"),
+         "Feltet \"theory.level\" skal være en af 1, 5 eller 10."},
+        {"TheoryEventOfUnknownKind",
+         Edited("\"view\": {", "\"theory\": {\"event\": {\"kind\": \"over\", \"x\": 2}, \"level\": 5}, \"view\": {"),
+         "Feltet \"theory.event.kind\" skal være en af \"atMost\" eller \"atLeast\"."},
+        {"TheoryEventBelowZero",
+         Edited("\"view\": {", "\"theory\": {\"event\": {\"kind\": \"atMost\", \"x\": -1}, \"level\": 5}, \"view\": {"),
+         "Feltet \"theory.event.x\" skal være et helt tal fra 0 til 2147483647."},
+        {"CoverageWithoutEvent",
+         Edited("\"view\": {", "\"coverage\": {\"event\": null, \"experiments\": 100, \"series\": 100}, \"view\": {"),
+         "Feltet \"coverage.event\" skal være en gruppe af felter i { }."},
+        {"CoverageTooManyExperiments",
+         Edited("\"view\": {", "\"coverage\": {\"event\": {\"kind\": \"atMost\", \"x\": 2}, \"experiments\": 2001, "
+                               "\"series\": 100}, \"view\": {"),
+         "Feltet \"coverage.experiments\" skal være et helt tal fra 1 til 2000."},
+        {"CoverageNoSeries",
+         Edited("\"view\": {", "\"coverage\": {\"event\": {\"kind\": \"atMost\", \"x\": 2}, \"experiments\": 20, "
+                               "\"series\": 0}, \"view\": {"),
+         "Feltet \"coverage.series\" skal være et helt tal fra 1 til 1000."},
+        // Files that would cost the reader its stack or its memory.
+        {"NestedAHundredThousandLevels",
+         Edited("\"version\": 1,",
+                "\"version\": 1, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + ","),
+         "Filen er beskadiget: på linje 3 ligger { } og [ ] i mere end 10 lag inden i hinanden."},
+        {"NestedDeeplyAndCutOff", "{\"format\": " + std::string(100000, '{'),
+         "Filen er beskadiget: på linje 1 ligger { } og [ ] i mere end 10 lag inden i hinanden."},
+        {"LargerThanALessonCanBe",
+         Edited("\"version\": 1,", "\"version\": 1, \"x\": \"" + std::string(MaxLessonFileBytes, 'a') + "\","),
+         "Filen er for stor til at være en lektion fra Zorvel."},
         // The heading.
         {"HeadingAsNumber", Edited("\"Klasse 7.b, rød\"", "7"),
          "Feltet \"heading\" skal være en tekst i anførselstegn."},
@@ -348,14 +509,14 @@ void PrintTo(const OutcomeRangeCase& c, std::ostream* os) { *os << c.name; }
 std::vector<OutcomeRangeCase> OutcomeRangeCases()
 {
     return {
-        {"ModelOneWithReplacement", Box(1, 20, 6, 8, false, "a"), 0, 8, "0 til 8"},
-        {"ModelOneWithoutReplacement", Box(1, 20, 6, 8, true, "b"), 0, 6, "0 til 6"},
-        {"ModelOneWithoutReplacementFewBlack", Box(1, 10, 6, 8, true, "c"), 4, 6, "4 til 6"},
-        {"ModelOneAllDrawn", Box(1, 10, 6, 10, true, "d"), 6, 6, "6 til 6"},
-        {"ModelTwoWithReplacement", Box(2, 20, 6, 0, false, "e"), 1, std::nullopt, "1 og derover"},
-        {"ModelTwoWithoutReplacement", Box(2, 20, 6, 0, true, "f"), 1, 15, "1 til 15"},
-        {"ModelThreeWithReplacement", Box(3, 20, 6, 0, false, "g"), 6, std::nullopt, "6 og derover"},
-        {"ModelThreeWithoutReplacement", Box(3, 20, 6, 0, true, "h"), 6, 20, "6 til 20"},
+        {"ModelOneWithReplacement", DialogBox(1, 20, 6, 8, false), 0, 8, "0 til 8"},
+        {"ModelOneWithoutReplacement", DialogBox(1, 20, 6, 8, true), 0, 6, "0 til 6"},
+        {"ModelOneWithoutReplacementFewBlack", DialogBox(1, 10, 6, 8, true), 4, 6, "4 til 6"},
+        {"ModelOneAllDrawn", DialogBox(1, 10, 6, 10, true), 6, 6, "6 til 6"},
+        {"ModelTwoWithReplacement", DialogBox(2, 20, 6, 0, false), 1, std::nullopt, "1 og derover"},
+        {"ModelTwoWithoutReplacement", DialogBox(2, 20, 6, 0, true), 1, 15, "1 til 15"},
+        {"ModelThreeWithReplacement", DialogBox(3, 20, 6, 0, false), 6, std::nullopt, "6 og derover"},
+        {"ModelThreeWithoutReplacement", DialogBox(3, 20, 6, 0, true), 6, 20, "6 til 20"},
     };
 }
 
@@ -373,12 +534,12 @@ TEST_P(LessonFileOutcomes, AreReadWithinTheModelsRangeOnly)
     EXPECT_TRUE(ReadWithOutcome(c.model, c.lowest).Content);
     EXPECT_EQ(ReadWithOutcome(c.model, c.lowest - 1).Problem,
               "Forsøg nr. 1 har udfaldet " + std::to_string(c.lowest - 1) + "," + refusal);
-    const int high = c.highest ? *c.highest : 2147483647;
+    // Without an end of its own, the end is the one typed outcomes have.
+    const int high = c.highest ? *c.highest : TypedOutcomeCeiling;
     EXPECT_TRUE(ReadWithOutcome(c.model, high).Content);
-    if (c.highest) {
-        EXPECT_EQ(ReadWithOutcome(c.model, high + 1).Problem,
-                  "Forsøg nr. 1 har udfaldet " + std::to_string(high + 1) + "," + refusal);
-    }
+    EXPECT_EQ(ReadWithOutcome(c.model, high + 1).Problem,
+              c.highest ? "Forsøg nr. 1 har udfaldet " + std::to_string(high + 1) + "," + refusal
+                        : "Forsøg nr. 1 har udfaldet 1000001, som er over 1000000, det største udfald Zorvel læser.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, LessonFileOutcomes, testing::ValuesIn(OutcomeRangeCases()),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 #include <tuple>
@@ -141,7 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                   1001,
                   {1, 1002, 2003, 3004, 4005, 5006, 6007, 7008, 8009, 9010},
                   {4, 0, 0, 0, 1, 0, 0, 0, 0, 2},
-                  4}),
+                  4},
+        // The last class ends beyond the largest int: still ten bars.
+        GroupCase{"OutcomeAtLargestInt",
+                  {{1, 1}, {5, 1}, {2147483647, 1}},
+                  214748365,
+                  {1, 214748366, 429496731, 644245096, 858993461, 1073741826, 1288490191, 1503238556, 1717986921,
+                   1932735286},
+                  {2, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+                  2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WidthCase {
@@ -166,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassWidth,
                                            WidthCase{"LargestValue10000", 1, 10000, 715},
                                            WidthCase{"LargestValue10001", 1, 10001, 1001},
                                            WidthCase{"NarrowRangeAboveTenThousand", 10001, 10010, 1},
-                                           WidthCase{"ElevenValuesAboveTenThousand", 10001, 10011, 2}),
+                                           WidthCase{"ElevenValuesAboveTenThousand", 10001, 10011, 2},
+                                           WidthCase{"UpToLargestInt", 1, INT_MAX, 214748365},
+                                           WidthCase{"EveryInt", INT_MIN, INT_MAX, 429496730}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BarChart, NoSeriesGivesNoBarsAndOnlyAxes)

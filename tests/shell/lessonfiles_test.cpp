@@ -1,25 +1,35 @@
 // Lessons saved, opened and exported through the "Filer" menu, the command
 // line and a dropped file, with the file dialogs answered by hook.
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QUrl>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "lesson/exportdialog.h"
 #include "zipentries.h"
 #include "lesson/lessonfile.h"
+#include "lesson/ownresultsdialog.h"
 #include "platform/settings.h"
 #include "program_fixture.h"
 #include "shell/commandline.h"
 #include "shell/headingdialog.h"
 #include "shell/lessonfiles.h"
 #include "statistics/statisticswindow.h"
+#include "coverage/coveragewindow.h"
+#include "theory/distribution.h"
 #include "theory/theorywindow.h"
 
 namespace {
@@ -196,12 +206,11 @@ private slots:
         QVERIFY(Outcomes(program.Lesson()) == unsavedContinuation);
 
         // "Gem" now writes to the same file without asking, and the bytes
-        // are those of the lesson with its view.
+        // are those of the lesson with its view and the windows' settings.
         const int dialogs = program.fileDialogsSeen.size();
         ProgramUnderTest::Trigger(Main().saveAction);
         QCOMPARE(program.fileDialogsSeen.size(), dialogs);
-        QCOMPARE(FileBytes(path),
-                 QByteArray::fromStdString(WriteLessonFile(program.Results().ContentToSave())));
+        QCOMPARE(FileBytes(path), QByteArray::fromStdString(WriteLessonFile(Main().Files().ContentToSave())));
         QVERIFY(FileBytes(path).contains("\"barChart\""));
     }
 
@@ -249,6 +258,91 @@ private slots:
         QCOMPARE(opened.atMostButton->isEnabled(), view == 2);
     }
 
+    // Whatever the lesson went through, the file saved then opens again to
+    // the same lesson, with the same label and the same page.
+    void everySavedLessonOpensAgain()
+    {
+        const QString first = PathOf("første.zorvel");
+        struct Path {
+            const char* name;
+            std::function<void()> steps;
+        };
+        const Path paths[] = {
+            {"a model", [this] { program.ChooseModel(1, "20", "6", "8", false); }},
+            {"a run",
+             [this] {
+                 RunClassLesson();
+             }},
+            {"typed",
+             [this] {
+                 program.ChooseModel(2, "100", "10", "", true);
+                 program.answers.push_back([this](QDialog*) {
+                     Main().OwnResults().outcomesField->setPlainText("1 14 5");
+                     Main().OwnResults().okButton->click();
+                 });
+                 ProgramUnderTest::Trigger(Main().ownResultsAction);
+                 QVERIFY(program.Lesson().CurrentSeries().Typed());
+             }},
+            {"a trial run after a run",
+             [this] {
+                 RunClassLesson();
+                 ProgramUnderTest::Trigger(Main().trialRunAction);
+             }},
+            {"another model after a run",
+             [this] {
+                 RunClassLesson();
+                 program.ChooseModel(2, "10", "9", "", false);
+             }},
+            {"another model after a trial run",
+             [this] {
+                 program.ChooseModel(3, "40", "7", "", false);
+                 program.RunSeries(20);
+                 ProgramUnderTest::Trigger(Main().trialRunAction);
+                 program.ChooseModel(1, "20", "2", "3", false);
+             }},
+            {"a cancelled model choice after a run",
+             [this] {
+                 RunClassLesson();
+                 program.AnswerCancel();
+                 ProgramUnderTest::Trigger(Main().model2Action);
+             }},
+            {"an opened file",
+             [this, &first] {
+                 RunClassLesson();
+                 SaveAs(first);
+                 program.Restart();
+                 OpenFromMenu(first);
+                 ContinueBy(10);
+             }},
+        };
+        for (const Path& path : paths) {
+            program.Restart();
+            program.messages.clear();
+            path.steps();
+            const LessonContent before = Main().Files().ContentToSave();
+            const QString label = program.Results().modelLabel->text();
+            const QString file = PathOf(QStringLiteral("%1.zorvel").arg(path.name));
+            SaveAs(file);
+            QVERIFY2(program.messages.isEmpty(), path.name);
+
+            program.Restart();
+            OpenFromMenu(file);
+            QVERIFY2(program.messages.isEmpty(), qPrintable(QString(path.name) + ": " + program.messages.join('\n')));
+            LessonContent after = Main().Files().ContentToSave();
+            QVERIFY2(after.CurrentModel == before.CurrentModel, path.name);
+            QVERIFY2(after.Outcomes == before.Outcomes, path.name);
+            QVERIFY2(after.HasSeries == before.HasSeries, path.name);
+            // The page opens as saved (a page a cancelled model choice left
+            // empty shows its series again); a lesson saved without one opens
+            // on the results list.
+            if (before.View.Page != ResultsPage::None)
+                QVERIFY2(after.View.Page == before.View.Page, path.name);
+            after.View = before.View;
+            QVERIFY2(after == before, path.name);
+            QVERIFY2(program.Results().modelLabel->text() == label, path.name);
+        }
+    }
+
     void openedLessonWithOnlyAModel()
     {
         program.ChooseModel(3, "12", "4", "", false);
@@ -285,6 +379,79 @@ private slots:
         QCOMPARE(program.Lesson().CurrentModel().BallCount, 12);
         QCOMPARE(program.Lesson().CurrentModel().RedCount, 4);
         QVERIFY(program.Lesson().CurrentModel().NoReplacement);
+    }
+
+    // "Teori"'s event and level and the coverage window's fields come with
+    // the lesson, also to a machine that remembers none of them; a file
+    // without them opens with the defaults of a new model.
+    void analysisSettingsComeWithTheLesson()
+    {
+        RunClassLesson();
+        ProgramUnderTest::Trigger(Main().theoryAction);
+        TheoryWindow& theory = Main().Theory();
+        theory.levelBox->setCurrentIndex(2);
+        theory.eventKindBox->setCurrentIndex(1);
+        theory.limitField->setText("3");
+        const QString theoryText = theory.textPane->toPlainText();
+        QVERIFY(theoryText.contains(QStringLiteral("10 %")));
+        ProgramUnderTest::Trigger(Main().coverageAction);
+        CoverageWindow& coverage = Main().Coverage();
+        coverage.eventKindBox->setCurrentIndex(1);
+        coverage.limitField->setText("2");
+        coverage.trialsField->setText("150");
+        coverage.seriesField->setText("40");
+        coverage.againButton->click();
+        QCOMPARE(coverage.Run.Experiments, 150);
+        const QString path = PathOf("indstillinger.zorvel");
+        SaveAs(path);
+
+        const auto openAfresh = [this](const QString& file) {
+            program.CloseWindows();
+            program.Start();
+            OpenFromMenu(file);
+            QVERIFY2(program.messages.isEmpty(), qPrintable(program.messages.join('\n')));
+            ProgramUnderTest::Trigger(Main().theoryAction);
+            ProgramUnderTest::Trigger(Main().coverageAction);
+        };
+        openAfresh(path);
+        QCOMPARE(Main().Theory().levelBox->currentText(), QStringLiteral("10 %"));
+        QCOMPARE(Main().Theory().eventKindBox->currentText(), QStringLiteral("mindst"));
+        QCOMPARE(Main().Theory().limitField->text(), QStringLiteral("3"));
+        QCOMPARE(Main().Theory().textPane->toPlainText(), theoryText);
+        // The level of a lesson is not the one this machine remembers.
+        QVERIFY(Platform::TestLevelPercent() != 10);
+        const CoverageWindow& opened = Main().Coverage();
+        QCOMPARE(opened.eventKindBox->currentText(), QStringLiteral("mindst"));
+        QCOMPARE(opened.limitField->text(), QStringLiteral("2"));
+        QCOMPARE(opened.trialsField->text(), QStringLiteral("150"));
+        QCOMPARE(opened.seriesField->text(), QStringLiteral("40"));
+        QCOMPARE(opened.Run.Experiments, 150);
+        QCOMPARE(opened.Run.SeriesRequested, 40);
+        QVERIFY(opened.Run.Event.Kind == CoverageEventKind::AtLeast);
+        QCOMPARE(opened.Run.Event.X, 2);
+
+        // A file of the version before, with none of them, over windows set otherwise.
+        LessonContent older = Main().Files().ContentToSave();
+        older.Theory.reset();
+        older.Coverage.reset();
+        const QString olderPath = PathOf("ældre.zorvel");
+        WriteBytes(olderPath, QByteArray::fromStdString(WriteLessonFile(older)));
+        const QString median = QString::number(MedianOutcome(ExactDistributionOf(older.CurrentModel)));
+        QVERIFY(median != QStringLiteral("3"));
+        openAfresh(olderPath);
+        QCOMPARE(Main().Theory().levelBox->currentText(), QStringLiteral("5 %"));
+        QCOMPARE(Main().Theory().eventKindBox->currentText(), QStringLiteral("højst"));
+        QCOMPARE(Main().Theory().limitField->text(), median);
+        QCOMPARE(Main().Coverage().eventKindBox->currentText(), QStringLiteral("højst"));
+        QCOMPARE(Main().Coverage().limitField->text(), median);
+        QCOMPARE(Main().Coverage().trialsField->text(), QStringLiteral("100"));
+        QCOMPARE(Main().Coverage().seriesField->text(), QStringLiteral("100"));
+        // Opened over windows that show other settings, it leaves none of them.
+        Main().Theory().eventKindBox->setCurrentIndex(1);
+        Main().Coverage().trialsField->setText("7");
+        OpenFromMenu(olderPath);
+        QCOMPARE(Main().Theory().eventKindBox->currentText(), QStringLiteral("højst"));
+        QCOMPARE(Main().Coverage().trialsField->text(), QStringLiteral("100"));
     }
 
     void headingComesWithTheLesson()
@@ -365,6 +532,94 @@ private slots:
             QVERIFY2(program.Results().textPage->toPlainText() == pageBefore, c.name);
             QVERIFY2(Main().windowTitle() == titleBefore, c.name);
         }
+    }
+
+    // Paths that are no lesson file, or files that would cost the program
+    // its stack, its memory or its patience, are refused at once from the
+    // command line and through "Åbn", and the lesson on show stays.
+    void filesThatBreakNoReaderAreRefusedAtOnce()
+    {
+        RunClassLesson();
+        const QString good = PathOf("god.zorvel");
+        SaveAs(good);
+        const std::string goodText = FileBytes(good).toStdString();
+        ContinueBy(5);
+        const LessonContent before = Main().Files().ContentToSave();
+        const QString pageBefore = program.Results().textPage->toPlainText();
+
+        const QString fifo = PathOf("lektion.zorvel");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString socketPath = PathOf("sokkel.zorvel");
+        const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(sock >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketName = QFile::encodeName(socketPath);
+        QVERIFY(socketName.size() < static_cast<int>(sizeof(address.sun_path)));
+        std::memcpy(address.sun_path, socketName.constData(), static_cast<std::size_t>(socketName.size()));
+        QCOMPARE(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        const QString loop = PathOf("ring.zorvel");
+        QVERIFY(QFile::link(PathOf("ring2.zorvel"), loop));
+        QVERIFY(QFile::link(loop, PathOf("ring2.zorvel")));
+        const QString deep = PathOf("dyb.zorvel");
+        std::string nested = goodText;
+        nested.insert(nested.find("\"version\""),
+                      "\"x\": " + std::string(100000, '[') + std::string(100000, ']') + ", ");
+        WriteBytes(deep, QByteArray::fromStdString(nested));
+        const QString large = PathOf("stor.zorvel");
+        std::string padded = goodText;
+        padded.insert(padded.find("\"version\""), "\"x\": \"" + std::string(MaxLessonFileBytes, ' ') + "\", ");
+        WriteBytes(large, QByteArray::fromStdString(padded));
+
+        struct Refused {
+            const char* name;
+            QString path;
+            QString problem;
+        };
+        const Refused cases[] = {
+            {"a FIFO", fifo, "Det er en navngivet pipe (FIFO), ikke en almindelig fil."},
+            {"a device without end", "/dev/zero", "Det er en enhed, ikke en almindelig fil."},
+            {"a socket", socketPath, "Det er en socket, ikke en almindelig fil."},
+            {"a symbolic link loop", loop,
+             "Stien fører gennem symbolske links, der peger i ring, så den når aldrig frem til en fil."},
+            {"nested 100 000 levels deep", deep,
+             "Filen er beskadiget: på linje 3 ligger { } og [ ] i mere end 10 lag inden i hinanden."},
+            {"larger than a lesson", large, "Filen er for stor til at være en lektion fra Zorvel."},
+        };
+        const struct {
+            const char* name;
+            std::function<void(const QString&)> open;
+        } routes[] = {
+            {"command line", [this](const QString& path) { QVERIFY(!Main().OpenLessonFile(path)); }},
+            {"Åbn", [this](const QString& path) { OpenFromMenu(path); }},
+        };
+        for (const Refused& c : cases) {
+            for (const auto& route : routes) {
+                const QString name = QStringLiteral("%1, %2").arg(c.name, route.name);
+                program.messages.clear();
+                route.open(c.path);
+                QCOMPARE(program.messages,
+                         QStringList{QStringLiteral("Zorvel|Lektionen %1 kan ikke åbnes.\n%2")
+                                         .arg(QDir::toNativeSeparators(c.path), c.problem)});
+                QVERIFY2(Main().Files().ContentToSave() == before, qPrintable(name));
+                QVERIFY2(program.Results().textPage->toPlainText() == pageBefore, qPrintable(name));
+            }
+        }
+        ::close(sock);
+    }
+
+    void anUnreadableFileSaysSo()
+    {
+        const QString path = PathOf("lukket.zorvel");
+        WriteBytes(path, "{}");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("This user reads a file without read permission (root).");
+        OpenFromMenu(path);
+        QCOMPARE(program.messages, QStringList{QStringLiteral("Zorvel|Lektionen %1 kan ikke åbnes.\n"
+                                                              "Der er ikke adgang til at læse filen.")
+                                                   .arg(QDir::toNativeSeparators(path))});
     }
 
     void failedSaveSaysWhyAndKeepsTheOldFile()

@@ -1,10 +1,12 @@
 // The models the tests build: a box as the model dialog would confirm it,
-// with the code given or one that names the model only by its number.
+// with the code given, one that names the model only by its number, or the
+// one the dialog makes from the numbers typed plainly.
 #pragma once
 
 #include <string>
 
 #include "model/model.h"
+#include "model/modeltext.h"
 
 inline Model Box(int number, int N, int R, int n, bool noReplacement, const std::string& code)
 {
@@ -21,4 +23,11 @@ inline Model Box(int number, int N, int R, int n, bool noReplacement, const std:
 inline Model Box(int number, int N, int R, int n, bool noReplacement)
 {
     return Box(number, N, R, n, noReplacement, ModelCodePrefix(number) + "...)");
+}
+
+inline Model DialogBox(int number, int N, int R, int n, bool noReplacement)
+{
+    return Box(number, N, R, n, noReplacement,
+               BuildModelCode(ModelCodePrefix(number), number, std::to_string(N), std::to_string(R),
+                              std::to_string(n), noReplacement));
 }
