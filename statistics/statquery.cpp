@@ -1,8 +1,11 @@
 #include "statistics/statquery.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "model/model.h"
@@ -147,6 +150,7 @@ bool ReadQueryNumber(const std::string& text, double& value)
     }
     // The point is the separator whatever the process locale says.
     double v = 0;
+#if defined(__cpp_lib_to_chars)
     const auto result = std::from_chars(text.data() + start, text.data() + n, v);
     if (result.ptr != text.data() + n)
         return false;
@@ -154,6 +158,21 @@ bool ReadQueryNumber(const std::string& text, double& value)
         v = OutOfRangeMagnitude(text.substr(start));
     else if (result.ec != std::errc())
         return false;
+#else
+    // A standard library without from_chars for double (the WebAssembly
+    // build's) reads the checked digits with strtod; that build never leaves
+    // the "C" locale, so its separator is the point too.
+    const std::string digitsText = text.substr(start, n - start);
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(digitsText.c_str(), &end);
+    if (end != digitsText.c_str() + digitsText.size())
+        return false;
+    // from_chars reports a range error only for a result beyond the doubles
+    // (infinite or zero); strtod also for one among the smallest.
+    if (errno == ERANGE && (v == 0 || std::isinf(v)))
+        v = OutOfRangeMagnitude(digitsText);
+#endif
     value = negative ? -v : v;
     return true;
 }
