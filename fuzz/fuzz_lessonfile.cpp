@@ -20,11 +20,11 @@ namespace {
 
 bool ModelTakenByTheDialog(const Model& m)
 {
-    if (m.Number != 1 && m.Number != 2 && m.Number != 3)
+    if (m.Kind == ModelKind::None)
         return false;
     if (!(1 <= m.BallCount && m.BallCount <= 10000 && 1 <= m.RedCount && m.RedCount <= m.BallCount))
         return false;
-    if (m.Number != 1)
+    if (m.Kind != ModelKind::RedAmongDrawn)
         return true;
     return 1 <= m.DrawCount && m.DrawCount <= 2000 && (!m.NoReplacement || m.DrawCount <= m.BallCount);
 }
@@ -33,14 +33,17 @@ bool ModelTakenByTheDialog(const Model& m)
 bool Possible(const Model& m, long long x)
 {
     const long long black = m.BallCount - m.RedCount;
-    switch (m.Number) {
-    case 1: // x red among n drawn: as many red and n - x black as the box holds
+    switch (m.Kind) {
+    case ModelKind::None:
+        return false;
+    case ModelKind::RedAmongDrawn: // x red among n drawn: as many red and n - x black as the box holds
         return x >= 0 && x <= m.DrawCount && (!m.NoReplacement || (x <= m.RedCount && m.DrawCount - x <= black));
-    case 2: // x - 1 black balls before the first red one
+    case ModelKind::UntilFirstRed: // x - 1 black balls before the first red one
         return x >= 1 && (!m.NoReplacement || x - 1 <= black);
-    default: // every red ball drawn, and x - R draws of black or again
+    case ModelKind::UntilAllRed: // every red ball drawn, and x - R draws of black or again
         return x >= m.RedCount && (!m.NoReplacement || x - m.RedCount <= black);
     }
+    return false;
 }
 
 bool KnownProblem(const std::string& problem)

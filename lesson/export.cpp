@@ -32,7 +32,7 @@ void AppendHeader(std::string& out, const std::vector<std::string>& texts)
 
 std::string OutcomeHeader(const Model& model)
 {
-    return model.Number == 1 ? "Antal røde kugler" : "Antal udtagne kugler";
+    return HasDrawCount(model.Kind) ? "Antal røde kugler" : "Antal udtagne kugler";
 }
 
 void AppendSeries(std::string& out, const Model& model, const Series& series)

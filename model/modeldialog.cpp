@@ -104,11 +104,11 @@ ModelDialog::ModelDialog(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &ModelDialog::CancelClicked);
 }
 
-void ModelDialog::AskFor(int modelNumber) { m_modelNumber = modelNumber; }
+void ModelDialog::AskFor(ModelKind kind) { m_kind = kind; }
 
 void ModelDialog::ShowModel(const Model& model)
 {
-    AskFor(model.Number);
+    AskFor(model.Kind);
     // The box first: with it ticked, an n above N arms no warning.
     canDrawAgainBox->setChecked(!model.NoReplacement);
     ballCountField->setText(QString::number(model.BallCount));
@@ -121,7 +121,7 @@ void ModelDialog::CheckInputs(bool compareRedWithBox)
 {
     ++m_checking;
     const ModelInputCheck check =
-        CheckModelInputs(m_modelNumber, m_fields, TextOf(ballCountField), TextOf(redCountField),
+        CheckModelInputs(m_kind, m_fields, TextOf(ballCountField), TextOf(redCountField),
                          TextOf(drawCountField), canDrawAgainBox->isChecked(), compareRedWithBox);
     if (!check.Message.empty()) {
         QLineEdit* field = check.Focus == ModelField::Box ? ballCountField : check.Focus == ModelField::Red ? redCountField : drawCountField;
@@ -171,7 +171,7 @@ void ModelDialog::CheckAfterMessage()
 
 void ModelDialog::FormShow()
 {
-    const bool drawField = m_modelNumber == 1;
+    const bool drawField = HasDrawCount(m_kind);
     drawCountLabel->setVisible(drawField);
     drawCountField->setVisible(drawField);
     drawCountField->setEnabled(drawField);
@@ -231,7 +231,7 @@ bool ModelDialog::DrawsMoreThanTheBox() const
         return false;
     // A copy: reading the fields again must not change what OK confirmed.
     ModelFields fields = m_fields;
-    return CheckModelInputs(m_modelNumber, fields, TextOf(ballCountField), TextOf(redCountField),
+    return CheckModelInputs(m_kind, fields, TextOf(ballCountField), TextOf(redCountField),
                             TextOf(drawCountField), false, false)
         .TooMany;
 }
@@ -268,7 +268,7 @@ void ModelDialog::BallCountKeyPress(char& key)
 
 void ModelDialog::RedCountKeyPress(char& key)
 {
-    if (key == '\r' && IsFilled(TextOf(ballCountField)) && IsFilled(TextOf(redCountField)) && m_modelNumber == 1)
+    if (key == '\r' && IsFilled(TextOf(ballCountField)) && IsFilled(TextOf(redCountField)) && HasDrawCount(m_kind))
         drawCountField->setFocus();
     FilterDigits(key);
 }
@@ -325,13 +325,13 @@ void ModelDialog::OkClicked()
     if (!m_fields.Valid)
         return;
     Model model;
-    model.Number = m_modelNumber;
+    model.Kind = m_kind;
     model.BallCount = m_fields.Box.Value;
     model.RedCount = m_fields.Red.Value;
     // Models 2 and 3 keep the n field's last number, as it was read.
     model.DrawCount = m_fields.Draw.Value;
     model.NoReplacement = !canDrawAgainBox->isChecked();
-    model.Code = BuildModelCode(ModelCodePrefix(m_modelNumber), m_modelNumber, TextOf(ballCountField),
+    model.Code = BuildModelCode(ModelCodePrefix(m_kind), m_kind, TextOf(ballCountField),
                                 TextOf(redCountField), TextOf(drawCountField), model.NoReplacement);
     m_confirmed = model;
     accept();

@@ -15,7 +15,7 @@ void Refuse(ModelInputCheck& check, ModelField field, const char* message, const
 
 } // namespace
 
-ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std::string& boxText,
+ModelInputCheck CheckModelInputs(ModelKind kind, ModelFields& fields, const std::string& boxText,
                                  const std::string& redText, const std::string& drawText, bool canDrawAgain,
                                  bool compareRedWithBox)
 {
@@ -62,7 +62,8 @@ ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std
         }
     }
 
-    if (modelNumber == 1 && fields.Valid) {
+    const bool drawn = HasDrawCount(kind);
+    if (drawn && fields.Valid) {
         if (!IsFilled(drawText)) {
             draw.Ok = false;
         } else {
@@ -79,8 +80,8 @@ ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std
     }
 
     // The last values read count, also those of a field emptied since.
-    check.TooMany = modelNumber == 1 && draw.Value > box.Value;
-    fields.Valid = fields.Valid && box.Ok && red.Ok && (draw.Ok || modelNumber > 1);
+    check.TooMany = drawn && draw.Value > box.Value;
+    fields.Valid = fields.Valid && box.Ok && red.Ok && (draw.Ok || (kind != ModelKind::None && !drawn));
     check.OkEnabled = fields.Valid && (canDrawAgain || !check.TooMany);
     return check;
 }

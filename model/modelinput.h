@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/model.h"
+
 // One number field of the model dialog as last read: whether it holds an
 // accepted number, that number and the text it was read from. Value and
 // Text stay when the field is emptied or refused.
@@ -37,9 +39,9 @@ struct ModelInputCheck {
     bool OkEnabled = false;
 };
 
-// Reads and checks the field texts into `fields` for model `modelNumber`.
+// Reads and checks the field texts into `fields` for a model of `kind`.
 // R is compared with N only when asked (on OK); the first refusal ends the
 // check of the fields after it.
-ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std::string& boxText,
+ModelInputCheck CheckModelInputs(ModelKind kind, ModelFields& fields, const std::string& boxText,
                                  const std::string& redText, const std::string& drawText, bool canDrawAgain,
                                  bool compareRedWithBox);

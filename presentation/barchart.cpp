@@ -43,7 +43,7 @@ void DrawBarLabels(Canvas& c, const BarChartLayout& layout, const Model& model, 
     const int lo = layout.Classes[static_cast<size_t>(i - 1)].Low;
     const int hi = lo + layout.ClassWidth - 1;
     const int axis = g.Axis;
-    const bool model1 = model.Number == 1;
+    const bool model1 = HasDrawCount(model.Kind);
 
     DrawCentred(c, cx, axis + 10, mode == 1 ? IntText(lo) + "-" + IntText(hi) : IntText(lo));
 
@@ -137,7 +137,7 @@ BarPlot DrawBarChart(Canvas& c, const BarChartLayout& layout, const Model& model
         g.Top = 50;
         // The label block grows with the mode in model 1 (per-cent rows), so the
         // axis goes up to keep it above the window's bottom edge.
-        g.Axis = model.Number == 1 ? H - 150 - 50 * mode : H - 150;
+        g.Axis = HasDrawCount(model.Kind) ? H - 150 - 50 * mode : H - 150;
         c.Font.Size = 12;
     } else {
         g.Top = 350;

@@ -257,7 +257,7 @@ QImage ResultsWindow::ClipboardPicture() const
     PrepareDrawingPage(c, 0, 0, W, H);
     const Lesson& lesson = m_parts.lesson;
     const Model& model = lesson.CurrentModel();
-    if (m_view.TrialShown && model.Number != 3) {
+    if (m_view.TrialShown && TrialShowsBalls(model.Kind)) {
         DrawTrialPicture(c, model, lesson.LastTrial(), Description());
         return picture;
     }
@@ -371,21 +371,21 @@ void ResultsWindow::ShowFinishedBatch()
     }
 }
 
-void ResultsWindow::RefreshView() { RefreshViewFor(m_parts.lesson.CurrentModel().Number); }
+void ResultsWindow::RefreshView() { RefreshViewFor(m_parts.lesson.CurrentModel().Kind); }
 
-void ResultsWindow::RefreshViewFor(int modelNumber)
+void ResultsWindow::RefreshViewFor(ModelKind kind)
 {
-    bool drawingPage;
-    switch (modelNumber) {
-    case 1:
-    case 2:
+    bool drawingPage = false;
+    switch (kind) {
+    case ModelKind::None:
+        return;
+    case ModelKind::RedAmongDrawn:
+    case ModelKind::UntilFirstRed:
         drawingPage = m_view.ChartShown || m_view.TrialShown;
         break;
-    case 3:
+    case ModelKind::UntilAllRed:
         drawingPage = m_view.ChartShown;
         break;
-    default:
-        return;
     }
     if (drawingPage) {
         ShowDrawingPage();
@@ -416,7 +416,7 @@ void ResultsWindow::ShowDrawingPage()
     pictureView->setMinimumSize(PictureViewMinimum(ZoomFactor()));
     const Lesson& lesson = m_parts.lesson;
     const Model& model = lesson.CurrentModel();
-    if (m_view.TrialShown && model.Number != 3)
+    if (m_view.TrialShown && TrialShowsBalls(model.Kind))
         DrawTrialPicture(c, model, lesson.LastTrial(), Description());
     else
         DrawBarChartOnScreen(c, m_barLayout, m_marker, model, lesson.CurrentSeries(), size.width(), size.height());
@@ -441,7 +441,7 @@ void ResultsWindow::PictureMouseUp(Qt::MouseButton button, int, int y)
     pictureView->update();
 }
 
-void ResultsWindow::ChooseModel(int modelNumber)
+void ResultsWindow::ChooseModel(ModelKind kind)
 {
     Lesson& lesson = m_parts.lesson;
     CommandSwitches& commands = m_parts.commands;
@@ -452,10 +452,10 @@ void ResultsWindow::ChooseModel(int modelNumber)
     m_view.ChartShown = false;
     m_pageLines.clear();
     modelLabel->clear();
-    RefreshViewFor(modelNumber);
+    RefreshViewFor(kind);
 
     ModelDialog& dialog = m_links.modelDialog;
-    dialog.AskFor(modelNumber);
+    dialog.AskFor(kind);
     Platform::ExecModal(&dialog);
     commands.Set(Command::EditMenu, false);
 
@@ -476,12 +476,12 @@ void ResultsWindow::ShowModelLabel()
 {
     const Lesson& lesson = m_parts.lesson;
     const Model& model = lesson.CurrentModel();
-    if (model.Number == 0) {
+    if (!model.Chosen()) {
         modelLabel->setText(QStringLiteral("Vælg en model."));
         return;
     }
     const bool ownResults = lesson.HasSeries() && lesson.CurrentSeries().Typed();
-    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Number) + model.Code) +
+    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Kind) + model.Code) +
                         (ownResults ? QStringLiteral("  \u2013 egne resultater") : QString()));
 }
 
@@ -539,7 +539,7 @@ void ResultsWindow::OpenLesson(const LessonContent& content)
 
 void ResultsWindow::SeeModelClicked() { ShowModelDescription(); }
 
-void ResultsWindow::ModelInputClicked() { ChooseModel(m_parts.lesson.CurrentModel().Number); }
+void ResultsWindow::ModelInputClicked() { ChooseModel(m_parts.lesson.CurrentModel().Kind); }
 
 void ResultsWindow::HeadingClicked() { Platform::ExecModal(&m_parts.headingDialog); }
 

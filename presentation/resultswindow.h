@@ -129,7 +129,7 @@ public:
 
     // Model choice: the model dialog asks for this model; a confirmed one
     // becomes the lesson's, a cancelled dialog keeps the lesson's model.
-    void ChooseModel(int modelNumber);
+    void ChooseModel(ModelKind kind);
     void ShowModelDescription();
 
     // A lesson to save: the lesson's content with this window's view.
@@ -200,7 +200,7 @@ private:
     void FollowZoom();
     // RefreshView for the model the page belongs to (a model choice clears
     // the page for the model asked for, before the lesson has it).
-    void RefreshViewFor(int modelNumber);
+    void RefreshViewFor(ModelKind kind);
     // The batch behind the progress window, with every other window off.
     void RunBatchWithProgress(int count);
     StringList Description() const;

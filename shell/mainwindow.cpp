@@ -465,9 +465,9 @@ void MainWindow::CopyChartClicked() { m_results->CopyBarChartToClipboard(); }
 
 void MainWindow::RestoreView() { m_results->RestoreView(); }
 
-void MainWindow::Model1Clicked() { m_results->ChooseModel(1); }
-void MainWindow::Model2Clicked() { m_results->ChooseModel(2); }
-void MainWindow::Model3Clicked() { m_results->ChooseModel(3); }
+void MainWindow::Model1Clicked() { m_results->ChooseModel(ModelKind::RedAmongDrawn); }
+void MainWindow::Model2Clicked() { m_results->ChooseModel(ModelKind::UntilFirstRed); }
+void MainWindow::Model3Clicked() { m_results->ChooseModel(ModelKind::UntilAllRed); }
 
 void MainWindow::TrialRunClicked() { m_results->TrialRun(); }
 

@@ -30,18 +30,21 @@ int RunModelBatch(Lesson& lesson, int count, ProgressHost& progress)
     const Model model = lesson.CurrentModel();
     if (!model.Runnable() || count <= 0)
         return 0;
-    switch (model.Number) {
-    case 1:
+    switch (model.Kind) {
+    case ModelKind::None:
+        return 0;
+    case ModelKind::RedAmongDrawn:
         // Decided once for the whole batch.
         if (NormalApproximationApplies(model))
             return BatchLoop(lesson, count, progress,
                              [&model](Generator& g) { return NormalOutcomeModel1(model, g); });
         return BatchLoop(lesson, count, progress, [&model](Generator& g) { return ExperimentModel1(model, g); });
-    case 2:
+    case ModelKind::UntilFirstRed:
         return BatchLoop(lesson, count, progress, [&model](Generator& g) { return ExperimentModel2(model, g); });
-    default:
+    case ModelKind::UntilAllRed:
         return BatchLoop(lesson, count, progress, [&model](Generator& g) { return ExperimentModel3(model, g); });
     }
+    return 0;
 }
 
 } // namespace

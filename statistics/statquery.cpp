@@ -35,7 +35,7 @@ bool ReadLimit(const Model& model, const std::string& text, double& value)
 {
     if (!ReadQueryNumber(text, value))
         return false;
-    if (model.Number == 1 && value < 1.0)
+    if (HasDrawCount(model.Kind) && value < 1.0)
         value = ShareToCount(model, value);
     return true;
 }
@@ -252,13 +252,13 @@ StatMessage RangeQuery(const Model& model, const Series& series, StatisticsTable
 {
     const RangeInput r = ParseRangeInput(model, series, text);
     if (!r.Valid) {
-        if (model.Number == 1)
+        if (HasDrawCount(model.Kind))
             return {"Angiv et talområde indenfor tabellen eller en andel (fx 0.3)", ErrorCaption};
         return {"Angiv et talområde indenfor tabellen ", ErrorCaption};
     }
 
     StartQueryLine(table,
-        model.Number == 1 ? "     Talområde/andel            Frekvens" : "     Talområde                  Frekvens");
+        HasDrawCount(model.Kind) ? "     Talområde/andel            Frekvens" : "     Talområde                  Frekvens");
 
     int count = 0;
     for (int j = 1; j <= series.DistinctCount(); ++j)
@@ -287,7 +287,7 @@ StatMessage PercentQuery(const Model& model, const Series& series, StatisticsTab
     const int D = static_cast<int>(point == std::string::npos ? written.size() : point);
 
     StartQueryLine(table,
-        model.Number == 1 ? "    Talområde (andel)           Frekvens" : "    Talområde                   Frekvens");
+        HasDrawCount(model.Kind) ? "    Talområde (andel)           Frekvens" : "    Talområde                   Frekvens");
 
     // The rank rule of the table's fractile rows, with f as a fraction.
     const long double rank = static_cast<long double>(series.Size()) * f + 0.499999L;
@@ -297,7 +297,7 @@ StatMessage PercentQuery(const Model& model, const Series& series, StatisticsTab
     const std::string lowText = IntText(series.Value(1));
     const std::string valText = IntText(series.Value(j));
     std::string range = lowText + ".." + valText;
-    if (model.Number == 1)
+    if (HasDrawCount(model.Kind))
         range += " (" + FixedInWidth(static_cast<double>(series.Value(j)) / model.DrawCount, 5, 3) + ")";
     else
         range += "        ";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/modelinput.h"
+#include "test_models.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_P(FieldRules, MessageComesWithTheDigitThatLeavesTheBounds)
         const std::string box = t.typedInto == ModelField::Box ? prefix : t.box;
         const std::string red = t.typedInto == ModelField::Red ? prefix : t.red;
         const std::string draw = t.typedInto == ModelField::Draw ? prefix : t.draw;
-        const ModelInputCheck check = CheckModelInputs(t.model, fields, box, red, draw, false, false);
+        const ModelInputCheck check = CheckModelInputs(KindNumbered(t.model), fields, box, red, draw, false, false);
         SCOPED_TRACE(prefix);
         if (static_cast<int>(k) == t.refusedAtDigit) {
             EXPECT_EQ(check.Message, OutOfRange);
@@ -68,30 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldRulesOnOk, RedAboveBoxIsRefusedOnOkOnlyAndKeepsItsText)
 {
     ModelFields fields;
-    const ModelInputCheck typing = CheckModelInputs(2, fields, "10", "12", "", false, false);
+    const ModelInputCheck typing = CheckModelInputs(KindNumbered(2), fields, "10", "12", "", false, false);
     EXPECT_TRUE(typing.OkEnabled);
-    const ModelInputCheck ok = CheckModelInputs(2, fields, "10", "12", "", false, true);
+    const ModelInputCheck ok = CheckModelInputs(KindNumbered(2), fields, "10", "12", "", false, true);
     EXPECT_EQ(ok.Message, TooFewBalls);
     EXPECT_EQ(ok.Caption, "Fejl i antal røde kugler");
     EXPECT_EQ(ok.Focus, ModelField::Red);
     EXPECT_FALSE(ok.EmptyFocusField);
     EXPECT_FALSE(fields.Valid);
-    EXPECT_TRUE(CheckModelInputs(2, fields, "10", "10", "", false, true).OkEnabled) << "R equal to N";
+    EXPECT_TRUE(CheckModelInputs(KindNumbered(2), fields, "10", "10", "", false, true).OkEnabled) << "R equal to N";
 }
 
 TEST(FieldRulesOnOk, MoreDrawnThanBallsNeedsTheBoxChecked)
 {
     ModelFields fields;
-    ModelInputCheck check = CheckModelInputs(1, fields, "10", "3", "15", false, false);
+    ModelInputCheck check = CheckModelInputs(KindNumbered(1), fields, "10", "3", "15", false, false);
     EXPECT_TRUE(check.TooMany);
     EXPECT_TRUE(fields.Valid);
     EXPECT_FALSE(check.OkEnabled);
     EXPECT_EQ(check.Message, "");
-    check = CheckModelInputs(1, fields, "10", "3", "15", true, false);
+    check = CheckModelInputs(KindNumbered(1), fields, "10", "3", "15", true, false);
     EXPECT_TRUE(check.OkEnabled);
 
     // Model 2 after that model 1, with the same fields: n does not count.
-    check = CheckModelInputs(2, fields, "10", "3", "15", false, false);
+    check = CheckModelInputs(KindNumbered(2), fields, "10", "3", "15", false, false);
     EXPECT_FALSE(check.TooMany);
     EXPECT_TRUE(check.OkEnabled);
 }
@@ -99,20 +100,20 @@ TEST(FieldRulesOnOk, MoreDrawnThanBallsNeedsTheBoxChecked)
 TEST(FieldRulesOnOk, EmptyOrPastedFieldsNeverCountAsAccepted)
 {
     ModelFields fields;
-    EXPECT_FALSE(CheckModelInputs(1, fields, "", "3", "5", false, false).OkEnabled);
+    EXPECT_FALSE(CheckModelInputs(KindNumbered(1), fields, "", "3", "5", false, false).OkEnabled);
     EXPECT_FALSE(fields.Box.Ok);
-    EXPECT_FALSE(CheckModelInputs(1, fields, " ", "3", "5", false, false).OkEnabled) << "a single blank is empty";
-    const ModelInputCheck pasted = CheckModelInputs(1, fields, "12a", "3", "5", false, false);
+    EXPECT_FALSE(CheckModelInputs(KindNumbered(1), fields, " ", "3", "5", false, false).OkEnabled) << "a single blank is empty";
+    const ModelInputCheck pasted = CheckModelInputs(KindNumbered(1), fields, "12a", "3", "5", false, false);
     EXPECT_EQ(pasted.Message, OutOfRange);
     EXPECT_EQ(pasted.Focus, ModelField::Box);
     EXPECT_FALSE(fields.Box.Ok);
     // A refused N stops the check before R and n.
     fields.Red.Ok = false;
-    CheckModelInputs(1, fields, "0", "3", "5", false, false);
+    CheckModelInputs(KindNumbered(1), fields, "0", "3", "5", false, false);
     EXPECT_FALSE(fields.Red.Ok);
     // The last values read stay for the comparison of n with N.
-    CheckModelInputs(1, fields, "20", "3", "25", false, false);
-    const ModelInputCheck emptied = CheckModelInputs(1, fields, "", "3", "25", false, false);
+    CheckModelInputs(KindNumbered(1), fields, "20", "3", "25", false, false);
+    const ModelInputCheck emptied = CheckModelInputs(KindNumbered(1), fields, "", "3", "25", false, false);
     EXPECT_TRUE(emptied.TooMany);
     EXPECT_EQ(fields.Box.Value, 20);
 }

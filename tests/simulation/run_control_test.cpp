@@ -396,7 +396,7 @@ private slots:
         // Nothing confirmed yet: back to no model at all.
         program.AnswerCancel();
         ProgramUnderTest::Trigger(program.Main().model1Action);
-        QCOMPARE(program.Lesson().CurrentModel().Number, 0);
+        QCOMPARE(ModelNumber(program.Lesson().CurrentModel().Kind), 0);
         QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Vælg en model."));
         ExpectRow(StartRow, "cancelled first choice");
 
@@ -406,8 +406,8 @@ private slots:
         // Model 3 chosen, then cancelled: model 1 with its checked n stays.
         program.AnswerCancel();
         ProgramUnderTest::Trigger(program.Main().model3Action);
-        QCOMPARE(program.Lesson().CurrentModel().Number, 1);
-        QCOMPARE(ModelCodePrefix(program.Lesson().CurrentModel().Number), std::string("Zorvel1("));
+        QCOMPARE(ModelNumber(program.Lesson().CurrentModel().Kind), 1);
+        QCOMPARE(ModelCodePrefix(program.Lesson().CurrentModel().Kind), std::string("Zorvel1("));
         QCOMPARE(program.Lesson().CurrentModel().Code, std::string("Zorvel1(30,3,12,nej)"));
         QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,3,12,nej)"));
         ExpectRow({}, "cancelled model 3");
