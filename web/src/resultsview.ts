@@ -1,0 +1,169 @@
+// The results window: its text page (results list, overview, trial run) or
+// its drawing page (bar chart, trial picture), with the view flags the
+// printouts and lesson files read. The lines and drawings come from the core.
+import { ChartSurface, replay } from "./barchart";
+import type { DisplayListCanvas, Lesson, LessonView, TextMeasure, ZorvelModule } from "./core";
+import { announce, byId } from "./dom";
+
+export class ResultsView {
+  readonly view: LessonView = { page: "none", detailedOverview: false, chartShown: false };
+  trialShown = false;
+  resultsShown = true;
+  pageLines: string[] = [];
+  private readonly textPage = byId<HTMLPreElement>("textPage");
+  private readonly drawingPage = byId("drawingPage");
+  readonly surface: ChartSurface;
+  private readonly chartCanvas: DisplayListCanvas;
+  private readonly markerCanvas: DisplayListCanvas;
+  private drawing = false;
+  private lastJson = "";
+  // No redraw while a batch adds to the series on show.
+  frozen = false;
+
+  constructor(
+    private readonly core: ZorvelModule,
+    private readonly lesson: () => Lesson,
+    measure: TextMeasure,
+  ) {
+    this.chartCanvas = new core.DisplayListCanvas(measure);
+    this.markerCanvas = new core.DisplayListCanvas(measure);
+    this.surface = new ChartSurface(byId<HTMLCanvasElement>("picture"), () => {
+      if (!this.drawingPage.hidden && !this.frozen) this.showDrawingPage();
+    });
+    this.surface.canvas.addEventListener("mouseup", (e) => {
+      if (!this.chartOnShow()) return;
+      const rect = this.surface.canvas.getBoundingClientRect();
+      this.replayMarker((c) => this.lesson().markerMouseUp(c, e.button === 0, Math.round(e.clientY - rect.top), true));
+    });
+  }
+
+  chartOnShow(): boolean {
+    return this.view.chartShown && !this.drawingPage.hidden;
+  }
+
+  get onDrawingPage(): boolean {
+    return !this.drawingPage.hidden;
+  }
+
+  // The display list of the chart or picture on show, as the core wrote it.
+  lastDrawingJson(): string {
+    return this.lastJson;
+  }
+
+  clear(): void {
+    this.pageLines = [];
+  }
+
+  buildResultsList(): void {
+    this.view.page = "resultsList";
+    this.pageLines = this.lesson().resultsListLines();
+    this.refresh();
+  }
+
+  buildOverview(): void {
+    this.view.page = "overview";
+    this.pageLines = this.lesson().overviewLines(this.view.detailedOverview);
+    this.refresh();
+  }
+
+  buildBarChart(): void {
+    this.view.page = "barChart";
+    this.refresh();
+  }
+
+  // A batch ended: the page named by the view is built again.
+  showFinishedBatch(): void {
+    this.view.chartShown = false;
+    switch (this.view.page) {
+      case "resultsList":
+        this.buildResultsList();
+        break;
+      case "overview":
+        this.buildOverview();
+        break;
+      case "barChart":
+        this.view.chartShown = true;
+        this.buildBarChart();
+        break;
+      case "none":
+        break;
+    }
+  }
+
+  appendLines(lines: string[]): void {
+    this.pageLines.push(...lines);
+    this.refresh();
+    this.textPage.scrollTop = this.textPage.scrollHeight;
+  }
+
+  showTrial(lines: string[]): void {
+    this.view.chartShown = false;
+    this.trialShown = true;
+    this.pageLines = lines;
+    this.refresh();
+  }
+
+  private trialShowsPicture(): boolean {
+    return this.trialShown && this.lesson().lastTrial().balls.length > 0;
+  }
+
+  refresh(): void {
+    if (this.lesson().model().kind === 0) return;
+    if (this.view.chartShown || this.trialShowsPicture()) {
+      this.showDrawingPage();
+      return;
+    }
+    this.drawingPage.hidden = true;
+    this.textPage.hidden = false;
+    this.textPage.textContent = this.core.textPageLines(this.pageLines).join("\n");
+    announce(this.pageLines.filter((l) => l.trim() !== "").slice(0, 3).join(" "));
+  }
+
+  // Empties the page, as a new model or a new run does.
+  blank(): void {
+    this.drawingPage.hidden = true;
+    this.textPage.hidden = false;
+    this.textPage.textContent = "";
+  }
+
+  showDrawingPage(): void {
+    if (this.drawing) return;
+    this.drawing = true;
+    try {
+      if (document.activeElement === this.textPage) this.textPage.blur();
+      this.textPage.hidden = true;
+      this.drawingPage.hidden = false;
+      const { width, height } = this.surface.begin();
+      this.chartCanvas.clear();
+      const lesson = this.lesson();
+      if (this.trialShowsPicture()) {
+        lesson.drawTrialPicture(this.chartCanvas, width, height);
+        this.surface.canvas.setAttribute("aria-label", "Prøvekørsel");
+      } else {
+        lesson.drawBarChart(this.chartCanvas, width, height);
+        this.surface.canvas.setAttribute("aria-label", "Søjlediagram");
+      }
+      this.lastJson = this.chartCanvas.operationsJson();
+      replay(this.surface.context, JSON.parse(this.lastJson));
+    } finally {
+      this.drawing = false;
+    }
+  }
+
+  // The reading line is drawn with the inverting pen over the chart on show.
+  private replayMarker(draw: (canvas: DisplayListCanvas) => void): void {
+    this.markerCanvas.clear();
+    draw(this.markerCanvas);
+    replay(this.surface.context, this.markerCanvas.operations());
+  }
+
+  moveMarker(keyCode: number): void {
+    if (!this.chartOnShow()) return;
+    this.replayMarker((c) => this.lesson().moveMarker(c, keyCode, true));
+  }
+
+  toggleMarker(): void {
+    if (!this.chartOnShow()) return;
+    this.replayMarker((c) => this.lesson().toggleMarker(c));
+  }
+}
