@@ -264,13 +264,16 @@ export interface Lesson {
   drawBarChart(canvas: DisplayListCanvas, width: number, height: number): BarPlot;
   // The reading line, drawn and erased with the inverting pen on `canvas`
   // (record it on an empty canvas and replay it over the chart).
+  // virtualKey: KeyboardEvent.keyCode (33/34 page up/down, 37-40 arrows).
   moveMarker(canvas: DisplayListCanvas, virtualKey: number, chartShown: boolean): void;
   markerMouseUp(canvas: DisplayListCanvas, leftButton: boolean, y: number, chartShown: boolean): void;
   toggleMarker(canvas: DisplayListCanvas): void;
   markerY(): number;
 
-  // The printout's lines of the results window (heading, description, view).
-  printLines(view: LessonView, trialShown: boolean): string[];
+  // The printout's lines of the results window: the heading, the model
+  // description and the page's lines as shown (a view's lines with what
+  // "Mindst/Højst x" appended, or the trial's lines).
+  printLines(pageLines: string[], view: LessonView, trialShown: boolean): string[];
 
   // Lesson files: read from the file's text (refused: nothing changes), and
   // the text to save with the results window's view.
@@ -278,6 +281,9 @@ export interface Lesson {
   save(view: LessonView): string;
   // The spreadsheet export, byte for byte as the desktop writes it.
   exportCsv(kind: ExportKind): Uint8Array;
+  // The names the desktop proposes: "<heading>-zorvel1-20-6-8-nej.zorvel", "...-serie.csv".
+  lessonFileName(): string;
+  exportFileName(kind: ExportKind): string;
 
   delete(): void;
 }

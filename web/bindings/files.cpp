@@ -1,0 +1,56 @@
+// Lesson files and spreadsheet exports as text and bytes: the page reads and
+// offers them, the core decides every byte.
+#include "lesson/export.h"
+#include "lesson/filename.h"
+#include "lesson/lessonfile.h"
+#include "weblesson.h"
+
+namespace {
+
+ExportKind KindOf(const std::string& name)
+{
+    return name == "frequencyTable" ? ExportKind::FrequencyTable : ExportKind::Series;
+}
+
+} // namespace
+
+val WebLesson::Open(std::string text, std::string fileName)
+{
+    const LessonFileReading reading = ReadLessonFile(text);
+    val out = val::object();
+    out.set("ok", reading.Content.has_value());
+    if (!reading.Content) {
+        // The desktop's refusal, with the name the page has for the file.
+        out.set("message", "Lektionen " + fileName + " kan ikke åbnes.\n" + reading.Problem);
+        out.set("view", ViewToJs(LessonView{}));
+        return out;
+    }
+    m_lesson.Open(*reading.Content);
+    out.set("message", std::string());
+    out.set("view", ViewToJs(reading.Content->View));
+    return out;
+}
+
+std::string WebLesson::Save(val view) const
+{
+    LessonContent content = m_lesson.Content();
+    content.View = ViewFromJs(view);
+    return WriteLessonFile(content);
+}
+
+val WebLesson::ExportCsv(std::string kind) const
+{
+    const std::string bytes = WriteExport(m_lesson.CurrentModel(), m_lesson.CurrentSeries(), KindOf(kind));
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+}
+
+std::string WebLesson::LessonFileName() const
+{
+    return SuggestedLessonFileName(m_lesson.CurrentModel(), m_lesson.Heading(), m_lesson.Source());
+}
+
+std::string WebLesson::ExportFileName(std::string kind) const
+{
+    return SuggestedFileName(m_lesson.CurrentModel(), m_lesson.Heading(), KindOf(kind), m_lesson.Source());
+}
