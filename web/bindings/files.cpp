@@ -1,5 +1,7 @@
 // Lesson files and spreadsheet exports as text and bytes: the page reads and
 // offers them, the core decides every byte.
+#include <emscripten/bind.h>
+
 #include "lesson/export.h"
 #include "lesson/filename.h"
 #include "lesson/lessonfile.h"
@@ -10,6 +12,14 @@ namespace {
 ExportKind KindOf(const std::string& name)
 {
     return name == "frequencyTable" ? ExportKind::FrequencyTable : ExportKind::Series;
+}
+
+val KeepTypedWorkQuestion()
+{
+    val out = val::object();
+    out.set("text", std::string("Egne resultater er ikke gemt. Vil du gemme dem?"));
+    out.set("caption", std::string("Egne resultater"));
+    return out;
 }
 
 } // namespace
@@ -54,3 +64,5 @@ std::string WebLesson::ExportFileName(std::string kind) const
 {
     return SuggestedFileName(m_lesson.CurrentModel(), m_lesson.Heading(), KindOf(kind), m_lesson.Source());
 }
+
+EMSCRIPTEN_BINDINGS(zorvel_files) { emscripten::function("keepTypedWorkQuestion", &KeepTypedWorkQuestion); }

@@ -65,6 +65,8 @@ std::string TooManyWarning()
     return "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.";
 }
 
+bool KindHasDrawCount(int kind) { return HasDrawCount(KindFromJs(kind)); }
+
 bool DigitKeyAllowed(std::string ch) { return ch.size() == 1 && KeyInSet(DigitKeys, ch[0]); }
 
 } // namespace
@@ -77,4 +79,5 @@ EMSCRIPTEN_BINDINGS(zorvel_model)
     emscripten::function("modelFromFields", &ConfirmedModel);
     emscripten::function("tooManyWarning", &TooManyWarning);
     emscripten::function("digitKeyAllowed", &DigitKeyAllowed);
+    emscripten::function("hasDrawCount", &KindHasDrawCount);
 }

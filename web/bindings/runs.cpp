@@ -130,10 +130,26 @@ val Count(std::string text, int limit)
     return out;
 }
 
+val CountRefusal()
+{
+    val out = val::object();
+    out.set("text", std::string(MsgOutOfRange));
+    out.set("caption", std::string("Fejl i antal eksperimenter"));
+    return out;
+}
+
+std::string CountLabel(int limit) { return "Antal eksperimenter (max: " + IntText(limit) + "):"; }
+
+// The progress window's gauge after `done` of `count` experiments.
+int GaugePercent(int done, int count) { return count > 0 ? done * 100 / count : 0; }
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zorvel_runs)
 {
     emscripten::function("commandCells", &Cells);
     emscripten::function("readCount", &Count);
+    emscripten::function("countRefusal", &CountRefusal);
+    emscripten::function("countLabel", &CountLabel);
+    emscripten::function("gaugePercent", &GaugePercent);
 }

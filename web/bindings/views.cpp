@@ -4,6 +4,7 @@
 
 #include "model/modeltext.h"
 #include "presentation/atmost.h"
+#include "presentation/clipboard.h"
 #include "presentation/printing.h"
 #include "presentation/textviews.h"
 #include "weblesson.h"
@@ -52,10 +53,30 @@ val WebLesson::PrintLines(val pageLines, val view, bool trialShown) const
                                      std::nullopt, model, m_lesson.LastTrial()));
 }
 
+val WebLesson::ClipboardLines(val pageLines, bool withModelLabel) const
+{
+    return LinesToJs(
+        ClipboardTextLines(ModelDescriptionLines(m_lesson.CurrentModel()), LinesFromJs(pageLines), withModelLabel));
+}
+
+val WebLesson::LinesUnderHeading(val lines) const
+{
+    return LinesToJs(CopyLinesUnderHeading(m_lesson.Heading(), LinesFromJs(lines)));
+}
+
 namespace {
 
 val PageLines(val lines) { return LinesToJs(TextPageLines(LinesFromJs(lines))); }
+std::string Html(val lines) { return ClipboardHtml(LinesFromJs(lines)); }
+std::string PlainText(val lines) { return ClipboardPlainText(LinesFromJs(lines)); }
+std::string ResultLabel() { return AtMostResultLabel; }
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(zorvel_views) { emscripten::function("textPageLines", &PageLines); }
+EMSCRIPTEN_BINDINGS(zorvel_views)
+{
+    emscripten::function("textPageLines", &PageLines);
+    emscripten::function("clipboardHtml", &Html);
+    emscripten::function("clipboardPlainText", &PlainText);
+    emscripten::function("atMostResultLabel", &ResultLabel);
+}

@@ -48,6 +48,8 @@ public:
     val TrialPageLines() const;
     val AtMostAtLeast(std::string typed) const;
     val PrintLines(val pageLines, val view, bool trialShown) const;
+    val ClipboardLines(val pageLines, bool withModelLabel) const;
+    val LinesUnderHeading(val lines) const;
 
     // charts.cpp
     val DrawChart(DisplayListCanvas& canvas, int width, int height);
@@ -63,6 +65,11 @@ public:
     val ExportCsv(std::string kind) const;
     std::string LessonFileName() const;
     std::string ExportFileName(std::string kind) const;
+
+    // typed.cpp
+    val ReadTyped(std::string text) const;
+    std::string TypedText() const;
+    void TypeSeries(val outcomes);
 
 private:
     Lesson m_lesson;

@@ -183,6 +183,19 @@ export interface AtMostEstimate {
   appendedLines: string[];
 }
 
+export interface TypedReading {
+  outcomes: number[];
+  problem: string; // empty when acceptable
+  acceptable: boolean;
+  line: string;
+}
+
+// A message box: its text and caption.
+export interface MessageText {
+  text: string;
+  caption: string;
+}
+
 export type ResultsPage = "none" | "resultsList" | "overview" | "barChart";
 export interface LessonView {
   page: ResultsPage;
@@ -270,6 +283,21 @@ export interface Lesson {
   toggleMarker(canvas: DisplayListCanvas): void;
   markerY(): number;
 
+  // The lines "Kopier til Klippebordet" and the "&Rediger" copies put on the
+  // clipboard: the description and the page's lines; withModelLabel adds the
+  // " Zorvel-Model:" line of the menu copies. Give them to clipboardHtml and
+  // clipboardPlainText.
+  clipboardLines(pageLines: string[], withModelLabel: boolean): string[];
+  // A window's text copy: the heading (when filled) above the lines.
+  linesUnderHeading(lines: string[]): string[];
+
+  // "Egne resultater ...": the field read against the model as it is typed;
+  // `line` goes under the field. typeSeries() makes acceptable outcomes the
+  // series on show (announces "typed").
+  readTypedOutcomes(text: string): TypedReading;
+  typedOutcomesText(): string;
+  typeSeries(outcomes: number[]): void;
+
   // The printout's lines of the results window: the heading, the model
   // description and the page's lines as shown (a view's lines with what
   // "Mindst/Højst x" appended, or the trial's lines).
@@ -317,17 +345,31 @@ export interface ZorvelModule {
     noReplacement: boolean,
   ): ModelValue;
   tooManyWarning(): string;
+  // Only model 1 has the n field (and its outcomes count red balls).
+  hasDrawCount(kind: ModelKind): boolean;
   // Key filters of the number fields: false drops the typed character.
   digitKeyAllowed(ch: string): boolean;
 
   // The count dialog.
   readCount(text: string, limit: number): CountReading;
+  // The field's label, "Antal eksperimenter (max: 2000):", and the box for a refused count.
+  countLabel(limit: number): string;
+  countRefusal(): MessageText;
+  // The progress gauge after `done` of `count` experiments, in per cent.
+  gaugePercent(done: number, count: number): number;
+  // The question before unsaved typed results are replaced (Gem / Kassér / Fortryd).
+  keepTypedWorkQuestion(): MessageText;
 
   // The command table.
   commandCells(row: CommandRowName): CommandCell[];
 
   // What the text page shows of a view's lines.
   textPageLines(lines: string[]): string[];
+  // The clipboard's two forms of a copy's lines.
+  clipboardHtml(lines: string[]): string;
+  clipboardPlainText(lines: string[]): string;
+  // "Resultatet: ", the start of the at-most window's labels.
+  atMostResultLabel(): string;
 
   // The worker's batch: `count` experiments of the model from the generator
   // state, drawn exactly as a desktop batch draws them, and the state after.
