@@ -81,6 +81,8 @@ const char* RowName(CommandRow row)
         return "statisticsOpened";
     case CommandRow::StatisticsClosed:
         return "statisticsClosed";
+    case CommandRow::DetailedOverviewShown:
+        return "detailedOverviewShown";
     }
     return "start";
 }
@@ -92,7 +94,8 @@ constexpr CommandRow AllRows[] = {CommandRow::Start,
                                   CommandRow::TypedSeriesShown,
                                   CommandRow::TrialRun,
                                   CommandRow::StatisticsOpened,
-                                  CommandRow::StatisticsClosed};
+                                  CommandRow::StatisticsClosed,
+                                  CommandRow::DetailedOverviewShown};
 
 val Cells(std::string rowName)
 {
