@@ -26,6 +26,8 @@ interface TestHooks {
   exportCsv(kind: "series" | "frequencyTable"): number[];
   generatorState(): number;
   outcomes(): number[];
+  batchesDone(): number;
+  markerY(): number;
 }
 interface BenchHooks {
   ready: Promise<void>;
@@ -54,6 +56,7 @@ class MainWindow {
   // save or opening.
   private unsaved = false;
   private busy = false;
+  private batchesDone = 0;
 
   constructor(private readonly core: ZorvelModule) {
     this.lesson = new core.Lesson(core.seedFromClock());
@@ -284,6 +287,7 @@ class MainWindow {
       this.results.showFinishedBatch();
       announce(`${this.lesson.seriesSize()} eksperimenter`);
     }
+    this.batchesDone += 1;
   }
 
   private async newRun(): Promise<void> {
@@ -391,6 +395,8 @@ class MainWindow {
       exportCsv: (kind) => [...this.lesson.exportCsv(kind)],
       generatorState: () => this.lesson.generatorState(),
       outcomes: () => this.lesson.outcomes(),
+      batchesDone: () => this.batchesDone,
+      markerY: () => this.lesson.markerY(),
     };
   }
 

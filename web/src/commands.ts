@@ -13,7 +13,7 @@ const targets: Record<CommandName, Targets> = {
   continue: { buttons: ["continue"], menuItems: ["continue"] },
   repeat: { buttons: ["repeat"], menuItems: ["repeat"] },
   print: { buttons: ["print"], menuItems: ["print"] },
-  views: { buttons: ["overviews", "results", "barChart"], menuItems: ["results", "overview", "barChart"] },
+  views: { buttons: ["overviews", "results", "barChart"], menuItems: ["results", "overview", "detailedOverview", "barChart"] },
   theoryAndCoverage: { buttons: [], menuItems: [] },
   statistics: { buttons: [], menuItems: [] },
   atMostAtLeast: { buttons: ["atMost"], menuItems: ["atMost"] },
@@ -32,7 +32,15 @@ function elementsOf(target: string, toolbar: boolean): HTMLButtonElement[] {
   if (toolbar) return [...document.querySelectorAll<HTMLButtonElement>(`#toolbar .group > button[data-action="${target}"]`)];
   if (target.startsWith("menu:"))
     return [...document.querySelectorAll<HTMLButtonElement>(`#menubar > .menu[data-menu="${target.slice(5)}"] > button`)];
-  return [...document.querySelectorAll<HTMLButtonElement>(`#menubar [role="menu"] > button[data-action="${target}"]`)];
+  // The tool button "Oversigter" has its own menu of the same items.
+  return [...document.querySelectorAll<HTMLButtonElement>(`[role="menu"] > button[data-action="${target}"]`)];
+}
+
+function keyOf(b: HTMLButtonElement): string {
+  const parent = b.parentElement;
+  if (parent?.classList.contains("menu") === true) return `item:menu:${parent.dataset["menu"] ?? ""}`;
+  const action = b.dataset["action"] ?? "";
+  return (parent?.classList.contains("group") === true ? "button:" : "item:") + action;
 }
 
 export class CommandSwitches {
@@ -77,11 +85,7 @@ export class CommandSwitches {
   thaw(): void {
     this.frozen = false;
     for (const b of document.querySelectorAll<HTMLButtonElement>("#menubar button, #toolbar button")) {
-      const action = b.dataset["action"];
-      const inToolbar = b.closest("#toolbar .group") !== null && b.parentElement?.classList.contains("group") === true;
-      const top = b.parentElement?.classList.contains("menu") === true ? b.parentElement.dataset["menu"] : undefined;
-      const key = top !== undefined ? `item:menu:${top}` : action !== undefined ? (inToolbar ? "button:" : "item:") + action : "";
-      b.disabled = !(this.states.get(key) ?? true);
+      b.disabled = !(this.states.get(keyOf(b)) ?? true);
     }
   }
 }

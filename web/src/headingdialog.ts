@@ -10,6 +10,16 @@ export class HeadingDialog {
   private savedHeading = "";
 
   constructor(private readonly lesson: () => Lesson) {
+    byId("headingOk").addEventListener("click", (e) => {
+      e.preventDefault();
+      this.lesson().setHeading(this.field.value);
+      this.dialog.close("ok");
+    });
+    byId("headingCancel").addEventListener("click", (e) => {
+      e.preventDefault();
+      this.lesson().setHeading(this.savedHeading);
+      this.dialog.close("cancel");
+    });
     // Enter moves to OK; a second Enter accepts.
     this.field.addEventListener("keydown", (e) => {
       if (e.key !== "Enter") return;
@@ -25,14 +35,10 @@ export class HeadingDialog {
 
   async open(): Promise<void> {
     this.dialog.returnValue = "";
-    const closed = new Promise<string>((resolve) =>
-      this.dialog.addEventListener("close", () => resolve(this.dialog.returnValue), { once: true }),
-    );
+    const closed = new Promise<void>((resolve) => this.dialog.addEventListener("close", () => resolve(), { once: true }));
     this.dialog.showModal();
     this.field.focus();
     this.savedHeading = this.field.value;
-    const result = await closed;
-    if (result === "ok") this.lesson().setHeading(this.field.value);
-    else if (result === "cancel") this.lesson().setHeading(this.savedHeading);
+    await closed;
   }
 }

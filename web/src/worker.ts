@@ -38,10 +38,11 @@ async function run(message: Extract<ToWorker, { type: "run" }>, module: ZorvelMo
     const result = module.batchChunk(message.model, state, size);
     const took = performance.now() - started;
     const outcomes = new Int32Array(result.outcomes);
+    const drawn = outcomes.length;
     state = result.generatorState;
-    done += outcomes.length;
+    done += drawn;
     post({ type: "chunk", outcomes, generatorState: state, done }, [outcomes.buffer]);
-    if (outcomes.length < size) break; // the model cannot run
+    if (drawn < size) break; // the model cannot run
     if (took < ChunkMilliseconds / 2) chunk *= 2;
     else if (took > ChunkMilliseconds * 2 && chunk > 1) chunk = Math.ceil(chunk / 2);
     await yieldToMessages();
