@@ -314,3 +314,8 @@ LessonFileReading ReadLessonFile(const std::string& text)
     }
     return reading;
 }
+
+std::string OpenRefusal(const std::string& shownName, const std::string& problem)
+{
+    return "Lektionen " + shownName + " kan ikke åbnes.\n" + problem;
+}

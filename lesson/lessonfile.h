@@ -29,3 +29,7 @@ struct LessonFileReading {
 // version, a model the model dialog would refuse and an outcome the model
 // cannot give are not.
 LessonFileReading ReadLessonFile(const std::string& text);
+
+// The message when a lesson cannot be opened: the file as the user knows it
+// (`shownName`) and the problem of reading it.
+std::string OpenRefusal(const std::string& shownName, const std::string& problem);

@@ -149,3 +149,6 @@ std::string TypedOutcomesText(const Series& series)
     }
     return text;
 }
+
+const char* const KeepTypedWorkQuestion = "Egne resultater er ikke gemt. Vil du gemme dem?";
+const char* const KeepTypedWorkCaption = "Egne resultater";

@@ -23,9 +23,6 @@ namespace {
 
 constexpr int WarningDelayMs = 5000;
 
-const char* const WarningText =
-    "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.";
-
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 } // namespace
@@ -243,7 +240,7 @@ void ModelDialog::ShowTooManyWarning()
     // now, and a closed dialog has nothing left to warn about.
     if (!isVisible() || !DrawsMoreThanTheBox())
         return;
-    Platform::MessageBox(this, QString::fromUtf8(WarningText), QStringLiteral("Bemærk"));
+    Platform::MessageBox(this, QString::fromUtf8(TooManyWarningText), QString::fromUtf8(TooManyWarningCaption));
     // The check after the warning must not arm it again: nothing changed,
     // and the user was just told.
     QTimer::singleShot(0, this, [this] {
@@ -324,16 +321,8 @@ void ModelDialog::OkClicked()
     CheckInputs(true);
     if (!m_fields.Valid)
         return;
-    Model model;
-    model.Kind = m_kind;
-    model.BallCount = m_fields.Box.Value;
-    model.RedCount = m_fields.Red.Value;
-    // Models 2 and 3 keep the n field's last number, as it was read.
-    model.DrawCount = m_fields.Draw.Value;
-    model.NoReplacement = !canDrawAgainBox->isChecked();
-    model.Code = BuildModelCode(ModelCodePrefix(m_kind), m_kind, TextOf(ballCountField),
-                                TextOf(redCountField), TextOf(drawCountField), model.NoReplacement);
-    m_confirmed = model;
+    m_confirmed = ::ConfirmedModel(m_kind, m_fields, TextOf(ballCountField), TextOf(redCountField),
+                                   TextOf(drawCountField), !canDrawAgainBox->isChecked());
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "model/modelinput.h"
 
 #include "model/model.h"
+#include "model/modeltext.h"
 #include "shell/numtext.h"
 
 namespace {
@@ -85,3 +86,20 @@ ModelInputCheck CheckModelInputs(ModelKind kind, ModelFields& fields, const std:
     check.OkEnabled = fields.Valid && (canDrawAgain || !check.TooMany);
     return check;
 }
+
+Model ConfirmedModel(ModelKind kind, const ModelFields& fields, const std::string& boxText, const std::string& redText,
+                     const std::string& drawText, bool noReplacement)
+{
+    Model model;
+    model.Kind = kind;
+    model.BallCount = fields.Box.Value;
+    model.RedCount = fields.Red.Value;
+    model.DrawCount = fields.Draw.Value;
+    model.NoReplacement = noReplacement;
+    model.Code = BuildModelCode(ModelCodePrefix(kind), kind, boxText, redText, drawText, noReplacement);
+    return model;
+}
+
+const char* const TooManyWarningText =
+    "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.";
+const char* const TooManyWarningCaption = "Bemærk";

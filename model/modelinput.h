@@ -45,3 +45,14 @@ struct ModelInputCheck {
 ModelInputCheck CheckModelInputs(ModelKind kind, ModelFields& fields, const std::string& boxText,
                                  const std::string& redText, const std::string& drawText, bool canDrawAgain,
                                  bool compareRedWithBox);
+
+// The model OK confirms from fields a check found valid: models 2 and 3 keep
+// the n field's last number as it was read, and the code holds the field
+// texts as typed.
+Model ConfirmedModel(ModelKind kind, const ModelFields& fields, const std::string& boxText, const std::string& redText,
+                     const std::string& drawText, bool noReplacement);
+
+// The box shown a while after model 1 was given more balls to draw than the
+// box holds, without replacement.
+extern const char* const TooManyWarningText;
+extern const char* const TooManyWarningCaption;

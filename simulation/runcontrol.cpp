@@ -4,6 +4,10 @@
 
 #include "shell/numtext.h"
 
+std::string CountLabel(int limit) { return "Antal eksperimenter (max: " + std::to_string(limit) + "):"; }
+
+const char* const CountRefusalCaption = "Fejl i antal eksperimenter";
+
 int CountLimit(CountMode mode, const Series& series)
 {
     return mode == CountMode::Continue ? MaxRuns - series.Size() : MaxRuns;

@@ -14,6 +14,11 @@
 // append to the series on show.
 enum class CountMode { NewRun, Continue };
 
+// The count dialog's label: "Antal eksperimenter (max: 2000):".
+std::string CountLabel(int limit);
+// The caption of the box that refuses a count (its text is MsgOutOfRange).
+extern const char* const CountRefusalCaption;
+
 // The most experiments the count dialog accepts in the mode: a new series
 // may hold MaxRuns, a continued one what the series leaves of it.
 int CountLimit(CountMode mode, const Series& series);

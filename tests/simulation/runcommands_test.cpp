@@ -11,6 +11,7 @@
 #include "lesson/lesson.h"
 #include "simulation/batch.h"
 #include "simulation/commands.h"
+#include "simulation/generator.h"
 #include "simulation/runcontrol.h"
 #include "test_models.h"
 
@@ -189,6 +190,39 @@ TEST(SeriesOnShow, TypedOrFullLeavesNothingToContinue)
         EXPECT_TRUE(buttons[Command::Views]) << c.name;
         EXPECT_FALSE(buttons[Command::AtMostAtLeast]) << c.name;
     }
+}
+
+// A batch drawn in pieces, as the web edition's worker draws it, gives the
+// outcomes of one batch and leaves the generator where the batch leaves it.
+TEST(DrawExperiments, InPiecesAsOneBatch)
+{
+    struct Case {
+        const char* name;
+        Model model;
+    };
+    const Case cases[] = {
+        {"model 1", Box(1, 20, 6, 8, true)},
+        {"model 1, normal approximation", Box(1, 1000, 300, 400, false)},
+        {"model 2", Box(2, 10, 3, 0, false)},
+        {"model 3", Box(3, 12, 4, 0, true)},
+    };
+    for (const Case& c : cases) {
+        Lesson lesson{Generator(99)};
+        lesson.ChooseModel(c.model);
+        StopAfter never(0);
+        ASSERT_EQ(RunBatch(lesson, 250, never), 250) << c.name;
+
+        Generator generator(99);
+        std::vector<int> outcomes;
+        for (int piece : {100, 1, 149})
+            DrawExperiments(c.model, generator, piece, outcomes);
+        EXPECT_EQ(outcomes, lesson.CurrentSeries().Outcomes()) << c.name;
+        EXPECT_EQ(generator.State(), lesson.RandomSource().State()) << c.name;
+    }
+    std::vector<int> none;
+    Generator generator(99);
+    DrawExperiments(Box(1, 5, 2, 6, true), generator, 10, none); // six of five balls without replacement
+    EXPECT_TRUE(none.empty());
 }
 
 } // namespace
