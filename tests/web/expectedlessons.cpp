@@ -19,6 +19,8 @@
 #include "lesson/lesson.h"
 #include "lesson/lessonfile.h"
 #include "model/modeltext.h"
+#include "names.h"
+#include "presentation/resultsview.h"
 #include "presentation/textviews.h"
 #include "shell/numtext.h"
 #include "simulation/batch.h"
@@ -134,21 +136,6 @@ Json Views(const Lesson& lesson)
     return j;
 }
 
-const char* PageName(ResultsPage page)
-{
-    switch (page) {
-    case ResultsPage::None:
-        return "none";
-    case ResultsPage::ResultsList:
-        return "resultsList";
-    case ResultsPage::Overview:
-        return "overview";
-    case ResultsPage::BarChart:
-        return "barChart";
-    }
-    return "none";
-}
-
 bool WriteCase(const std::string& folder, const LessonCase& c, Json& index)
 {
     Lesson lesson{Generator(c.Seed)};
@@ -177,6 +164,16 @@ bool WriteCase(const std::string& folder, const LessonCase& c, Json& index)
                  {"detailedOverview", c.View.DetailedOverview},
                  {"chartShown", c.View.ChartShown}};
     j.update(Views(opened));
+    // The results window's view and the command rows after "validModel".
+    const ResultsView shown = ViewOfOpenedLesson(c.View.Page, c.View.DetailedOverview);
+    j["openedView"] = {{"page", PageName(shown.Page)},
+                       {"detailedOverview", shown.DetailedOverview},
+                       {"chartShown", shown.ChartShown},
+                       {"trialShown", shown.TrialShown},
+                       {"resultsShown", shown.ResultsShown}};
+    j["openedRows"] = Json::array();
+    for (CommandRow row : RowsForOpenedLesson(opened.HasSeries() ? &opened.CurrentSeries() : nullptr, shown))
+        j["openedRows"].push_back(RowName(row));
     if (opened.HasSeries() && !opened.CurrentSeries().Typed()
         && opened.CurrentSeries().Size() + ContinueCount <= MaxRuns) {
         RunBatch(opened, ContinueCount, progress);
@@ -200,8 +197,7 @@ bool WriteDamagedCase(const std::string& folder, const std::string& name, const 
     }
     if (!WriteFile(folder + "/" + file, text))
         return false;
-    const Json j = {
-        {"name", name}, {"file", file}, {"openMessage", "Lektionen " + file + " kan ikke åbnes.\n" + reading.Problem}};
+    const Json j = {{"name", name}, {"file", file}, {"openMessage", OpenRefusal(file, reading.Problem)}};
     index["cases"].push_back(name);
     return WriteFile(folder + "/" + name + ".json", j.dump(1));
 }

@@ -75,6 +75,8 @@ async function whatTheModuleShows(page, chunkSizes) {
         const r = { ok: opened.ok, openMessage: opened.message };
         if (opened.ok) {
           r.view = opened.view;
+          r.openedView = z.viewOfOpenedLesson(opened.view);
+          r.openedRows = lesson.rowsForOpenedLesson(r.openedView);
           r.heading = lesson.heading();
           r.hasSeries = lesson.hasSeries();
           r.description = lesson.modelDescriptionLines();
@@ -134,6 +136,8 @@ function compareCase(c, r) {
   if (!r.ok) return [`refused: ${r.openMessage}`];
   const p = [];
   p.push(...firstDifference("view", r.view, c.view));
+  p.push(...firstDifference("opened view", r.openedView, c.openedView));
+  p.push(...firstDifference("command rows after opening", r.openedRows, c.openedRows));
   p.push(...firstDifference("heading", r.heading, c.heading));
   p.push(...firstDifference("hasSeries", r.hasSeries, c.hasSeries));
   for (const key of ["description", "resultsList", "overviewGrouped", "overviewDetailed"])

@@ -8,30 +8,15 @@
 
 namespace {
 
-// Never cancels: the worker stops between chunks, as the desktop's progress
-// window stops between experiments.
-class UnwatchedProgress : public ProgressHost {
-public:
-    void ShowProgress() override { }
-    void DispatchPendingEvents() override { }
-    void SetGauge(int) override { }
-    bool ProgressVisible() const override { return true; }
-    void HideProgress() override { }
-};
-
-// A desktop batch on a scratch lesson: the same choice of experiment and the
-// same draws, so the chunks of a worker add up to the desktop's series.
 val BatchChunk(val modelJs, uint32_t generatorState, int count)
 {
-    Lesson scratch{Generator(generatorState)};
-    scratch.ChooseModel(ModelFromJs(modelJs));
-    UnwatchedProgress progress;
-    RunBatch(scratch, count, progress);
-    const std::vector<int>& outcomes = scratch.CurrentSeries().Outcomes();
+    Generator generator(generatorState);
+    std::vector<int> outcomes;
+    DrawExperiments(ModelFromJs(modelJs), generator, count, outcomes);
     val out = val::object();
     out.set("outcomes",
             val::global("Int32Array").new_(emscripten::typed_memory_view(outcomes.size(), outcomes.data())));
-    out.set("generatorState", scratch.RandomSource().State());
+    out.set("generatorState", generator.State());
     return out;
 }
 

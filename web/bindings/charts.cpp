@@ -34,3 +34,11 @@ void WebLesson::MarkerMouseUp(DisplayListCanvas& canvas, bool leftButton, int y,
 void WebLesson::ToggleMarker(DisplayListCanvas& canvas) { ToggleBarMarker(canvas, m_marker); }
 
 int WebLesson::MarkerY() const { return m_marker.Y; }
+
+val WebLesson::MarkerAfterKey(int key) const { return val(MarkerYAfterKey(m_marker, key)); }
+
+val WebLesson::MarkerAfterClick(bool leftButton, int y) const
+{
+    const std::optional<int> placed = MarkerYAfterClick(m_marker, leftButton, y);
+    return placed ? val(*placed) : val::null();
+}

@@ -76,29 +76,6 @@ NumberField FieldFromJs(const val& field)
     return out;
 }
 
-const char* PageName(ResultsPage page)
-{
-    switch (page) {
-    case ResultsPage::None:
-        return "none";
-    case ResultsPage::ResultsList:
-        return "resultsList";
-    case ResultsPage::Overview:
-        return "overview";
-    case ResultsPage::BarChart:
-        return "barChart";
-    }
-    return "none";
-}
-
-ResultsPage PageFromName(const std::string& name)
-{
-    for (ResultsPage page : {ResultsPage::None, ResultsPage::ResultsList, ResultsPage::Overview, ResultsPage::BarChart})
-        if (name == PageName(page))
-            return page;
-    return ResultsPage::None;
-}
-
 } // namespace
 
 val FieldsToJs(const ModelFields& fields)
@@ -146,8 +123,48 @@ val ViewToJs(const LessonView& view)
 LessonView ViewFromJs(const val& view)
 {
     LessonView out;
-    out.Page = PageFromName(view["page"].as<std::string>());
+    out.Page = PageNamed(view["page"].as<std::string>()).value_or(ResultsPage::None);
     out.DetailedOverview = view["detailedOverview"].as<bool>();
     out.ChartShown = view["chartShown"].as<bool>();
+    return out;
+}
+
+namespace {
+
+bool FlagOf(const val& object, const char* name)
+{
+    const val flag = object[name];
+    return !flag.isUndefined() && flag.as<bool>();
+}
+
+} // namespace
+
+val ResultsViewToJs(const ResultsView& view)
+{
+    val out = val::object();
+    out.set("page", std::string(PageName(view.Page)));
+    out.set("detailedOverview", view.DetailedOverview);
+    out.set("chartShown", view.ChartShown);
+    out.set("trialShown", view.TrialShown);
+    out.set("resultsShown", view.ResultsShown);
+    return out;
+}
+
+ResultsView ResultsViewFromJs(const val& view)
+{
+    ResultsView out;
+    out.Page = PageNamed(view["page"].as<std::string>()).value_or(ResultsPage::None);
+    out.DetailedOverview = FlagOf(view, "detailedOverview");
+    out.ChartShown = FlagOf(view, "chartShown");
+    out.TrialShown = FlagOf(view, "trialShown");
+    out.ResultsShown = FlagOf(view, "resultsShown");
+    return out;
+}
+
+val RowsToJs(const std::vector<CommandRow>& rows)
+{
+    val out = val::array();
+    for (CommandRow row : rows)
+        out.call<void>("push", std::string(RowName(row)));
     return out;
 }

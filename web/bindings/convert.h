@@ -9,7 +9,10 @@
 #include "lesson/lesson.h"
 #include "model/model.h"
 #include "model/modelinput.h"
+#include "names.h"
+#include "presentation/resultsview.h"
 #include "shell/numtext.h"
+#include "simulation/commands.h"
 #include "simulation/trial.h"
 
 using emscripten::val;
@@ -32,3 +35,9 @@ val TrialToJs(const TrialResult& trial);
 
 val ViewToJs(const LessonView& view);
 LessonView ViewFromJs(const val& view);
+
+// The results window's whole view state; trialShown and resultsShown may be
+// left out of the object (false).
+val ResultsViewToJs(const ResultsView& view);
+ResultsView ResultsViewFromJs(const val& view);
+val RowsToJs(const std::vector<CommandRow>& rows);

@@ -5,6 +5,7 @@
 #include "lesson/export.h"
 #include "lesson/filename.h"
 #include "lesson/lessonfile.h"
+#include "lesson/typedresults.h"
 #include "weblesson.h"
 
 namespace {
@@ -14,11 +15,11 @@ ExportKind KindOf(const std::string& name)
     return name == "frequencyTable" ? ExportKind::FrequencyTable : ExportKind::Series;
 }
 
-val KeepTypedWorkQuestion()
+val TypedWorkQuestionBox()
 {
     val out = val::object();
-    out.set("text", std::string("Egne resultater er ikke gemt. Vil du gemme dem?"));
-    out.set("caption", std::string("Egne resultater"));
+    out.set("text", std::string(KeepTypedWorkQuestion));
+    out.set("caption", std::string(KeepTypedWorkCaption));
     return out;
 }
 
@@ -31,7 +32,7 @@ val WebLesson::Open(std::string text, std::string fileName)
     out.set("ok", reading.Content.has_value());
     if (!reading.Content) {
         // The desktop's refusal, with the name the page has for the file.
-        out.set("message", "Lektionen " + fileName + " kan ikke åbnes.\n" + reading.Problem);
+        out.set("message", OpenRefusal(fileName, reading.Problem));
         out.set("view", ViewToJs(LessonView{}));
         return out;
     }
@@ -65,4 +66,4 @@ std::string WebLesson::ExportFileName(std::string kind) const
     return SuggestedFileName(m_lesson.CurrentModel(), m_lesson.Heading(), KindOf(kind), m_lesson.Source());
 }
 
-EMSCRIPTEN_BINDINGS(zorvel_files) { emscripten::function("keepTypedWorkQuestion", &KeepTypedWorkQuestion); }
+EMSCRIPTEN_BINDINGS(zorvel_files) { emscripten::function("keepTypedWorkQuestion", &TypedWorkQuestionBox); }

@@ -44,26 +44,13 @@ val Check(int kind, val fieldsJs, std::string boxText, std::string redText, std:
     return out;
 }
 
-val ConfirmedModel(int kind, val fieldsJs, std::string boxText, std::string redText, std::string drawText,
-                   bool noReplacement)
+val Confirmed(int kind, val fields, std::string boxText, std::string redText, std::string drawText, bool noReplacement)
 {
-    const ModelFields fields = FieldsFromJs(fieldsJs);
-    const ModelKind modelKind = KindFromJs(kind);
-    Model model;
-    model.Kind = modelKind;
-    model.BallCount = fields.Box.Value;
-    model.RedCount = fields.Red.Value;
-    // Models 2 and 3 keep the n field's last number, as the desktop dialog does.
-    model.DrawCount = fields.Draw.Value;
-    model.NoReplacement = noReplacement;
-    model.Code = BuildModelCode(ModelCodePrefix(modelKind), modelKind, boxText, redText, drawText, noReplacement);
-    return ModelToJs(model);
+    return ModelToJs(ConfirmedModel(KindFromJs(kind), FieldsFromJs(fields), boxText, redText, drawText, noReplacement));
 }
 
-std::string TooManyWarning()
-{
-    return "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.";
-}
+std::string TooManyWarning() { return TooManyWarningText; }
+std::string TooManyCaption() { return TooManyWarningCaption; }
 
 bool KindHasDrawCount(int kind) { return HasDrawCount(KindFromJs(kind)); }
 
@@ -76,8 +63,9 @@ EMSCRIPTEN_BINDINGS(zorvel_model)
     emscripten::function("modelQuestion", &Question);
     emscripten::function("emptyModelFields", &EmptyFields);
     emscripten::function("checkModelInputs", &Check);
-    emscripten::function("modelFromFields", &ConfirmedModel);
+    emscripten::function("modelFromFields", &Confirmed);
     emscripten::function("tooManyWarning", &TooManyWarning);
+    emscripten::function("tooManyWarningCaption", &TooManyCaption);
     emscripten::function("digitKeyAllowed", &DigitKeyAllowed);
     emscripten::function("hasDrawCount", &KindHasDrawCount);
 }

@@ -3,89 +3,12 @@
 #include <emscripten/bind.h>
 
 #include "convert.h"
+#include "simulation/batch.h"
 #include "simulation/commands.h"
 #include "simulation/runcontrol.h"
+#include "weblesson.h"
 
 namespace {
-
-const char* CommandName(Command command)
-{
-    switch (command) {
-    case Command::NewRun:
-        return "newRun";
-    case Command::Continue:
-        return "continue";
-    case Command::Repeat:
-        return "repeat";
-    case Command::Print:
-        return "print";
-    case Command::Views:
-        return "views";
-    case Command::TheoryAndCoverage:
-        return "theoryAndCoverage";
-    case Command::Statistics:
-        return "statistics";
-    case Command::AtMostAtLeast:
-        return "atMostAtLeast";
-    case Command::Copy:
-        return "copy";
-    case Command::EditMenu:
-        return "editMenu";
-    case Command::TrialAndRunMenus:
-        return "trialAndRunMenus";
-    case Command::SeeModel:
-        return "seeModel";
-    case Command::ModelInput:
-        return "modelInput";
-    case Command::FileAndModelMenus:
-        return "fileAndModelMenus";
-    case Command::Save:
-        return "save";
-    case Command::SaveAs:
-        return "saveAs";
-    case Command::Export:
-        return "export";
-    }
-    return "newRun";
-}
-
-const char* ReachName(Reach reach)
-{
-    switch (reach) {
-    case Reach::Both:
-        return "both";
-    case Reach::Buttons:
-        return "buttons";
-    case Reach::MenuItems:
-        return "menuItems";
-    }
-    return "both";
-}
-
-const char* RowName(CommandRow row)
-{
-    switch (row) {
-    case CommandRow::Start:
-        return "start";
-    case CommandRow::ValidModel:
-        return "validModel";
-    case CommandRow::NewRunWithCount:
-        return "newRunWithCount";
-    case CommandRow::ContinueReaching2000:
-        return "continueReaching2000";
-    case CommandRow::TypedSeriesShown:
-        return "typedSeriesShown";
-    case CommandRow::TrialRun:
-        return "trialRun";
-    case CommandRow::StatisticsOpened:
-        return "statisticsOpened";
-    case CommandRow::StatisticsClosed:
-        return "statisticsClosed";
-    case CommandRow::DetailedOverviewShown:
-        return "detailedOverviewShown";
-    }
-    return "start";
-}
 
 constexpr CommandRow AllRows[] = {CommandRow::Start,
                                   CommandRow::ValidModel,
@@ -137,16 +60,70 @@ val CountRefusal()
 {
     val out = val::object();
     out.set("text", std::string(MsgOutOfRange));
-    out.set("caption", std::string("Fejl i antal eksperimenter"));
+    out.set("caption", std::string(CountRefusalCaption));
     return out;
 }
 
-std::string CountLabel(int limit) { return "Antal eksperimenter (max: " + IntText(limit) + "):"; }
+RunCommand CommandOf(const std::string& name)
+{
+    if (name == "continue")
+        return RunCommand::Continue;
+    if (name == "repeat")
+        return RunCommand::Repeat;
+    return RunCommand::NewRun;
+}
 
-// The progress window's gauge after `done` of `count` experiments.
-int GaugePercent(int done, int count) { return count > 0 ? done * 100 / count : 0; }
+const char* ModeName(CountMode mode)
+{
+    switch (mode) {
+    case CountMode::NewRun:
+        return "newRun";
+    case CountMode::Continue:
+        return "continue";
+    }
+    return "newRun";
+}
 
 } // namespace
+
+val WebLesson::RunStartOf(std::string command) const
+{
+    const RunStart start = StartOf(CommandOf(command), m_lesson.CurrentSeries());
+    val out = val::object();
+    out.set("refused", start.Refused);
+    out.set("asksToKeepTypedWork", start.AsksToKeepTypedWork);
+    out.set("ask", start.Ask ? val(std::string(ModeName(*start.Ask))) : val::null());
+    out.set("limit", start.Limit);
+    out.set("clearsTrialAtOnce", start.ClearsTrialAtOnce);
+    return out;
+}
+
+val WebLesson::RunPlanOf(std::string command, val count) const
+{
+    std::optional<int> answered;
+    if (!count.isNull() && !count.isUndefined())
+        answered = count.as<int>();
+    const RunBatchPlan plan = PlanOf(CommandOf(command), answered, m_lesson.CurrentSeries());
+    val out = val::object();
+    out.set("runs", plan.Runs);
+    out.set("count", plan.Count);
+    out.set("emptiesSeries", plan.EmptiesSeries);
+    out.set("startsOnResultsList", plan.StartsOnResultsList);
+    return out;
+}
+
+val WebLesson::RowsAfterRun(std::string command) const
+{
+    return RowsToJs(RowsAfterBatch(CommandOf(command), m_lesson.CurrentSeries()));
+}
+
+val WebLesson::RowsOnShow() const { return RowsToJs(RowsForSeriesOnShow(m_lesson.CurrentSeries())); }
+
+val WebLesson::RowsOpened(val view) const
+{
+    return RowsToJs(
+        RowsForOpenedLesson(m_lesson.HasSeries() ? &m_lesson.CurrentSeries() : nullptr, ResultsViewFromJs(view)));
+}
 
 EMSCRIPTEN_BINDINGS(zorvel_runs)
 {

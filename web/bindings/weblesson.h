@@ -66,6 +66,15 @@ public:
     std::string LessonFileName() const;
     std::string ExportFileName(std::string kind) const;
 
+    // runs.cpp
+    val RunStartOf(std::string command) const;
+    val RunPlanOf(std::string command, val count) const;
+    val RowsAfterRun(std::string command) const;
+    val RowsOnShow() const;
+    val RowsOpened(val view) const;
+    val MarkerAfterKey(int key) const;
+    val MarkerAfterClick(bool leftButton, int y) const;
+
     // typed.cpp
     val ReadTyped(std::string text) const;
     std::string TypedText() const;

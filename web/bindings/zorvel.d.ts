@@ -157,7 +157,8 @@ export type CommandRowName =
   | "typedSeriesShown"
   | "trialRun"
   | "statisticsOpened"
-  | "statisticsClosed";
+  | "statisticsClosed"
+  | "detailedOverviewShown";
 // The part of a command a cell switches.
 export type Reach = "both" | "buttons" | "menuItems";
 export interface CommandCell {
@@ -201,6 +202,46 @@ export interface LessonView {
   page: ResultsPage;
   detailedOverview: boolean;
   chartShown: boolean;
+}
+
+// The results window's whole view state; the page keeps one and changes it
+// only through chooseView / viewAfterBatch / viewOfOpenedLesson.
+export interface ResultsViewState extends LessonView {
+  trialShown: boolean;
+  resultsShown: boolean;
+}
+// The commands that choose a view: the tool buttons and the overview popup's
+// items take a trial off the page; the main menu's items leave it.
+export type ViewChoice =
+  | "resultsButton"
+  | "overviewItem"
+  | "detailedOverviewItem"
+  | "barChartButton"
+  | "resultsMenuItem"
+  | "overviewMenuItem"
+  | "barChartMenuItem";
+// The view after a change and the view to build now ("none": build nothing).
+export interface ViewChange {
+  view: ResultsViewState;
+  build: ResultsPage;
+}
+export type PageKind = "none" | "text" | "drawing";
+
+export type RunCommand = "newRun" | "continue" | "repeat";
+// What a run command does before any experiment.
+export interface RunStart {
+  refused: boolean; // continue/repeat of a typed series: nothing happens
+  asksToKeepTypedWork: boolean; // new run: keepTypedWorkQuestion() first when typedSeriesUnsaved()
+  ask: CountMode | null; // the count dialog's mode; null: no dialog (repeat)
+  limit: number; // the count dialog's most
+  clearsTrialAtOnce: boolean; // trialShown := false before the dialog
+}
+// The batch once the dialog has answered. Ask for it before emptying the series.
+export interface RunPlan {
+  runs: boolean; // false: nothing changes at all
+  count: number;
+  emptiesSeries: boolean; // emptySeries() before the batch
+  startsOnResultsList: boolean; // chartShown := trialShown := false, page := "resultsList"
 }
 
 export interface BarPlot {
@@ -282,6 +323,20 @@ export interface Lesson {
   markerMouseUp(canvas: DisplayListCanvas, leftButton: boolean, y: number, chartShown: boolean): void;
   toggleMarker(canvas: DisplayListCanvas): void;
   markerY(): number;
+  // Where a key or a click would put the reading line, without drawing
+  // (null: a click on or outside the plot's edges changes nothing).
+  markerYAfterKey(virtualKey: number): number;
+  markerYAfterClick(leftButton: boolean, y: number): number | null;
+
+  // Run control: "Ny kørsel", "Fortsæt", "Gentag" step by step, and the
+  // command rows to apply after each step (commandCells(row) for each).
+  runStart(command: RunCommand): RunStart;
+  runPlan(command: RunCommand, count: number | null): RunPlan;
+  rowsAfterBatch(command: RunCommand): CommandRowName[];
+  // After typed outcomes were put on show.
+  rowsForSeriesOnShow(): CommandRowName[];
+  // After an opened lesson, following "validModel".
+  rowsForOpenedLesson(view: ResultsViewState): CommandRowName[];
 
   // The lines "Kopier til Klippebordet" and the "&Rediger" copies put on the
   // clipboard: the description and the page's lines; withModelLabel adds the
@@ -335,7 +390,7 @@ export interface ZorvelModule {
     canDrawAgain: boolean,
     compareRedWithBox: boolean,
   ): ModelInputCheck;
-  // The confirmed model after a check with compareRedWithBox gave valid fields.
+  // The model OK confirms, after a check with compareRedWithBox gave valid fields.
   modelFromFields(
     kind: ModelKind,
     fields: ModelFields,
@@ -345,6 +400,7 @@ export interface ZorvelModule {
     noReplacement: boolean,
   ): ModelValue;
   tooManyWarning(): string;
+  tooManyWarningCaption(): string; // "Bemærk"
   // Only model 1 has the n field (and its outcomes count red balls).
   hasDrawCount(kind: ModelKind): boolean;
   // Key filters of the number fields: false drops the typed character.
@@ -362,6 +418,19 @@ export interface ZorvelModule {
 
   // The command table.
   commandCells(row: CommandRowName): CommandCell[];
+
+  // The results window's view state.
+  chooseView(view: ResultsViewState, choice: ViewChoice): ViewChange;
+  // Only the detailed overview switches "Mindst/Højst x" on (row "detailedOverviewShown").
+  switchesOnAtMost(choice: ViewChoice): boolean;
+  // After a batch that recorded experiments: the page it names is rebuilt.
+  viewAfterBatch(view: ResultsViewState): ViewChange;
+  // The view an opened lesson is shown in, from the view its file keeps.
+  viewOfOpenedLesson(kept: LessonView): ResultsViewState;
+  // Which page shows the view for a model of `kind`, and on the drawing
+  // page whether it is the trial's picture rather than the bar chart.
+  pageShown(view: ResultsViewState, kind: ModelKind): PageKind;
+  showsTrialPicture(view: ResultsViewState, kind: ModelKind): boolean;
 
   // What the text page shows of a view's lines.
   textPageLines(lines: string[]): string[];
