@@ -2,6 +2,9 @@
 // keyboard as a desktop menu is: Alt with a menu's underlined letter opens
 // it, the arrows move, a letter chooses, Esc closes.
 const openMenus = new Set<HTMLElement>();
+// Where the focus was before a menu took it: it goes back there when the
+// menu closes, unless the chosen command has put it somewhere else.
+let focusBefore: HTMLElement | null = null;
 
 function itemsOf(menu: HTMLElement): HTMLButtonElement[] {
   return [...menu.querySelectorAll<HTMLButtonElement>(':scope > button[role="menuitem"]')];
@@ -12,12 +15,18 @@ function enabledItems(menu: HTMLElement): HTMLButtonElement[] {
 }
 
 export function closeMenus(): void {
+  const hadFocus = [...openMenus].some((m) => m.contains(document.activeElement));
   for (const menu of openMenus) {
     menu.hidden = true;
     const owner = ownerOf(menu);
     owner?.setAttribute("aria-expanded", "false");
   }
   openMenus.clear();
+  if (hadFocus) {
+    const back = focusBefore;
+    if (back !== null && back.isConnected && !back.closest("[hidden]")) back.focus();
+    else (document.activeElement as HTMLElement | null)?.blur();
+  }
 }
 
 function ownerOf(menu: HTMLElement): HTMLButtonElement | null {
@@ -26,7 +35,12 @@ function ownerOf(menu: HTMLElement): HTMLButtonElement | null {
 }
 
 export function openMenu(menu: HTMLElement, focusFirst: boolean): void {
+  const wasOpen = openMenus.size > 0;
   closeMenus();
+  if (!wasOpen) {
+    const active = document.activeElement;
+    focusBefore = active instanceof HTMLElement && active.closest('[role="menu"], #menubar') === null ? active : null;
+  }
   menu.hidden = false;
   ownerOf(menu)?.setAttribute("aria-expanded", "true");
   openMenus.add(menu);
@@ -67,6 +81,8 @@ function moveAcrossBar(menu: HTMLElement, step: number): void {
 }
 
 function menuKey(menu: HTMLElement, e: KeyboardEvent): void {
+  // Alt with a letter opens another menu of the bar.
+  if (e.altKey) return;
   const items = enabledItems(menu);
   const at = items.indexOf(document.activeElement as HTMLButtonElement);
   switch (e.key) {

@@ -121,7 +121,7 @@ export default [
       // Esc keeps the lesson without a model.
       await page.keyboard.press("Escape");
       await closedDialog(page, "modelDialog");
-      assert.equal(await text(page, "#modelLabel"), "Vælg en model.");
+      await eventually(page, () => document.getElementById("modelLabel").textContent === "Vælg en model.", null, "the label asks for a model again");
       assert.equal(await enabled(page, top("run")), false);
       noErrors(page);
     },

@@ -1,8 +1,10 @@
 // Driving the page as a user does: keys, clicks, and what the page shows.
 import assert from "node:assert/strict";
 
-export async function openPage(context, url, { width = 1024, height = 768 } = {}) {
+export async function openPage(context, url, { width = 1024, height = 768, before } = {}) {
   const page = await context.newPage();
+  polled(page);
+  if (before !== undefined) await before(page);
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => {
@@ -12,6 +14,14 @@ export async function openPage(context, url, { width = 1024, height = 768 } = {}
   await page.setViewport({ width, height });
   await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 20000 });
+  return page;
+}
+
+// Waiting by a timer rather than by animation frames, which a page in the
+// background does not get.
+export function polled(page) {
+  const wait = page.waitForFunction.bind(page);
+  page.waitForFunction = (fn, options = {}, ...args) => wait(fn, { polling: 50, ...options }, ...args);
   return page;
 }
 
