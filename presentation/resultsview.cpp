@@ -39,6 +39,25 @@ ResultsPage ChooseView(ResultsView& view, ViewChoice choice)
 
 bool SwitchesOnAtMost(ViewChoice choice) { return choice == ViewChoice::DetailedOverviewItem; }
 
+void StartSeriesView(ResultsView& view)
+{
+    view.ChartShown = false;
+    view.TrialShown = false;
+    view.Page = ResultsPage::ResultsList;
+}
+
+void StartTrialView(ResultsView& view)
+{
+    view.ChartShown = false;
+    view.TrialShown = true;
+}
+
+void StartModelChoiceView(ResultsView& view)
+{
+    view.TrialShown = false;
+    view.ChartShown = false;
+}
+
 ResultsPage ViewAfterBatch(ResultsView& view)
 {
     view.ChartShown = view.Page == ResultsPage::BarChart;

@@ -41,6 +41,14 @@ ResultsPage ChooseView(ResultsView& view, ViewChoice choice);
 // DetailedOverviewShown).
 bool SwitchesOnAtMost(ViewChoice choice);
 
+// A new series, drawn or typed, is first shown as the results list, with
+// the chart and the trial off the page.
+void StartSeriesView(ResultsView& view);
+// A trial run takes the page (its picture or its text), the chart off.
+void StartTrialView(ResultsView& view);
+// A model choice empties the page before its dialog asks, whatever comes.
+void StartModelChoiceView(ResultsView& view);
+
 // After a batch: the view the page names is rebuilt; the bar chart sets
 // ChartShown again, every other view clears it. Returns the view to build.
 ResultsPage ViewAfterBatch(ResultsView& view);

@@ -449,8 +449,7 @@ void ResultsWindow::ChooseModel(ModelKind kind)
     if (!KeepTypedWork())
         return;
     LessonNoticeHold hold(lesson);
-    m_view.TrialShown = false;
-    m_view.ChartShown = false;
+    StartModelChoiceView(m_view);
     m_pageLines.clear();
     modelLabel->clear();
     RefreshViewFor(kind);

@@ -75,11 +75,8 @@ void ResultsWindow::Run(RunCommand command)
     const RunBatchPlan plan = PlanOf(command, count, lesson.CurrentSeries());
     if (!plan.Runs)
         return;
-    if (plan.StartsOnResultsList) {
-        m_view.ChartShown = false;
-        m_view.TrialShown = false;
-        m_view.Page = ResultsPage::ResultsList;
-    }
+    if (plan.StartsOnResultsList)
+        StartSeriesView(m_view);
     if (plan.EmptiesSeries) {
         lesson.EmptySeries();
         m_pageLines.clear();
@@ -104,8 +101,7 @@ void ResultsWindow::TrialRun()
     if (!model.Chosen())
         return;
     m_parts.commands.Apply(CommandRow::TrialRun);
-    m_view.ChartShown = false;
-    m_view.TrialShown = true;
+    StartTrialView(m_view);
     const TrialResult trial = RunTrial(model, lesson.RandomSource());
     m_pageLines = TrialLines(trial, ModelDescriptionLines(model));
     lesson.ShowTrial(trial);
@@ -130,9 +126,7 @@ void ResultsWindow::EnterOwnResults()
         return;
 
     LessonNoticeHold hold(lesson);
-    m_view.TrialShown = false;
-    m_view.ChartShown = false;
-    m_view.Page = ResultsPage::ResultsList;
+    StartSeriesView(m_view);
     lesson.TypeSeries(dialog.Outcomes());
     ShowFinishedBatch();
     for (CommandRow row : RowsForSeriesOnShow(lesson.CurrentSeries()))

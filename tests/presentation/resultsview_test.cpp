@@ -83,6 +83,26 @@ TEST(ViewChoices, OnlyTheDetailedOverviewSwitchesOnAtMost)
     EXPECT_TRUE(atMost);
 }
 
+// What a new series, a trial and a model choice keep of the view: the
+// overview's detail and the results flag stay for the next view command.
+TEST(StartViews, TakeTheChartOffAndKeepTheChoicesMade)
+{
+    ResultsView series = EveryFlag();
+    StartSeriesView(series);
+    EXPECT_EQ(series.Page, P::ResultsList);
+    EXPECT_EQ(FlagsOf(series), "results detailed");
+
+    ResultsView trial = NoFlag();
+    StartTrialView(trial);
+    EXPECT_EQ(trial.Page, P::BarChart);
+    EXPECT_EQ(FlagsOf(trial), "trial ");
+
+    ResultsView choice = EveryFlag();
+    StartModelChoiceView(choice);
+    EXPECT_EQ(choice.Page, P::Overview);
+    EXPECT_EQ(FlagsOf(choice), "results detailed");
+}
+
 TEST(ViewAfterBatch, RebuildsThePageAndOnlyTheBarChartKeepsTheChart)
 {
     for (ResultsPage page : {P::None, P::ResultsList, P::Overview, P::BarChart}) {
