@@ -80,8 +80,8 @@ void ResultsWindow::Run(RunCommand command)
     if (plan.EmptiesSeries) {
         lesson.EmptySeries();
         m_pageLines.clear();
-        if (plan.StartsOnResultsList)
-            ShowModelLabel();
+        // A typed series replaced takes its mark off the label.
+        ShowModelLabel();
         RefreshView();
     }
     RunBatchWithProgress(plan.Count);
