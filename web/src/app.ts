@@ -3,9 +3,21 @@
 import { AtMostDialog } from "./atmost";
 import { CommandSwitches } from "./commands";
 import { canvasMeasure, loadCore, SwitchableMeasure } from "./core";
-import type { Lesson, LessonChange, ModelKind, ModelValue, OpenResult, TextMeasure, ZorvelModule } from "./core";
+import type {
+  Lesson,
+  LessonChange,
+  ModelKind,
+  ModelValue,
+  OpenResult,
+  ResultsViewState,
+  RunCommand,
+  TextMeasure,
+  ViewChoice,
+  ZorvelModule,
+} from "./core";
 import { CountDialog } from "./countdialog";
-import { announce, byId, messageBox, showDialog } from "./dom";
+import { announce, askToSave, byId, messageBox, showDialog } from "./dom";
+import { OwnResultsDialog } from "./ownresults";
 import { HeadingDialog } from "./headingdialog";
 import { LessonFiles } from "./lessonfiles";
 import { closeMenus, openMenu, setUpMenus } from "./menus";
@@ -20,7 +32,8 @@ interface TestHooks {
   drawingJson(): string;
   pageLines(): string[];
   textPageLines(lines: string[]): string[];
-  view(): { page: string; detailedOverview: boolean; chartShown: boolean; trialShown: boolean };
+  view(): ResultsViewState;
+  lastCopy(): string[];
   openText(text: string, name: string): Promise<boolean>;
   saveText(): string;
   exportCsv(kind: "series" | "frequencyTable"): number[];
@@ -47,7 +60,7 @@ class MainWindow {
   private readonly results: ResultsView;
   private readonly modelDialog: ModelDialog;
   private readonly countDialog: CountDialog;
-  private readonly batch = new BatchRunner();
+  private readonly batch: BatchRunner;
   private readonly heading: HeadingDialog;
   private readonly atMost: AtMostDialog;
   private readonly files: LessonFiles;
@@ -57,15 +70,19 @@ class MainWindow {
   private unsaved = false;
   private busy = false;
   private batchesDone = 0;
+  private lastCopy: string[] = [];
+  private readonly ownResults: OwnResultsDialog;
 
   constructor(private readonly core: ZorvelModule) {
     this.lesson = new core.Lesson(core.seedFromClock());
+    this.batch = new BatchRunner(core);
     this.measure = new SwitchableMeasure(canvasMeasure());
     this.commands = new CommandSwitches(core);
     this.results = new ResultsView(core, () => this.lesson, this.measure);
     this.modelDialog = new ModelDialog(core);
     this.countDialog = new CountDialog(core);
     this.heading = new HeadingDialog(() => this.lesson);
+    this.ownResults = new OwnResultsDialog(() => this.lesson, () => this.keepTypedWork());
     this.atMost = new AtMostDialog(core, () => this.lesson, (lines) => this.results.appendLines(lines));
     this.files = new LessonFiles({
       lesson: () => this.lesson,
@@ -154,7 +171,6 @@ class MainWindow {
   }
 
   private async run(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
-    const view = this.results.view;
     switch (action) {
       case "open":
         this.files.choose();
@@ -174,6 +190,12 @@ class MainWindow {
       case "heading":
         await this.heading.open();
         break;
+      case "copy":
+      case "copyOverview":
+      case "copyResults":
+      case "copyChart":
+        await this.copy(action);
+        break;
       case "model1":
       case "model2":
       case "model3":
@@ -186,50 +208,31 @@ class MainWindow {
         await this.showModelDescription();
         break;
       case "trialRun":
-        this.trialRun();
+        await this.trialRun();
         break;
       case "newRun":
-        view.chartShown = false;
-        await this.newRun();
-        break;
       case "continue":
-        view.chartShown = false;
-        await this.continueRun();
-        break;
       case "repeat":
-        view.chartShown = false;
-        await this.repeatRun();
+        this.results.view = { ...this.results.view, chartShown: false };
+        await this.runCommand(action);
+        break;
+      case "ownResults":
+        await this.enterOwnResults();
         break;
       case "overviews":
         if (button !== undefined) openMenu(byId("overviewMenu"), true);
         break;
       case "overview":
-        if (fromToolbar) {
-          this.results.trialShown = false;
-          view.detailedOverview = false;
-        }
-        view.chartShown = false;
-        this.results.resultsShown = false;
-        this.results.buildOverview();
+        this.chooseView(fromToolbar ? "overviewItem" : "overviewMenuItem");
         break;
       case "detailedOverview":
-        this.results.trialShown = false;
-        view.detailedOverview = true;
-        view.chartShown = false;
-        this.results.resultsShown = false;
-        this.commands.set("atMostAtLeast", true);
-        this.results.buildOverview();
+        this.chooseView("detailedOverviewItem");
         break;
       case "results":
-        if (fromToolbar) this.results.trialShown = false;
-        view.chartShown = false;
-        this.results.resultsShown = true;
-        this.results.buildResultsList();
+        this.chooseView(fromToolbar ? "resultsButton" : "resultsMenuItem");
         break;
       case "barChart":
-        if (fromToolbar) this.results.trialShown = false;
-        view.chartShown = true;
-        this.results.buildBarChart();
+        this.chooseView(fromToolbar ? "barChartButton" : "barChartMenuItem");
         byId("picture").focus();
         break;
       case "atMost":
@@ -244,17 +247,37 @@ class MainWindow {
     }
   }
 
+  private chooseView(choice: ViewChoice): void {
+    if (this.core.switchesOnAtMost(choice)) this.commands.apply("detailedOverviewShown");
+    this.results.choose(choice);
+  }
+
   private openGuide(): void {
     window.open("Zorvel123.html", "_blank", "noopener");
   }
 
+  // Unsaved typed outcomes are only replaced once the user has said so.
+  private async keepTypedWork(): Promise<boolean> {
+    if (!this.lesson.typedSeriesUnsaved()) return true;
+    const question = this.core.keepTypedWorkQuestion();
+    switch (await askToSave(question.text, question.caption)) {
+      case "save":
+        return this.files.save();
+      case "discard":
+        return true;
+      case "cancel":
+        return false;
+    }
+  }
+
   private async chooseModel(kind: ModelKind): Promise<void> {
-    this.results.trialShown = false;
-    this.results.view.chartShown = false;
+    if (!(await this.keepTypedWork())) return;
+    // A model choice starts from an empty page without chart or trial.
+    this.results.view = { ...this.results.view, chartShown: false, trialShown: false };
     this.results.clear();
     this.modelLabel.textContent = "";
     this.results.blank();
-    const model = await this.modelDialog.ask(kind, kind === 1);
+    const model = await this.modelDialog.ask(kind, this.core.hasDrawCount(kind));
     this.commands.set("editMenu", false);
     // A cancelled choice keeps the lesson's model.
     if (model !== null) {
@@ -283,50 +306,36 @@ class MainWindow {
       this.commands.thaw();
     }
     if (recorded > 0) {
-      this.results.trialShown = false;
+      this.results.view = { ...this.results.view, trialShown: false };
       this.results.showFinishedBatch();
       announce(`${this.lesson.seriesSize()} eksperimenter`);
     }
     this.batchesDone += 1;
   }
 
-  private async newRun(): Promise<void> {
-    const count = await this.countDialog.ask(this.lesson.countLimit("newRun"));
-    // Without a count the series, the page and the commands stay as they were.
-    if (count === null) return;
-    const view = this.results.view;
-    view.chartShown = false;
-    this.results.trialShown = false;
-    view.page = "resultsList";
-    this.lesson.emptySeries();
-    this.results.clear();
-    this.showModelLabel();
-    this.results.refresh();
-    await this.runBatch(count);
-    this.commands.apply("newRunWithCount");
+  // "Ny kørsel", "Fortsæt" and "Gentag", step by step as the core plans them.
+  private async runCommand(command: RunCommand): Promise<void> {
+    const start = this.lesson.runStart(command);
+    if (start.refused || (start.asksToKeepTypedWork && !(await this.keepTypedWork()))) return;
+    if (start.clearsTrialAtOnce) this.results.view = { ...this.results.view, trialShown: false };
+    const count = start.ask !== null ? await this.countDialog.ask(start.limit) : null;
+    const plan = this.lesson.runPlan(command, count);
+    if (!plan.runs) return;
+    if (plan.startsOnResultsList)
+      this.results.view = { ...this.results.view, chartShown: false, trialShown: false, page: "resultsList" };
+    if (plan.emptiesSeries) {
+      this.lesson.emptySeries();
+      this.results.clear();
+      if (plan.startsOnResultsList) this.showModelLabel();
+      this.results.refresh();
+    }
+    await this.runBatch(plan.count);
+    for (const row of this.lesson.rowsAfterBatch(command)) this.commands.apply(row);
   }
 
-  private async continueRun(): Promise<void> {
-    // Drawn outcomes never join the class's own.
-    if (this.lesson.typed()) return;
-    this.results.trialShown = false;
-    const count = await this.countDialog.ask(this.lesson.countLimit("continue"));
-    await this.runBatch(count ?? 0);
-    // A cancelled batch short of a full series leaves "Fortsæt" on.
-    if (this.lesson.seriesFull()) this.commands.apply("continueReaching2000");
-  }
-
-  private async repeatRun(): Promise<void> {
-    if (this.lesson.typed()) return;
-    const count = this.lesson.seriesSize();
-    this.results.trialShown = false;
-    this.lesson.emptySeries();
-    this.results.clear();
-    this.results.refresh();
-    await this.runBatch(count);
-  }
-
-  private trialRun(): void {
+  private async trialRun(): Promise<void> {
+    // A trial takes the typed series off the page for good.
+    if (this.lesson.model().kind !== 0 && !(await this.keepTypedWork())) return;
     this.commands.set("editMenu", false);
     if (this.lesson.model().kind === 0) return;
     this.commands.apply("trialRun");
@@ -336,25 +345,59 @@ class MainWindow {
     if (this.results.onDrawingPage) byId("picture").focus();
   }
 
+  private async enterOwnResults(): Promise<void> {
+    const model = this.lesson.model();
+    const outcomes = await this.ownResults.ask(this.core.modelQuestion(model.kind) + model.code);
+    if (outcomes === null) return;
+    this.results.view = { ...this.results.view, chartShown: false, trialShown: false, page: "resultsList" };
+    this.lesson.typeSeries(outcomes);
+    this.results.showFinishedBatch();
+    for (const row of this.lesson.rowsForSeriesOnShow()) this.commands.apply(row);
+    this.showModelLabel();
+  }
+
+  // The desktop's copies: the view's lines as text and as formatted text,
+  // the chart as a picture.
+  private async copy(action: string): Promise<void> {
+    const results = this.results;
+    let lines: string[] | null = null;
+    switch (action) {
+      case "copyOverview":
+        lines = this.lesson.clipboardLines(this.lesson.overviewLines(results.view.detailedOverview), true);
+        break;
+      case "copyResults":
+        lines = this.lesson.clipboardLines(this.lesson.resultsListLines(), true);
+        break;
+      case "copyChart":
+        break;
+      default:
+        if (!results.onDrawingPage) lines = this.lesson.clipboardLines(results.pageLines, false);
+    }
+    try {
+      if (lines === null) {
+        const picture = await new Promise<Blob | null>((resolve) => results.surface.canvas.toBlob(resolve, "image/png"));
+        if (picture === null) return;
+        await navigator.clipboard.write([new ClipboardItem({ "image/png": picture })]);
+      } else {
+        const html = new Blob([this.core.clipboardHtml(lines)], { type: "text/html" });
+        const plain = new Blob([this.core.clipboardPlainText(lines)], { type: "text/plain" });
+        await navigator.clipboard.write([new ClipboardItem({ "text/html": html, "text/plain": plain })]);
+      }
+      this.lastCopy = lines ?? [];
+      announce("Kopieret til klippebordet.");
+    } catch (error) {
+      await messageBox(`Klippebordet kunne ikke bruges.\n${String(error)}`, "Zorvel");
+    }
+  }
+
   private opened(result: OpenResult): void {
     const results = this.results;
-    const view = results.view;
-    results.trialShown = false;
-    view.detailedOverview = result.view.detailedOverview;
-    view.page = result.view.page === "none" ? "resultsList" : result.view.page;
-    results.resultsShown = view.page === "resultsList";
-    view.chartShown = false;
+    results.view = this.core.viewOfOpenedLesson(result.view);
     results.clear();
     this.commands.apply("validModel");
-    if (this.lesson.hasSeries()) {
-      results.showFinishedBatch();
-      this.commands.apply("newRunWithCount");
-      if (view.page === "overview" && view.detailedOverview) this.commands.set("atMostAtLeast", true);
-      if (this.lesson.seriesFull()) this.commands.apply("continueReaching2000");
-      if (this.lesson.typed()) this.commands.apply("typedSeriesShown");
-    } else {
-      results.refresh();
-    }
+    if (this.lesson.hasSeries()) results.showFinishedBatch();
+    else results.refresh();
+    for (const row of this.lesson.rowsForOpenedLesson(results.view)) this.commands.apply(row);
     this.showModelLabel();
     this.modelDialog.showModel(this.lesson.model());
     this.heading.follow();
@@ -370,7 +413,7 @@ class MainWindow {
     const page = byId("printPage");
     const picture = byId<HTMLImageElement>("printPicture");
     const onDrawing = this.results.onDrawingPage;
-    page.textContent = this.lesson.printLines(this.results.pageLines, { ...this.results.view }, this.results.trialShown).join("\n");
+    page.textContent = this.lesson.printLines(this.results.pageLines, this.results.view, this.results.view.trialShown).join("\n");
     picture.hidden = !onDrawing;
     if (onDrawing) picture.src = this.results.surface.canvas.toDataURL("image/png");
   }
@@ -389,7 +432,8 @@ class MainWindow {
       drawingJson: () => this.results.lastDrawingJson(),
       pageLines: () => [...this.results.pageLines],
       textPageLines: (lines) => this.core.textPageLines(lines),
-      view: () => ({ ...this.results.view, trialShown: this.results.trialShown }),
+      view: () => ({ ...this.results.view }),
+      lastCopy: () => [...this.lastCopy],
       openText: (text, name) => this.files.openFile(new File([text], name)),
       saveText: () => this.lesson.save({ ...this.results.view }),
       exportCsv: (kind) => [...this.lesson.exportCsv(kind)],

@@ -3,10 +3,6 @@
 import type { Lesson, ZorvelModule } from "./core";
 import { byId, filterKeys, messageBox } from "./dom";
 
-// The desktop's label before each result (presentation/atmost.cpp); not yet
-// exported by the module.
-const ResultLabel = "Resultatet: ";
-
 export class AtMostDialog {
   private readonly dialog = byId<HTMLDialogElement>("atMostDialog");
   private readonly field = byId<HTMLInputElement>("atMostField");
@@ -14,12 +10,14 @@ export class AtMostDialog {
   private readonly atLeastLine = byId("atLeastLine");
   private atMostText = "";
   private atLeastText = "";
+  private readonly resultLabel: string;
 
   constructor(
     core: ZorvelModule,
     private readonly lesson: () => Lesson,
     private readonly appendLines: (lines: string[]) => void,
   ) {
+    this.resultLabel = core.atMostResultLabel();
     filterKeys(this.field, (ch) => core.digitKeyAllowed(ch));
     this.field.addEventListener("keydown", (e) => {
       if (e.key !== "Enter") return;
@@ -31,8 +29,8 @@ export class AtMostDialog {
   }
 
   private show(): void {
-    this.atMostLine.textContent = ResultLabel + this.atMostText;
-    this.atLeastLine.textContent = ResultLabel + this.atLeastText;
+    this.atMostLine.textContent = this.resultLabel + this.atMostText;
+    this.atLeastLine.textContent = this.resultLabel + this.atLeastText;
   }
 
   async open(): Promise<void> {

@@ -3,11 +3,6 @@
 import type { ZorvelModule } from "./core";
 import { byId, filterKeys, messageBox } from "./dom";
 
-// The desktop's refusal of a count outside the limit (shell/numtext.cpp);
-// the module does not export it yet.
-const OutOfRangeText = " Tallet er ikke indenfor grænserne. ";
-const OutOfRangeCaption = "Fejl i antal eksperimenter";
-
 export class CountDialog {
   private readonly dialog = byId<HTMLDialogElement>("countDialog");
   private readonly field = byId<HTMLInputElement>("countField");
@@ -40,7 +35,7 @@ export class CountDialog {
   ask(limit: number): Promise<number | null> {
     this.limit = limit;
     this.count = null;
-    this.label.textContent = `Antal eksperimenter (max: ${limit}):`;
+    this.label.textContent = this.core.countLabel(limit);
     this.field.value = "";
     this.ok.disabled = true;
     return new Promise((resolve) => {
@@ -67,7 +62,8 @@ export class CountDialog {
     }
     this.ok.disabled = true;
     this.field.value = "";
-    await messageBox(OutOfRangeText, OutOfRangeCaption);
+    const refusal = this.core.countRefusal();
+    await messageBox(refusal.text, refusal.caption);
     this.field.focus();
   }
 }

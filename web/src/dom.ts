@@ -58,3 +58,14 @@ export function filterKeys(field: HTMLInputElement, allowed: (ch: string) => boo
     }
   });
 }
+
+export type SaveChoice = "save" | "discard" | "cancel";
+
+// "Gem", "Kassér" or "Fortryd" (also Esc) before unsaved work is replaced.
+export async function askToSave(text: string, caption: string): Promise<SaveChoice> {
+  const dialog = byId<HTMLDialogElement>("saveQuestionDialog");
+  byId("saveQuestionCaption").textContent = caption;
+  byId("saveQuestionText").textContent = text;
+  const answer = await showDialog(dialog, byId("saveQuestionSave"));
+  return answer === "save" || answer === "discard" ? answer : "cancel";
+}

@@ -157,7 +157,7 @@ export class ModelDialog {
     this.warningTimer = null;
     // The fields may say otherwise by now, and a closed dialog warns no more.
     if (!this.dialog.open || !this.drawsMoreThanTheBox()) return;
-    await messageBox(this.core.tooManyWarning(), "Bemærk");
+    await messageBox(this.core.tooManyWarning(), this.core.tooManyWarningCaption());
     this.holdWarning = true;
     await this.check(false);
     this.holdWarning = false;

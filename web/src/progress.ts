@@ -1,7 +1,7 @@
 // The progress window of a batch ("Ventetid:") and the worker that runs it.
 // A cancel keeps the experiments drawn so far, as on the desktop.
 import type { FromWorker, ToWorker } from "./batchprotocol";
-import type { Lesson } from "./core";
+import type { Lesson, ZorvelModule } from "./core";
 import { byId } from "./dom";
 
 function makeWorker(): Worker {
@@ -23,7 +23,7 @@ export class BatchRunner {
   private readonly text = byId("progressText");
   private running = false;
 
-  constructor() {
+  constructor(private readonly core: ZorvelModule) {
     this.dialog.addEventListener("cancel", (event) => {
       event.preventDefault();
       this.cancel();
@@ -89,7 +89,7 @@ export class BatchRunner {
           if (message.type === "chunk") {
             lesson.recordOutcomes(message.outcomes, message.generatorState);
             recorded = message.done;
-            this.setGauge(Math.floor((message.done * 100) / count));
+            this.setGauge(this.core.gaugePercent(message.done, count));
           } else if (message.type === "finished") {
             resolve(message.done);
           }

@@ -2,13 +2,12 @@
 // its drawing page (bar chart, trial picture), with the view flags the
 // printouts and lesson files read. The lines and drawings come from the core.
 import { ChartSurface, replay } from "./barchart";
-import type { DisplayListCanvas, Lesson, LessonView, TextMeasure, ZorvelModule } from "./core";
+import type { DisplayListCanvas, Lesson, ResultsPage, ResultsViewState, TextMeasure, ViewChoice, ZorvelModule } from "./core";
 import { announce, byId } from "./dom";
 
 export class ResultsView {
-  readonly view: LessonView = { page: "none", detailedOverview: false, chartShown: false };
-  trialShown = false;
-  resultsShown = true;
+  // Changed only by the core's view rules.
+  view: ResultsViewState = { page: "none", detailedOverview: false, chartShown: false, trialShown: false, resultsShown: true };
   pageLines: string[] = [];
   private readonly textPage = byId<HTMLPreElement>("textPage");
   private readonly drawingPage = byId("drawingPage");
@@ -39,6 +38,29 @@ export class ResultsView {
 
   chartOnShow(): boolean {
     return this.view.chartShown && !this.drawingPage.hidden;
+  }
+
+  // A view command: the core says which flags it sets and what to build.
+  choose(choice: ViewChoice): void {
+    const change = this.core.chooseView(this.view, choice);
+    this.view = change.view;
+    this.build(change.build);
+  }
+
+  build(page: ResultsPage): void {
+    switch (page) {
+      case "resultsList":
+        this.buildResultsList();
+        break;
+      case "overview":
+        this.buildOverview();
+        break;
+      case "barChart":
+        this.buildBarChart();
+        break;
+      case "none":
+        break;
+    }
   }
 
   get onDrawingPage(): boolean {
@@ -73,21 +95,9 @@ export class ResultsView {
 
   // A batch ended: the page named by the view is built again.
   showFinishedBatch(): void {
-    this.view.chartShown = false;
-    switch (this.view.page) {
-      case "resultsList":
-        this.buildResultsList();
-        break;
-      case "overview":
-        this.buildOverview();
-        break;
-      case "barChart":
-        this.view.chartShown = true;
-        this.buildBarChart();
-        break;
-      case "none":
-        break;
-    }
+    const change = this.core.viewAfterBatch(this.view);
+    this.view = change.view;
+    this.build(change.build);
   }
 
   appendLines(lines: string[]): void {
@@ -97,21 +107,20 @@ export class ResultsView {
   }
 
   showTrial(lines: string[]): void {
-    this.view.chartShown = false;
-    this.trialShown = true;
+    this.view = { ...this.view, chartShown: false, trialShown: true };
     this.pageLines = lines;
     this.refresh();
   }
 
-  private trialShowsPicture(): boolean {
-    return this.trialShown && this.lesson().lastTrial().balls.length > 0;
-  }
-
   refresh(): void {
-    if (this.lesson().model().kind === 0) return;
-    if (this.view.chartShown || this.trialShowsPicture()) {
-      this.showDrawingPage();
-      return;
+    switch (this.core.pageShown(this.view, this.lesson().model().kind)) {
+      case "none":
+        return;
+      case "drawing":
+        this.showDrawingPage();
+        return;
+      case "text":
+        break;
     }
     this.drawingPage.hidden = true;
     this.textPage.hidden = false;
@@ -136,7 +145,7 @@ export class ResultsView {
       const { width, height } = this.surface.begin();
       this.chartCanvas.clear();
       const lesson = this.lesson();
-      if (this.trialShowsPicture()) {
+      if (this.core.showsTrialPicture(this.view, lesson.model().kind)) {
         lesson.drawTrialPicture(this.chartCanvas, width, height);
         this.surface.canvas.setAttribute("aria-label", "Prøvekørsel");
       } else {
