@@ -24,6 +24,7 @@
 #include "presentation/textviews.h"
 #include "shell/numtext.h"
 #include "simulation/batch.h"
+#include "statistics/statquery.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -202,6 +203,45 @@ bool WriteDamagedCase(const std::string& folder, const std::string& name, const 
     return WriteFile(folder + "/" + name + ".json", j.dump(1));
 }
 
+// Typed numbers of the statistics window, the edges of the doubles among
+// them: the WebAssembly build's standard library reads them another way.
+bool WriteQueryNumbers(const std::string& folder, Json& index)
+{
+    const char* const texts[] = {"0.1",
+                                 "123.456",
+                                 ".5",
+                                 "5.",
+                                 "-0",
+                                 "+2.5",
+                                 " 7",
+                                 "00012.5000",
+                                 "1E-5",
+                                 "0.30000000000000004",
+                                 "9007199254740993",
+                                 "123456789012345678901234567890",
+                                 "1e400",
+                                 "-1e400",
+                                 "1e-400",
+                                 "4.9e-324",
+                                 "1e-310",
+                                 "2.2250738585072014e-308",
+                                 "1.7976931348623157e308",
+                                 "1.7976931348623159e308",
+                                 ".",
+                                 "1e",
+                                 "1.2.3",
+                                 "",
+                                 "1,5"};
+    Json readings = Json::array();
+    for (const char* text : texts) {
+        double value = 0;
+        const bool ok = ReadQueryNumber(text, value);
+        readings.push_back({{"text", text}, {"ok", ok}, {"value", ok ? value : 0.0}});
+    }
+    index["queryNumbers"] = "query-numbers.json";
+    return WriteFile(folder + "/query-numbers.json", readings.dump(1));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -280,6 +320,8 @@ int main(int argc, char** argv)
     const std::string whole = WriteLessonFile(lesson.Content());
     if (!WriteDamagedCase(folder, "damaged-outcome", impossible, index)
         || !WriteDamagedCase(folder, "damaged-cut-short", whole.substr(0, whole.size() / 2), index))
+        return 1;
+    if (!WriteQueryNumbers(folder, index))
         return 1;
     return WriteFile(folder + "/index.json", index.dump(1)) ? 0 : 1;
 }

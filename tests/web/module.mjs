@@ -167,6 +167,19 @@ try {
       check(`${c.name} (chunks of ${chunks.join(", ")})`, compareCase(c, shown[c.name]));
     }
   }
+  const readings = JSON.parse(readFileSync(join(expectedDir, index.queryNumbers), "utf8"));
+  const read = await page.evaluate(async (texts) => {
+    const z = await createZorvel();
+    // The page's values come back as JSON, which has no -0: its sign comes apart.
+    return texts.map((t) => {
+      const r = z.readQueryNumber(t);
+      return { ...r, negativeZero: Object.is(r.value, -0) };
+    });
+  }, readings.map((r) => r.text));
+  check("typed numbers of the statistics window read as the core reads them", readings.flatMap((want, i) =>
+    read[i].ok === want.ok && read[i].value === want.value && read[i].negativeZero === Object.is(want.value, -0)
+      ? []
+      : [`"${want.text}": module ${JSON.stringify(read[i])}, core ${JSON.stringify(want)}`]));
   check("no error in the page", errors);
 
   // The one-file build from a folder, as from a USB stick: no server at all.

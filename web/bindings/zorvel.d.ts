@@ -432,6 +432,10 @@ export interface ZorvelModule {
   pageShown(view: ResultsViewState, kind: ModelKind): PageKind;
   showsTrialPicture(view: ResultsViewState, kind: ModelKind): boolean;
 
+  // A number typed into the statistics window's fields (a limit or a share),
+  // read as the desktop reads it; value is 0 when not ok.
+  readQueryNumber(text: string): { ok: boolean; value: number };
+
   // What the text page shows of a view's lines.
   textPageLines(lines: string[]): string[];
   // The clipboard's two forms of a copy's lines.
