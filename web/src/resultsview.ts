@@ -12,7 +12,7 @@ export class ResultsView {
   private readonly textPage = byId<HTMLPreElement>("textPage");
   private readonly drawingPage = byId("drawingPage");
   readonly surface: ChartSurface;
-  private readonly chartCanvas: DisplayListCanvas;
+  private chartCanvas: DisplayListCanvas;
   private readonly markerCanvas: DisplayListCanvas;
   private drawing = false;
   private lastJson = "";
@@ -22,7 +22,7 @@ export class ResultsView {
   constructor(
     private readonly core: ZorvelModule,
     private readonly lesson: () => Lesson,
-    measure: TextMeasure,
+    private readonly measure: TextMeasure,
   ) {
     this.chartCanvas = new core.DisplayListCanvas(measure);
     this.markerCanvas = new core.DisplayListCanvas(measure);
@@ -143,7 +143,10 @@ export class ResultsView {
       this.textPage.hidden = true;
       this.drawingPage.hidden = false;
       const { width, height } = this.surface.begin();
-      this.chartCanvas.clear();
+      // A fresh canvas for every drawing, so no pen or font of the last one
+      // carries over into this one.
+      this.chartCanvas.delete();
+      this.chartCanvas = new this.core.DisplayListCanvas(this.measure);
       const lesson = this.lesson();
       if (this.core.showsTrialPicture(this.view, lesson.model().kind)) {
         lesson.drawTrialPicture(this.chartCanvas, width, height);
