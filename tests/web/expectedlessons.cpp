@@ -24,6 +24,7 @@
 #include "presentation/textviews.h"
 #include "shell/numtext.h"
 #include "simulation/batch.h"
+#include "simulation/trial.h"
 #include "statistics/statquery.h"
 
 using Json = nlohmann::ordered_json;
@@ -109,10 +110,15 @@ bool WriteFile(const std::string& path, const std::string& bytes)
     return true;
 }
 
+DisplayListCanvas FixedMetricsCanvas()
+{
+    return DisplayListCanvas([](const std::string& text, const CanvasFont&) { return CharWidth * Utf8Length(text); },
+                             [](const std::string&, const CanvasFont&) { return TextHeight; });
+}
+
 Json ChartJson(const Lesson& lesson)
 {
-    DisplayListCanvas canvas([](const std::string& text, const CanvasFont&) { return CharWidth * Utf8Length(text); },
-                             [](const std::string&, const CanvasFont&) { return TextHeight; });
+    DisplayListCanvas canvas = FixedMetricsCanvas();
     BarMarker marker;
     DrawBarChartPage(canvas, lesson, marker, ChartWidth, ChartHeight);
     return {{"width", ChartWidth},
@@ -175,6 +181,18 @@ bool WriteCase(const std::string& folder, const LessonCase& c, Json& index)
     j["openedRows"] = Json::array();
     for (CommandRow row : RowsForOpenedLesson(opened.HasSeries() ? &opened.CurrentSeries() : nullptr, shown))
         j["openedRows"].push_back(RowName(row));
+    // A trial run right after opening draws from the file's generator state.
+    if (opened.CurrentModel().Chosen()) {
+        Lesson trial;
+        trial.Open(*ReadLessonFile(WriteLessonFile(content)).Content);
+        trial.ShowTrial(RunTrial(trial.CurrentModel(), trial.RandomSource()));
+        j["trial"] = {{"lines", TrialLines(trial.LastTrial(), ModelDescriptionLines(trial.CurrentModel()))}};
+        if (TrialShowsBalls(trial.CurrentModel().Kind)) {
+            DisplayListCanvas canvas = FixedMetricsCanvas();
+            DrawTrialPage(canvas, trial, ChartWidth, ChartHeight);
+            j["trial"]["picture"] = Json::parse(DisplayListJson(canvas.Operations()));
+        }
+    }
     if (opened.HasSeries() && !opened.CurrentSeries().Typed()
         && opened.CurrentSeries().Size() + ContinueCount <= MaxRuns) {
         RunBatch(opened, ContinueCount, progress);

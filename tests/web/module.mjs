@@ -90,6 +90,19 @@ async function whatTheModuleShows(page, chunkSizes) {
           r.csvSeriesSame = JSON.stringify(Array.from(lesson.exportCsv("series"))) === JSON.stringify(decode(c.csvSeries));
           r.csvTableSame = JSON.stringify(Array.from(lesson.exportCsv("frequencyTable"))) === JSON.stringify(decode(c.csvTable));
           r.saved = lesson.save(opened.view);
+          if (c.trial) {
+            const trialLesson = new z.Lesson(0);
+            trialLesson.open(files[c.name], c.file);
+            trialLesson.runTrial();
+            r.trial = { lines: trialLesson.trialLines() };
+            if (c.trial.picture) {
+              const canvas = new z.DisplayListCanvas(measure);
+              trialLesson.drawTrialPicture(canvas, c.barChart.width, c.barChart.height);
+              r.trial.picture = canvas.operations();
+              canvas.delete();
+            }
+            trialLesson.delete();
+          }
           if (c.continued) {
             // "Fortsæt": chunks drawn as the worker draws them, recorded as the page records them.
             let left = c.continued.count;
@@ -146,6 +159,10 @@ function compareCase(c, r) {
   if (!r.csvSeriesSame) p.push("the series export differs from the core's bytes");
   if (!r.csvTableSame) p.push("the table export differs from the core's bytes");
   if (r.saved !== files[c.name]) p.push("saving the opened lesson does not give the file's text again");
+  if (c.trial) {
+    p.push(...firstDifference("trial lines", r.trial.lines, c.trial.lines));
+    if (c.trial.picture) p.push(...firstDifference("trial picture", r.trial.picture, c.trial.picture));
+  }
   if (c.continued) {
     p.push(...firstDifference("continued outcomes", r.continued.outcomes, c.continued.outcomes));
     p.push(...firstDifference("continued generator", r.continued.generatorState, c.continued.generatorState));
