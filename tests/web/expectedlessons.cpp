@@ -327,7 +327,8 @@ int main(int argc, char** argv)
         if (!WriteCase(folder, c, index))
             return 1;
 
-    // An outcome model 1 of (20, 6, 8) cannot give, and a file cut short.
+    // An outcome model 1 of (20, 6, 8) cannot give, a file that is not
+    // UTF-8, and one cut short.
     Lesson lesson{Generator(3)};
     lesson.ChooseModel(cases.front().CurrentModel);
     NoProgress progress;
@@ -336,7 +337,11 @@ int main(int argc, char** argv)
     content.Outcomes[4] = 9;
     const std::string impossible = WriteLessonFile(content);
     const std::string whole = WriteLessonFile(lesson.Content());
+    // A heading written by a program that is not UTF-8: Latin-1 "ÆØÅ".
+    std::string notUtf8 = whole;
+    notUtf8.insert(notUtf8.find("\"heading\": \"") + 12, "\xC6\xD8\xC5");
     if (!WriteDamagedCase(folder, "damaged-outcome", impossible, index)
+        || !WriteDamagedCase(folder, "damaged-not-utf8", notUtf8, index)
         || !WriteDamagedCase(folder, "damaged-cut-short", whole.substr(0, whole.size() / 2), index))
         return 1;
     if (!WriteQueryNumbers(folder, index))

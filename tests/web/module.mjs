@@ -24,6 +24,8 @@ const puppeteer = require("puppeteer-core");
 const index = JSON.parse(readFileSync(join(expectedDir, "index.json"), "utf8"));
 const cases = index.cases.map((name) => JSON.parse(readFileSync(join(expectedDir, `${name}.json`), "utf8")));
 const files = Object.fromEntries(cases.map((c) => [c.name, readFileSync(join(expectedDir, c.file), "utf8")]));
+// The bytes as a page reads them from a chosen or dropped file.
+const bytes = Object.fromEntries(cases.map((c) => [c.name, Array.from(readFileSync(join(expectedDir, c.file)))]));
 
 const server = createServer((req, res) => {
   const name = new URL(req.url, "http://x").pathname.slice(1);
@@ -64,14 +66,14 @@ function check(name, problems) {
 // In the page: opens each case's file and reports what the bindings give.
 async function whatTheModuleShows(page, chunkSizes) {
   return page.evaluate(
-    async (cases, files, metrics, chunkSizes) => {
+    async (cases, files, bytes, metrics, chunkSizes) => {
       const z = await createZorvel();
       const measure = { width: (t) => metrics.charWidth * [...t].length, height: () => metrics.height };
       const decode = (b64) => Array.from(atob(b64), (ch) => ch.charCodeAt(0));
       const out = {};
       for (const c of cases) {
         const lesson = new z.Lesson(0);
-        const opened = lesson.open(files[c.name], c.file);
+        const opened = lesson.openBytes(new Uint8Array(bytes[c.name]), c.file);
         const r = { ok: opened.ok, openMessage: opened.message };
         if (opened.ok) {
           r.view = opened.view;
@@ -91,6 +93,7 @@ async function whatTheModuleShows(page, chunkSizes) {
           r.csvTableSame = JSON.stringify(Array.from(lesson.exportCsv("frequencyTable"))) === JSON.stringify(decode(c.csvTable));
           r.saved = lesson.save(opened.view);
           if (c.trial) {
+            // Opened from the text this time: the trial then shows the same model.
             const trialLesson = new z.Lesson(0);
             trialLesson.open(files[c.name], c.file);
             trialLesson.runTrial();
@@ -127,7 +130,7 @@ async function whatTheModuleShows(page, chunkSizes) {
       }
       return out;
     },
-    cases, files, index.textMetrics, chunkSizes);
+    cases, files, bytes, index.textMetrics, chunkSizes);
 }
 
 function firstDifference(what, got, want) {

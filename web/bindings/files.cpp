@@ -25,6 +25,16 @@ val TypedWorkQuestionBox()
 
 } // namespace
 
+val WebLesson::OpenBytes(val bytes, std::string fileName)
+{
+    // The bytes as the desktop reads them from the file: no decoding on the
+    // way, so a file that is not UTF-8 is refused with the same words.
+    std::string text(bytes["length"].as<size_t>(), '\0');
+    val(emscripten::typed_memory_view(text.size(), reinterpret_cast<unsigned char*>(text.data())))
+        .call<void>("set", bytes);
+    return Open(text, fileName);
+}
+
 val WebLesson::Open(std::string text, std::string fileName)
 {
     const LessonFileReading reading = ReadLessonFile(text);

@@ -61,6 +61,7 @@ public:
 
     // files.cpp
     val Open(std::string text, std::string fileName);
+    val OpenBytes(val bytes, std::string fileName);
     std::string Save(val view) const;
     val ExportCsv(std::string kind) const;
     std::string LessonFileName() const;

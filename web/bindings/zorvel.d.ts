@@ -361,6 +361,9 @@ export interface Lesson {
   // Lesson files: read from the file's text (refused: nothing changes), and
   // the text to save with the results window's view.
   open(text: string, fileName: string): OpenResult;
+  // The file's bytes as they are (from File.arrayBuffer()): a file that is
+  // not UTF-8 is refused as the desktop refuses it.
+  openBytes(bytes: Uint8Array, fileName: string): OpenResult;
   save(view: LessonView): string;
   // The spreadsheet export, byte for byte as the desktop writes it.
   exportCsv(kind: ExportKind): Uint8Array;
