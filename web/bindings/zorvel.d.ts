@@ -2,7 +2,8 @@
 // this folder, one file per subject. Every rule and every text comes from the
 // core; the page shows what these return and forwards the user's input.
 //
-// Load it with the factory that the build writes (build-wasm/zorvel.js):
+// Load it with the factory that the build writes (build-wasm/zorvel.js, a
+// classic script that defines the global createZorvel):
 //   const zorvel = await createZorvel();
 // Objects made with `new` (Lesson, DisplayListCanvas) live in the module's
 // memory until their delete() is called.
@@ -452,5 +453,6 @@ export interface ZorvelModule {
   batchChunk(model: ModelValue, generatorState: number, count: number): { outcomes: Int32Array; generatorState: number };
 }
 
-declare function createZorvel(options?: { wasmBinary?: ArrayBuffer | Uint8Array }): Promise<ZorvelModule>;
-export default createZorvel;
+// build-wasm/zorvel.js is a classic script: loaded by a <script> element or
+// importScripts(), it defines the global factory `createZorvel` of this type.
+export type CreateZorvel = (options?: { wasmBinary?: ArrayBuffer | Uint8Array }) => Promise<ZorvelModule>;
