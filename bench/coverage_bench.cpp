@@ -43,7 +43,7 @@ const Setting kSettings[] = {
 Model ModelOf(const Setting& s, const std::string& code)
 {
     Model m;
-    m.Number = s.model;
+    m.Kind = *ModelKindFromNumber(s.model);
     m.BallCount = s.N;
     m.RedCount = s.R;
     m.DrawCount = s.n;

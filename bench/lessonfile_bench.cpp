@@ -15,7 +15,7 @@ LessonContent FullLesson()
 {
     LessonContent content;
     Model& model = content.CurrentModel;
-    model.Number = 3;
+    model.Kind = ModelKind::UntilAllRed;
     model.BallCount = 10000;
     model.RedCount = 10000;
     model.NoReplacement = false;

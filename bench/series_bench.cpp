@@ -31,7 +31,7 @@ constexpr uint32_t kStartSeed = 20261215u;
 Model ModelOf(const Setting& s)
 {
     Model m;
-    m.Number = s.model;
+    m.Kind = *ModelKindFromNumber(s.model);
     m.BallCount = s.N;
     m.RedCount = s.R;
     m.DrawCount = s.n;
@@ -41,9 +41,9 @@ Model ModelOf(const Setting& s)
 
 int Experiment(const Model& model, Generator& generator)
 {
-    if (model.Number == 1)
+    if (ModelNumber(model.Kind) == 1)
         return ExperimentModel1(model, generator);
-    if (model.Number == 2)
+    if (ModelNumber(model.Kind) == 2)
         return ExperimentModel2(model, generator);
     return ExperimentModel3(model, generator);
 }

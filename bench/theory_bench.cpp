@@ -49,7 +49,7 @@ const Setting kSettings[] = {
 Model ModelOf(const Setting& s)
 {
     Model m;
-    m.Number = s.model;
+    m.Kind = *ModelKindFromNumber(s.model);
     m.BallCount = s.N;
     m.RedCount = s.R;
     m.DrawCount = s.n;

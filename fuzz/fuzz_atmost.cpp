@@ -39,7 +39,7 @@ void CheckResultText(const Model& model, const std::string& text, const std::str
                      double percent, const std::string& what)
 {
     std::string unit;
-    if (model.Number == 1)
+    if (ModelNumber(model.Kind) == 1)
         unit = x == 1 ? " rød kugle:   " : " røde kugler: ";
     else
         unit = x == 1 ? " kugle:  " : " kugler: ";
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> lines = InputLines(data, size);
     Model model;
-    model.Number = ModelFromLine(lines[0]);
+    model.Kind = *ModelKindFromNumber(ModelFromLine(lines[0]));
     model.DrawCount = 10;
     const std::vector<int> outcomes = OutcomesFromLine(lines.size() > 1 ? lines[1] : std::string());
     const Series series = Series::FromOutcomes(outcomes);

@@ -53,10 +53,10 @@ struct Dialog {
 Model OneBallBox()
 {
     Model m;
-    m.Number = 2;
+    m.Kind = ModelKind::UntilFirstRed;
     m.BallCount = 1;
     m.RedCount = 1;
-    m.Code = ModelCodePrefix(2) + "1,1,nej)";
+    m.Code = ModelCodePrefix(ModelKind::UntilFirstRed) + "1,1,nej)";
     return m;
 }
 

@@ -24,11 +24,11 @@ namespace {
 
 bool ModelTakenByTheDialog(const Model& m)
 {
-    if (m.Number != 1 && m.Number != 2 && m.Number != 3)
+    if (m.Kind == ModelKind::None)
         return false;
     if (!(1 <= m.BallCount && m.BallCount <= 10000 && 1 <= m.RedCount && m.RedCount <= m.BallCount))
         return false;
-    if (m.Number != 1)
+    if (m.Kind != ModelKind::RedAmongDrawn)
         return true;
     return 1 <= m.DrawCount && m.DrawCount <= 2000 && (!m.NoReplacement || m.DrawCount <= m.BallCount);
 }
@@ -37,14 +37,17 @@ bool ModelTakenByTheDialog(const Model& m)
 bool Possible(const Model& m, long long x)
 {
     const long long black = m.BallCount - m.RedCount;
-    switch (m.Number) {
-    case 1: // x red among n drawn: as many red and n - x black as the box holds
+    switch (m.Kind) {
+    case ModelKind::None:
+        return false;
+    case ModelKind::RedAmongDrawn: // x red among n drawn: as many red and n - x black as the box holds
         return x >= 0 && x <= m.DrawCount && (!m.NoReplacement || (x <= m.RedCount && m.DrawCount - x <= black));
-    case 2: // x - 1 black balls before the first red one
+    case ModelKind::UntilFirstRed: // x - 1 black balls before the first red one
         return x >= 1 && (!m.NoReplacement || x - 1 <= black);
-    default: // every red ball drawn, and x - R draws of black or again
+    case ModelKind::UntilAllRed: // every red ball drawn, and x - R draws of black or again
         return x >= m.RedCount && (!m.NoReplacement || x - m.RedCount <= black);
     }
+    return false;
 }
 
 // The number a code's piece spells, leading zeros and all; -1 for anything
@@ -63,7 +66,7 @@ long long Spelled(const std::string& piece)
 bool CodeSpellsModel(const Model& m)
 {
     std::vector<std::string> pieces;
-    const std::string head = "Zorvel" + std::to_string(m.Number) + "(";
+    const std::string head = "Zorvel" + std::to_string(ModelNumber(m.Kind)) + "(";
     if (m.Code.rfind(head, 0) != 0 || m.Code.back() != ')')
         return false;
     std::string inside = m.Code.substr(head.size(), m.Code.size() - head.size() - 1);
@@ -71,11 +74,11 @@ bool CodeSpellsModel(const Model& m)
     for (std::size_t comma; (comma = inside.find(',', start)) != std::string::npos; start = comma + 1)
         pieces.push_back(inside.substr(start, comma - start));
     pieces.push_back(inside.substr(start));
-    const std::size_t numbers = m.Number == 1 ? 3 : 2;
+    const std::size_t numbers = HasDrawCount(m.Kind) ? 3 : 2;
     if (pieces.size() != numbers + 1 || pieces.back() != (m.NoReplacement ? "nej" : "ja"))
         return false;
     return Spelled(pieces[0]) == m.BallCount && Spelled(pieces[1]) == m.RedCount &&
-           (m.Number != 1 || Spelled(pieces[2]) == m.DrawCount);
+           (!HasDrawCount(m.Kind) || Spelled(pieces[2]) == m.DrawCount);
 }
 
 bool KnownProblem(const std::string& problem)

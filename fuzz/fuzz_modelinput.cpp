@@ -80,7 +80,7 @@ void CheckOnce(int model, ModelFields& fields, const Fields& f, bool again, bool
 {
     const std::string what = "model " + std::to_string(model) + ", N " + Quoted(f.Box) + ", R " + Quoted(f.Red)
         + ", n " + Quoted(f.Draw) + (again ? ", drawn again" : "") + (compare ? ", on OK" : "");
-    const ModelInputCheck c = CheckModelInputs(model, fields, f.Box, f.Red, f.Draw, again, compare);
+    const ModelInputCheck c = CheckModelInputs(*ModelKindFromNumber(model), fields, f.Box, f.Red, f.Draw, again, compare);
     const Expected e = ExpectedCheck(model, f, compare);
 
     FUZZ_CHECK(fields.Valid == e.Valid, what);

@@ -48,8 +48,8 @@ struct Session {
 
 std::string ModelInfo(const Model& model)
 {
-    return "model " + std::to_string(model.Number)
-        + (model.Number == 1 ? " with n " + std::to_string(model.DrawCount) : "");
+    return "model " + std::to_string(ModelNumber(model.Kind))
+        + (ModelNumber(model.Kind) == 1 ? " with n " + std::to_string(model.DrawCount) : "");
 }
 
 void CheckNumberReading(const std::string& text)
@@ -84,7 +84,7 @@ bool RefLimit(const Model& model, const std::string& text, double& value)
     // Beyond a double the program may refuse or read a finite number; follow it.
     if (kind == RefDecimal::OutOfRange && !ReadQueryNumber(text, value))
         return false;
-    if (model.Number == 1 && value < 1.0)
+    if (ModelNumber(model.Kind) == 1 && value < 1.0)
         value = std::nearbyint(static_cast<double>(model.DrawCount) * value);
     return true;
 }
@@ -165,7 +165,7 @@ void Range(Session& s, const std::string& text)
     const int queries = s.table.QueryCount;
     const StatMessage message = RangeQuery(s.model, s.series, s.table, text);
     if (!expected.Valid) {
-        const char* refusal = s.model.Number == 1 ? "Angiv et talområde indenfor tabellen eller en andel (fx 0.3)"
+        const char* refusal = ModelNumber(s.model.Kind) == 1 ? "Angiv et talområde indenfor tabellen eller en andel (fx 0.3)"
                                                   : "Angiv et talområde indenfor tabellen ";
         FUZZ_CHECK(message.Text == refusal && message.Caption == "Fejl", what + ": " + Quoted(message.Text));
         FUZZ_CHECK(s.table.Lines == before && s.table.QueryCount == queries, what);
@@ -175,7 +175,7 @@ void Range(Session& s, const std::string& text)
     FUZZ_CHECK(s.table.QueryCount == queries + 1, what);
     CheckAppended(s.table.Lines, before,
                   LinesBefore(queries,
-                              s.model.Number == 1 ? "     Talområde/andel            Frekvens"
+                              ModelNumber(s.model.Kind) == 1 ? "     Talområde/andel            Frekvens"
                                                   : "     Talområde                  Frekvens"),
                   what);
     // "*", blanks, the text as typed, blanks, the per cent in 10 with 1 decimal, " %".
@@ -224,7 +224,7 @@ void Percent(Session& s, const std::string& text)
     FUZZ_CHECK(s.table.QueryCount == queries + 1, what);
     CheckAppended(s.table.Lines, before,
                   LinesBefore(queries,
-                              s.model.Number == 1 ? "    Talområde (andel)           Frekvens"
+                              ModelNumber(s.model.Kind) == 1 ? "    Talområde (andel)           Frekvens"
                                                   : "    Talområde                   Frekvens"),
                   what);
 
@@ -266,7 +266,7 @@ void Percent(Session& s, const std::string& text)
     if (typed == "100")
         FUZZ_CHECK(value == s.highest, what + ": " + Quoted(line));
 
-    if (s.model.Number == 1) {
+    if (ModelNumber(s.model.Kind) == 1) {
         // " (" + value / n in 5 with 3 decimals + ")".
         FUZZ_CHECK(end[0] == ' ' && end[1] == '(', what + ": " + Quoted(line));
         char* shareEnd = nullptr;
@@ -298,7 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> lines = InputLines(data, size);
     Session s;
-    s.model.Number = ModelFromLine(lines[0]);
+    s.model.Kind = *ModelKindFromNumber(ModelFromLine(lines[0]));
     s.model.DrawCount = 10;
     const size_t digits = lines[0].find_first_of("0123456789", 1);
     if (digits != std::string::npos) {

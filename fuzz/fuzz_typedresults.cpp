@@ -24,7 +24,7 @@ namespace {
 Model ModelOf(const uint8_t* data)
 {
     Model m;
-    m.Number = 1 + data[0] % 3;
+    m.Kind = *ModelKindFromNumber(1 + data[0] % 3);
     m.NoReplacement = (data[0] / 3) % 2 == 1;
     m.BallCount = 1 + data[1] % 40;
     m.RedCount = 1 + data[2] % m.BallCount;
@@ -74,10 +74,10 @@ long long Possible(const std::string& piece, const Model& m)
     const long long v = std::stoll(piece.substr(first));
     long long lo = 0, hi = TypedOutcomeCeiling;
     const long long N = m.BallCount, R = m.RedCount, n = m.DrawCount;
-    if (m.Number == 1) {
+    if (ModelNumber(m.Kind) == 1) {
         lo = m.NoReplacement ? std::max(0LL, n - (N - R)) : 0;
         hi = m.NoReplacement ? std::min(n, R) : n;
-    } else if (m.Number == 2) {
+    } else if (ModelNumber(m.Kind) == 2) {
         lo = 1;
         hi = m.NoReplacement ? N - R + 1 : hi;
     } else {

@@ -50,7 +50,7 @@ std::string CellText(const ExportCell& cell)
 
 std::string OutcomeHeader(const Model& model)
 {
-    return model.Number == 1 ? "Antal røde kugler" : "Antal udtagne kugler";
+    return HasDrawCount(model.Kind) ? "Antal røde kugler" : "Antal udtagne kugler";
 }
 
 } // namespace

@@ -133,8 +133,8 @@ std::string ModelFileStem(const Model& model)
     std::string stem = "zorvel";
     if (!model.Chosen())
         return stem;
-    stem += IntText(model.Number) + "-" + IntText(model.BallCount) + "-" + IntText(model.RedCount);
-    if (model.Number == 1)
+    stem += IntText(ModelNumber(model.Kind)) + "-" + IntText(model.BallCount) + "-" + IntText(model.RedCount);
+    if (HasDrawCount(model.Kind))
         stem += "-" + IntText(model.DrawCount);
     stem += model.NoReplacement ? "-nej" : "-ja";
     return stem;

@@ -127,9 +127,9 @@ T NamedField(const Json& object, const char* key, const std::string& parent, con
     RefuseType(path, ("en af " + choices).c_str());
 }
 
-std::string LimitsMessage(int number, const Json& balls, const Json& red, const Json& drawn)
+std::string LimitsMessage(ModelKind kind, const Json& balls, const Json& red, const Json& drawn)
 {
-    if (number == 1)
+    if (HasDrawCount(kind))
         return "Modellens tal er uden for grænserne: N = " + balls.dump() + ", R = " + red.dump() +
                ", n = " + drawn.dump() +
                " (N skal være 1 til 10000, R 1 til N og n 1 til 2000, uden tilbagelægning højst N).";
@@ -142,7 +142,7 @@ std::string LimitsMessage(int number, const Json& balls, const Json& red, const 
 // as the numbers (leading zeros stay as typed), and "ja" or "nej".
 bool CodeSaysNumbers(const Model& model)
 {
-    const std::string prefix = ModelCodePrefix(model.Number);
+    const std::string prefix = ModelCodePrefix(model.Kind);
     const std::string& code = model.Code;
     if (code.compare(0, prefix.size(), prefix) != 0)
         return false;
@@ -152,7 +152,7 @@ bool CodeSaysNumbers(const Model& model)
         return false;
     const std::string numbers = code.substr(prefix.size(), code.size() - prefix.size() - ending.size());
     std::vector<int> expected = {model.BallCount, model.RedCount};
-    if (model.Number == 1)
+    if (HasDrawCount(model.Kind))
         expected.push_back(model.DrawCount);
     std::size_t start = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -172,10 +172,11 @@ Model ReadModel(const Json& file)
     const Json& object = ObjectField(file, "model", "");
     Model model;
     const long long number = IntegerField(object, "number", "model");
-    if (number < 1 || number > 3)
+    const std::optional<ModelKind> kind = ModelKindFromNumber(number);
+    if (!kind)
         Refuse("Lektionen har en ukendt model (nummer " + object.at("number").dump() +
                "); Zorvel kender model 1, 2 og 3.");
-    model.Number = static_cast<int>(number);
+    model.Kind = *kind;
     const long long balls = IntegerField(object, "balls", "model");
     const long long red = IntegerField(object, "red", "model");
     const long long drawn = IntegerField(object, "drawn", "model");
@@ -184,7 +185,7 @@ Model ReadModel(const Json& file)
 
     // Only model 1 draws a number of balls given beforehand; the others keep
     // whatever the model dialog's field held, unused.
-    if (model.Number != 1 && !FitsInt(drawn))
+    if (!HasDrawCount(model.Kind) && !FitsInt(drawn))
         RefuseType("model.drawn", "et helt tal fra -2147483648 til 2147483647");
     const bool fits = FitsInt(balls) && FitsInt(red) && FitsInt(drawn);
     if (fits) {
@@ -193,11 +194,11 @@ Model ReadModel(const Json& file)
         model.DrawCount = static_cast<int>(drawn);
     }
     if (!fits || !model.Runnable())
-        Refuse(LimitsMessage(model.Number, object.at("balls"), object.at("red"), object.at("drawn")));
+        Refuse(LimitsMessage(model.Kind, object.at("balls"), object.at("red"), object.at("drawn")));
     if (!CodeSaysNumbers(model))
         Refuse("Modellens kode " + Quote(model.Code) + " passer ikke til dens tal: N = " +
                std::to_string(model.BallCount) + ", R = " + std::to_string(model.RedCount) +
-               (model.Number == 1 ? ", n = " + std::to_string(model.DrawCount) : std::string()) +
+               (HasDrawCount(model.Kind) ? ", n = " + std::to_string(model.DrawCount) : std::string()) +
                (model.NoReplacement ? ", uden" : ", med") + " tilbagelægning.");
     return model;
 }
@@ -431,7 +432,7 @@ std::string WriteLessonFile(const LessonContent& content)
     file["format"] = LessonFileFormat;
     file["version"] = LessonFileVersion;
     file["heading"] = content.Heading;
-    file["model"] = {{"number", model.Number},
+    file["model"] = {{"number", ModelNumber(model.Kind)},
                      {"balls", model.BallCount},
                      {"red", model.RedCount},
                      {"drawn", model.DrawCount},
@@ -465,4 +466,9 @@ LessonFileReading ReadLessonFile(const std::string& text)
         reading.Problem = refusal.Message;
     }
     return reading;
+}
+
+std::string OpenRefusal(const std::string& shownName, const std::string& problem)
+{
+    return "Lektionen " + shownName + " kan ikke åbnes.\n" + problem;
 }

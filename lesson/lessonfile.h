@@ -42,3 +42,7 @@ struct LessonFileReading {
 // or above 1000000, a text nested too deep and one too large are not. The
 // analysis windows' settings may be missing (an older file).
 LessonFileReading ReadLessonFile(const std::string& text);
+
+// The message when a lesson cannot be opened: the file as the user knows it
+// (`shownName`) and the problem of reading it.
+std::string OpenRefusal(const std::string& shownName, const std::string& problem);

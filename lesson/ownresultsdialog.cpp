@@ -58,7 +58,7 @@ void OwnResultsDialog::Prepare(const Model& model, const QString& text)
 {
     m_model = model;
     m_outcomes.clear();
-    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Number) + model.Code));
+    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Kind) + model.Code));
     outcomesField->setPlainText(text);
     ReadText();
     outcomesField->setFocus();

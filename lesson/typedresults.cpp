@@ -84,7 +84,7 @@ std::optional<long long> DigitsValue(std::string_view token)
 // "højst 8 røde kugler", "mindst 1 udtagen kugle".
 std::string Bound(const Model& model, const char* word, long long value)
 {
-    if (model.Number == 1)
+    if (HasDrawCount(model.Kind))
         return std::string(word) + " " + IntText(value) + (value == 1 ? " rød kugle" : " røde kugler");
     return std::string(word) + " " + IntText(value) + (value == 1 ? " udtagen kugle" : " udtagne kugler");
 }
@@ -194,3 +194,6 @@ std::string TypedOutcomesText(const Series& series)
     }
     return text;
 }
+
+const char* const KeepTypedWorkQuestion = "Egne resultater er ikke gemt. Vil du gemme dem?";
+const char* const KeepTypedWorkCaption = "Egne resultater";

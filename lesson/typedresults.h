@@ -36,3 +36,7 @@ std::string TypedReadingLine(const TypedReading& reading);
 
 // The outcomes of a series as the field shows them again: ten to a line.
 std::string TypedOutcomesText(const Series& series);
+
+// Asked before unsaved typed outcomes are replaced or taken off the page.
+extern const char* const KeepTypedWorkQuestion;
+extern const char* const KeepTypedWorkCaption;

@@ -23,9 +23,6 @@ namespace {
 
 constexpr int WarningDelayMs = 5000;
 
-const char* const WarningText =
-    "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.";
-
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 } // namespace
@@ -104,11 +101,11 @@ ModelDialog::ModelDialog(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &ModelDialog::CancelClicked);
 }
 
-void ModelDialog::AskFor(int modelNumber) { m_modelNumber = modelNumber; }
+void ModelDialog::AskFor(ModelKind kind) { m_kind = kind; }
 
 void ModelDialog::ShowModel(const Model& model)
 {
-    AskFor(model.Number);
+    AskFor(model.Kind);
     // The box first: with it ticked, an n above N arms no warning.
     canDrawAgainBox->setChecked(!model.NoReplacement);
     ballCountField->setText(QString::number(model.BallCount));
@@ -121,7 +118,7 @@ void ModelDialog::CheckInputs(bool compareRedWithBox)
 {
     ++m_checking;
     const ModelInputCheck check =
-        CheckModelInputs(m_modelNumber, m_fields, TextOf(ballCountField), TextOf(redCountField),
+        CheckModelInputs(m_kind, m_fields, TextOf(ballCountField), TextOf(redCountField),
                          TextOf(drawCountField), canDrawAgainBox->isChecked(), compareRedWithBox);
     if (!check.Message.empty()) {
         QLineEdit* field = check.Focus == ModelField::Box ? ballCountField : check.Focus == ModelField::Red ? redCountField : drawCountField;
@@ -171,7 +168,7 @@ void ModelDialog::CheckAfterMessage()
 
 void ModelDialog::FormShow()
 {
-    const bool drawField = m_modelNumber == 1;
+    const bool drawField = HasDrawCount(m_kind);
     drawCountLabel->setVisible(drawField);
     drawCountField->setVisible(drawField);
     drawCountField->setEnabled(drawField);
@@ -231,7 +228,7 @@ bool ModelDialog::DrawsMoreThanTheBox() const
         return false;
     // A copy: reading the fields again must not change what OK confirmed.
     ModelFields fields = m_fields;
-    return CheckModelInputs(m_modelNumber, fields, TextOf(ballCountField), TextOf(redCountField),
+    return CheckModelInputs(m_kind, fields, TextOf(ballCountField), TextOf(redCountField),
                             TextOf(drawCountField), false, false)
         .TooMany;
 }
@@ -243,7 +240,7 @@ void ModelDialog::ShowTooManyWarning()
     // now, and a closed dialog has nothing left to warn about.
     if (!isVisible() || !DrawsMoreThanTheBox())
         return;
-    Platform::MessageBox(this, QString::fromUtf8(WarningText), QStringLiteral("Bemærk"));
+    Platform::MessageBox(this, QString::fromUtf8(TooManyWarningText), QString::fromUtf8(TooManyWarningCaption));
     // The check after the warning must not arm it again: nothing changed,
     // and the user was just told.
     QTimer::singleShot(0, this, [this] {
@@ -268,7 +265,7 @@ void ModelDialog::BallCountKeyPress(char& key)
 
 void ModelDialog::RedCountKeyPress(char& key)
 {
-    if (key == '\r' && IsFilled(TextOf(ballCountField)) && IsFilled(TextOf(redCountField)) && m_modelNumber == 1)
+    if (key == '\r' && IsFilled(TextOf(ballCountField)) && IsFilled(TextOf(redCountField)) && HasDrawCount(m_kind))
         drawCountField->setFocus();
     FilterDigits(key);
 }
@@ -324,16 +321,8 @@ void ModelDialog::OkClicked()
     CheckInputs(true);
     if (!m_fields.Valid)
         return;
-    Model model;
-    model.Number = m_modelNumber;
-    model.BallCount = m_fields.Box.Value;
-    model.RedCount = m_fields.Red.Value;
-    // Models 2 and 3 keep the n field's last number, as it was read.
-    model.DrawCount = m_fields.Draw.Value;
-    model.NoReplacement = !canDrawAgainBox->isChecked();
-    model.Code = BuildModelCode(ModelCodePrefix(m_modelNumber), m_modelNumber, TextOf(ballCountField),
-                                TextOf(redCountField), TextOf(drawCountField), model.NoReplacement);
-    m_confirmed = model;
+    m_confirmed = ::ConfirmedModel(m_kind, m_fields, TextOf(ballCountField), TextOf(redCountField),
+                                   TextOf(drawCountField), !canDrawAgainBox->isChecked());
     accept();
 }
 

@@ -21,12 +21,12 @@ class ModelDialog : public QDialog {
 public:
     explicit ModelDialog(QWidget* parent = nullptr);
 
-    // The model (1, 2 or 3) the next opening asks for.
-    void AskFor(int modelNumber);
+    // The model the next opening asks for.
+    void AskFor(ModelKind kind);
     // The fields as a confirmed model leaves them, for a lesson opened from a
     // file: "Inddata i modellen" then starts from the model on show.
     void ShowModel(const Model& model);
-    int AskedFor() const { return m_modelNumber; }
+    ModelKind AskedFor() const { return m_kind; }
 
     // After the dialog closed: whether OK confirmed a model. While it is
     // open: whether the fields hold a model (as the last check found).
@@ -90,7 +90,7 @@ private:
     bool DrawsMoreThanTheBox() const;
     void FilterDigits(char& key);
 
-    int m_modelNumber = 0;
+    ModelKind m_kind = ModelKind::None;
     ModelFields m_fields;
     Model m_confirmed;
     int m_checking = 0;         // depth of running checks

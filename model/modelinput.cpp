@@ -1,6 +1,7 @@
 #include "model/modelinput.h"
 
 #include "model/model.h"
+#include "model/modeltext.h"
 #include "shell/numtext.h"
 
 namespace {
@@ -15,7 +16,7 @@ void Refuse(ModelInputCheck& check, ModelField field, const char* message, const
 
 } // namespace
 
-ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std::string& boxText,
+ModelInputCheck CheckModelInputs(ModelKind kind, ModelFields& fields, const std::string& boxText,
                                  const std::string& redText, const std::string& drawText, bool canDrawAgain,
                                  bool compareRedWithBox)
 {
@@ -62,7 +63,8 @@ ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std
         }
     }
 
-    if (modelNumber == 1 && fields.Valid) {
+    const bool drawn = HasDrawCount(kind);
+    if (drawn && fields.Valid) {
         if (!IsFilled(drawText)) {
             draw.Ok = false;
         } else {
@@ -79,8 +81,25 @@ ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std
     }
 
     // The last values read count, also those of a field emptied since.
-    check.TooMany = modelNumber == 1 && draw.Value > box.Value;
-    fields.Valid = fields.Valid && box.Ok && red.Ok && (draw.Ok || modelNumber > 1);
+    check.TooMany = drawn && draw.Value > box.Value;
+    fields.Valid = fields.Valid && box.Ok && red.Ok && (draw.Ok || (kind != ModelKind::None && !drawn));
     check.OkEnabled = fields.Valid && (canDrawAgain || !check.TooMany);
     return check;
 }
+
+Model ConfirmedModel(ModelKind kind, const ModelFields& fields, const std::string& boxText, const std::string& redText,
+                     const std::string& drawText, bool noReplacement)
+{
+    Model model;
+    model.Kind = kind;
+    model.BallCount = fields.Box.Value;
+    model.RedCount = fields.Red.Value;
+    model.DrawCount = fields.Draw.Value;
+    model.NoReplacement = noReplacement;
+    model.Code = BuildModelCode(ModelCodePrefix(kind), kind, boxText, redText, drawText, noReplacement);
+    return model;
+}
+
+const char* const TooManyWarningText =
+    "Der udtages flere kugler end der er i æsken, så hver kugle skal kunne tages flere gange.";
+const char* const TooManyWarningCaption = "Bemærk";

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/model.h"
+
 // One number field of the model dialog as last read: whether it holds an
 // accepted number, that number and the text it was read from. Value and
 // Text stay when the field is emptied or refused.
@@ -37,9 +39,20 @@ struct ModelInputCheck {
     bool OkEnabled = false;
 };
 
-// Reads and checks the field texts into `fields` for model `modelNumber`.
+// Reads and checks the field texts into `fields` for a model of `kind`.
 // R is compared with N only when asked (on OK); the first refusal ends the
 // check of the fields after it.
-ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std::string& boxText,
+ModelInputCheck CheckModelInputs(ModelKind kind, ModelFields& fields, const std::string& boxText,
                                  const std::string& redText, const std::string& drawText, bool canDrawAgain,
                                  bool compareRedWithBox);
+
+// The model OK confirms from fields a check found valid: models 2 and 3 keep
+// the n field's last number as it was read, and the code holds the field
+// texts as typed.
+Model ConfirmedModel(ModelKind kind, const ModelFields& fields, const std::string& boxText, const std::string& redText,
+                     const std::string& drawText, bool noReplacement);
+
+// The box shown a while after model 1 was given more balls to draw than the
+// box holds, without replacement.
+extern const char* const TooManyWarningText;
+extern const char* const TooManyWarningCaption;

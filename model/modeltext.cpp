@@ -1,24 +1,25 @@
 #include "model/modeltext.h"
 
-std::string ModelQuestion(int modelNumber)
+std::string ModelQuestion(ModelKind kind)
 {
-    switch (modelNumber) {
-    case 1:
-        return "Zorvel 1: Hvor mange røde kugler udtages? ";
-    case 2:
-        return "Zorvel 2: Hvornår udtages den første røde kugle? ";
-    case 3:
-        return "Zorvel 3: Hvornår er alle røde kugler udtaget? ";
-    default:
+    switch (kind) {
+    case ModelKind::None:
         return std::string();
+    case ModelKind::RedAmongDrawn:
+        return "Zorvel 1: Hvor mange røde kugler udtages? ";
+    case ModelKind::UntilFirstRed:
+        return "Zorvel 2: Hvornår udtages den første røde kugle? ";
+    case ModelKind::UntilAllRed:
+        return "Zorvel 3: Hvornår er alle røde kugler udtaget? ";
     }
+    return std::string();
 }
 
-std::string BuildModelCode(const std::string& prefix, int modelNumber, const std::string& textN,
+std::string BuildModelCode(const std::string& prefix, ModelKind kind, const std::string& textN,
                            const std::string& textR, const std::string& textn, bool noReplacement)
 {
     std::string code = prefix + textN + "," + textR;
-    if (modelNumber == 1)
+    if (HasDrawCount(kind))
         code += "," + textn;
     code += noReplacement ? ",nej)" : ",ja)";
     return code;
@@ -40,16 +41,21 @@ StringList ModelDescriptionLines(const Model& model)
     else
         lines.push_back("           Røde kugler nr. 1.." + IntText(model.RedCount));
     lines.push_back(" ");
-    if (model.Number == 1) {
+    switch (model.Kind) {
+    case ModelKind::None:
+        break;
+    case ModelKind::RedAmongDrawn:
         lines.push_back(" " + IntText(model.DrawCount) + " kugler udtages");
-    } else {
+        break;
+    case ModelKind::UntilFirstRed:
         lines.push_back(" Et eksperiment består i at udtage kugler");
-        if (model.Number == 2)
-            lines.push_back(model.RedCount == 1 ? " indtil den røde kugle udtages"
-                                                : " indtil der udtages en rød kugle");
-        else
-            lines.push_back(model.RedCount == 1 ? " indtil den røde kugle er udtaget"
-                                                : " indtil alle røde kugler er udtaget");
+        lines.push_back(model.RedCount == 1 ? " indtil den røde kugle udtages" : " indtil der udtages en rød kugle");
+        break;
+    case ModelKind::UntilAllRed:
+        lines.push_back(" Et eksperiment består i at udtage kugler");
+        lines.push_back(model.RedCount == 1 ? " indtil den røde kugle er udtaget"
+                                            : " indtil alle røde kugler er udtaget");
+        break;
     }
     lines.push_back(" ");
     lines.push_back(model.NoReplacement ? " Samme kugle kan ikke udtages flere gange."

@@ -6,10 +6,10 @@
 #include "model/model.h"
 #include "shell/numtext.h"
 
-// The question of model 1, 2 or 3 with its trailing blank; empty for others.
-std::string ModelQuestion(int modelNumber);
+// The question of a model with its trailing blank; empty for None.
+std::string ModelQuestion(ModelKind kind);
 // The model code from the field texts exactly as typed (leading zeros stay).
-std::string BuildModelCode(const std::string& prefix, int modelNumber, const std::string& textN,
+std::string BuildModelCode(const std::string& prefix, ModelKind kind, const std::string& textN,
                            const std::string& textR, const std::string& textn, bool noReplacement);
 // The eight (model 1) or nine (models 2, 3) description lines of the model;
 // none while no model is chosen.

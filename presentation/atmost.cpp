@@ -14,7 +14,7 @@ const char* const BadInputCaption = "Ups";
 // The unit behind x, singular only for exactly one ball.
 std::string UnitText(const Model& model, int32_t x)
 {
-    if (model.Number == 1)
+    if (HasDrawCount(model.Kind))
         return x == 1 ? " rød kugle:   " : " røde kugler: ";
     return x == 1 ? " kugle:  " : " kugler: ";
 }

@@ -43,7 +43,7 @@ void DrawBarLabels(Canvas& c, const BarChartLayout& layout, const Model& model, 
     const int lo = layout.Classes[static_cast<size_t>(i - 1)].Low;
     const int hi = lo + layout.ClassWidth - 1;
     const int axis = g.Axis;
-    const bool model1 = model.Number == 1;
+    const bool model1 = HasDrawCount(model.Kind);
 
     DrawCentred(c, cx, axis + 10, mode == 1 ? IntText(lo) + "-" + IntText(hi) : IntText(lo));
 
@@ -140,7 +140,7 @@ BarPlot DrawBarChart(Canvas& c, const BarChartLayout& layout, const Model& model
         g.Top = 50;
         // The label block grows with the mode in model 1 (per-cent rows), so the
         // axis goes up to keep it above the window's bottom edge.
-        g.Axis = model.Number == 1 ? H - 150 - 50 * mode : H - 150;
+        g.Axis = HasDrawCount(model.Kind) ? H - 150 - 50 * mode : H - 150;
         c.Font.Size = 12;
     } else {
         g.Top = 350;
@@ -212,49 +212,66 @@ void ToggleBarMarker(Canvas& c, const BarMarker& marker)
     c.Pen.Mode = previous;
 }
 
-void MoveBarMarker(Canvas& c, BarMarker& marker, int key, bool chartShown)
+int MarkerYAfterKey(const BarMarker& marker, int key)
 {
-    if (!chartShown)
-        return;
     const int axis = marker.Plot.Axis;
-    if (marker.Y != axis)
-        ToggleBarMarker(c, marker);
+    int y = marker.Y;
     switch (key) {
     case VkPageUp:
-        marker.Y -= 10;
+        y -= 10;
         break;
     case VkPageDown:
-        marker.Y += 10;
+        y += 10;
         break;
     case VkUp:
-        marker.Y -= 1;
+        y -= 1;
         break;
     case VkDown:
-        marker.Y += 1;
+        y += 1;
         break;
     default:
-        marker.Y = axis;
+        y = axis;
         break;
     }
-    if (marker.Y > axis)
-        marker.Y = axis;
-    if (marker.Y < marker.Plot.Top)
-        marker.Y = marker.Plot.Top;
-    if (marker.Y != axis)
+    if (y > axis)
+        y = axis;
+    if (y < marker.Plot.Top)
+        y = marker.Plot.Top;
+    return y;
+}
+
+std::optional<int> MarkerYAfterClick(const BarMarker& marker, bool leftButton, int y)
+{
+    if (y >= marker.Plot.Axis || y <= marker.Plot.Top)
+        return std::nullopt;
+    return leftButton ? y : marker.Plot.Axis;
+}
+
+namespace {
+
+// The inverting pen erases the line where it stood and draws it at its new
+// place; on the axis it is not shown.
+void PlaceBarMarker(Canvas& c, BarMarker& marker, int y)
+{
+    if (marker.Y != marker.Plot.Axis)
         ToggleBarMarker(c, marker);
+    marker.Y = y;
+    if (marker.Y != marker.Plot.Axis)
+        ToggleBarMarker(c, marker);
+}
+
+} // namespace
+
+void MoveBarMarker(Canvas& c, BarMarker& marker, int key, bool chartShown)
+{
+    if (chartShown)
+        PlaceBarMarker(c, marker, MarkerYAfterKey(marker, key));
 }
 
 void BarMarkerMouseUp(Canvas& c, BarMarker& marker, bool leftButton, int y, bool chartShown)
 {
     if (!chartShown)
         return;
-    if (y >= marker.Plot.Axis || y <= marker.Plot.Top)
-        return;
-    if (marker.Y != marker.Plot.Axis)
-        ToggleBarMarker(c, marker);
-    marker.Y = y;
-    if (leftButton)
-        ToggleBarMarker(c, marker);
-    else
-        marker.Y = marker.Plot.Axis;
+    if (const std::optional<int> placed = MarkerYAfterClick(marker, leftButton, y))
+        PlaceBarMarker(c, marker, *placed);
 }

@@ -1,6 +1,7 @@
 // The bar chart of a series and its reading line (the marker).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/model.h"
@@ -61,6 +62,14 @@ void DrawBarChartOnScreen(Canvas& c, const BarChartLayout& layout, BarMarker& ma
 // Where the marker stands on another drawing of the same chart (another
 // size): at the same per cent; at that plot's axis when it is not shown.
 int MarkerYOnPlot(const BarMarker& marker, const BarPlot& plot);
+
+// Where a key moves the marker: Page Up/Down by 10, Up/Down by 1, within
+// the plot; any other key puts it back on the axis (hidden).
+int MarkerYAfterKey(const BarMarker& marker, int key);
+// Where a mouse button released at y puts the marker: the left button at y,
+// any other on the axis; nothing changes for a y on or outside the plot's
+// edges.
+std::optional<int> MarkerYAfterClick(const BarMarker& marker, bool leftButton, int y);
 
 // Inverts the marker line at marker.Y (draws or erases it).
 void ToggleBarMarker(Canvas& c, const BarMarker& marker);

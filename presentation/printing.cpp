@@ -40,7 +40,7 @@ void AddTrialBalls(StringList& lines, const Model& model, const TrialResult& tri
         lines.push_back(line);
     lines.push_back(" ");
     // Only the listed balls are counted, unlike the trial picture's count.
-    if (model.Number == 1)
+    if (HasDrawCount(model.Kind))
         lines.push_back(" Antal røde kugler der blev udtaget: " + IntText(red));
 }
 
@@ -135,7 +135,7 @@ StringList BuildPrintLines(const std::string& heading, const StringList& descrip
     }
     // The trial text of models 1 and 2 holds no ball numbers; model 3's
     // reports its number of draws.
-    if (view.TrialShown && model.Number < 3)
+    if (view.TrialShown && TrialShowsBalls(model.Kind))
         AddTrialBalls(lines, model, trial);
     return lines;
 }

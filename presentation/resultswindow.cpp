@@ -257,7 +257,7 @@ QImage ResultsWindow::ClipboardPicture() const
     PrepareDrawingPage(c, 0, 0, W, H);
     const Lesson& lesson = m_parts.lesson;
     const Model& model = lesson.CurrentModel();
-    if (m_view.TrialShown && model.Number != 3) {
+    if (ShowsTrialPicture(m_view, model.Kind)) {
         DrawTrialPicture(c, model, lesson.LastTrial(), Description());
         return picture;
     }
@@ -352,10 +352,11 @@ void ResultsWindow::BuildBarChart()
     RefreshView();
 }
 
-void ResultsWindow::ShowFinishedBatch()
+void ResultsWindow::ShowFinishedBatch() { BuildView(ViewAfterBatch(m_view)); }
+
+void ResultsWindow::BuildView(ResultsPage page)
 {
-    m_view.ChartShown = false;
-    switch (m_view.Page) {
+    switch (page) {
     case ResultsPage::ResultsList:
         BuildResultsList();
         break;
@@ -363,7 +364,6 @@ void ResultsWindow::ShowFinishedBatch()
         BuildOverview();
         break;
     case ResultsPage::BarChart:
-        m_view.ChartShown = true;
         BuildBarChart();
         break;
     case ResultsPage::None:
@@ -371,25 +371,26 @@ void ResultsWindow::ShowFinishedBatch()
     }
 }
 
-void ResultsWindow::RefreshView() { RefreshViewFor(m_parts.lesson.CurrentModel().Number); }
-
-void ResultsWindow::RefreshViewFor(int modelNumber)
+void ResultsWindow::ChooseView(ViewChoice choice)
 {
-    bool drawingPage;
-    switch (modelNumber) {
-    case 1:
-    case 2:
-        drawingPage = m_view.ChartShown || m_view.TrialShown;
-        break;
-    case 3:
-        drawingPage = m_view.ChartShown;
-        break;
-    default:
+    const ResultsPage page = ::ChooseView(m_view, choice);
+    if (SwitchesOnAtMost(choice))
+        m_parts.commands.Apply(CommandRow::DetailedOverviewShown);
+    BuildView(page);
+}
+
+void ResultsWindow::RefreshView() { RefreshViewFor(m_parts.lesson.CurrentModel().Kind); }
+
+void ResultsWindow::RefreshViewFor(ModelKind kind)
+{
+    switch (PageShown(m_view, kind)) {
+    case PageKind::None:
         return;
-    }
-    if (drawingPage) {
+    case PageKind::Drawing:
         ShowDrawingPage();
         return;
+    case PageKind::Text:
+        break;
     }
     pages->setCurrentWidget(textSheet);
     textPage->hide();
@@ -416,7 +417,7 @@ void ResultsWindow::ShowDrawingPage()
     pictureView->setMinimumSize(PictureViewMinimum(ZoomFactor()));
     const Lesson& lesson = m_parts.lesson;
     const Model& model = lesson.CurrentModel();
-    if (m_view.TrialShown && model.Number != 3)
+    if (ShowsTrialPicture(m_view, model.Kind))
         DrawTrialPicture(c, model, lesson.LastTrial(), Description());
     else
         DrawBarChartOnScreen(c, m_barLayout, m_marker, model, lesson.CurrentSeries(), size.width(), size.height());
@@ -441,21 +442,20 @@ void ResultsWindow::PictureMouseUp(Qt::MouseButton button, int, int y)
     pictureView->update();
 }
 
-void ResultsWindow::ChooseModel(int modelNumber)
+void ResultsWindow::ChooseModel(ModelKind kind)
 {
     Lesson& lesson = m_parts.lesson;
     CommandSwitches& commands = m_parts.commands;
     if (!KeepTypedWork())
         return;
     LessonNoticeHold hold(lesson);
-    m_view.TrialShown = false;
-    m_view.ChartShown = false;
+    StartModelChoiceView(m_view);
     m_pageLines.clear();
     modelLabel->clear();
-    RefreshViewFor(modelNumber);
+    RefreshViewFor(kind);
 
     ModelDialog& dialog = m_links.modelDialog;
-    dialog.AskFor(modelNumber);
+    dialog.AskFor(kind);
     Platform::ExecModal(&dialog);
     commands.Set(Command::EditMenu, false);
 
@@ -476,12 +476,12 @@ void ResultsWindow::ShowModelLabel()
 {
     const Lesson& lesson = m_parts.lesson;
     const Model& model = lesson.CurrentModel();
-    if (model.Number == 0) {
+    if (!model.Chosen()) {
         modelLabel->setText(QStringLiteral("Vælg en model."));
         return;
     }
     const bool ownResults = lesson.HasSeries() && lesson.CurrentSeries().Typed();
-    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Number) + model.Code) +
+    modelLabel->setText(QString::fromStdString(ModelQuestion(model.Kind) + model.Code) +
                         (ownResults ? QStringLiteral("  \u2013 egne resultater") : QString()));
 }
 
@@ -510,27 +510,17 @@ void ResultsWindow::OpenLesson(const LessonContent& content)
     // The other windows follow once the page and the commands are set.
     LessonNoticeHold hold(lesson);
     lesson.Open(content);
-    m_view.TrialShown = false;
-    m_view.DetailedOverview = content.View.DetailedOverview;
-    m_view.Page = content.View.Page == ResultsPage::None ? ResultsPage::ResultsList : content.View.Page;
-    m_view.ResultsShown = m_view.Page == ResultsPage::ResultsList;
-    m_view.ChartShown = false;
+    m_view = ViewOfOpenedLesson(content.View.Page, content.View.DetailedOverview);
     m_pageLines.clear();
 
     const Model& model = lesson.CurrentModel();
     commands.Apply(CommandRow::ValidModel);
-    if (lesson.HasSeries()) {
+    if (lesson.HasSeries())
         ShowFinishedBatch();
-        commands.Apply(CommandRow::NewRunWithCount);
-        if (m_view.Page == ResultsPage::Overview && m_view.DetailedOverview)
-            commands.Set(Command::AtMostAtLeast, true);
-        if (SeriesFull(lesson.CurrentSeries()))
-            commands.Apply(CommandRow::ContinueReaching2000);
-        if (lesson.CurrentSeries().Typed())
-            commands.Apply(CommandRow::TypedSeriesShown);
-    } else {
+    else
         RefreshView();
-    }
+    for (CommandRow row : RowsForOpenedLesson(lesson.HasSeries() ? &lesson.CurrentSeries() : nullptr, m_view))
+        commands.Apply(row);
     ShowModelLabel();
     m_links.modelWindow.SetLines(Description());
     m_links.modelDialog.ShowModel(model);
@@ -539,7 +529,7 @@ void ResultsWindow::OpenLesson(const LessonContent& content)
 
 void ResultsWindow::SeeModelClicked() { ShowModelDescription(); }
 
-void ResultsWindow::ModelInputClicked() { ChooseModel(m_parts.lesson.CurrentModel().Number); }
+void ResultsWindow::ModelInputClicked() { ChooseModel(m_parts.lesson.CurrentModel().Kind); }
 
 void ResultsWindow::HeadingClicked() { Platform::ExecModal(&m_parts.headingDialog); }
 
@@ -548,59 +538,19 @@ void ResultsWindow::ShowOverviewMenu()
     overviewMenu->popup(QPoint(overviewsButton->x() + 5, overviewsButton->y() + overviewsButton->height() + 42));
 }
 
-void ResultsWindow::OverviewClicked()
-{
-    m_view.TrialShown = false;
-    m_view.DetailedOverview = false;
-    m_view.ChartShown = false;
-    m_view.ResultsShown = false;
-    BuildOverview();
-}
+void ResultsWindow::OverviewClicked() { ChooseView(ViewChoice::OverviewItem); }
 
-void ResultsWindow::DetailedOverviewClicked()
-{
-    m_view.TrialShown = false;
-    m_view.DetailedOverview = true;
-    m_view.ChartShown = false;
-    m_view.ResultsShown = false;
-    m_parts.commands.Set(Command::AtMostAtLeast, true);
-    BuildOverview();
-}
+void ResultsWindow::DetailedOverviewClicked() { ChooseView(ViewChoice::DetailedOverviewItem); }
 
-void ResultsWindow::ResultsClicked()
-{
-    m_view.TrialShown = false;
-    m_view.ChartShown = false;
-    m_view.ResultsShown = true;
-    BuildResultsList();
-}
+void ResultsWindow::ResultsClicked() { ChooseView(ViewChoice::ResultsButton); }
 
-void ResultsWindow::BarChartClicked()
-{
-    m_view.TrialShown = false;
-    m_view.ChartShown = true;
-    BuildBarChart();
-}
+void ResultsWindow::BarChartClicked() { ChooseView(ViewChoice::BarChartButton); }
 
-void ResultsWindow::ResultsFromMenu()
-{
-    m_view.ChartShown = false;
-    m_view.ResultsShown = true;
-    BuildResultsList();
-}
+void ResultsWindow::ResultsFromMenu() { ChooseView(ViewChoice::ResultsMenuItem); }
 
-void ResultsWindow::OverviewFromMenu()
-{
-    m_view.ChartShown = false;
-    m_view.ResultsShown = false;
-    BuildOverview();
-}
+void ResultsWindow::OverviewFromMenu() { ChooseView(ViewChoice::OverviewMenuItem); }
 
-void ResultsWindow::BarChartFromMenu()
-{
-    m_view.ChartShown = true;
-    BuildBarChart();
-}
+void ResultsWindow::BarChartFromMenu() { ChooseView(ViewChoice::BarChartMenuItem); }
 
 void ResultsWindow::StatisticsClicked()
 {

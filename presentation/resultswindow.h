@@ -15,6 +15,7 @@
 #include "presentation/clipboard.h"
 #include "presentation/resultsview.h"
 #include "presentation/windowparts.h"
+#include "simulation/runcontrol.h"
 #include "shell/numtext.h"
 
 class AtMostWindow;
@@ -113,6 +114,9 @@ public:
     // After a batch: the page the view names, rebuilt from the series (the
     // bar chart sets ChartShown again, every other page clears it).
     void ShowFinishedBatch();
+    // A view command: the view's flags as the command sets them, then the
+    // view built.
+    void ChooseView(ViewChoice choice);
     void FitToMainWindow();
     // The global y of the tool bar's bottom row, which the analysis windows
     // leave free.
@@ -129,7 +133,7 @@ public:
 
     // Model choice: the model dialog asks for this model; a confirmed one
     // becomes the lesson's, a cancelled dialog keeps the lesson's model.
-    void ChooseModel(int modelNumber);
+    void ChooseModel(ModelKind kind);
     void ShowModelDescription();
 
     // A lesson to save: the lesson's content with this window's view.
@@ -200,9 +204,13 @@ private:
     void FollowZoom();
     // RefreshView for the model the page belongs to (a model choice clears
     // the page for the model asked for, before the lesson has it).
-    void RefreshViewFor(int modelNumber);
+    void RefreshViewFor(ModelKind kind);
+    void BuildView(ResultsPage page);
     // The batch behind the progress window, with every other window off.
     void RunBatchWithProgress(int count);
+    // "Ny kørsel", "Fortsæt" or "Gentag": the count asked for, the batch
+    // run and the commands switched as the run control says.
+    void Run(RunCommand command);
     StringList Description() const;
     // The model's question and code, and for a series typed in, that it is
     // the class's own.

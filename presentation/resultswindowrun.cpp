@@ -50,62 +50,43 @@ void ResultsWindow::RunBatchWithProgress(int count)
 // so the windows that follow the lesson see the end state, with every
 // window switched on again after the batch.
 
-void ResultsWindow::NewRun()
-{
-    Lesson& lesson = m_parts.lesson;
-    if (!KeepTypedWork())
-        return;
-    LessonNoticeHold hold(lesson);
-    CountDialog& dialog = m_links.countDialog;
-    dialog.Prepare(CountMode::NewRun, CountLimit(CountMode::NewRun, lesson.CurrentSeries()));
-    Platform::ExecModal(&dialog);
-    const std::optional<int> count = dialog.Count();
-    // Without a count the series, the page and the commands stay as they
-    // were: only a given count replaces the series.
-    if (!count)
-        return;
-    m_view.ChartShown = false;
-    m_view.TrialShown = false;
-    m_view.Page = ResultsPage::ResultsList;
-    lesson.EmptySeries();
-    m_pageLines.clear();
-    ShowModelLabel();
-    RefreshView();
-    RunBatchWithProgress(*count);
-    m_parts.commands.Apply(CommandRow::NewRunWithCount);
-}
+void ResultsWindow::NewRun() { Run(RunCommand::NewRun); }
 
-void ResultsWindow::ContinueRun()
-{
-    Lesson& lesson = m_parts.lesson;
-    // Drawn outcomes never join the class's own.
-    if (lesson.CurrentSeries().Typed())
-        return;
-    LessonNoticeHold hold(lesson);
-    m_view.TrialShown = false;
-    CountDialog& dialog = m_links.countDialog;
-    dialog.Prepare(CountMode::Continue, CountLimit(CountMode::Continue, lesson.CurrentSeries()));
-    Platform::ExecModal(&dialog);
-    RunBatchWithProgress(dialog.Count().value_or(0));
-    // Checked after the batch: a cancelled batch that stopped short of a full
-    // series leaves continue available.
-    if (SeriesFull(lesson.CurrentSeries()))
-        m_parts.commands.Apply(CommandRow::ContinueReaching2000);
-}
+void ResultsWindow::ContinueRun() { Run(RunCommand::Continue); }
 
-void ResultsWindow::RepeatRun()
+void ResultsWindow::RepeatRun() { Run(RunCommand::Repeat); }
+
+void ResultsWindow::Run(RunCommand command)
 {
     Lesson& lesson = m_parts.lesson;
-    if (lesson.CurrentSeries().Typed())
+    const RunStart start = StartOf(command, lesson.CurrentSeries());
+    if (start.Refused || (start.AsksToKeepTypedWork && !KeepTypedWork()))
         return;
     LessonNoticeHold hold(lesson);
-    // The same number of experiments again, into an empty series.
-    const int count = lesson.CurrentSeries().Size();
-    m_view.TrialShown = false;
-    lesson.EmptySeries();
-    m_pageLines.clear();
-    RefreshView();
-    RunBatchWithProgress(count);
+    if (start.ClearsTrialAtOnce)
+        m_view.TrialShown = false;
+    std::optional<int> count;
+    if (start.Ask) {
+        CountDialog& dialog = m_links.countDialog;
+        dialog.Prepare(*start.Ask, start.Limit);
+        Platform::ExecModal(&dialog);
+        count = dialog.Count();
+    }
+    const RunBatchPlan plan = PlanOf(command, count, lesson.CurrentSeries());
+    if (!plan.Runs)
+        return;
+    if (plan.StartsOnResultsList)
+        StartSeriesView(m_view);
+    if (plan.EmptiesSeries) {
+        lesson.EmptySeries();
+        m_pageLines.clear();
+        // A typed series replaced takes its mark off the label.
+        ShowModelLabel();
+        RefreshView();
+    }
+    RunBatchWithProgress(plan.Count);
+    for (CommandRow row : RowsAfterBatch(command, lesson.CurrentSeries()))
+        m_parts.commands.Apply(row);
 }
 
 void ResultsWindow::TrialRun()
@@ -120,8 +101,7 @@ void ResultsWindow::TrialRun()
     if (!model.Chosen())
         return;
     m_parts.commands.Apply(CommandRow::TrialRun);
-    m_view.ChartShown = false;
-    m_view.TrialShown = true;
+    StartTrialView(m_view);
     const TrialResult trial = RunTrial(model, lesson.RandomSource());
     m_pageLines = TrialLines(trial, ModelDescriptionLines(model));
     lesson.ShowTrial(trial);
@@ -146,13 +126,11 @@ void ResultsWindow::EnterOwnResults()
         return;
 
     LessonNoticeHold hold(lesson);
-    m_view.TrialShown = false;
-    m_view.ChartShown = false;
-    m_view.Page = ResultsPage::ResultsList;
+    StartSeriesView(m_view);
     lesson.TypeSeries(dialog.Outcomes());
     ShowFinishedBatch();
-    m_parts.commands.Apply(CommandRow::NewRunWithCount);
-    m_parts.commands.Apply(CommandRow::TypedSeriesShown);
+    for (CommandRow row : RowsForSeriesOnShow(lesson.CurrentSeries()))
+        m_parts.commands.Apply(row);
     ShowModelLabel();
 }
 

@@ -11,7 +11,7 @@ constexpr int MaxGroupedRows = 14;
 // The value columns of one overview row, followed by its count.
 std::string OverviewValueColumns(const Model& model, const Series& series, const OverviewRow& row, bool grouped)
 {
-    const bool model1 = model.Number == 1;
+    const bool model1 = HasDrawCount(model.Kind);
     const int lo = series.Value(row.First);
     const int hi = series.Value(row.Last);
     std::string line;
@@ -42,7 +42,7 @@ StringList ResultsListLines(const Model& model, const Series& series)
 {
     StringList lines;
     const int runs = series.Size();
-    if (model.Number == 1)
+    if (HasDrawCount(model.Kind))
         lines.push_back(" Antal røde kugler i de " + IntText(runs) + " eksperimenter" + OwnResultsMark(series) + " ");
     else
         lines.push_back(" Antal kugler der blev udtaget i de " + IntText(runs) + " eksperimenter" +
@@ -91,7 +91,7 @@ std::vector<OverviewRow> OverviewRows(const Series& series, bool detailed)
 StringList OverviewLines(const Model& model, const Series& series, bool detailed)
 {
     StringList lines;
-    const bool model1 = model.Number == 1;
+    const bool model1 = HasDrawCount(model.Kind);
     if (model1) {
         lines.push_back(" Antal røde      Andel røde      Antal           Antal     Kumuleret");
         lines.push_back("       kugler          kugler    eksperimenter    i %         %");

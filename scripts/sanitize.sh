@@ -11,7 +11,9 @@ bash scripts/install-clang.sh
 # needs; full debug information only makes the build slower. clang builds
 # it in about half the time g++ takes, and builds the fuzz targets anyway.
 flags="-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZORVEL_BUILD_BENCHMARKS=OFF \
+# The web edition's browser tests ran in the normal build; the sanitizers
+# have nothing to add to them.
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=None -DZORVEL_BUILD_BENCHMARKS=OFF -DZORVEL_WEB_TESTS=OFF \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build build-san -j"$(nproc)"

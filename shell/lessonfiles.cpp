@@ -8,6 +8,7 @@
 #include "lesson/filename.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonfile.h"
+#include "lesson/typedresults.h"
 #include "lesson/workbook.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -72,13 +73,12 @@ bool LessonFiles::OpenFile(const QString& path)
     const Platform::FileReading reading = Platform::ReadWholeFile(
         path, static_cast<qint64>(MaxLessonFileBytes), QString::fromUtf8(TooLargeForALesson));
     if (!reading.Read) {
-        Tell(QStringLiteral("Lektionen %1 kan ikke åbnes.\n%2").arg(ShownName(path), reading.Problem));
+        Tell(QString::fromStdString(OpenRefusal(ShownName(path).toStdString(), reading.Problem.toStdString())));
         return false;
     }
     const LessonFileReading lesson = ReadLessonFile(reading.Bytes.toStdString());
     if (!lesson.Content) {
-        Tell(QStringLiteral("Lektionen %1 kan ikke åbnes.\n%2")
-                 .arg(ShownName(path), QString::fromStdString(lesson.Problem)));
+        Tell(QString::fromStdString(OpenRefusal(ShownName(path).toStdString(), lesson.Problem)));
         return false;
     }
     if (!KeepTypedWork())
@@ -155,8 +155,8 @@ bool LessonFiles::KeepTypedWork()
 {
     if (!m_lesson.TypedSeriesUnsaved())
         return true;
-    switch (Platform::AskToSave(&m_window, QStringLiteral("Egne resultater er ikke gemt. Vil du gemme dem?"),
-                                QStringLiteral("Egne resultater"))) {
+    switch (Platform::AskToSave(&m_window, QString::fromUtf8(KeepTypedWorkQuestion),
+                                QString::fromUtf8(KeepTypedWorkCaption))) {
     case Platform::SaveChoice::Save:
         return Save();
     case Platform::SaveChoice::Discard:

@@ -152,6 +152,8 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
     repeatAction->setEnabled(false);
     resultsAction = runMenu->addAction(QStringLiteral("&Resultater"), this, &MainWindow::ResultsClicked);
     overviewAction = runMenu->addAction(QStringLiteral("&Oversigt"), this, &MainWindow::OverviewClicked);
+    detailedOverviewAction =
+        runMenu->addAction(QStringLiteral("Detaljeret o&versigt"), this, &MainWindow::DetailedOverviewClicked);
     barChartAction = runMenu->addAction(QStringLiteral("&Søjlediagram"), this, &MainWindow::BarChartClicked);
     statisticsAction = runMenu->addAction(QStringLiteral("Statistik"), this, &MainWindow::StatisticsClicked);
     statisticsAction->setEnabled(false);
@@ -241,7 +243,7 @@ void MainWindow::BindCommands()
     m_commands.Bind(Command::Repeat, {r.repeatButton}, {repeatAction});
     m_commands.Bind(Command::Print, {r.printButton}, {printAction});
     m_commands.Bind(Command::Views, {r.overviewsButton, r.resultsButton, r.barChartButton},
-                    {overviewAction, resultsAction, barChartAction});
+                    {overviewAction, detailedOverviewAction, resultsAction, barChartAction});
     m_commands.Bind(Command::TheoryAndCoverage, {r.theoryButton}, {theoryAction, coverageAction});
     m_commands.Bind(Command::Statistics, {r.statisticsButton}, {statisticsAction});
     m_commands.Bind(Command::AtMostAtLeast, {r.atMostButton}, {atMostAction});
@@ -466,9 +468,9 @@ void MainWindow::CopyChartClicked() { m_results->CopyBarChartToClipboard(); }
 
 void MainWindow::RestoreView() { m_results->RestoreView(); }
 
-void MainWindow::Model1Clicked() { m_results->ChooseModel(1); }
-void MainWindow::Model2Clicked() { m_results->ChooseModel(2); }
-void MainWindow::Model3Clicked() { m_results->ChooseModel(3); }
+void MainWindow::Model1Clicked() { m_results->ChooseModel(ModelKind::RedAmongDrawn); }
+void MainWindow::Model2Clicked() { m_results->ChooseModel(ModelKind::UntilFirstRed); }
+void MainWindow::Model3Clicked() { m_results->ChooseModel(ModelKind::UntilAllRed); }
 
 void MainWindow::TrialRunClicked() { m_results->TrialRun(); }
 
@@ -483,6 +485,8 @@ void MainWindow::RepeatClicked() { m_results->RepeatClicked(); }
 void MainWindow::ResultsClicked() { m_results->ResultsFromMenu(); }
 
 void MainWindow::OverviewClicked() { m_results->OverviewFromMenu(); }
+
+void MainWindow::DetailedOverviewClicked() { m_results->DetailedOverviewClicked(); }
 
 void MainWindow::BarChartClicked() { m_results->BarChartFromMenu(); }
 

@@ -76,6 +76,9 @@ public:
     QAction* repeatAction;
     QAction* resultsAction;
     QAction* overviewAction;
+    // The overview popup's "Detaljeret oversigt" by keyboard: it switches
+    // "Mindst/Højst x" on.
+    QAction* detailedOverviewAction;
     QAction* barChartAction;
     QAction* statisticsAction;
     QAction* theoryAction;
@@ -145,6 +148,7 @@ public slots:
     void RepeatClicked();
     void ResultsClicked();
     void OverviewClicked();
+    void DetailedOverviewClicked();
     void BarChartClicked();
     void StatisticsClicked();
     void TheoryClicked();

@@ -5,9 +5,9 @@
 
 namespace {
 
-template <typename Experiment>
-int BatchLoop(Lesson& lesson, int count, ProgressHost& progress, Experiment experiment)
+int BatchLoop(Lesson& lesson, int count, ProgressHost& progress, BatchExperiment experiment)
 {
+    const Model model = lesson.CurrentModel();
     Series& series = lesson.EditSeries();
     Generator& generator = lesson.RandomSource();
     progress.SetGauge(0);
@@ -16,8 +16,8 @@ int BatchLoop(Lesson& lesson, int count, ProgressHost& progress, Experiment expe
     do {
         ++i;
         progress.DispatchPendingEvents();
-        progress.SetGauge(i * 100 / count);
-        series.Record(experiment(generator));
+        progress.SetGauge(GaugePercent(i, count));
+        series.Record(experiment(model, generator));
     } while (i < count && progress.ProgressVisible());
     series.Finish();
     lesson.SetHasSeries(!series.Empty());
@@ -27,24 +27,42 @@ int BatchLoop(Lesson& lesson, int count, ProgressHost& progress, Experiment expe
 
 int RunModelBatch(Lesson& lesson, int count, ProgressHost& progress)
 {
-    const Model model = lesson.CurrentModel();
-    if (!model.Runnable() || count <= 0)
+    const BatchExperiment experiment = ExperimentOfBatch(lesson.CurrentModel());
+    if (experiment == nullptr || count <= 0)
         return 0;
-    switch (model.Number) {
-    case 1:
-        // Decided once for the whole batch.
-        if (NormalApproximationApplies(model))
-            return BatchLoop(lesson, count, progress,
-                             [&model](Generator& g) { return NormalOutcomeModel1(model, g); });
-        return BatchLoop(lesson, count, progress, [&model](Generator& g) { return ExperimentModel1(model, g); });
-    case 2:
-        return BatchLoop(lesson, count, progress, [&model](Generator& g) { return ExperimentModel2(model, g); });
-    default:
-        return BatchLoop(lesson, count, progress, [&model](Generator& g) { return ExperimentModel3(model, g); });
-    }
+    return BatchLoop(lesson, count, progress, experiment);
 }
 
 } // namespace
+
+BatchExperiment ExperimentOfBatch(const Model& model)
+{
+    if (!model.Runnable())
+        return nullptr;
+    switch (model.Kind) {
+    case ModelKind::None:
+        return nullptr;
+    case ModelKind::RedAmongDrawn:
+        // Decided once for the whole batch.
+        return NormalApproximationApplies(model) ? NormalOutcomeModel1 : ExperimentModel1;
+    case ModelKind::UntilFirstRed:
+        return ExperimentModel2;
+    case ModelKind::UntilAllRed:
+        return ExperimentModel3;
+    }
+    return nullptr;
+}
+
+void DrawExperiments(const Model& model, Generator& generator, int count, std::vector<int>& outcomes)
+{
+    const BatchExperiment experiment = ExperimentOfBatch(model);
+    if (experiment == nullptr)
+        return;
+    for (int i = 0; i < count; ++i)
+        outcomes.push_back(experiment(model, generator));
+}
+
+int GaugePercent(int done, int count) { return count > 0 ? done * 100 / count : 0; }
 
 int RunBatch(Lesson& lesson, int count, ProgressHost& progress)
 {

@@ -2,6 +2,11 @@
 // time behind a progress window that can cancel between two experiments.
 #pragma once
 
+#include <vector>
+
+#include "model/model.h"
+#include "simulation/generator.h"
+
 class Lesson;
 
 // What a batch needs of the progress window.
@@ -21,3 +26,15 @@ public:
 // experiment could never end runs nothing. A batch asked for (count > 0)
 // announces BatchEnded when it has returned, also when cancelled or refused.
 int RunBatch(Lesson& lesson, int count, ProgressHost& progress);
+
+// The experiment every draw of a batch of the model makes, chosen once per
+// batch: model 1 under the normal approximation takes its outcome from it.
+// Nothing for a model under which an experiment could never end.
+using BatchExperiment = int (*)(const Model&, Generator&);
+BatchExperiment ExperimentOfBatch(const Model& model);
+// Appends `count` outcomes drawn from `generator` exactly as a batch of the
+// model draws them, for a front end that runs a batch in pieces; nothing for
+// a model that cannot run.
+void DrawExperiments(const Model& model, Generator& generator, int count, std::vector<int>& outcomes);
+// The progress gauge after `done` of `count` experiments, in whole per cent.
+int GaugePercent(int done, int count);

@@ -72,6 +72,11 @@ const std::vector<CommandCell> StatisticsClosedCells = {
     {C::FileAndModelMenus, true},
 };
 
+// "Mindst/Højst x" reads the detailed table; nothing else switches it on.
+const std::vector<CommandCell> DetailedOverviewShownCells = {
+    {C::AtMostAtLeast, true},
+};
+
 } // namespace
 
 const std::vector<CommandCell>& CellsOf(CommandRow row)
@@ -92,7 +97,9 @@ const std::vector<CommandCell>& CellsOf(CommandRow row)
     case CommandRow::StatisticsOpened:
         return StatisticsOpenedCells;
     case CommandRow::StatisticsClosed:
+        return StatisticsClosedCells;
+    case CommandRow::DetailedOverviewShown:
         break;
     }
-    return StatisticsClosedCells;
+    return DetailedOverviewShownCells;
 }

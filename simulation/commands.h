@@ -46,6 +46,7 @@ enum class CommandRow {
     TrialRun,
     StatisticsOpened,    // the tool button "Statistik"
     StatisticsClosed,
+    DetailedOverviewShown, // "Detaljeret oversigt" chosen, or opened with a lesson
 };
 
 const std::vector<CommandCell>& CellsOf(CommandRow row);

@@ -17,10 +17,7 @@
 
 namespace {
 
-QString LimitLabel(int limit)
-{
-    return QStringLiteral("Antal eksperimenter (max: ") + QString::number(limit) + QStringLiteral("):");
-}
+QString LimitLabel(int limit) { return QString::fromStdString(CountLabel(limit)); }
 
 } // namespace
 
@@ -104,7 +101,7 @@ void CountDialog::CountChanged()
     case CountInput::Refused:
         break;
     }
-    Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange), QStringLiteral("Fejl i antal eksperimenter"));
+    Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange), QString::fromUtf8(CountRefusalCaption));
     okButton->setEnabled(false);
     countField->clear();
     countField->setFocus();

@@ -29,22 +29,35 @@ void AddBallHeading(StringList& lines, int draws)
 
 } // namespace
 
+bool TrialShowsBalls(ModelKind kind)
+{
+    switch (kind) {
+    case ModelKind::RedAmongDrawn:
+    case ModelKind::UntilFirstRed:
+        return true;
+    case ModelKind::None:
+    case ModelKind::UntilAllRed:
+        return false;
+    }
+    return false;
+}
+
 TrialResult RunTrial(const Model& model, Generator& generator)
 {
     TrialResult trial;
-    trial.ModelNumber = model.Number;
-    switch (model.Number) {
-    case 1:
+    trial.Kind = model.Kind;
+    switch (model.Kind) {
+    case ModelKind::None:
+        break;
+    case ModelKind::RedAmongDrawn:
         trial.Draws = model.DrawCount;
         trial.RedDrawn = ExperimentModel1Recorded(model, generator, trial.Balls, TrialShownBalls);
         break;
-    case 2:
+    case ModelKind::UntilFirstRed:
         trial.Draws = ExperimentModel2Recorded(model, generator, trial.Balls, TrialShownBalls);
         break;
-    case 3:
+    case ModelKind::UntilAllRed:
         trial.Draws = ExperimentModel3(model, generator);
-        break;
-    default:
         break;
     }
     return trial;
@@ -53,7 +66,7 @@ TrialResult RunTrial(const Model& model, Generator& generator)
 StringList TrialLines(const TrialResult& trial, const StringList& description)
 {
     StringList lines;
-    if (trial.ModelNumber == 1 || trial.ModelNumber == 2) {
+    if (TrialShowsBalls(trial.Kind)) {
         lines.push_back(" ");
         lines.push_back(" ");
         AddDescription(lines, description);
@@ -114,7 +127,7 @@ void DrawTrialPicture(Canvas& c, const Model& model, const TrialResult& trial, c
     }
     c.Brush.Style = pageBrush;
 
-    if (trial.ModelNumber == 1) {
+    if (HasDrawCount(trial.Kind)) {
         y += h;
         if (m % BallsPerRow != 0)
             y += h;

@@ -12,11 +12,15 @@ class Canvas;
 
 // What one trial run drew.
 struct TrialResult {
-    int ModelNumber = 0;     // the model the trial was run for; 0: no trial yet
+    ModelKind Kind = ModelKind::None; // the model the trial was run for; None: no trial yet
     std::vector<int> Balls;  // models 1 and 2: the first 100 balls drawn, in order
     int Draws = 0;           // balls drawn in all
     int RedDrawn = 0;        // model 1: red balls among all drawn
 };
+
+// Models 1 and 2 show a trial's balls, as a picture and as a list; model 3
+// reports its number of draws only.
+bool TrialShowsBalls(ModelKind kind);
 
 // The trial keeps and shows the first 100 balls.
 constexpr int TrialShownBalls = 100;

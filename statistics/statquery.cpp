@@ -1,8 +1,11 @@
 #include "statistics/statquery.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "model/model.h"
@@ -32,7 +35,7 @@ bool ReadLimit(const Model& model, const std::string& text, double& value)
 {
     if (!ReadQueryNumber(text, value))
         return false;
-    if (model.Number == 1 && value < 1.0)
+    if (HasDrawCount(model.Kind) && value < 1.0)
         value = ShareToCount(model, value);
     return true;
 }
@@ -147,6 +150,7 @@ bool ReadQueryNumber(const std::string& text, double& value)
     }
     // The point is the separator whatever the process locale says.
     double v = 0;
+#if defined(__cpp_lib_to_chars)
     const auto result = std::from_chars(text.data() + start, text.data() + n, v);
     if (result.ptr != text.data() + n)
         return false;
@@ -154,6 +158,21 @@ bool ReadQueryNumber(const std::string& text, double& value)
         v = OutOfRangeMagnitude(text.substr(start));
     else if (result.ec != std::errc())
         return false;
+#else
+    // A standard library without from_chars for double (the WebAssembly
+    // build's) reads the checked digits with strtod; that build never leaves
+    // the "C" locale, so its separator is the point too.
+    const std::string digitsText = text.substr(start, n - start);
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(digitsText.c_str(), &end);
+    if (end != digitsText.c_str() + digitsText.size())
+        return false;
+    // from_chars reports a range error only for a result beyond the doubles
+    // (infinite or zero); strtod also for one among the smallest.
+    if (errno == ERANGE && (v == 0 || std::isinf(v)))
+        v = OutOfRangeMagnitude(digitsText);
+#endif
     value = negative ? -v : v;
     return true;
 }
@@ -233,13 +252,13 @@ StatMessage RangeQuery(const Model& model, const Series& series, StatisticsTable
 {
     const RangeInput r = ParseRangeInput(model, series, text);
     if (!r.Valid) {
-        if (model.Number == 1)
+        if (HasDrawCount(model.Kind))
             return {"Angiv et talområde indenfor tabellen eller en andel (fx 0.3)", ErrorCaption};
         return {"Angiv et talområde indenfor tabellen ", ErrorCaption};
     }
 
     StartQueryLine(table,
-        model.Number == 1 ? "     Talområde/andel            Frekvens" : "     Talområde                  Frekvens");
+        HasDrawCount(model.Kind) ? "     Talområde/andel            Frekvens" : "     Talområde                  Frekvens");
 
     int count = 0;
     for (int j = 1; j <= series.DistinctCount(); ++j)
@@ -268,7 +287,7 @@ StatMessage PercentQuery(const Model& model, const Series& series, StatisticsTab
     const int D = static_cast<int>(point == std::string::npos ? written.size() : point);
 
     StartQueryLine(table,
-        model.Number == 1 ? "    Talområde (andel)           Frekvens" : "    Talområde                   Frekvens");
+        HasDrawCount(model.Kind) ? "    Talområde (andel)           Frekvens" : "    Talområde                   Frekvens");
 
     // The rank rule of the table's fractile rows, with f as a fraction.
     const long double rank = static_cast<long double>(series.Size()) * f + 0.499999L;
@@ -278,7 +297,7 @@ StatMessage PercentQuery(const Model& model, const Series& series, StatisticsTab
     const std::string lowText = IntText(series.Value(1));
     const std::string valText = IntText(series.Value(j));
     std::string range = lowText + ".." + valText;
-    if (model.Number == 1)
+    if (HasDrawCount(model.Kind))
         range += " (" + FixedInWidth(static_cast<double>(series.Value(j)) / model.DrawCount, 5, 3) + ")";
     else
         range += "        ";

@@ -302,27 +302,27 @@ ExactDistribution ExactDistributionOf(const Model& m)
 ExactDistribution ExactDistributionOf(const Model& m, DistributionWorkspace& workspace)
 {
     ExactDistribution d;
-    switch (m.Number) {
-    case 1:
+    switch (m.Kind) {
+    case ModelKind::None:
+        break;
+    case ModelKind::RedAmongDrawn:
         if (m.NoReplacement)
             Hypergeometric(m, d);
         else
             Binomial(m, d);
         break;
-    case 2:
+    case ModelKind::UntilFirstRed:
         if (m.NoReplacement)
             FirstRedWithoutReplacement(m, d);
         else
             WaitsWithReplacement(m, d, 1, workspace);
         break;
-    case 3:
+    case ModelKind::UntilAllRed:
         if (m.NoReplacement)
             LastRedWithoutReplacement(m, d);
         else
             WaitsWithReplacement(m, d, m.RedCount, workspace);
         break;
-    default:
-        return d;
     }
     return d;
 }

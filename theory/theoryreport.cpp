@@ -211,7 +211,7 @@ TheoryReport BuildTheoryReport(const Model& model, const Series& series, bool ha
                                        std::max(theoryHigh, r.Frequencies.back().first)),
                               r.Frequencies, r.Runs);
     // The batches draw so; the class's own results come from real balls.
-    r.Approximated = !r.Typed && model.Number == 1 && NormalApproximationApplies(model);
+    r.Approximated = !r.Typed && HasDrawCount(model.Kind) && NormalApproximationApplies(model);
     SetTestLevel(r, choices.Level);
     SetEvent(r, choices.Event.value_or(MedianEvent(r.Exact)));
     return r;

@@ -172,7 +172,7 @@ std::string ClassLabel(const TheoryClass& c)
 
 void AddTable(const TheoryReport& r, StringList& lines)
 {
-    if (r.Model.Number == 1) {
+    if (HasDrawCount(r.Model.Kind)) {
         lines.push_back("   Antal røde          Antal   Observeret    Teoretisk");
         lines.push_back("       kugler  eksperimenter          i %          i %");
     } else {
@@ -208,7 +208,7 @@ void AddTheoryAlone(const TheoryReport& r, StringList& lines)
     lines.push_back("   Der er ikke kørt nogen eksperimenter i serien endnu.");
     lines.push_back("   Her er teorien alene: modellens eksakte sandsynligheder.");
     lines.push_back(" ");
-    lines.push_back(r.Model.Number == 1 ? "   Antal røde    Teoretisk" : "Antal udtagne    Teoretisk");
+    lines.push_back(HasDrawCount(r.Model.Kind) ? "   Antal røde    Teoretisk" : "Antal udtagne    Teoretisk");
     lines.push_back("       kugler          i %");
     lines.push_back(" ");
     int rows = 0;

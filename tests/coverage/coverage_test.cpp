@@ -19,6 +19,7 @@
 #include "model/model.h"
 #include "simulation/generator.h"
 #include "theory/distribution.h"
+#include "test_models.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ int CountFromUniform(const std::vector<long double>& chances, double u)
 Model MakeModel(int model, int N, int R, int n, bool noReplacement)
 {
     Model m;
-    m.Number = model;
+    m.Kind = KindNumbered(model);
     m.BallCount = N;
     m.RedCount = R;
     m.DrawCount = n;
@@ -330,7 +331,7 @@ TEST(EventChanceComplement, AtMostAndAtLeastNextSumToOne)
         for (int x = 0; x <= 120; x += 3) {
             const double atMost = EventChance({ CoverageEventKind::AtMost, x }, m);
             const double atLeast = EventChance({ CoverageEventKind::AtLeast, x + 1 }, m);
-            EXPECT_NEAR(atMost + atLeast, 1.0, 1e-12) << "model " << m.Number << ", x = " << x;
+            EXPECT_NEAR(atMost + atLeast, 1.0, 1e-12) << "model " << ModelNumber(m.Kind) << ", x = " << x;
         }
     }
     // The first red one of 3 in 100 with replacement comes after draw 1000
@@ -360,7 +361,7 @@ TEST(MedianOutcomeOfTheDistribution, FirstOutcomeWhereAtMostReachesAHalf)
         int expected = d.SupportLow;
         while (expected < d.Last() && d.AtMost(expected) < 0.5)
             ++expected;
-        EXPECT_EQ(MedianOutcome(d), expected) << "model " << m.Number << " N = " << m.BallCount << " R = " << m.RedCount;
+        EXPECT_EQ(MedianOutcome(d), expected) << "model " << ModelNumber(m.Kind) << " N = " << m.BallCount << " R = " << m.RedCount;
     }
     // Worked by hand: Bin(5, 0.3) has P(X <= 0) = 0.16807 and P(X <= 1) =
     // 0.52822; with every ball red all five drawn are red.

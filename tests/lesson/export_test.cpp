@@ -137,7 +137,7 @@ TEST(ExportTable, ShowsTheNumbersOfTheDetailedOverview)
         ASSERT_EQ(lines.back(), "") << "the last line ends with CRLF";
         lines.pop_back();
         lines.erase(lines.begin());
-        EXPECT_EQ(lines, OverviewRowsAsExported(model, series)) << "model " << model.Number;
+        EXPECT_EQ(lines, OverviewRowsAsExported(model, series)) << "model " << ModelNumber(model.Kind);
         EXPECT_EQ(static_cast<int>(lines.size()), series.DistinctCount());
     }
 }

@@ -265,7 +265,7 @@ TEST(Lesson, OpeningReplacesEverythingSavedAndIsAnnouncedOnce)
     Progress progress;
     RunBatch(lesson, 20, progress);
     lesson.ShowTrial(RunTrial(lesson.CurrentModel(), lesson.RandomSource()));
-    ASSERT_NE(lesson.LastTrial().ModelNumber, 0);
+    ASSERT_NE(ModelNumber(lesson.LastTrial().Kind), 0);
     Recorder r;
     LessonSubscription s(lesson, r.Observer());
 
@@ -279,7 +279,7 @@ TEST(Lesson, OpeningReplacesEverythingSavedAndIsAnnouncedOnce)
     EXPECT_TRUE(lesson.HasSeries());
     EXPECT_EQ(lesson.Source(), SeriesSource::Typed);
     EXPECT_EQ(lesson.RandomSource().State(), 4000000000u);
-    EXPECT_EQ(lesson.LastTrial().ModelNumber, 0); // the trial was of the model before
+    EXPECT_EQ(ModelNumber(lesson.LastTrial().Kind), 0); // the trial was of the model before
 }
 
 TEST(Lesson, ItsContentIsWhatOpeningTakesExceptTheViewWhichIsTheWindows)

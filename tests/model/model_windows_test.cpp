@@ -45,7 +45,7 @@ class ModelWindowsTest : public QObject {
     // follows the opening run.
     void open(int model)
     {
-        dlg()->AskFor(model);
+        dlg()->AskFor(KindNumbered(model));
         dlg()->show();
         settle();
     }
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(dlg()->result(), int(QDialog::Accepted));
         QVERIFY(dlg()->Confirmed());
-        QCOMPARE(dlg()->ConfirmedModel().Number, model);
+        QCOMPARE(ModelNumber(dlg()->ConfirmedModel().Kind), model);
         QCOMPARE(dlg()->ConfirmedModel().BallCount, n.toInt());
         QCOMPARE(dlg()->ConfirmedModel().RedCount, r.toInt());
     }
@@ -503,7 +503,7 @@ private slots:
         confirm(1, "100", "10", "20", false);
         const Model before = Box(1, 100, 10, 20, true, "Zorvel1(100,10,20,nej)");
         QVERIFY(dlg()->ConfirmedModel() == before);
-        dlg()->AskFor(3);
+        dlg()->AskFor(ModelKind::UntilAllRed);
         Platform::SetModalHook([&](QDialog*) {
             settle();
             dlg()->ballCountField->clear();
@@ -543,7 +543,7 @@ private slots:
         QFETCH(bool, withReplacement);
         QFETCH(QString, code);
         QFETCH(int, draws);
-        dlg()->AskFor(model);
+        dlg()->AskFor(KindNumbered(model));
         Platform::SetModalHook([&](QDialog*) {
             settle();
             type(dlg()->ballCountField, "100");
@@ -561,7 +561,7 @@ private slots:
         QVERIFY(dlg()->Confirmed());
         QCOMPARE(dlg()->ballCountField->text(), QStringLiteral("0100"));
         const Model confirmed = dlg()->ConfirmedModel();
-        QCOMPARE(confirmed.Number, model);
+        QCOMPARE(ModelNumber(confirmed.Kind), model);
         QCOMPARE(confirmed.BallCount, 100);
         QCOMPARE(confirmed.RedCount, 10);
         QCOMPARE(confirmed.DrawCount, draws);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/modelinput.h"
+#include "test_models.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_P(FieldRules, MessageComesWithTheDigitThatLeavesTheBounds)
         const std::string box = t.typedInto == ModelField::Box ? prefix : t.box;
         const std::string red = t.typedInto == ModelField::Red ? prefix : t.red;
         const std::string draw = t.typedInto == ModelField::Draw ? prefix : t.draw;
-        const ModelInputCheck check = CheckModelInputs(t.model, fields, box, red, draw, false, false);
+        const ModelInputCheck check = CheckModelInputs(KindNumbered(t.model), fields, box, red, draw, false, false);
         SCOPED_TRACE(prefix);
         if (static_cast<int>(k) == t.refusedAtDigit) {
             EXPECT_EQ(check.Message, OutOfRange);
@@ -68,30 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldRulesOnOk, RedAboveBoxIsRefusedOnOkOnlyAndKeepsItsText)
 {
     ModelFields fields;
-    const ModelInputCheck typing = CheckModelInputs(2, fields, "10", "12", "", false, false);
+    const ModelInputCheck typing = CheckModelInputs(ModelKind::UntilFirstRed, fields, "10", "12", "", false, false);
     EXPECT_TRUE(typing.OkEnabled);
-    const ModelInputCheck ok = CheckModelInputs(2, fields, "10", "12", "", false, true);
+    const ModelInputCheck ok = CheckModelInputs(ModelKind::UntilFirstRed, fields, "10", "12", "", false, true);
     EXPECT_EQ(ok.Message, TooFewBalls);
     EXPECT_EQ(ok.Caption, "Fejl i antal røde kugler");
     EXPECT_EQ(ok.Focus, ModelField::Red);
     EXPECT_FALSE(ok.EmptyFocusField);
     EXPECT_FALSE(fields.Valid);
-    EXPECT_TRUE(CheckModelInputs(2, fields, "10", "10", "", false, true).OkEnabled) << "R equal to N";
+    EXPECT_TRUE(CheckModelInputs(ModelKind::UntilFirstRed, fields, "10", "10", "", false, true).OkEnabled) << "R equal to N";
 }
 
 TEST(FieldRulesOnOk, MoreDrawnThanBallsNeedsTheBoxChecked)
 {
     ModelFields fields;
-    ModelInputCheck check = CheckModelInputs(1, fields, "10", "3", "15", false, false);
+    ModelInputCheck check = CheckModelInputs(ModelKind::RedAmongDrawn, fields, "10", "3", "15", false, false);
     EXPECT_TRUE(check.TooMany);
     EXPECT_TRUE(fields.Valid);
     EXPECT_FALSE(check.OkEnabled);
     EXPECT_EQ(check.Message, "");
-    check = CheckModelInputs(1, fields, "10", "3", "15", true, false);
+    check = CheckModelInputs(ModelKind::RedAmongDrawn, fields, "10", "3", "15", true, false);
     EXPECT_TRUE(check.OkEnabled);
 
     // Model 2 after that model 1, with the same fields: n does not count.
-    check = CheckModelInputs(2, fields, "10", "3", "15", false, false);
+    check = CheckModelInputs(ModelKind::UntilFirstRed, fields, "10", "3", "15", false, false);
     EXPECT_FALSE(check.TooMany);
     EXPECT_TRUE(check.OkEnabled);
 }
@@ -99,22 +100,42 @@ TEST(FieldRulesOnOk, MoreDrawnThanBallsNeedsTheBoxChecked)
 TEST(FieldRulesOnOk, EmptyOrPastedFieldsNeverCountAsAccepted)
 {
     ModelFields fields;
-    EXPECT_FALSE(CheckModelInputs(1, fields, "", "3", "5", false, false).OkEnabled);
+    EXPECT_FALSE(CheckModelInputs(ModelKind::RedAmongDrawn, fields, "", "3", "5", false, false).OkEnabled);
     EXPECT_FALSE(fields.Box.Ok);
-    EXPECT_FALSE(CheckModelInputs(1, fields, " ", "3", "5", false, false).OkEnabled) << "a single blank is empty";
-    const ModelInputCheck pasted = CheckModelInputs(1, fields, "12a", "3", "5", false, false);
+    EXPECT_FALSE(CheckModelInputs(ModelKind::RedAmongDrawn, fields, " ", "3", "5", false, false).OkEnabled) << "a single blank is empty";
+    const ModelInputCheck pasted = CheckModelInputs(ModelKind::RedAmongDrawn, fields, "12a", "3", "5", false, false);
     EXPECT_EQ(pasted.Message, OutOfRange);
     EXPECT_EQ(pasted.Focus, ModelField::Box);
     EXPECT_FALSE(fields.Box.Ok);
     // A refused N stops the check before R and n.
     fields.Red.Ok = false;
-    CheckModelInputs(1, fields, "0", "3", "5", false, false);
+    CheckModelInputs(ModelKind::RedAmongDrawn, fields, "0", "3", "5", false, false);
     EXPECT_FALSE(fields.Red.Ok);
     // The last values read stay for the comparison of n with N.
-    CheckModelInputs(1, fields, "20", "3", "25", false, false);
-    const ModelInputCheck emptied = CheckModelInputs(1, fields, "", "3", "25", false, false);
+    CheckModelInputs(ModelKind::RedAmongDrawn, fields, "20", "3", "25", false, false);
+    const ModelInputCheck emptied = CheckModelInputs(ModelKind::RedAmongDrawn, fields, "", "3", "25", false, false);
     EXPECT_TRUE(emptied.TooMany);
     EXPECT_EQ(fields.Box.Value, 20);
 }
 
 } // namespace
+
+TEST(ConfirmedModel, TakesTheNumbersReadAndTheTextsAsTyped)
+{
+    ModelFields fields;
+    // n read while model 1 was asked for, then model 2 confirmed with it.
+    CheckModelInputs(ModelKind::RedAmongDrawn, fields, "020", "6", "8", true, false);
+    CheckModelInputs(ModelKind::UntilFirstRed, fields, "020", "6", "8", true, true);
+    ASSERT_TRUE(fields.Valid);
+    const Model second = ConfirmedModel(ModelKind::UntilFirstRed, fields, "020", "6", "8", true);
+    EXPECT_EQ(second.Kind, ModelKind::UntilFirstRed);
+    EXPECT_EQ(second.BallCount, 20);
+    EXPECT_EQ(second.RedCount, 6);
+    EXPECT_EQ(second.DrawCount, 8) << "models 2 and 3 keep n as it was read";
+    EXPECT_TRUE(second.NoReplacement);
+    EXPECT_EQ(second.Code, "Zorvel2(020,6,nej)");
+    EXPECT_TRUE(second.Runnable());
+
+    const Model first = ConfirmedModel(ModelKind::RedAmongDrawn, fields, "020", "6", "8", false);
+    EXPECT_EQ(first.Code, "Zorvel1(020,6,8,ja)");
+}

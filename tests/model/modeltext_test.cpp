@@ -24,7 +24,7 @@ class ModelCodeTest : public ::testing::TestWithParam<CodeCase> {};
 TEST_P(ModelCodeTest, IsBuiltFromTheTextsAsTyped)
 {
     const CodeCase& c = GetParam();
-    EXPECT_EQ(BuildModelCode(c.prefix, c.modelNo, c.textN, c.textR, c.textn, c.noReplacement),
+    EXPECT_EQ(BuildModelCode(c.prefix, KindNumbered(c.modelNo), c.textN, c.textR, c.textn, c.noReplacement),
               c.expected);
 }
 
@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModelQuestion, EachModelWithItsTrailingBlank)
 {
-    EXPECT_EQ(ModelQuestion(1), "Zorvel 1: Hvor mange røde kugler udtages? ");
-    EXPECT_EQ(ModelQuestion(2), "Zorvel 2: Hvornår udtages den første røde kugle? ");
-    EXPECT_EQ(ModelQuestion(3), "Zorvel 3: Hvornår er alle røde kugler udtaget? ");
-    EXPECT_EQ(ModelQuestion(0), "");
+    EXPECT_EQ(ModelQuestion(ModelKind::RedAmongDrawn), "Zorvel 1: Hvor mange røde kugler udtages? ");
+    EXPECT_EQ(ModelQuestion(ModelKind::UntilFirstRed), "Zorvel 2: Hvornår udtages den første røde kugle? ");
+    EXPECT_EQ(ModelQuestion(ModelKind::UntilAllRed), "Zorvel 3: Hvornår er alle røde kugler udtaget? ");
+    EXPECT_EQ(ModelQuestion(ModelKind::None), "");
 }
 
 struct DescriptionCase {

@@ -9,6 +9,7 @@
 #include "presentation/atmost.h"
 #include "presentation/textviews.h"
 #include "simulation/series.h"
+#include "test_models.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ Series SeriesOf(const Counts& counts) { return Series::FromOutcomes(OutcomesOf(c
 Model ModelOf(int number)
 {
     Model m;
-    m.Number = number;
+    m.Kind = KindNumbered(number);
     m.DrawCount = 10;
     return m;
 }

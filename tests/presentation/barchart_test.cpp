@@ -52,7 +52,7 @@ protected:
 
     void SetUp() override
     {
-        model.Number = 2;
+        model.Kind = ModelKind::UntilFirstRed;
         model.Code = "Zorvel2(100,3,ja)";
     }
 
@@ -393,7 +393,7 @@ class Model1Labels : public BarChart, public ::testing::WithParamInterface<Model
 TEST_P(Model1Labels, AxisRisesWithTheLabelBlock)
 {
     const Model1Case& c = GetParam();
-    model.Number = 1;
+    model.Kind = ModelKind::RedAmongDrawn;
     model.DrawCount = 20;
     Chart(EachOnce(0, c.maxValue));
     EXPECT_EQ(marker.Plot.Axis, c.axis);
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BarChart, Model1PerCentRowUnderEachValue)
 {
-    model.Number = 1;
+    model.Kind = ModelKind::RedAmongDrawn;
     model.DrawCount = 20;
     Chart(EachOnce(0, 13));
     std::vector<std::string> percents;
@@ -447,7 +447,7 @@ TEST_F(BarChart, Model1PerCentRowUnderEachValue)
 
 TEST_F(BarChart, Model1RangeBlockPlacesDashAndHighPerCent)
 {
-    model.Number = 1;
+    model.Kind = ModelKind::RedAmongDrawn;
     model.DrawCount = 20;
     Chart(EachOnce(0, 29)); // mode 1, axis 400, slot 70, first centre 95
     const CanvasCall* lo = screen.FindText("  0.0");

@@ -12,6 +12,7 @@
 #include "simulation/generator.h"
 #include "simulation/series.h"
 #include "simulation/trial.h"
+#include "test_models.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ private:
 Model ModelOf(int number)
 {
     Model m;
-    m.Number = number;
+    m.Kind = KindNumbered(number);
     return m;
 }
 

@@ -313,6 +313,39 @@ private slots:
         QVERIFY(!Main().atMostAction->isEnabled());
     }
 
+    // "Mindst/Højst x" needs the detailed overview; the "Kørsel" menu offers
+    // it by its own letter, so the keyboard reaches both.
+    void detailedOverviewAndAtMostByKeyboard()
+    {
+        program.ChooseModel(2, "20", "4", "");
+        program.RunSeries(50);
+        QVERIFY(!Main().atMostAction->isEnabled());
+        Main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Main()));
+
+        QStringList letters;
+        for (QAction* item : Main().runMenu->actions()) {
+            const int amp = item->text().indexOf('&');
+            if (amp >= 0)
+                letters << item->text().mid(amp + 1, 1).toLower();
+        }
+        QCOMPARE(letters.removeDuplicates(), 0);
+
+        QTest::keySequence(&Main(), QKeySequence(Qt::ALT | Qt::Key_K));
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "no menu opened");
+        QTest::keyClick(menu, 'v');
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(Results().View().DetailedOverview);
+        QCOMPARE(Results().View().Page, ResultsPage::Overview);
+        QVERIFY(Main().atMostAction->isEnabled());
+        QVERIFY(Results().atMostButton->isEnabled());
+
+        program.answers.push_back([](QDialog* d) { d->reject(); });
+        QTest::keySequence(&Main(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(program.dialogsSeen.last(), QStringLiteral("AtMostWindow"));
+    }
+
     // The main window's menu and its keys from every analysis window, with
     // no detour through the window manager: Ctrl+H and Ctrl+M as their menu
     // items, Alt and a menu's letter opens that menu under the window's

@@ -16,6 +16,7 @@
 #include "shell/numtext.h"
 #include "simulation/series.h"
 #include "simulation/trial.h"
+#include "test_models.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ StringList TextsOf(const std::vector<CanvasCall>& calls)
 Model ModelOf(int number, int redCount = 0)
 {
     Model m;
-    m.Number = number;
+    m.Kind = KindNumbered(number);
     m.RedCount = redCount;
     return m;
 }
@@ -237,7 +238,7 @@ TEST_P(TrialLines, BallsFollowTheTrialText)
 {
     const TrialCase& c = GetParam();
     TrialResult trial;
-    trial.ModelNumber = c.model;
+    trial.Kind = KindNumbered(c.model);
     trial.Balls = c.balls;
     trial.Draws = c.draws;
     trial.RedDrawn = 99; // the picture's count of all balls: not printed
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrialLines,
 TEST_F(Printing, Model1TrialOf120BallsListsTenRowsAndCountsTheListed)
 {
     TrialResult trial;
-    trial.ModelNumber = 1;
+    trial.Kind = ModelKind::RedAmongDrawn;
     for (int i = 1; i <= 100; ++i)
         trial.Balls.push_back(121 - i);
     trial.Draws = 120;
@@ -306,7 +307,7 @@ TEST_F(Printing, Model1TrialOf120BallsListsTenRowsAndCountsTheListed)
 TEST_F(Printing, Model3TrialAddsNoBalls)
 {
     TrialResult trial;
-    trial.ModelNumber = 3;
+    trial.Kind = ModelKind::UntilAllRed;
     trial.Balls = {1};
     trial.Draws = 5;
     const StringList page{" Prøvekørsel:", " ", " Der blev foretaget", " ", "          5"};
@@ -440,7 +441,7 @@ protected:
         printer.Height = 7016;
         printer.Ppi = 600;
         printer.DeviceLineHeight = 100;
-        model.Number = 2;
+        model.Kind = ModelKind::UntilFirstRed;
         model.Code = "Zorvel2(20,5,nej)";
     }
 

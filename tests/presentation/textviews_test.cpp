@@ -8,6 +8,7 @@
 #include "presentation/textviews.h"
 #include "shell/numtext.h"
 #include "simulation/series.h"
+#include "test_models.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<int> Ascending(int count)
 Model ModelOf(int number, int drawCount = 0)
 {
     Model m;
-    m.Number = number;
+    m.Kind = KindNumbered(number);
     m.DrawCount = drawCount;
     return m;
 }

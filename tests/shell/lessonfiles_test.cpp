@@ -351,7 +351,7 @@ private slots:
         program.Restart();
         OpenFromMenu(path);
         QVERIFY2(program.messages.isEmpty(), qPrintable(program.messages.join('\n')));
-        QCOMPARE(program.Lesson().CurrentModel().Number, 3);
+        QCOMPARE(ModelNumber(program.Lesson().CurrentModel().Kind), 3);
         QVERIFY(!program.Lesson().HasSeries());
         QVERIFY(program.Results().newRunButton->isEnabled());
         QVERIFY(!program.Results().continueButton->isEnabled());

@@ -20,7 +20,7 @@ private slots:
     void ShowBarChartOf(const QList<int>& outcomes)
     {
         Model model;
-        model.Number = 2;
+        model.Kind = ModelKind::UntilFirstRed;
         model.BallCount = 10;
         model.RedCount = 2;
         model.Code = "Zorvel2(10,2,ja)";
@@ -193,7 +193,7 @@ private slots:
         QTest::keyClick(program.Main().CountInput().countField, Qt::Key_F1); // the field's own rule, once
         QCOMPARE(program.helpRequests, 2);
         program.Main().CountInput().hide();
-        program.Main().ModelInput().AskFor(1);
+        program.Main().ModelInput().AskFor(ModelKind::RedAmongDrawn);
         program.Main().ModelInput().show();
         QTest::keyClick(program.Main().ModelInput().cancelButton, Qt::Key_F1);
         QCOMPARE(program.helpRequests, 3);

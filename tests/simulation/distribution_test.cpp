@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "simulation/drawing.h"
 #include "simulation/generator.h"
+#include "test_models.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_P(DrawsFollowTheDistribution, ChiSquare)
 {
     const DistCase& c = GetParam();
     Model model;
-    model.Number = c.model;
+    model.Kind = KindNumbered(c.model);
     model.BallCount = c.N;
     model.RedCount = c.R;
     model.DrawCount = c.n;

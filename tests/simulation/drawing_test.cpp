@@ -9,13 +9,14 @@
 #include "simulation/drawing.h"
 #include "simulation/generator.h"
 #include "simulation/trial.h"
+#include "test_models.h"
 
 namespace {
 
 Model Box(int number, int N, int R, int n, bool noReplacement)
 {
     Model m;
-    m.Number = number;
+    m.Kind = KindNumbered(number);
     m.BallCount = N;
     m.RedCount = R;
     m.DrawCount = n;

@@ -13,7 +13,7 @@ namespace {
 Model Box(int number, int N, int R, int n, bool noReplacement)
 {
     Model m;
-    m.Number = number;
+    m.Kind = *ModelKindFromNumber(number);
     m.BallCount = N;
     m.RedCount = R;
     m.DrawCount = n;

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include "program_fixture.h"
 #include "coverage/coveragewindow.h"
@@ -396,7 +397,7 @@ private slots:
         // Nothing confirmed yet: back to no model at all.
         program.AnswerCancel();
         ProgramUnderTest::Trigger(program.Main().model1Action);
-        QCOMPARE(program.Lesson().CurrentModel().Number, 0);
+        QCOMPARE(ModelNumber(program.Lesson().CurrentModel().Kind), 0);
         QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Vælg en model."));
         ExpectRow(StartRow, "cancelled first choice");
 
@@ -406,8 +407,8 @@ private slots:
         // Model 3 chosen, then cancelled: model 1 with its checked n stays.
         program.AnswerCancel();
         ProgramUnderTest::Trigger(program.Main().model3Action);
-        QCOMPARE(program.Lesson().CurrentModel().Number, 1);
-        QCOMPARE(ModelCodePrefix(program.Lesson().CurrentModel().Number), std::string("Zorvel1("));
+        QCOMPARE(ModelNumber(program.Lesson().CurrentModel().Kind), 1);
+        QCOMPARE(ModelCodePrefix(program.Lesson().CurrentModel().Kind), std::string("Zorvel1("));
         QCOMPARE(program.Lesson().CurrentModel().Code, std::string("Zorvel1(30,3,12,nej)"));
         QCOMPARE(program.Results().modelLabel->text(), QStringLiteral("Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,3,12,nej)"));
         ExpectRow({}, "cancelled model 3");
@@ -418,25 +419,43 @@ private slots:
             QVERIFY(series().Outcome(i) >= 0 && series().Outcome(i) <= 3); // red among 12 drawn of 30, 3 red
     }
 
-    void fullNewRunLeavesContinueUntilItsDialogCloses()
+    // A full series leaves nothing to continue, whichever path filled it:
+    // "Fortsæt" is off as a tool button and as a menu item, so its dialog
+    // never offers "(max: 0)"; "Gentag" stays.
+    void fullSeriesTurnsContinueOff_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("new run of 2000") << "new";
+        QTest::newRow("continued to 2000") << "continue";
+        QTest::newRow("repeat of 2000") << "repeat";
+        QTest::newRow("saved and opened") << "open";
+    }
+    void fullSeriesTurnsContinueOff()
+    {
+        QFETCH(QString, path);
         ChooseModel1("50", "5", "10", true);
-        program.AnswerCount(2000);
+        program.AnswerCount(path == "continue" ? 1990 : 2000);
         ProgramUnderTest::Click(program.Results().newRunButton);
-        QCOMPARE(RunsDone(), 2000);
-        QVERIFY(program.Results().continueButton->isEnabled());
-        program.answers.push_back([this](QDialog*) {
-            CountDialog& d = program.Main().CountInput();
-            QCOMPARE(d.countLabel->text(), QStringLiteral("Antal eksperimenter (max: 0):"));
-            QTest::keyClicks(d.countField, "1");
-            QVERIFY(!d.okButton->isEnabled());
-            d.reject();
-        });
-        ProgramUnderTest::Click(program.Results().continueButton);
+        if (path == "continue") {
+            program.AnswerCount(10);
+            ProgramUnderTest::Click(program.Results().continueButton);
+        } else if (path == "repeat") {
+            ProgramUnderTest::Click(program.Results().repeatButton);
+        } else if (path == "open") {
+            QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("fuld.zorvel"));
+            program.fileAnswers.push_back(file);
+            ProgramUnderTest::Trigger(program.Main().saveAsAction);
+            program.fileAnswers.push_back(file);
+            ProgramUnderTest::Trigger(program.Main().openAction);
+        }
         QCOMPARE(RunsDone(), 2000);
         QVERIFY(!program.Results().continueButton->isEnabled());
         QVERIFY(!program.Main().continueAction->isEnabled());
-        QCOMPARE(program.messages.size(), 1);
+        QVERIFY(program.Results().repeatButton->isEnabled());
+        QVERIFY(program.Main().repeatAction->isEnabled());
+        QCOMPARE(program.unexpected, QStringList());
+        QCOMPARE(program.messages, QStringList());
     }
 
     void repeatRunsOneBatchOfTheWholeSeries()

@@ -9,6 +9,7 @@
 #include "simulation/batch.h"
 #include "simulation/drawing.h"
 #include "simulation/trial.h"
+#include "test_models.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     const TrialResult& Run(int no, int N, int R, int n, bool noReplacement)
     {
         Model m;
-        m.Number = no;
+        m.Kind = KindNumbered(no);
         m.BallCount = N;
         m.RedCount = R;
         m.DrawCount = n;
@@ -69,7 +70,7 @@ protected:
     // A trial is the model's, and a series is no longer on show.
     void ExpectATrialOnShow(int no)
     {
-        EXPECT_EQ(trial().ModelNumber, no);
+        EXPECT_EQ(ModelNumber(trial().Kind), no);
         EXPECT_FALSE(lesson.HasSeries());
     }
 

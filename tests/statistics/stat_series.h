@@ -6,6 +6,7 @@
 
 #include "model/model.h"
 #include "simulation/series.h"
+#include "test_models.h"
 
 // The ten outcomes the statistics examples use: n = 10, mean 3.4.
 inline const std::vector<int> ExampleOutcomes = {1, 2, 2, 3, 3, 3, 4, 4, 5, 7};
@@ -15,7 +16,7 @@ inline const std::vector<int> ExampleOutcomes = {1, 2, 2, 3, 3, 3, 4, 4, 5, 7};
 inline Model ExampleModel(int number = 2)
 {
     Model model;
-    model.Number = number;
+    model.Kind = KindNumbered(number);
     model.BallCount = 100;
     model.RedCount = 3;
     model.DrawCount = number == 1 ? 10 : 0;

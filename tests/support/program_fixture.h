@@ -179,7 +179,7 @@ struct ProgramUnderTest {
         AnswerModel(N, R, n, withReplacement);
         (model == 1 ? main->model1Action : model == 2 ? main->model2Action : main->model3Action)->trigger();
         QVERIFY(lesson->CurrentModel().Chosen());
-        QCOMPARE(lesson->CurrentModel().Number, model);
+        QCOMPARE(ModelNumber(lesson->CurrentModel().Kind), model);
     }
     // A new run of this many experiments from the tool button.
     void RunSeries(int runs)

@@ -8,10 +8,14 @@
 #include "model/model.h"
 #include "model/modeltext.h"
 
+// The kind a test names by its number, as a model's code does; 0 and any
+// number that names no model give None.
+inline ModelKind KindNumbered(int number) { return ModelKindFromNumber(number).value_or(ModelKind::None); }
+
 inline Model Box(int number, int N, int R, int n, bool noReplacement, const std::string& code)
 {
     Model m;
-    m.Number = number;
+    m.Kind = KindNumbered(number);
     m.BallCount = N;
     m.RedCount = R;
     m.DrawCount = n;
@@ -22,12 +26,12 @@ inline Model Box(int number, int N, int R, int n, bool noReplacement, const std:
 
 inline Model Box(int number, int N, int R, int n, bool noReplacement)
 {
-    return Box(number, N, R, n, noReplacement, ModelCodePrefix(number) + "...)");
+    return Box(number, N, R, n, noReplacement, ModelCodePrefix(KindNumbered(number)) + "...)");
 }
 
 inline Model DialogBox(int number, int N, int R, int n, bool noReplacement)
 {
     return Box(number, N, R, n, noReplacement,
-               BuildModelCode(ModelCodePrefix(number), number, std::to_string(N), std::to_string(R),
+               BuildModelCode(ModelCodePrefix(KindNumbered(number)), KindNumbered(number), std::to_string(N), std::to_string(R),
                               std::to_string(n), noReplacement));
 }

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "theory/distribution.h"
+#include "test_models.h"
 
 namespace {
 
 Model Make(int model, int N, int R, int n, bool noReplacement)
 {
     Model m;
-    m.Number = model;
+    m.Kind = KindNumbered(model);
     m.BallCount = N;
     m.RedCount = R;
     m.DrawCount = n;
@@ -112,7 +113,7 @@ std::vector<long double> Independent(const Model& m, int limit)
     std::vector<long double> p(static_cast<size_t>(limit + 1), 0.0L);
     const int N = m.BallCount, R = m.RedCount, n = m.DrawCount;
     const long double pr = static_cast<long double>(R) / N;
-    switch (m.Number * 2 + (m.NoReplacement ? 1 : 0)) {
+    switch (ModelNumber(m.Kind) * 2 + (m.NoReplacement ? 1 : 0)) {
     case 2: // binomial
         for (int k = 0; k <= n && k <= limit; ++k)
             p[static_cast<size_t>(k)] = Choose(n, k) * std::pow(pr, k) * std::pow(1 - pr, n - k);
@@ -346,7 +347,7 @@ TEST(Distribution, AKeptWorkspaceGivesWhatAFreshOneGives)
     for (const Model& m : order) {
         const ExactDistribution fresh = ExactDistributionOf(m);
         const ExactDistribution reused = ExactDistributionOf(m, kept);
-        SCOPED_TRACE("model " + std::to_string(m.Number) + ", N = " + std::to_string(m.BallCount) +
+        SCOPED_TRACE("model " + std::to_string(ModelNumber(m.Kind)) + ", N = " + std::to_string(m.BallCount) +
                      ", R = " + std::to_string(m.RedCount));
         EXPECT_EQ(reused.First, fresh.First);
         EXPECT_EQ(reused.Probabilities, fresh.Probabilities);

@@ -15,6 +15,7 @@
 #include "simulation/series.h"
 #include "theory/fit.h"
 #include "theory/theoryreport.h"
+#include "test_models.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(IncompleteGamma, EdgesOfTheRange)
 Model Make(int model, int N, int R, int n, bool noReplacement)
 {
     Model m;
-    m.Number = model;
+    m.Kind = KindNumbered(model);
     m.BallCount = N;
     m.RedCount = R;
     m.DrawCount = n;
@@ -197,9 +198,9 @@ struct SeriesCase {
 
 int Experiment(const Model& model, Generator& generator)
 {
-    if (model.Number == 1)
+    if (ModelNumber(model.Kind) == 1)
         return ExperimentModel1(model, generator);
-    if (model.Number == 2)
+    if (ModelNumber(model.Kind) == 2)
         return ExperimentModel2(model, generator);
     return ExperimentModel3(model, generator);
 }

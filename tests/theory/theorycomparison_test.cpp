@@ -18,7 +18,7 @@ namespace {
 Model Red8of20()
 {
     Model m;
-    m.Number = 1;
+    m.Kind = ModelKind::RedAmongDrawn;
     m.BallCount = 20;
     m.RedCount = 6;
     m.DrawCount = 8;
@@ -104,7 +104,7 @@ TEST(Comparison, CountsBothSeriesInTheShownSeriesClasses)
 TEST(Comparison, OnlyASeriesOfTheBatchesGoesUntestedByTheApproximation)
 {
     Model model;
-    model.Number = 1;
+    model.Kind = ModelKind::RedAmongDrawn;
     model.BallCount = 1000;
     model.RedCount = 300;
     model.DrawCount = 200;
@@ -173,7 +173,7 @@ TEST(Comparison, AHeavyBoxIsDrawnFromItsDistributionToo)
     // 2000 experiments of all 1000 red balls drawn with replacement would be
     // some 15 million draws; from the distribution it is 2000 uniforms.
     Model model;
-    model.Number = 3;
+    model.Kind = ModelKind::UntilAllRed;
     model.BallCount = 1000;
     model.RedCount = 1000;
     model.Code = "Zorvel3(1000,1000,ja)";

@@ -469,7 +469,7 @@ TEST_P(TestBlock, RecomputedFromTheTableAsPrinted)
     Generator generator(4242u);
     std::vector<int> outcomes;
     for (int i = 0; i < c.runs; ++i)
-        outcomes.push_back(c.drawn.Number == 1 ? ExperimentModel1(c.drawn, generator)
+        outcomes.push_back(ModelNumber(c.drawn.Kind) == 1 ? ExperimentModel1(c.drawn, generator)
                                                : ExperimentModel2(c.drawn, generator));
     const TheoryReport report = ReportOf(c.tested, outcomes);
     ASSERT_TRUE(report.Fit.Possible);
@@ -477,11 +477,11 @@ TEST_P(TestBlock, RecomputedFromTheTableAsPrinted)
 
     const double p = static_cast<double>(c.tested.RedCount) / c.tested.BallCount;
     auto between = [&](int lo, int hi) {
-        return c.tested.Number == 1 ? BinomialBetween(c.tested.DrawCount, p, lo, hi) : GeometricBetween(p, lo, hi);
+        return ModelNumber(c.tested.Kind) == 1 ? BinomialBetween(c.tested.DrawCount, p, lo, hi) : GeometricBetween(p, lo, hi);
     };
     auto header = std::find(lines.begin(), lines.end(), "       Udfald   Observeret    Forventet   (O - F)²/F");
     ASSERT_NE(header, lines.end());
-    int groups = 0, next = c.tested.Number == 1 ? 0 : 1, observedTotal = 0;
+    int groups = 0, next = ModelNumber(c.tested.Kind) == 1 ? 0 : 1, observedTotal = 0;
     long double chi = 0;
     auto line = header + 3;
     for (; line != lines.end() && line->find("I alt") == std::string::npos; ++line) {
@@ -517,7 +517,7 @@ TEST_P(TestBlock, RecomputedFromTheTableAsPrinted)
     }
     ASSERT_NE(line, lines.end());
     // Every outcome is in a group: the last reaches the largest outcome.
-    EXPECT_EQ(next, c.tested.Number == 1 ? c.tested.DrawCount + 1 : INT_MAX);
+    EXPECT_EQ(next, ModelNumber(c.tested.Kind) == 1 ? c.tested.DrawCount + 1 : INT_MAX);
     EXPECT_EQ(observedTotal, c.runs);
     EXPECT_EQ(static_cast<int>(report.Fit.Classes.size()), groups);
     EXPECT_NEAR(report.Fit.Statistic, static_cast<double>(chi), 1e-9 * static_cast<double>(chi));

@@ -1,0 +1,350 @@
+// Writes the lessons of the web edition's differential test and what the core
+// shows for each: a folder with, per case, the lesson file <name>.zorvel and
+// <name>.json holding the lines of every view, the bar chart's display list
+// and the spreadsheet exports. The page opens each file and must show the
+// same, to the character and the pixel.
+//
+//   zorvel_web_expected <folder>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "chartpages.h"
+#include "displaylistcanvas.h"
+#include "lesson/export.h"
+#include "lesson/lesson.h"
+#include "lesson/lessonfile.h"
+#include "model/modeltext.h"
+#include "names.h"
+#include "presentation/resultsview.h"
+#include "presentation/textviews.h"
+#include "shell/numtext.h"
+#include "simulation/batch.h"
+#include "simulation/trial.h"
+#include "statistics/statquery.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The text metrics the page's test sets through its measure hook.
+constexpr int CharWidth = 8;
+constexpr int TextHeight = 16;
+// The results area the page's test draws the chart in.
+constexpr int ChartWidth = 640;
+constexpr int ChartHeight = 400;
+// "Fortsæt" after opening: the page must draw these same experiments.
+constexpr int ContinueCount = 100;
+
+class NoProgress : public ProgressHost {
+public:
+    void ShowProgress() override { }
+    void DispatchPendingEvents() override { }
+    void SetGauge(int) override { }
+    bool ProgressVisible() const override { return true; }
+    void HideProgress() override { }
+};
+
+Model MakeModel(ModelKind kind, const std::string& n, const std::string& r, const std::string& drawn,
+                bool noReplacement)
+{
+    Model model;
+    model.Kind = kind;
+    model.BallCount = std::stoi(n);
+    model.RedCount = std::stoi(r);
+    model.DrawCount = drawn.empty() ? 0 : std::stoi(drawn);
+    model.NoReplacement = noReplacement;
+    model.Code = BuildModelCode(ModelCodePrefix(kind), kind, n, r, drawn, noReplacement);
+    return model;
+}
+
+struct LessonCase {
+    std::string Name;
+    Model CurrentModel;
+    std::string Heading;
+    uint32_t Seed = 0;
+    int Drawn = 0; // experiments drawn by a batch
+    std::vector<int> Typed; // or the class's own outcomes
+    LessonView View;
+};
+
+std::string Base64(const std::string& bytes)
+{
+    static const char* const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const uint32_t v = (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8)
+            | uint32_t(uint8_t(bytes[i + 2]));
+        for (int s = 18; s >= 0; s -= 6)
+            out += digits[(v >> s) & 63];
+    }
+    if (i + 1 == bytes.size()) {
+        const uint32_t v = uint32_t(uint8_t(bytes[i])) << 16;
+        out += digits[(v >> 18) & 63];
+        out += digits[(v >> 12) & 63];
+        out += "==";
+    } else if (i + 2 == bytes.size()) {
+        const uint32_t v = (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8);
+        out += digits[(v >> 18) & 63];
+        out += digits[(v >> 12) & 63];
+        out += digits[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    if (!out) {
+        std::cerr << "zorvel_web_expected: " << path << " kan ikke skrives.\n";
+        return false;
+    }
+    return true;
+}
+
+DisplayListCanvas FixedMetricsCanvas()
+{
+    return DisplayListCanvas([](const std::string& text, const CanvasFont&) { return CharWidth * Utf8Length(text); },
+                             [](const std::string&, const CanvasFont&) { return TextHeight; });
+}
+
+Json ChartJson(const Lesson& lesson)
+{
+    DisplayListCanvas canvas = FixedMetricsCanvas();
+    BarMarker marker;
+    DrawBarChartPage(canvas, lesson, marker, ChartWidth, ChartHeight);
+    return {{"width", ChartWidth},
+            {"height", ChartHeight},
+            {"operations", Json::parse(DisplayListJson(canvas.Operations()))}};
+}
+
+// What the core shows of the lesson, as the page must show it after opening.
+Json Views(const Lesson& lesson)
+{
+    const Model& model = lesson.CurrentModel();
+    const Series& series = lesson.CurrentSeries();
+    Json j;
+    j["hasSeries"] = lesson.HasSeries();
+    j["description"] = ModelDescriptionLines(model);
+    j["resultsList"] = ResultsListLines(model, series);
+    j["overviewGrouped"] = OverviewLines(model, series, false);
+    j["overviewDetailed"] = OverviewLines(model, series, true);
+    j["barChart"] = ChartJson(lesson);
+    j["csvSeries"] = Base64(WriteExport(model, series, ExportKind::Series));
+    j["csvTable"] = Base64(WriteExport(model, series, ExportKind::FrequencyTable));
+    return j;
+}
+
+bool WriteCase(const std::string& folder, const LessonCase& c, Json& index)
+{
+    Lesson lesson{Generator(c.Seed)};
+    lesson.ChooseModel(c.CurrentModel);
+    lesson.SetHeading(c.Heading);
+    NoProgress progress;
+    if (c.Drawn > 0)
+        RunBatch(lesson, c.Drawn, progress);
+    if (!c.Typed.empty())
+        lesson.TypeSeries(c.Typed);
+    LessonContent content = lesson.Content();
+    content.View = c.View;
+    const std::string file = c.Name + ".zorvel";
+    if (!WriteFile(folder + "/" + file, WriteLessonFile(content)))
+        return false;
+
+    // What the page must show once it has opened the file: the opened lesson's.
+    Lesson opened;
+    opened.Open(*ReadLessonFile(WriteLessonFile(content)).Content);
+    Json j;
+    j["name"] = c.Name;
+    j["file"] = file;
+    j["openMessage"] = "";
+    j["heading"] = c.Heading;
+    j["view"] = {{"page", PageName(c.View.Page)},
+                 {"detailedOverview", c.View.DetailedOverview},
+                 {"chartShown", c.View.ChartShown}};
+    j.update(Views(opened));
+    // The results window's view and the command rows after "validModel".
+    const ResultsView shown = ViewOfOpenedLesson(c.View.Page, c.View.DetailedOverview);
+    j["openedView"] = {{"page", PageName(shown.Page)},
+                       {"detailedOverview", shown.DetailedOverview},
+                       {"chartShown", shown.ChartShown},
+                       {"trialShown", shown.TrialShown},
+                       {"resultsShown", shown.ResultsShown}};
+    j["openedRows"] = Json::array();
+    for (CommandRow row : RowsForOpenedLesson(opened.HasSeries() ? &opened.CurrentSeries() : nullptr, shown))
+        j["openedRows"].push_back(RowName(row));
+    // A trial run right after opening draws from the file's generator state.
+    if (opened.CurrentModel().Chosen()) {
+        Lesson trial;
+        trial.Open(*ReadLessonFile(WriteLessonFile(content)).Content);
+        trial.ShowTrial(RunTrial(trial.CurrentModel(), trial.RandomSource()));
+        j["trial"] = {{"lines", TrialLines(trial.LastTrial(), ModelDescriptionLines(trial.CurrentModel()))}};
+        if (TrialShowsBalls(trial.CurrentModel().Kind)) {
+            DisplayListCanvas canvas = FixedMetricsCanvas();
+            DrawTrialPage(canvas, trial, ChartWidth, ChartHeight);
+            j["trial"]["picture"] = Json::parse(DisplayListJson(canvas.Operations()));
+        }
+    }
+    if (opened.HasSeries() && !opened.CurrentSeries().Typed()
+        && opened.CurrentSeries().Size() + ContinueCount <= MaxRuns) {
+        RunBatch(opened, ContinueCount, progress);
+        j["continued"] = {{"count", ContinueCount},
+                          {"outcomes", opened.CurrentSeries().Outcomes()},
+                          {"generatorState", opened.RandomSource().State()},
+                          {"resultsList", ResultsListLines(opened.CurrentModel(), opened.CurrentSeries())}};
+    }
+    index["cases"].push_back(c.Name);
+    return WriteFile(folder + "/" + c.Name + ".json", j.dump(1));
+}
+
+// A file the page must refuse with the desktop's message, naming the file.
+bool WriteDamagedCase(const std::string& folder, const std::string& name, const std::string& text, Json& index)
+{
+    const std::string file = name + ".zorvel";
+    const LessonFileReading reading = ReadLessonFile(text);
+    if (reading.Content) {
+        std::cerr << "zorvel_web_expected: " << file << " skulle være beskadiget, men kan læses.\n";
+        return false;
+    }
+    if (!WriteFile(folder + "/" + file, text))
+        return false;
+    const Json j = {{"name", name}, {"file", file}, {"openMessage", OpenRefusal(file, reading.Problem)}};
+    index["cases"].push_back(name);
+    return WriteFile(folder + "/" + name + ".json", j.dump(1));
+}
+
+// Typed numbers of the statistics window, the edges of the doubles among
+// them: the WebAssembly build's standard library reads them another way.
+bool WriteQueryNumbers(const std::string& folder, Json& index)
+{
+    const char* const texts[] = {"0.1",
+                                 "123.456",
+                                 ".5",
+                                 "5.",
+                                 "-0",
+                                 "+2.5",
+                                 " 7",
+                                 "00012.5000",
+                                 "1E-5",
+                                 "0.30000000000000004",
+                                 "9007199254740993",
+                                 "123456789012345678901234567890",
+                                 "1e400",
+                                 "-1e400",
+                                 "1e-400",
+                                 "4.9e-324",
+                                 "1e-310",
+                                 "2.2250738585072014e-308",
+                                 "1.7976931348623157e308",
+                                 "1.7976931348623159e308",
+                                 ".",
+                                 "1e",
+                                 "1.2.3",
+                                 "",
+                                 "1,5"};
+    Json readings = Json::array();
+    for (const char* text : texts) {
+        double value = 0;
+        const bool ok = ReadQueryNumber(text, value);
+        readings.push_back({{"text", text}, {"ok", ok}, {"value", ok ? value : 0.0}});
+    }
+    index["queryNumbers"] = "query-numbers.json";
+    return WriteFile(folder + "/query-numbers.json", readings.dump(1));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "Brug: zorvel_web_expected <mappe>\n";
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "zorvel_web_expected: mappen " << folder << " kan ikke oprettes: " << error.message() << "\n";
+        return 1;
+    }
+    const LessonView list{ResultsPage::ResultsList, false, false};
+    const LessonView detailed{ResultsPage::Overview, true, false};
+    const LessonView chart{ResultsPage::BarChart, false, true};
+    const std::vector<LessonCase> cases = {
+        {"model1-replacement",
+         MakeModel(ModelKind::RedAmongDrawn, "20", "6", "8", false),
+         "Klasse 2.b",
+         4711,
+         200,
+         {},
+         list},
+        {"model1-noreplacement-full",
+         MakeModel(ModelKind::RedAmongDrawn, "020", "6", "8", true),
+         "",
+         1,
+         2000,
+         {},
+         detailed},
+        {"model1-normal-approximation",
+         MakeModel(ModelKind::RedAmongDrawn, "10000", "5000", "2000", false),
+         "",
+         99,
+         300,
+         {},
+         chart},
+        {"model2-replacement",
+         MakeModel(ModelKind::UntilFirstRed, "30", "2", "", false),
+         "Første røde kugle",
+         123456,
+         500,
+         {},
+         chart},
+        {"model2-noreplacement", MakeModel(ModelKind::UntilFirstRed, "30", "2", "", true), "", 77, 150, {}, detailed},
+        {"model3-replacement", MakeModel(ModelKind::UntilAllRed, "10", "3", "", false), "", 2024, 1000, {}, list},
+        {"model3-noreplacement", MakeModel(ModelKind::UntilAllRed, "10", "3", "", true), "", 5, 60, {}, detailed},
+        {"model2-typed",
+         MakeModel(ModelKind::UntilFirstRed, "6", "1", "", false),
+         "Egne kast",
+         31,
+         0,
+         {1, 4, 2, 6, 1, 1, 3, 12, 2, 5, 7, 1},
+         detailed},
+        {"model1-no-series", MakeModel(ModelKind::RedAmongDrawn, "20", "6", "8", false), "", 8, 0, {}, list},
+    };
+    Json index;
+    index["textMetrics"] = {{"charWidth", CharWidth}, {"height", TextHeight}};
+    index["chart"] = {{"width", ChartWidth}, {"height", ChartHeight}};
+    index["cases"] = Json::array();
+    for (const LessonCase& c : cases)
+        if (!WriteCase(folder, c, index))
+            return 1;
+
+    // An outcome model 1 of (20, 6, 8) cannot give, a file that is not
+    // UTF-8, and one cut short.
+    Lesson lesson{Generator(3)};
+    lesson.ChooseModel(cases.front().CurrentModel);
+    NoProgress progress;
+    RunBatch(lesson, 20, progress);
+    LessonContent content = lesson.Content();
+    content.Outcomes[4] = 9;
+    const std::string impossible = WriteLessonFile(content);
+    const std::string whole = WriteLessonFile(lesson.Content());
+    // A heading written by a program that is not UTF-8: Latin-1 "ÆØÅ".
+    std::string notUtf8 = whole;
+    notUtf8.insert(notUtf8.find("\"heading\": \"") + 12, "\xC6\xD8\xC5");
+    if (!WriteDamagedCase(folder, "damaged-outcome", impossible, index)
+        || !WriteDamagedCase(folder, "damaged-not-utf8", notUtf8, index)
+        || !WriteDamagedCase(folder, "damaged-cut-short", whole.substr(0, whole.size() / 2), index))
+        return 1;
+    if (!WriteQueryNumbers(folder, index))
+        return 1;
+    return WriteFile(folder + "/index.json", index.dump(1)) ? 0 : 1;
+}

@@ -1,0 +1,458 @@
+// What the WebAssembly module built from zorvel_core exports: the bindings in
+// this folder, one file per subject. Every rule and every text comes from the
+// core; the page shows what these return and forwards the user's input.
+//
+// Load it with the factory that the build writes (build-wasm/zorvel.js, a
+// classic script that defines the global createZorvel):
+//   const zorvel = await createZorvel();
+// Objects made with `new` (Lesson, DisplayListCanvas) live in the module's
+// memory until their delete() is called.
+
+// Colours as the core writes them: 0x00BBGGRR.
+export type CoreColor = number;
+
+export type PenStyle = "solid" | "dash" | "dot" | "clear";
+// "not" inverts what is below (the reading line draws and erases itself so).
+export type PenMode = "copy" | "not";
+export type BrushStyle = "solid" | "clear" | "diagCross";
+
+export interface CanvasPen {
+  color: CoreColor;
+  width: number;
+  style: PenStyle;
+  mode: PenMode;
+}
+export interface CanvasBrush {
+  color: CoreColor;
+  style: BrushStyle;
+}
+export interface CanvasFont {
+  name: string; // "Courier New" or "MS Sans Serif"
+  size: number; // points
+  bold: boolean;
+  italic: boolean;
+  underline: boolean;
+  color: CoreColor;
+}
+
+// One recorded drawing operation with the pen, brush and font in force when
+// it was made. Coordinates are the chart's own pixels: the page scales them
+// by devicePixelRatio. A line runs up to, not including, its end point; the
+// right and bottom of a rectangle are just outside it; text has its top left
+// corner at (x, y), and with a solid brush its cell is filled first.
+export type DisplayOp =
+  | { op: "moveTo"; x: number; y: number; pen: CanvasPen; brush: CanvasBrush; font: CanvasFont }
+  | { op: "lineTo"; x: number; y: number; pen: CanvasPen; brush: CanvasBrush; font: CanvasFont }
+  | {
+      op: "rectangle";
+      left: number;
+      top: number;
+      right: number;
+      bottom: number;
+      pen: CanvasPen;
+      brush: CanvasBrush;
+      font: CanvasFont;
+    }
+  | {
+      op: "fillRect";
+      left: number;
+      top: number;
+      right: number;
+      bottom: number;
+      pen: CanvasPen;
+      brush: CanvasBrush;
+      font: CanvasFont;
+    }
+  | { op: "textOut"; x: number; y: number; text: string; pen: CanvasPen; brush: CanvasBrush; font: CanvasFont };
+
+// How the page measures text in its own canvas font; whole pixels.
+export interface TextMeasure {
+  width(text: string, font: CanvasFont): number;
+  height(text: string, font: CanvasFont): number;
+}
+
+// A Canvas of the core that records what a chart draws. Hand it to a drawing
+// function, then replay operations() on an HTML <canvas>.
+export interface DisplayListCanvas {
+  // The operations since the last clear(), as JSON text of DisplayOp[]
+  // (the differential test compares this text with the core's).
+  operationsJson(): string;
+  operations(): DisplayOp[];
+  clear(): void;
+  delete(): void;
+}
+
+// 0: no model chosen; 1: red balls among n drawn; 2: draws until the first
+// red ball; 3: draws until every red ball is drawn (the numbers of the model
+// code and of lesson files).
+export type ModelKind = 0 | 1 | 2 | 3;
+
+export interface ModelValue {
+  kind: ModelKind;
+  ballCount: number; // N
+  redCount: number; // R
+  drawCount: number; // n (model 1)
+  noReplacement: boolean;
+  code: string; // "Zorvel1(20,6,8,nej)", its numbers as typed
+}
+
+// The model dialog's fields as last read; pass the ones a check returns to
+// the next check of the same dialog.
+export interface NumberField {
+  ok: boolean;
+  value: number;
+  text: string;
+}
+export interface ModelFields {
+  box: NumberField;
+  red: NumberField;
+  draw: NumberField;
+  valid: boolean;
+}
+export type ModelFieldName = "none" | "box" | "red" | "draw";
+
+export interface ModelInputCheck {
+  // A box to show (empty: none), with its caption; afterwards the focus goes
+  // to `focus`, and that field is emptied first when emptyFocusField.
+  message: string;
+  caption: string;
+  focus: ModelFieldName;
+  emptyFocusField: boolean;
+  // Model 1 without replacement draws more balls than the box holds: after
+  // the dialog's delay, warn with tooManyWarning() (caption "Bemærk").
+  tooMany: boolean;
+  okEnabled: boolean;
+  fields: ModelFields;
+}
+
+export type CountMode = "newRun" | "continue";
+export type CountInputState = "empty" | "accepted" | "refused";
+export interface CountReading {
+  state: CountInputState;
+  count?: number; // when accepted
+}
+
+export type CommandName =
+  | "newRun"
+  | "continue"
+  | "repeat"
+  | "print"
+  | "views"
+  | "theoryAndCoverage"
+  | "statistics"
+  | "atMostAtLeast"
+  | "copy"
+  | "editMenu"
+  | "trialAndRunMenus"
+  | "seeModel"
+  | "modelInput"
+  | "fileAndModelMenus"
+  | "save"
+  | "saveAs"
+  | "export";
+export type CommandRowName =
+  | "start"
+  | "validModel"
+  | "newRunWithCount"
+  | "continueReaching2000"
+  | "typedSeriesShown"
+  | "trialRun"
+  | "statisticsOpened"
+  | "statisticsClosed"
+  | "detailedOverviewShown";
+// The part of a command a cell switches.
+export type Reach = "both" | "buttons" | "menuItems";
+export interface CommandCell {
+  which: CommandName;
+  on: boolean;
+  part: Reach;
+}
+
+export interface TrialResult {
+  kind: ModelKind; // 0: no trial yet
+  balls: number[]; // models 1 and 2: the first 100 balls drawn
+  draws: number;
+  redDrawn: number;
+}
+
+export interface AtMostEstimate {
+  accepted: boolean;
+  // A refused x: the box to show, and the window keeps its texts.
+  refusalText: string;
+  refusalCaption: string;
+  atMostText: string;
+  atLeastText: string;
+  appendedLines: string[];
+}
+
+export interface TypedReading {
+  outcomes: number[];
+  problem: string; // empty when acceptable
+  acceptable: boolean;
+  line: string;
+}
+
+// A message box: its text and caption.
+export interface MessageText {
+  text: string;
+  caption: string;
+}
+
+export type ResultsPage = "none" | "resultsList" | "overview" | "barChart";
+export interface LessonView {
+  page: ResultsPage;
+  detailedOverview: boolean;
+  chartShown: boolean;
+}
+
+// The results window's whole view state; the page keeps one and changes it
+// only through chooseView / viewAfterBatch / viewOfOpenedLesson.
+export interface ResultsViewState extends LessonView {
+  trialShown: boolean;
+  resultsShown: boolean;
+}
+// The commands that choose a view: the tool buttons and the overview popup's
+// items take a trial off the page; the main menu's items leave it.
+export type ViewChoice =
+  | "resultsButton"
+  | "overviewItem"
+  | "detailedOverviewItem"
+  | "barChartButton"
+  | "resultsMenuItem"
+  | "overviewMenuItem"
+  | "barChartMenuItem";
+// The view after a change and the view to build now ("none": build nothing).
+export interface ViewChange {
+  view: ResultsViewState;
+  build: ResultsPage;
+}
+export type PageKind = "none" | "text" | "drawing";
+
+export type RunCommand = "newRun" | "continue" | "repeat";
+// What a run command does before any experiment.
+export interface RunStart {
+  refused: boolean; // continue/repeat of a typed series: nothing happens
+  asksToKeepTypedWork: boolean; // new run: keepTypedWorkQuestion() first when typedSeriesUnsaved()
+  ask: CountMode | null; // the count dialog's mode; null: no dialog (repeat)
+  limit: number; // the count dialog's most
+  clearsTrialAtOnce: boolean; // trialShown := false before the dialog
+}
+// The batch once the dialog has answered. Ask for it before emptying the series.
+export interface RunPlan {
+  runs: boolean; // false: nothing changes at all
+  count: number;
+  emptiesSeries: boolean; // emptySeries() before the batch
+  startsOnResultsList: boolean; // chartShown := trialShown := false, page := "resultsList"
+}
+
+export interface BarPlot {
+  left: number;
+  right: number;
+  top: number;
+  axis: number;
+  scale: number;
+}
+
+export type LessonChange = "modelChosen" | "batchEnded" | "trialRun" | "heading" | "opened" | "typed";
+
+export interface OpenResult {
+  ok: boolean;
+  // Refused: the desktop's Danish message naming the file (caption "Zorvel").
+  message: string;
+  // Opened: the results window's view the file keeps.
+  view: LessonView;
+}
+
+export type ExportKind = "series" | "frequencyTable";
+
+// The lesson the user works on: model, series, random source, heading, last
+// trial run and the bar chart's reading line.
+export interface Lesson {
+  // Called after every change, once per command.
+  onChange(callback: (change: LessonChange) => void): void;
+
+  model(): ModelValue;
+  chooseModel(model: ModelValue): void;
+  heading(): string;
+  setHeading(text: string): void;
+
+  hasSeries(): boolean;
+  typed(): boolean; // the series on show was typed in by the class
+  typedSeriesUnsaved(): boolean;
+  markSaved(): void;
+  seriesSize(): number;
+  outcomes(): number[];
+  generatorState(): number; // unsigned 32 bits
+  setGeneratorState(state: number): void;
+
+  // Run control: how many experiments a mode may ask for, and whether the
+  // series is full ("Fortsæt" has nothing left).
+  countLimit(mode: CountMode): number;
+  seriesFull(): boolean;
+  // A new run or a repeat starts from an empty series of drawn outcomes.
+  emptySeries(): void;
+  // A batch run in the worker: each chunk's outcomes are recorded in order
+  // with the generator state after them; endBatch() closes the batch, also
+  // a cancelled one (it keeps what came) and announces "batchEnded".
+  recordOutcomes(outcomes: ArrayLike<number>, generatorState: number): void;
+  endBatch(): void;
+  // A whole batch at once on this thread, as the desktop runs one; returns
+  // how many were recorded.
+  runBatch(count: number): number;
+
+  // Text views.
+  modelDescriptionLines(): string[];
+  resultsListLines(): string[];
+  overviewLines(detailed: boolean): string[];
+
+  // A trial run of the chosen model, its text page and its picture.
+  runTrial(): TrialResult;
+  lastTrial(): TrialResult;
+  trialLines(): string[];
+  drawTrialPicture(canvas: DisplayListCanvas, width: number, height: number): void;
+
+  // "Mindst/Højst x".
+  estimateAtMostAtLeast(typed: string): AtMostEstimate;
+
+  // The bar chart for a results area of width x height, drawn on the screen
+  // canvas; the reading line is tested against this drawing from now on.
+  drawBarChart(canvas: DisplayListCanvas, width: number, height: number): BarPlot;
+  // The reading line, drawn and erased with the inverting pen on `canvas`
+  // (record it on an empty canvas and replay it over the chart).
+  // virtualKey: KeyboardEvent.keyCode (33/34 page up/down, 37-40 arrows).
+  moveMarker(canvas: DisplayListCanvas, virtualKey: number, chartShown: boolean): void;
+  markerMouseUp(canvas: DisplayListCanvas, leftButton: boolean, y: number, chartShown: boolean): void;
+  toggleMarker(canvas: DisplayListCanvas): void;
+  markerY(): number;
+  // Where a key or a click would put the reading line, without drawing
+  // (null: a click on or outside the plot's edges changes nothing).
+  markerYAfterKey(virtualKey: number): number;
+  markerYAfterClick(leftButton: boolean, y: number): number | null;
+
+  // Run control: "Ny kørsel", "Fortsæt", "Gentag" step by step, and the
+  // command rows to apply after each step (commandCells(row) for each).
+  runStart(command: RunCommand): RunStart;
+  runPlan(command: RunCommand, count: number | null): RunPlan;
+  rowsAfterBatch(command: RunCommand): CommandRowName[];
+  // After typed outcomes were put on show.
+  rowsForSeriesOnShow(): CommandRowName[];
+  // After an opened lesson, following "validModel".
+  rowsForOpenedLesson(view: ResultsViewState): CommandRowName[];
+
+  // The lines "Kopier til Klippebordet" and the "&Rediger" copies put on the
+  // clipboard: the description and the page's lines; withModelLabel adds the
+  // " Zorvel-Model:" line of the menu copies. Give them to clipboardHtml and
+  // clipboardPlainText.
+  clipboardLines(pageLines: string[], withModelLabel: boolean): string[];
+  // A window's text copy: the heading (when filled) above the lines.
+  linesUnderHeading(lines: string[]): string[];
+
+  // "Egne resultater ...": the field read against the model as it is typed;
+  // `line` goes under the field. typeSeries() makes acceptable outcomes the
+  // series on show (announces "typed").
+  readTypedOutcomes(text: string): TypedReading;
+  typedOutcomesText(): string;
+  typeSeries(outcomes: number[]): void;
+
+  // The printout's lines of the results window: the heading, the model
+  // description and the page's lines as shown (a view's lines with what
+  // "Mindst/Højst x" appended, or the trial's lines).
+  printLines(pageLines: string[], view: LessonView, trialShown: boolean): string[];
+
+  // Lesson files: read from the file's text (refused: nothing changes), and
+  // the text to save with the results window's view.
+  open(text: string, fileName: string): OpenResult;
+  // The file's bytes as they are (from File.arrayBuffer()): a file that is
+  // not UTF-8 is refused as the desktop refuses it.
+  openBytes(bytes: Uint8Array, fileName: string): OpenResult;
+  save(view: LessonView): string;
+  // The spreadsheet export, byte for byte as the desktop writes it.
+  exportCsv(kind: ExportKind): Uint8Array;
+  // The names the desktop proposes: "<heading>-zorvel1-20-6-8-nej.zorvel", "...-serie.csv".
+  lessonFileName(): string;
+  exportFileName(kind: ExportKind): string;
+
+  delete(): void;
+}
+
+export interface ZorvelModule {
+  Lesson: new (generatorState: number) => Lesson;
+  DisplayListCanvas: new (measure: TextMeasure) => DisplayListCanvas;
+
+  // The random source's seed at a program start: milliseconds since midnight UTC.
+  seedFromClock(): number;
+
+  // The model dialog.
+  modelQuestion(kind: ModelKind): string;
+  emptyModelFields(): ModelFields;
+  checkModelInputs(
+    kind: ModelKind,
+    fields: ModelFields,
+    boxText: string,
+    redText: string,
+    drawText: string,
+    canDrawAgain: boolean,
+    compareRedWithBox: boolean,
+  ): ModelInputCheck;
+  // The model OK confirms, after a check with compareRedWithBox gave valid fields.
+  modelFromFields(
+    kind: ModelKind,
+    fields: ModelFields,
+    boxText: string,
+    redText: string,
+    drawText: string,
+    noReplacement: boolean,
+  ): ModelValue;
+  tooManyWarning(): string;
+  tooManyWarningCaption(): string; // "Bemærk"
+  // Only model 1 has the n field (and its outcomes count red balls).
+  hasDrawCount(kind: ModelKind): boolean;
+  // Key filters of the number fields: false drops the typed character.
+  digitKeyAllowed(ch: string): boolean;
+
+  // The count dialog.
+  readCount(text: string, limit: number): CountReading;
+  // The field's label, "Antal eksperimenter (max: 2000):", and the box for a refused count.
+  countLabel(limit: number): string;
+  countRefusal(): MessageText;
+  // The progress gauge after `done` of `count` experiments, in per cent.
+  gaugePercent(done: number, count: number): number;
+  // The question before unsaved typed results are replaced (Gem / Kassér / Fortryd).
+  keepTypedWorkQuestion(): MessageText;
+
+  // The command table.
+  commandCells(row: CommandRowName): CommandCell[];
+
+  // The results window's view state.
+  chooseView(view: ResultsViewState, choice: ViewChoice): ViewChange;
+  // Only the detailed overview switches "Mindst/Højst x" on (row "detailedOverviewShown").
+  switchesOnAtMost(choice: ViewChoice): boolean;
+  // After a batch that recorded experiments: the page it names is rebuilt.
+  viewAfterBatch(view: ResultsViewState): ViewChange;
+  // The view an opened lesson is shown in, from the view its file keeps.
+  viewOfOpenedLesson(kept: LessonView): ResultsViewState;
+  // Which page shows the view for a model of `kind`, and on the drawing
+  // page whether it is the trial's picture rather than the bar chart.
+  pageShown(view: ResultsViewState, kind: ModelKind): PageKind;
+  showsTrialPicture(view: ResultsViewState, kind: ModelKind): boolean;
+
+  // A number typed into the statistics window's fields (a limit or a share),
+  // read as the desktop reads it; value is 0 when not ok.
+  readQueryNumber(text: string): { ok: boolean; value: number };
+
+  // What the text page shows of a view's lines.
+  textPageLines(lines: string[]): string[];
+  // The clipboard's two forms of a copy's lines.
+  clipboardHtml(lines: string[]): string;
+  clipboardPlainText(lines: string[]): string;
+  // "Resultatet: ", the start of the at-most window's labels.
+  atMostResultLabel(): string;
+
+  // The worker's batch: `count` experiments of the model from the generator
+  // state, drawn exactly as a desktop batch draws them, and the state after.
+  batchChunk(model: ModelValue, generatorState: number, count: number): { outcomes: Int32Array; generatorState: number };
+}
+
+// build-wasm/zorvel.js is a classic script: loaded by a <script> element or
+// importScripts(), it defines the global factory `createZorvel` of this type.
+export type CreateZorvel = (options?: { wasmBinary?: ArrayBuffer | Uint8Array }) => Promise<ZorvelModule>;

@@ -1,0 +1,488 @@
+// The main window of the web edition: its menus and tool buttons forward to
+// the core through the page's windows, as the desktop's main window does.
+import { AtMostDialog } from "./atmost";
+import { CommandSwitches } from "./commands";
+import { canvasMeasure, loadCore, SwitchableMeasure } from "./core";
+import type {
+  Lesson,
+  LessonChange,
+  ModelKind,
+  ModelValue,
+  OpenResult,
+  ResultsViewState,
+  RunCommand,
+  TextMeasure,
+  ViewChoice,
+  ZorvelModule,
+} from "./core";
+import { CountDialog } from "./countdialog";
+import { announce, askToSave, byId, messageBox, showDialog } from "./dom";
+import { OwnResultsDialog } from "./ownresults";
+import { HeadingDialog } from "./headingdialog";
+import { LessonFiles } from "./lessonfiles";
+import { closeMenus, openMenu, setUpMenus } from "./menus";
+import { ModelDialog } from "./modeldialog";
+import { BatchRunner } from "./progress";
+import { ResultsView } from "./resultsview";
+
+interface TestHooks {
+  ready: Promise<void>;
+  setMeasure(measure: TextMeasure): void;
+  fixChartSize(width: number, height: number): void;
+  drawingJson(): string;
+  pageLines(): string[];
+  textPageLines(lines: string[]): string[];
+  view(): ResultsViewState;
+  lastCopy(): string[];
+  openText(text: string, name: string): Promise<boolean>;
+  saveText(): string;
+  exportCsv(kind: "series" | "frequencyTable"): number[];
+  generatorState(): number;
+  outcomes(): number[];
+  batchesDone(): number;
+  markerY(): number;
+}
+interface BenchHooks {
+  ready: Promise<void>;
+  runSeries(model: ModelValue, count: number): Promise<number>;
+}
+declare global {
+  interface Window {
+    zorvelTest?: TestHooks;
+    zorvelBench?: BenchHooks;
+  }
+}
+
+class MainWindow {
+  private readonly lesson: Lesson;
+  private readonly measure: SwitchableMeasure;
+  private readonly commands: CommandSwitches;
+  private readonly results: ResultsView;
+  private readonly modelDialog: ModelDialog;
+  private readonly countDialog: CountDialog;
+  private readonly batch: BatchRunner;
+  private readonly heading: HeadingDialog;
+  private readonly atMost: AtMostDialog;
+  private readonly files: LessonFiles;
+  private readonly modelLabel = byId("modelLabel");
+  // Work the user would lose by closing the page: changed since the last
+  // save or opening.
+  private unsaved = false;
+  private busy = false;
+  private batchesDone = 0;
+  private lastCopy: string[] = [];
+  private readonly ownResults: OwnResultsDialog;
+
+  constructor(private readonly core: ZorvelModule) {
+    this.lesson = new core.Lesson(core.seedFromClock());
+    this.batch = new BatchRunner(core);
+    this.measure = new SwitchableMeasure(canvasMeasure());
+    this.commands = new CommandSwitches(core);
+    this.results = new ResultsView(core, () => this.lesson, this.measure);
+    this.modelDialog = new ModelDialog(core);
+    this.countDialog = new CountDialog(core);
+    this.heading = new HeadingDialog(() => this.lesson);
+    this.ownResults = new OwnResultsDialog(() => this.lesson, () => this.keepTypedWork());
+    this.atMost = new AtMostDialog(core, () => this.lesson, (lines) => this.results.appendLines(lines));
+    this.files = new LessonFiles({
+      lesson: () => this.lesson,
+      view: () => ({ ...this.results.view }),
+      opened: (result) => this.opened(result),
+      saved: () => {
+        this.unsaved = false;
+        this.showTitle();
+      },
+      mayOpen: () => !this.busy && this.commands.isOn("menu:file", false),
+    });
+    this.lesson.onChange((change: LessonChange) => {
+      if (change !== "opened" && change !== "trialRun") this.unsaved = true;
+    });
+
+    // Before a model: the buttons the results window starts with.
+    this.commands.set("seeModel", false);
+    this.commands.set("modelInput", false);
+    this.commands.apply("start");
+    setUpMenus();
+    this.wire();
+    this.batch.warmUp();
+    this.showTitle();
+  }
+
+  private wire(): void {
+    for (const button of document.querySelectorAll<HTMLButtonElement>("[data-action]")) {
+      const action = button.dataset["action"] ?? "";
+      const fromToolbar = button.parentElement?.classList.contains("group") === true || button.closest("#overviewMenu") !== null;
+      button.addEventListener("click", () => void this.command(action, fromToolbar, button));
+    }
+    document.addEventListener("keydown", (e) => {
+      if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === "p") {
+        e.preventDefault();
+        if (document.querySelector("dialog[open]") === null && this.commands.isOn("print", false)) void this.command("print", false);
+      } else if (e.key === "F1") {
+        e.preventDefault();
+        this.openGuide();
+      }
+    });
+    // The reading line follows every key released on the page while the
+    // chart is on show, as the desktop's main window passes them on.
+    document.addEventListener("keyup", (e) => {
+      if (document.querySelector("dialog[open]") !== null || e.key === "F1") return;
+      const target = e.target as HTMLElement;
+      if (target.closest('[role="menu"], #menubar, input') !== null) return;
+      if (e.key === "Tab" || e.key === "Alt" || e.key === "Shift" || e.key === "Control") return;
+      this.results.moveMarker(e.keyCode);
+    });
+    // Arrow keys move the reading line, not the page.
+    byId("picture").addEventListener("keydown", (e) => {
+      if (e.key.startsWith("Arrow") || e.key === "PageUp" || e.key === "PageDown" || e.key === " ") e.preventDefault();
+    });
+    window.addEventListener("beforeunload", (e) => {
+      if (this.unsaved || this.lesson.typedSeriesUnsaved()) {
+        e.preventDefault();
+        e.returnValue = "";
+      }
+    });
+    window.addEventListener("beforeprint", () => this.preparePrint());
+  }
+
+  private showTitle(): void {
+    const name = this.files.fileName;
+    document.title = "Zorvel123" + (name !== "" ? ` - ${name}` : "");
+  }
+
+  private showModelLabel(): void {
+    const model = this.lesson.model();
+    if (model.kind === 0) {
+      this.modelLabel.textContent = "Vælg en model.";
+      return;
+    }
+    const own = this.lesson.hasSeries() && this.lesson.typed();
+    this.modelLabel.textContent = this.core.modelQuestion(model.kind) + model.code + (own ? "  \u2013 egne resultater" : "");
+  }
+
+  private async command(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
+    if (this.busy) return;
+    this.busy = true;
+    try {
+      await this.run(action, fromToolbar, button);
+    } finally {
+      this.busy = false;
+    }
+  }
+
+  private async run(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
+    switch (action) {
+      case "open":
+        this.files.choose();
+        break;
+      case "save":
+        await this.files.save();
+        break;
+      case "saveAs":
+        await this.files.saveAs();
+        break;
+      case "export":
+        await this.files.exportSheet();
+        break;
+      case "print":
+        window.print();
+        break;
+      case "heading":
+        await this.heading.open();
+        break;
+      case "copy":
+      case "copyOverview":
+      case "copyResults":
+      case "copyChart":
+        await this.copy(action);
+        break;
+      case "model1":
+      case "model2":
+      case "model3":
+        await this.chooseModel(Number(action.slice(5)) as ModelKind);
+        break;
+      case "modelInput":
+        await this.chooseModel(this.lesson.model().kind);
+        break;
+      case "seeModel":
+        await this.showModelDescription();
+        break;
+      case "trialRun":
+        await this.trialRun();
+        break;
+      case "newRun":
+      case "continue":
+      case "repeat":
+        this.results.view = { ...this.results.view, chartShown: false };
+        await this.runCommand(action);
+        break;
+      case "ownResults":
+        await this.enterOwnResults();
+        break;
+      case "overviews":
+        if (button !== undefined) openMenu(byId("overviewMenu"), true);
+        break;
+      case "overview":
+        this.chooseView(fromToolbar ? "overviewItem" : "overviewMenuItem");
+        break;
+      case "detailedOverview":
+        this.chooseView("detailedOverviewItem");
+        break;
+      case "results":
+        this.chooseView(fromToolbar ? "resultsButton" : "resultsMenuItem");
+        break;
+      case "barChart":
+        this.chooseView(fromToolbar ? "barChartButton" : "barChartMenuItem");
+        byId("picture").focus();
+        break;
+      case "atMost":
+        await this.atMost.open();
+        break;
+      case "guide":
+        this.openGuide();
+        break;
+      case "about":
+        await showDialog(byId<HTMLDialogElement>("aboutDialog"));
+        break;
+    }
+  }
+
+  private chooseView(choice: ViewChoice): void {
+    if (this.core.switchesOnAtMost(choice)) this.commands.apply("detailedOverviewShown");
+    this.results.choose(choice);
+  }
+
+  private openGuide(): void {
+    window.open("Zorvel123.html", "_blank", "noopener");
+  }
+
+  // Unsaved typed outcomes are only replaced once the user has said so.
+  private async keepTypedWork(): Promise<boolean> {
+    if (!this.lesson.typedSeriesUnsaved()) return true;
+    const question = this.core.keepTypedWorkQuestion();
+    switch (await askToSave(question.text, question.caption)) {
+      case "save":
+        return this.files.save();
+      case "discard":
+        return true;
+      case "cancel":
+        return false;
+    }
+  }
+
+  private async chooseModel(kind: ModelKind): Promise<void> {
+    if (!(await this.keepTypedWork())) return;
+    // A model choice starts from an empty page without chart or trial.
+    this.results.view = { ...this.results.view, chartShown: false, trialShown: false };
+    this.results.clear();
+    this.modelLabel.textContent = "";
+    this.results.blank();
+    const model = await this.modelDialog.ask(kind, this.core.hasDrawCount(kind));
+    this.commands.set("editMenu", false);
+    // A cancelled choice keeps the lesson's model.
+    if (model !== null) {
+      this.commands.set("seeModel", true);
+      this.lesson.chooseModel(model);
+      await this.showModelDescription();
+      this.commands.apply("validModel");
+    }
+    this.showModelLabel();
+    announce(this.modelLabel.textContent ?? "");
+  }
+
+  private async showModelDescription(): Promise<void> {
+    byId("descriptionText").textContent = this.lesson.modelDescriptionLines().join("\n");
+    await showDialog(byId<HTMLDialogElement>("descriptionDialog"), byId("descriptionOk"));
+  }
+
+  private async runBatch(count: number): Promise<void> {
+    this.commands.freeze();
+    this.results.frozen = true;
+    let recorded = 0;
+    try {
+      recorded = await this.batch.run(this.lesson, count);
+    } finally {
+      this.results.frozen = false;
+      this.commands.thaw();
+    }
+    if (recorded > 0) {
+      this.results.view = { ...this.results.view, trialShown: false };
+      this.results.showFinishedBatch();
+      announce(`${this.lesson.seriesSize()} eksperimenter`);
+    }
+    this.batchesDone += 1;
+  }
+
+  // "Ny kørsel", "Fortsæt" and "Gentag", step by step as the core plans them.
+  private async runCommand(command: RunCommand): Promise<void> {
+    const start = this.lesson.runStart(command);
+    if (start.refused || (start.asksToKeepTypedWork && !(await this.keepTypedWork()))) return;
+    if (start.clearsTrialAtOnce) this.results.view = { ...this.results.view, trialShown: false };
+    const count = start.ask !== null ? await this.countDialog.ask(start.limit) : null;
+    const plan = this.lesson.runPlan(command, count);
+    if (!plan.runs) return;
+    if (plan.startsOnResultsList)
+      this.results.view = { ...this.results.view, chartShown: false, trialShown: false, page: "resultsList" };
+    if (plan.emptiesSeries) {
+      this.lesson.emptySeries();
+      this.results.clear();
+      if (plan.startsOnResultsList) this.showModelLabel();
+      this.results.refresh();
+    }
+    await this.runBatch(plan.count);
+    for (const row of this.lesson.rowsAfterBatch(command)) this.commands.apply(row);
+  }
+
+  private async trialRun(): Promise<void> {
+    // A trial takes the typed series off the page for good.
+    if (this.lesson.model().kind !== 0 && !(await this.keepTypedWork())) return;
+    this.commands.set("editMenu", false);
+    if (this.lesson.model().kind === 0) return;
+    this.commands.apply("trialRun");
+    this.lesson.runTrial();
+    this.results.showTrial(this.lesson.trialLines());
+    this.showModelLabel();
+    if (this.results.onDrawingPage) byId("picture").focus();
+  }
+
+  private async enterOwnResults(): Promise<void> {
+    const model = this.lesson.model();
+    const outcomes = await this.ownResults.ask(this.core.modelQuestion(model.kind) + model.code);
+    if (outcomes === null) return;
+    this.results.view = { ...this.results.view, chartShown: false, trialShown: false, page: "resultsList" };
+    this.lesson.typeSeries(outcomes);
+    this.results.showFinishedBatch();
+    for (const row of this.lesson.rowsForSeriesOnShow()) this.commands.apply(row);
+    this.showModelLabel();
+  }
+
+  // The desktop's copies: the view's lines as text and as formatted text,
+  // the chart as a picture.
+  private async copy(action: string): Promise<void> {
+    const results = this.results;
+    let lines: string[] | null = null;
+    switch (action) {
+      case "copyOverview":
+        lines = this.lesson.clipboardLines(this.lesson.overviewLines(results.view.detailedOverview), true);
+        break;
+      case "copyResults":
+        lines = this.lesson.clipboardLines(this.lesson.resultsListLines(), true);
+        break;
+      case "copyChart":
+        break;
+      default:
+        if (!results.onDrawingPage) lines = this.lesson.clipboardLines(results.pageLines, false);
+    }
+    try {
+      if (lines === null) {
+        const picture = await new Promise<Blob | null>((resolve) => results.surface.canvas.toBlob(resolve, "image/png"));
+        if (picture === null) return;
+        await navigator.clipboard.write([new ClipboardItem({ "image/png": picture })]);
+      } else {
+        const html = new Blob([this.core.clipboardHtml(lines)], { type: "text/html" });
+        const plain = new Blob([this.core.clipboardPlainText(lines)], { type: "text/plain" });
+        await navigator.clipboard.write([new ClipboardItem({ "text/html": html, "text/plain": plain })]);
+      }
+      this.lastCopy = lines ?? [];
+      announce("Kopieret til klippebordet.");
+    } catch (error) {
+      await messageBox(`Klippebordet kunne ikke bruges.\n${String(error)}`, "Zorvel");
+    }
+  }
+
+  private opened(result: OpenResult): void {
+    const results = this.results;
+    results.view = this.core.viewOfOpenedLesson(result.view);
+    results.clear();
+    this.commands.apply("validModel");
+    if (this.lesson.hasSeries()) results.showFinishedBatch();
+    else results.refresh();
+    for (const row of this.lesson.rowsForOpenedLesson(results.view)) this.commands.apply(row);
+    this.showModelLabel();
+    this.modelDialog.showModel(this.lesson.model());
+    this.heading.follow();
+    this.unsaved = false;
+    this.showTitle();
+    announce(this.modelLabel.textContent ?? "");
+  }
+
+  // Ctrl+P prints the desktop's printout: the heading, the model
+  // description and the view, or the chart below the heading and description.
+  private preparePrint(): void {
+    closeMenus();
+    const page = byId("printPage");
+    const picture = byId<HTMLImageElement>("printPicture");
+    const onDrawing = this.results.onDrawingPage;
+    page.textContent = this.lesson.printLines(this.results.pageLines, this.results.view, this.results.view.trialShown).join("\n");
+    picture.hidden = !onDrawing;
+    if (onDrawing) picture.src = this.results.surface.canvas.toDataURL("image/png");
+  }
+
+  testHooks(ready: Promise<void>): TestHooks {
+    return {
+      ready,
+      setMeasure: (m) => {
+        this.measure.set(m);
+        if (this.results.onDrawingPage) this.results.showDrawingPage();
+      },
+      fixChartSize: (w, h) => {
+        this.results.surface.fixSize(w, h);
+        if (this.results.onDrawingPage) this.results.showDrawingPage();
+      },
+      drawingJson: () => this.results.lastDrawingJson(),
+      pageLines: () => [...this.results.pageLines],
+      textPageLines: (lines) => this.core.textPageLines(lines),
+      view: () => ({ ...this.results.view }),
+      lastCopy: () => [...this.lastCopy],
+      openText: (text, name) => this.files.openFile(new File([text], name)),
+      saveText: () => this.lesson.save({ ...this.results.view }),
+      exportCsv: (kind) => [...this.lesson.exportCsv(kind)],
+      generatorState: () => this.lesson.generatorState(),
+      outcomes: () => this.lesson.outcomes(),
+      batchesDone: () => this.batchesDone,
+      markerY: () => this.lesson.markerY(),
+    };
+  }
+
+  benchHooks(ready: Promise<void>): BenchHooks {
+    return {
+      ready,
+      runSeries: async (model, count) => {
+        const lesson = new this.core.Lesson(this.core.seedFromClock());
+        try {
+          lesson.chooseModel(model);
+          const started = performance.now();
+          await this.batch.run(lesson, count);
+          return performance.now() - started;
+        } finally {
+          lesson.delete();
+        }
+      },
+    };
+  }
+}
+
+async function start(): Promise<MainWindow> {
+  const core = await loadCore();
+  return new MainWindow(core);
+}
+
+const starting = start();
+const ready = starting.then(() => undefined);
+window.zorvelTest = undefined;
+void starting.then(
+  (main) => {
+    window.zorvelTest = main.testHooks(ready);
+    window.zorvelBench = main.benchHooks(ready);
+    document.body.dataset["ready"] = "true";
+  },
+  (error: unknown) => {
+    void messageBox(`Zorvel kunne ikke starte.\n${String(error)}`, "Zorvel");
+  },
+);
+
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  window.addEventListener("load", () => {
+    navigator.serviceWorker.register("sw.js").catch(() => undefined);
+  });
+}

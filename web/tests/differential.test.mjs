@@ -1,0 +1,113 @@
+// The same lesson files in the page and in the core: for every file the
+// native tool wrote into $ZORVEL_WEB_EXPECTED, the page opened with it shows
+// the core's lines in every view and draws the core's display list.
+import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { batchesDone, closedDialog, hooks, menuItem, openDialog, openPage, text, textPage, waitForBatch } from "./page.mjs";
+
+const dir = process.env.ZORVEL_WEB_EXPECTED;
+
+const button = (action) => `#toolbar .group > button[data-action="${action}"]`;
+
+async function openFile(page, path) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), menuItem(page, "f", "Enter")]);
+  await chooser.accept([path]);
+}
+
+async function overview(page, detailed) {
+  await page.click(button("overviews"));
+  await page.waitForSelector("#overviewMenu:not([hidden])");
+  if (detailed) await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+}
+
+async function assertPage(page, expected, name) {
+  assert.deepEqual(await hooks(page, "pageLines"), expected, `${name}: the view's lines`);
+  assert.deepEqual(await textPage(page), await hooks(page, "textPageLines", expected), `${name}: the text page`);
+}
+
+function differentialCase(index, name) {
+  return {
+    name: `same lines as the core: ${name}`,
+    async run({ context, server }) {
+      const expected = JSON.parse(readFileSync(join(dir, `${name}.json`), "utf8"));
+      const page = await openPage(context, server.url);
+      // The metrics the native tool measured with.
+      await page.evaluate(
+        (w, h) => window.zorvelTest.setMeasure({ width: (t) => w * [...t].length, height: () => h }),
+        index.textMetrics.charWidth,
+        index.textMetrics.height,
+      );
+      await page.evaluate((w, h) => window.zorvelTest.fixChartSize(w, h), index.chart.width, index.chart.height);
+      await openFile(page, join(dir, expected.file));
+      if (expected.openMessage !== "") {
+        await openDialog(page, "messageDialog");
+        assert.equal(await text(page, "#messageText"), expected.openMessage);
+        await page.keyboard.press("Enter");
+        await closedDialog(page, "messageDialog");
+        assert.equal(await text(page, "#modelLabel"), "Vælg en model.", "a refused file changes nothing");
+        return;
+      }
+      await page.waitForFunction((n) => document.title.includes(n), {}, expected.file);
+      if (expected.openedView !== undefined) {
+        const view = await hooks(page, "view");
+        for (const flag of ["page", "detailedOverview", "trialShown", "resultsShown"])
+          assert.equal(view[flag], expected.openedView[flag], `the view the file opens in: ${flag}`);
+        // A lesson saved with its chart on show opens with the chart drawn.
+        assert.equal(view.chartShown, expected.openedView.page === "barChart" && expected.hasSeries);
+        assert.equal(await page.$eval("#drawingPage", (e) => e.hidden), !view.chartShown);
+      }
+      const viewLines = { resultsList: expected.resultsList, overview: expected.view.detailedOverview ? expected.overviewDetailed : expected.overviewGrouped };
+      if (expected.hasSeries && viewLines[expected.view.page] !== undefined)
+        await assertPage(page, viewLines[expected.view.page], "on opening");
+
+      await page.click(button("seeModel"));
+      await openDialog(page, "descriptionDialog");
+      assert.deepEqual((await text(page, "#descriptionText")).split("\n"), expected.description, "model description");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "descriptionDialog");
+
+      if (!expected.hasSeries) {
+        assert.equal(await page.$eval(button("results"), (e) => e.disabled), true, "no views without a series");
+        return;
+      }
+      await page.click(button("results"));
+      await assertPage(page, expected.resultsList, "results list");
+      await overview(page, false);
+      await assertPage(page, expected.overviewGrouped, "grouped overview");
+      await overview(page, true);
+      await assertPage(page, expected.overviewDetailed, "detailed overview");
+      await page.click(button("barChart"));
+      const drawn = JSON.parse(await hooks(page, "drawingJson"));
+      assert.deepEqual(drawn, expected.barChart.operations, "the bar chart's display list");
+      assert.deepEqual(await hooks(page, "exportCsv", "series"), [...Buffer.from(expected.csvSeries, "base64")], "CSV of the series");
+      assert.deepEqual(await hooks(page, "exportCsv", "frequencyTable"), [...Buffer.from(expected.csvTable, "base64")], "CSV of the table");
+
+      if (expected.continued !== undefined) {
+        await page.click(button("results"));
+        const before = await batchesDone(page);
+        await page.click(button("continue"));
+        await openDialog(page, "countDialog");
+        await page.keyboard.type(String(expected.continued.count));
+        await page.keyboard.press("Enter");
+        await waitForBatch(page, before);
+        assert.deepEqual(await hooks(page, "outcomes"), expected.continued.outcomes, "Fortsæt draws what the core draws");
+        assert.equal(await hooks(page, "generatorState"), expected.continued.generatorState);
+        await assertPage(page, expected.continued.resultsList, "results list after Fortsæt");
+      }
+    },
+  };
+}
+
+function cases() {
+  if (dir === undefined) return [];
+  const indexPath = join(dir, "index.json");
+  if (!existsSync(indexPath))
+    return [{ name: "differential data", run: async () => assert.fail(`ZORVEL_WEB_EXPECTED has no index.json: ${dir}`) }];
+  const index = JSON.parse(readFileSync(indexPath, "utf8"));
+  assert.ok(index.cases.length > 0);
+  return index.cases.map((name) => differentialCase(index, name));
+}
+
+export default cases();

@@ -1,0 +1,375 @@
+// The main window driven by keyboard and mouse: a model, runs, views, the
+// reading line, a trial run, "Mindst/Højst x" and the heading.
+import assert from "node:assert/strict";
+import {
+  alt,
+  batchesDone,
+  chooseModel,
+  eventually,
+  closedDialog,
+  coreTextPage,
+  enabled,
+  focused,
+  hooks,
+  menuItem,
+  newRun,
+  noErrors,
+  openDialog,
+  openPage,
+  runCount,
+  text,
+  textPage,
+  waitForBatch,
+} from "./page.mjs";
+
+const button = (action) => `#toolbar .group > button[data-action="${action}"]`;
+const item = (action) => `#menubar [role="menu"] > button[data-action="${action}"]`;
+const top = (menu) => `#menubar > .menu[data-menu="${menu}"] > button`;
+
+async function commandStates(page) {
+  return page.evaluate(() => {
+    const s = {};
+    for (const b of document.querySelectorAll("#toolbar .group > button")) s[`button ${b.dataset.action}`] = !b.disabled;
+    for (const b of document.querySelectorAll("#menubar > .menu > button")) s[`menu ${b.parentElement.dataset.menu}`] = !b.disabled;
+    for (const b of document.querySelectorAll('#menubar [role="menu"] > button')) s[`item ${b.dataset.action}`] = !b.disabled;
+    return s;
+  });
+}
+
+function assertStates(states, expected, when) {
+  for (const [name, on] of Object.entries(expected)) assert.equal(states[name], on, `${when}: ${name} should be ${on ? "on" : "off"}`);
+}
+
+export default [
+  {
+    name: "start: the label asks for a model and only the model and file commands are on",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      assert.equal(await text(page, "#modelLabel"), "Vælg en model.");
+      assertStates(
+        await commandStates(page),
+        {
+          "menu file": true,
+          "menu model": true,
+          "menu trial": false,
+          "menu run": false,
+          "button newRun": false,
+          "button continue": false,
+          "button print": false,
+          "button heading": true,
+          "button results": false,
+          "item open": true,
+          "item save": false,
+          "item saveAs": false,
+        },
+        "at start",
+      );
+      noErrors(page);
+    },
+  },
+  {
+    name: "model by keyboard: the description, the label with the model code, the run commands on",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      const description = await chooseModel(page, 1, { box: 100, red: 10, draw: 20 });
+      assert.match(description, /Zorvel1\(100,10,20,nej\)|100/, "the description names the box");
+      assert.equal(await text(page, "#modelLabel"), "Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(100,10,20,nej)");
+      assertStates(
+        await commandStates(page),
+        { "menu trial": true, "menu run": true, "button newRun": true, "button continue": false, "button repeat": false, "button seeModel": true, "item saveAs": true, "item save": false },
+        "after a model",
+      );
+      // "Se modellen" shows the same description again.
+      await page.click(button("seeModel"));
+      await openDialog(page, "descriptionDialog");
+      assert.equal(await text(page, "#descriptionText"), description);
+      await page.keyboard.press("Escape");
+      noErrors(page);
+    },
+  },
+  {
+    name: "model dialog: refused numbers answered by the core's message, the field emptied and focused",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await menuItem(page, "v", "2");
+      await openDialog(page, "modelDialog");
+      assert.equal(await page.$eval("#drawCountRow", (e) => e.hidden), true, "model 2 has no n field");
+      const cases = [
+        { name: "no balls", field: "ballCount", typed: "0", caption: "Fejl", message: " Tallet er ikke indenfor grænserne. " },
+        { name: "too many balls", field: "ballCount", typed: "10001", caption: "Fejl", message: " Tallet er ikke indenfor grænserne. " },
+      ];
+      for (const c of cases) {
+        await page.$eval(`#${c.field}`, (e) => (e.value = ""));
+        await page.focus(`#${c.field}`);
+        await page.keyboard.type(c.typed);
+        await openDialog(page, "messageDialog");
+        assert.equal(await text(page, "#messageCaption"), c.caption, c.name);
+        assert.equal(await text(page, "#messageText"), c.message, c.name);
+        await page.keyboard.press("Enter");
+        await closedDialog(page, "messageDialog");
+        await eventually(
+          page,
+          (id) => document.getElementById(id).value === "" && document.activeElement?.id === id,
+          c.field,
+          `${c.name}: the field is emptied and has the focus`,
+        );
+      }
+      // Letters never reach a number field.
+      await page.keyboard.type("4a,5");
+      assert.equal(await page.$eval("#ballCount", (e) => e.value), "45");
+      assert.equal(await enabled(page, "#modelOk"), false, "no red count yet");
+      // Esc keeps the lesson without a model.
+      await page.keyboard.press("Escape");
+      await closedDialog(page, "modelDialog");
+      await eventually(page, () => document.getElementById("modelLabel").textContent === "Vælg en model.", null, "the label asks for a model again");
+      assert.equal(await enabled(page, top("run")), false);
+      noErrors(page);
+    },
+  },
+  {
+    name: "new run, continue and repeat: counts, limits and the results list the core writes",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 1, { box: 100, red: 10, draw: 20 });
+      await newRun(page, 500);
+      assert.equal(await hooks(page, "outcomes").then((o) => o.length), 500);
+      const lines = await hooks(page, "pageLines");
+      assert.deepEqual(await textPage(page), await coreTextPage(page, lines), "the text page shows the core's results list");
+      assert.equal(await hooks(page, "view").then((v) => v.page), "resultsList");
+      assertStates(await commandStates(page), { "button continue": true, "button repeat": true, "button print": true, "item save": true, "item export": true }, "after a run");
+
+      // "Fortsæt" from the menu offers what is left of the series.
+      await menuItem(page, "k", "f");
+      await openDialog(page, "countDialog");
+      assert.equal(await text(page, "#countLabel"), "Antal eksperimenter (max: 1500):");
+      await page.keyboard.type("1501");
+      await openDialog(page, "messageDialog");
+      assert.equal(await text(page, "#messageText"), " Tallet er ikke indenfor grænserne. ");
+      assert.equal(await text(page, "#messageCaption"), "Fejl i antal eksperimenter");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "messageDialog");
+      await eventually(page, () => document.activeElement?.id === "countField", null, "the count field has the focus");
+      assert.equal(await page.$eval("#countField", (e) => e.value), "");
+      const before = await hooks(page, "outcomes");
+      const batches = await batchesDone(page);
+      await page.keyboard.type("1500");
+      await page.keyboard.press("Enter");
+      await waitForBatch(page, batches);
+      const after = await hooks(page, "outcomes");
+      assert.equal(after.length, 2000);
+      assert.deepEqual(after.slice(0, 500), before, "continuing keeps the series before it");
+      assert.equal(await enabled(page, button("continue")), false, "a full series cannot continue");
+
+      // "Gentag" draws as many again, into a new series.
+      const beforeRepeat = await batchesDone(page);
+      await page.click(button("repeat"));
+      await waitForBatch(page, beforeRepeat);
+      const repeated = await hooks(page, "outcomes");
+      assert.equal(repeated.length, 2000);
+      assert.notDeepEqual(repeated, after, "a repeat draws a new series");
+      noErrors(page);
+    },
+  },
+  {
+    name: "Fortryd in the count dialog keeps the series and the page",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 2, { box: 50, red: 5 });
+      await newRun(page, 100);
+      const lines = await textPage(page);
+      await page.click(button("newRun"));
+      await openDialog(page, "countDialog");
+      await page.keyboard.type("7");
+      await page.keyboard.press("Escape");
+      await closedDialog(page, "countDialog");
+      await new Promise((r) => setTimeout(r, 200));
+      assert.equal((await hooks(page, "outcomes")).length, 100);
+      assert.deepEqual(await textPage(page), lines);
+      noErrors(page);
+    },
+  },
+  {
+    name: "Afbryd stops a long batch in the worker, keeps what was drawn, and the page answers meanwhile",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 3, { box: 10000, red: 10000, canDrawAgain: true });
+      const batches = await batchesDone(page);
+      await page.click(button("newRun"));
+      await openDialog(page, "countDialog");
+      await page.keyboard.type("2000");
+      await page.keyboard.press("Enter");
+      await openDialog(page, "progressDialog");
+      await page.waitForFunction(() => Number(document.getElementById("progressBar").value) >= 2, { timeout: 60000 });
+      // The page's own thread is free while the worker draws.
+      const answered = await page.evaluate(() => new Promise((r) => setTimeout(() => r(true), 0)));
+      assert.equal(answered, true);
+      assertStates(await commandStates(page), { "menu file": false, "menu model": false, "button heading": false }, "during a batch");
+      await page.keyboard.press("Enter"); // the focused "Afbryd"
+      await waitForBatch(page, batches);
+      const kept = (await hooks(page, "outcomes")).length;
+      assert.ok(kept > 0 && kept < 2000, `a cancelled batch keeps part of the series (${kept})`);
+      const lines = await hooks(page, "pageLines");
+      assert.deepEqual(await textPage(page), await coreTextPage(page, lines));
+      assert.equal(await enabled(page, button("continue")), true, "a cancelled batch may continue");
+      assert.equal(await enabled(page, top("file")), true, "the commands are back after the batch");
+      noErrors(page);
+    },
+  },
+  {
+    name: "every view: results list, grouped and detailed overview, bar chart",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      // Waiting for the first of 2 red among 300 gives more values than
+      // the grouped overview has rows.
+      await chooseModel(page, 2, { box: 300, red: 2 });
+      await newRun(page, 300);
+      const shown = async (name) => {
+        const lines = await hooks(page, "pageLines");
+        assert.ok(lines.length > 3, `${name} has lines`);
+        assert.deepEqual(await textPage(page), await coreTextPage(page, lines), `${name} as the core writes it`);
+        return lines;
+      };
+      // The tool button "Oversigter" opens its menu; keys choose.
+      await page.click(button("overviews"));
+      await page.waitForSelector("#overviewMenu:not([hidden])");
+      await page.keyboard.press("Enter");
+      const grouped = await shown("grouped overview");
+      assert.equal(await enabled(page, button("atMost")), false, "Mindst/Højst x needs the detailed overview");
+      await page.click(button("overviews"));
+      await page.waitForSelector("#overviewMenu:not([hidden])");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+      const detailed = await shown("detailed overview");
+      assert.notDeepEqual(detailed, grouped);
+      assert.equal(await enabled(page, button("atMost")), true);
+      await menuItem(page, "k", "r");
+      const list = await shown("results list");
+      assert.notDeepEqual(list, detailed);
+      // The overview from the menu keeps the kind chosen last.
+      await menuItem(page, "k", "o");
+      assert.deepEqual(await hooks(page, "pageLines"), detailed);
+      await menuItem(page, "k", "r");
+      await menuItem(page, "k", "v");
+      assert.deepEqual(await hooks(page, "pageLines"), detailed, "Detaljeret oversigt from the menu");
+
+      await page.click(button("barChart"));
+      assert.equal(await page.$eval("#drawingPage", (e) => e.hidden), false);
+      assert.equal(await page.$eval("#textPage", (e) => e.hidden), true);
+      const ops = JSON.parse(await hooks(page, "drawingJson"));
+      assert.ok(ops.some((o) => o.op === "fillRect" || o.op === "rectangle"), "the chart has bars");
+      assert.ok(ops.some((o) => o.op === "textOut"), "the chart has its numbers");
+      // A finished batch keeps the chart on show.
+      await page.click(button("continue"));
+      await runCount(page, 100);
+      assert.equal(await hooks(page, "view").then((v) => v.chartShown), true);
+      assert.equal(await page.$eval("#drawingPage", (e) => e.hidden), false);
+      noErrors(page);
+    },
+  },
+  {
+    name: "reading line: keys and the mouse move it with the inverting pen, and it erases itself",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 1, { box: 100, red: 50, draw: 20 });
+      await newRun(page, 500);
+      await page.click(button("barChart"));
+      const pixels = () =>
+        page.evaluate(() => {
+          const c = document.getElementById("picture");
+          return c.toDataURL();
+        });
+      const plain = await pixels();
+      await page.focus("#picture");
+      await page.keyboard.press("ArrowUp");
+      const moved = await pixels();
+      assert.notEqual(moved, plain, "the reading line shows after a key");
+      await page.keyboard.press("ArrowDown");
+      assert.equal(await pixels(), plain, "back at rest the chart is as it was");
+      // A click in the chart sets the line where the mouse is.
+      const box = await page.$eval("#picture", (e) => {
+        const r = e.getBoundingClientRect();
+        return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      });
+      await page.mouse.click(box.x, box.y);
+      assert.notEqual(await pixels(), plain, "a click places the reading line");
+      noErrors(page);
+    },
+  },
+  {
+    name: "trial run: the balls as a picture for model 1, the text for model 3; views off until a run",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 1, { box: 30, red: 10, draw: 12 });
+      await alt(page, "p");
+      await page.waitForFunction(() => !document.getElementById("drawingPage").hidden);
+      const ops = JSON.parse(await hooks(page, "drawingJson"));
+      assert.ok(ops.length > 12, "the picture draws every ball");
+      assert.equal(await hooks(page, "view").then((v) => v.trialShown), true);
+      assertStates(await commandStates(page), { "button results": false, "button continue": false, "button print": true }, "after a trial");
+
+      await chooseModel(page, 3, { box: 30, red: 3 });
+      await alt(page, "p");
+      await page.waitForFunction(() => !document.getElementById("textPage").hidden && document.getElementById("textPage").textContent.length > 0);
+      const lines = await hooks(page, "pageLines");
+      assert.deepEqual(await textPage(page), await coreTextPage(page, lines));
+      noErrors(page);
+    },
+  },
+  {
+    name: "Mindst/Højst x: refused x, then the estimate shown and added to the overview",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 1, { box: 100, red: 30, draw: 10 });
+      await newRun(page, 400);
+      await page.click(button("overviews"));
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+      const before = await hooks(page, "pageLines");
+      await page.click(button("atMost"));
+      await openDialog(page, "atMostDialog");
+      await page.keyboard.type("3");
+      await page.keyboard.press("Enter");
+      await page.waitForFunction(() => document.getElementById("atMostLine").textContent !== "Resultatet: ");
+      const atMost = await text(page, "#atMostLine");
+      assert.match(atMost, /^Resultatet: \S/);
+      const after = await hooks(page, "pageLines");
+      assert.ok(after.length > before.length, "the estimate is added to the page");
+      assert.deepEqual(after.slice(0, before.length), before);
+      await page.keyboard.press("Escape");
+      await closedDialog(page, "atMostDialog");
+      assert.deepEqual(await textPage(page), await coreTextPage(page, after));
+      noErrors(page);
+    },
+  },
+  {
+    name: "heading: OK keeps it, Fortryd gives back the heading the field held when opened",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      const headingOf = async () => JSON.parse(await hooks(page, "saveText")).heading ?? null;
+      const open = async () => {
+        await page.click(button("heading"));
+        await openDialog(page, "headingDialog");
+      };
+      await open();
+      await page.keyboard.type("2.g Matematik");
+      await page.keyboard.press("Enter"); // to OK
+      assert.equal(await focused(page), "headingOk");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "headingDialog");
+      const first = await hooks(page, "saveText");
+      assert.match(first, /2\.g Matematik/);
+      await open();
+      await page.$eval("#headingField", (e) => e.select());
+      await page.keyboard.type("B");
+      await page.click("#headingCancel");
+      await closedDialog(page, "headingDialog");
+      assert.match(await hooks(page, "saveText"), /2\.g Matematik/);
+      assert.equal(await page.$eval("#headingField", (e) => e.value), "B", "the field keeps what was typed");
+      await open();
+      await page.click("#headingCancel");
+      assert.doesNotMatch(await hooks(page, "saveText"), /2\.g Matematik/);
+      void headingOf;
+      noErrors(page);
+    },
+  },
+];
