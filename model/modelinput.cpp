@@ -78,8 +78,9 @@ ModelInputCheck CheckModelInputs(int modelNumber, ModelFields& fields, const std
         }
     }
 
-    // The last values read count, also those of a field emptied since.
-    check.TooMany = modelNumber == 1 && draw.Value > box.Value;
+    // Only numbers the fields hold now are compared: a value kept from a
+    // field emptied since is no longer what the user asks for.
+    check.TooMany = modelNumber == 1 && box.Ok && draw.Ok && draw.Value > box.Value;
     fields.Valid = fields.Valid && box.Ok && red.Ok && (draw.Ok || modelNumber > 1);
     check.OkEnabled = fields.Valid && (canDrawAgain || !check.TooMany);
     return check;

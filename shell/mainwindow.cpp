@@ -92,6 +92,9 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
     titleTimer = new QTimer(this);
     titleTimer->setObjectName("titleTimer");
     titleTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early or late; the title shows for
+    // its three seconds.
+    titleTimer->setTimerType(Qt::PreciseTimer);
     connect(titleTimer, &QTimer::timeout, this, &MainWindow::ShowResultsWindow);
 
     mainMenu = menuBar();
