@@ -46,6 +46,20 @@ QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const Q
 QRect AwayFromOpenWindows(const QRect& client, const QMargins& frame, const QRect& available,
                           const QList<QRect>& openFrames);
 
+// Where a window goes whose place `left` (client geometry) was remembered,
+// perhaps on another screen: where it was left when its frame lies whole in
+// the available area; else moved no further than needed, and shrunk only
+// where the room is too small for it, into the room a first opening has:
+// below `keepFreeBottom`, inside the available area.
+QRect FitRememberedPlace(const QRect& left, const QRect& available, int keepFreeBottom, const QMargins& frame);
+
+// The client geometries of `count` windows side by side in the room below
+// `keepFreeBottom`, from left to right: in one row when each is at least
+// `leastWidth` wide there, else in as few rows as that takes, the last row
+// sharing its width among the windows it holds.
+QList<QRect> SideBySidePlaces(int count, const QRect& available, int keepFreeBottom, const QMargins& frame,
+                              int leastWidth);
+
 // A white picture for an analysis window's charts, at the screen's 96 dots
 // per inch, `ratio` device pixels to a unit (the zoom times the screen's
 // ratio on the screen, 1 for a copy), and the charts' font: 12-point
@@ -93,6 +107,9 @@ public:
     // left it (also before the program was last closed), or else below the
     // tool bar to the right.
     QRect PlaceOnScreen() const;
+    // The open windows given side by side in the work area below the tool
+    // bar, from left to right in this order.
+    static void StandSideBySide(const QList<AnalysisWindow*>& windows);
 
 public slots:
     void CloseClicked();

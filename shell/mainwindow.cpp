@@ -169,6 +169,15 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
     intervalAction = mainMenu->addAction(QStringLiteral("&Usikkerhedsinterval"));
     connect(intervalAction, &QAction::triggered, this, &MainWindow::IntervalClicked);
 
+    // The analysis windows stay on top of the results window and of each
+    // other; side by side below the tool bar, all of them and the run
+    // buttons are seen at once.
+    windowsMenu = mainMenu->addMenu(QStringLiteral("V&induer"));
+    windowsMenu->setObjectName("windowsMenu");
+    sideBySideAction = windowsMenu->addAction(QStringLiteral("&Side om side"), this, &MainWindow::SideBySideClicked);
+    connect(windowsMenu, &QMenu::aboutToShow, this,
+            [this] { sideBySideAction->setEnabled(!OpenAnalysisWindows().isEmpty()); });
+
     helpMenu = mainMenu->addMenu(QStringLiteral("&Hjælp"));
     guideAction = helpMenu->addAction(QStringLiteral("&Vejledning"), this, &MainWindow::GuideClicked);
     helpSeparator = helpMenu->addSeparator();
@@ -497,6 +506,18 @@ void MainWindow::StatisticsClicked()
 void MainWindow::TheoryClicked() { m_theory->Open(); }
 
 void MainWindow::CoverageClicked() { m_coverage->Open(); }
+
+QList<AnalysisWindow*> MainWindow::OpenAnalysisWindows() const
+{
+    QList<AnalysisWindow*> open;
+    for (AnalysisWindow* w : {static_cast<AnalysisWindow*>(m_statistics.get()),
+                              static_cast<AnalysisWindow*>(m_theory.get()), static_cast<AnalysisWindow*>(m_coverage.get())})
+        if (w->isVisible())
+            open << w;
+    return open;
+}
+
+void MainWindow::SideBySideClicked() { AnalysisWindow::StandSideBySide(OpenAnalysisWindows()); }
 
 void MainWindow::AtMostClicked() { m_results->AtMostClicked(); }
 
