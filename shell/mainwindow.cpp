@@ -242,6 +242,11 @@ void MainWindow::CreateWindows()
         FillRecentMenu();
     });
     m_results->SetTypedWorkGuard([this] { return m_files->KeepTypedWork(); });
+    // What the teacher types must be read from the back of the class too.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             m_headingDialog.get(), m_progress.get(), m_about.get(), m_modelDialog.get(), m_modelWindow.get(),
+             m_countDialog.get(), m_interval.get(), m_atMost.get(), m_ownResults.get(), m_exportDialog.get()})
+        m_zoom->FollowLayout(dialog);
 }
 
 void MainWindow::BindCommands()

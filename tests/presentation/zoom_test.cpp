@@ -2,7 +2,11 @@
 // window that shows a text pane or a picture, for the whole program at once,
 // between its ends, and it is remembered; printouts and clipboard pictures
 // stay as at 100 %, and the reading lines land where the user points.
+#include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollArea>
@@ -12,7 +16,13 @@
 #include <cmath>
 
 #include "coverage/coveragewindow.h"
+#include "interval/intervaldialog.h"
+#include "lesson/exportdialog.h"
+#include "lesson/ownresultsdialog.h"
 #include "platform/printer.h"
+#include "presentation/atmostwindow.h"
+#include "shell/aboutbox.h"
+#include "shell/headingdialog.h"
 #include "presentation/viewzoom.h"
 #include "program_fixture.h"
 #include "statistics/statisticswindow.h"
@@ -148,6 +158,143 @@ class ZoomTest : public QObject {
         return -1;
     }
 
+    // The controls a user reads and clicks in a dialog, and its text's
+    // height at 100 %: found before any zoom.
+    static QList<QWidget*> Controls(QWidget* dialog)
+    {
+        QList<QWidget*> controls;
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(dialog) || w->isWindow())
+                continue;
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) ||
+                qobject_cast<QComboBox*>(w) || qobject_cast<QProgressBar*>(w) ||
+                qobject_cast<QAbstractScrollArea*>(w)) {
+                // A field's or list's own parts are not controls of their own.
+                QWidget* up = w->parentWidget();
+                bool inner = false;
+                for (; up && up != dialog; up = up->parentWidget())
+                    inner = inner || qobject_cast<QAbstractScrollArea*>(up) || qobject_cast<QComboBox*>(up) ||
+                        qobject_cast<QLineEdit*>(up) || qobject_cast<QAbstractSpinBox*>(up);
+                if (!inner)
+                    controls << w;
+            }
+        }
+        return controls;
+    }
+    static QString Named(const QWidget* w)
+    {
+        const QString text = qobject_cast<const QLabel*>(w) ? static_cast<const QLabel*>(w)->text()
+            : qobject_cast<const QAbstractButton*>(w)       ? static_cast<const QAbstractButton*>(w)->text()
+                                                            : QString();
+        return QString("%1 \"%2\"").arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), text);
+    }
+
+    // The dialog as a class sees it: whole inside the screen, text larger
+    // than at 100 % by the zoom it shows at, every control inside it with
+    // room for its text, and no control over another.
+    static void ExpectReadable(QWidget* dialog, int normalTextHeight, int atLeast)
+    {
+        const QRect available = dialog->screen()->availableGeometry();
+        QVERIFY2(available.contains(dialog->frameGeometry()),
+                 qPrintable(dialog->objectName() + " " + QString("%1,%2 %3x%4")
+                                                             .arg(dialog->frameGeometry().x())
+                                                             .arg(dialog->frameGeometry().y())
+                                                             .arg(dialog->frameGeometry().width())
+                                                             .arg(dialog->frameGeometry().height())));
+        const int percent = ViewZoom::DialogPercent(dialog);
+        QVERIFY2(percent >= atLeast, qPrintable(QString::number(percent)));
+        const int textHeight = QFontMetrics(dialog->font()).height();
+        QVERIFY2(textHeight * 100 >= normalTextHeight * percent * 85 / 100,
+                 qPrintable(QString("%1 at %2 %, %3 at 100 %").arg(textHeight).arg(percent).arg(normalTextHeight)));
+        const QList<QWidget*> controls = Controls(dialog);
+        QVERIFY(!controls.isEmpty());
+        QList<QPair<QWidget*, QRect>> placed;
+        for (QWidget* w : controls) {
+            const QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
+            QVERIFY2(dialog->rect().contains(r), qPrintable(Named(w) + " outside the dialog"));
+            const QFontMetrics metrics(w->font());
+            QVERIFY2(r.height() >= metrics.height(), qPrintable(Named(w) + " lower than its text"));
+            auto* label = qobject_cast<QLabel*>(w);
+            if ((label && !label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty()) ||
+                qobject_cast<QCheckBox*>(w) || (qobject_cast<QPushButton*>(w) && !static_cast<QPushButton*>(w)->text().isEmpty()))
+                QVERIFY2(r.width() >= w->sizeHint().width() - 2,
+                         qPrintable(Named(w) + QString(" cut: %1 < %2").arg(r.width()).arg(w->sizeHint().width())));
+            for (const auto& [other, at] : placed)
+                QVERIFY2(!r.intersects(at), qPrintable(Named(w) + " over " + Named(other)));
+            placed.append({w, r});
+        }
+    }
+
+    // Opens the dialog of that name as its command does; `look` sees it
+    // while it shows.
+    void OpenDialog(const QString& name, const std::function<void(QWidget*)>& look)
+    {
+        auto seeAndClose = [look](QDialog* d) {
+            look(d);
+            d->reject();
+        };
+        if (name == "Ny Model") {
+            program.answers.push_back(seeAndClose);
+            ProgramUnderTest::Trigger(Main().model1Action);
+        } else if (name == "Model") {
+            program.answers.push_back([](QDialog* d) {
+                ModelDialog& m = *static_cast<ModelDialog*>(d);
+                for (QLineEdit* field : {m.ballCountField, m.redCountField, m.drawCountField})
+                    field->clear();
+                QTest::keyClicks(m.ballCountField, "100");
+                QTest::keyClicks(m.redCountField, "30");
+                QTest::keyClicks(m.drawCountField, "20");
+                m.okButton->click();
+            });
+            program.answers.push_back([look](QDialog* d) {
+                look(d);
+                d->close();
+            });
+            ProgramUnderTest::Trigger(Main().model1Action);
+        } else if (name == "Antal") {
+            program.answers.push_back(seeAndClose);
+            ProgramUnderTest::Trigger(Main().newRunAction);
+        } else if (name == "Vent") {
+            Main().Progress().ShowProgress();
+            look(&Main().Progress());
+            Main().Progress().HideProgress();
+        } else if (name == "Usikkerhedsinterval") {
+            program.answers.push_back(seeAndClose);
+            ProgramUnderTest::Trigger(Main().intervalAction);
+        } else if (name == "Mindst/Højst x") {
+            program.answers.push_back(seeAndClose);
+            Platform::ExecModal(&Main().AtMost());
+        } else if (name == "Overskrift") {
+            program.answers.push_back(seeAndClose);
+            ProgramUnderTest::Trigger(Main().headingAction);
+        } else if (name == "Egne resultater") {
+            program.answers.push_back(seeAndClose);
+            ProgramUnderTest::Trigger(Main().ownResultsAction);
+        } else if (name == "Eksport") {
+            program.answers.push_back(seeAndClose);
+            ProgramUnderTest::Trigger(Main().exportAction);
+        } else if (name == "Om programmet") {
+            program.answers.push_back(seeAndClose);
+            ProgramUnderTest::Trigger(Main().aboutAction);
+        } else {
+            // A message box, shown for real and closed once it is up.
+            Platform::SetMessageHook(nullptr);
+            QTimer::singleShot(0, [look] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                        look(box);
+                        box->accept();
+                    }
+                }
+            });
+            Platform::MessageBox(&Main(), QStringLiteral("Tallet er ikke indenfor grænserne."), QStringLiteral("Fejl"));
+            Platform::SetMessageHook([this](const QString& text, const QString& caption) {
+                program.messages << caption + "|" + text;
+            });
+        }
+        QVERIFY2(program.answers.empty(), qPrintable(name + " did not open"));
+    }
+
 private slots:
     void init() { program.Start(); }
     void cleanup()
@@ -196,6 +343,64 @@ private slots:
         CtrlKey(w.keys, Qt::Key_Plus);
         QCOMPARE(Results().textPage->font().pixelSize(), qRound(NormalTextPixels * 1.1));
         QCOMPARE(Results().PictureBitmap.devicePixelRatio(), 1.1);
+    }
+
+    // Every dialog and message box at 150 % and 200 %, also on a 1024 x 768
+    // projector: each shows at least at 150 %, whole inside the screen, with
+    // its fields and buttons whole.
+    void everyDialogTakesTheZoom_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("percent");
+        for (const char* name : {"Ny Model", "Model", "Antal", "Vent", "Usikkerhedsinterval", "Mindst/Højst x",
+                                 "Overskrift", "Egne resultater", "Eksport", "Om programmet", "Fejl"})
+            for (int percent : {150, 200})
+                QTest::addRow("%s at %d %%", name, percent) << QString::fromUtf8(name) << percent;
+    }
+    void everyDialogTakesTheZoom()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, percent);
+        program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
+        int normalTextHeight = 0;
+        OpenDialog(dialog, [&](QWidget* d) {
+            normalTextHeight = QFontMetrics(d->font()).height();
+            QCOMPARE(ViewZoom::DialogPercent(d), 100);
+        });
+        QVERIFY(normalTextHeight > 0);
+        ZoomTo(percent);
+        // Where the screen has room for less, a dialog still shows at 150 %.
+        const int atLeast = 150;
+        bool seen = false;
+        OpenDialog(dialog, [&](QWidget* d) {
+            seen = true;
+            ExpectReadable(d, normalTextHeight, atLeast);
+        });
+        QVERIFY(seen);
+        // Back at 100 % the dialog is as it was.
+        ZoomTo(100);
+        OpenDialog(dialog, [&](QWidget* d) {
+            QCOMPARE(ViewZoom::DialogPercent(d), 100);
+            QCOMPARE(QFontMetrics(d->font()).height(), normalTextHeight);
+        });
+    }
+
+    // The keys zoom a dialog while it shows.
+    void keysZoomAnOpenDialog()
+    {
+        program.answers.push_back([&](QDialog* d) {
+            auto* m = static_cast<ModelDialog*>(d);
+            const int normal = m->width();
+            CtrlKey(m->ballCountField, Qt::Key_Plus);
+            QCOMPARE(Percent(), 110);
+            QCOMPARE(ViewZoom::DialogPercent(m), 110);
+            QCOMPARE(m->width(), qRound(normal * 1.1));
+            QVERIFY(m->ballCountField->geometry().right() > 292 * 1.1);
+            d->reject();
+        });
+        ProgramUnderTest::Trigger(Main().model1Action);
+        QVERIFY(program.answers.empty());
     }
 
     void zoomStopsAtFiftyAndFourHundred()

@@ -85,4 +85,30 @@ TEST(ZoomSteps, APictureIsLaidOutInTheRoomTheZoomLeaves)
             << c.shown << " at " << c.percent << " %";
 }
 
+TEST(ZoomSteps, ADialogTakesTheZoomAsFarAsTheScreenHasRoom)
+{
+    struct Case {
+        const char* name;
+        int percent;
+        int width; // at `percent`
+        int height;
+        int expected;
+    };
+    // The room of a 1024 x 768 screen's work area inside a frame.
+    const int roomWidth = 1008;
+    const int roomHeight = 700;
+    const Case cases[] = {
+        {"fits at the zoom", 200, 762, 440, 200},
+        {"too wide at 200 %", 200, 1316, 488, 153},
+        {"too high at 200 %", 200, 600, 1400, 100},
+        {"too high at 300 %", 300, 600, 1400, 150},
+        {"exactly the room", 150, roomWidth, roomHeight, 150},
+        {"zoomed out stays at 100 %", 67, 255, 147, 100},
+        {"too large even at 100 %", 100, 2000, 300, 100},
+        {"an empty dialog", 200, 0, 0, 200},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingDialogZoom(c.percent, c.width, c.height, roomWidth, roomHeight), c.expected) << c.name;
+}
+
 } // namespace
