@@ -48,3 +48,15 @@ int FittingDialogZoom(int percent, int width, int height, int roomWidth, int roo
         fitting = std::min(fitting, static_cast<long long>(percent) * std::max(roomHeight, 0) / height);
     return static_cast<int>(std::max<long long>(NormalZoom, fitting));
 }
+
+int FittingPictureZoom(int percent, int viewWidth, int viewHeight, int leastWidth, int leastHeight)
+{
+    if (percent <= NormalZoom)
+        return percent;
+    long long fitting = percent;
+    if (leastWidth > 0)
+        fitting = std::min(fitting, static_cast<long long>(std::max(viewWidth, 0)) * NormalZoom / leastWidth);
+    if (leastHeight > 0)
+        fitting = std::min(fitting, static_cast<long long>(std::max(viewHeight, 0)) * NormalZoom / leastHeight);
+    return static_cast<int>(std::max<long long>(NormalZoom, fitting));
+}

@@ -386,6 +386,48 @@ private slots:
         });
     }
 
+    // Zoomed in, the bar chart is drawn for the room its view has: larger
+    // than at 100 %, whole without scrolling, its axis rows (the values and
+    // their per cents) under the axis in view.
+    void barChartIsWholeInItsView_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : {150, 200, 400})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    void barChartIsWholeInItsView()
+    {
+        QFETCH(int, percent);
+        // Model 1: under each value its share of the balls drawn.
+        program.ChooseModel(1, "20", "6", "8", false);
+        program.RunSeries(300);
+        ProgramUnderTest::Click(Results().barChartButton);
+        ZoomTo(percent);
+        QApplication::processEvents();
+        QScrollArea* scroller = Results().pictureScroller;
+        QCOMPARE(scroller->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(scroller->verticalScrollBar()->maximum(), 0);
+        const QImage& picture = Results().PictureBitmap;
+        const qreal unit = picture.devicePixelRatio();
+        QVERIFY2(unit >= 1.4, qPrintable(QString::number(unit)));
+        const QSize shown = (picture.deviceIndependentSize() * unit).toSize();
+        QVERIFY2(scroller->viewport()->width() >= shown.width() && scroller->viewport()->height() >= shown.height(),
+                 qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+        // Bands of dark rows below the axis line: the values, then the per cents.
+        const BarPlot& plot = Results().Marker().Plot;
+        int bands = 0;
+        bool inBand = false;
+        for (int row = qRound((plot.Axis + 3) * unit); row < picture.height(); ++row) {
+            bool dark = false;
+            for (int column = qRound(plot.Left * unit) + 2; column < qRound(plot.Right * unit) && !dark; ++column)
+                dark = qGray(picture.pixel(column, row)) < 128;
+            if (dark && !inBand)
+                ++bands;
+            inBand = dark;
+        }
+        QCOMPARE(bands, 2);
+    }
+
     // The keys zoom a dialog while it shows.
     void keysZoomAnOpenDialog()
     {

@@ -111,4 +111,26 @@ TEST(ZoomSteps, ADialogTakesTheZoomAsFarAsTheScreenHasRoom)
         EXPECT_EQ(FittingDialogZoom(c.percent, c.width, c.height, roomWidth, roomHeight), c.expected) << c.name;
 }
 
+TEST(ZoomSteps, APictureIsDrawnForTheRoomOfItsView)
+{
+    struct Case {
+        const char* name;
+        int percent;
+        int viewWidth;
+        int viewHeight;
+        int expected;
+    };
+    // A chart that needs 638 x 450 units.
+    const Case cases[] = {
+        {"room for the zoom", 150, 1280, 900, 150},
+        {"too low at 200 % on 1024 x 768", 200, 1024, 657, 146},
+        {"too narrow at 400 %", 400, 1280, 1900, 200},
+        {"at 100 % as always", 100, 500, 300, 100},
+        {"zoomed out as asked", 67, 500, 300, 67},
+        {"a view too small even at 100 %", 150, 500, 300, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingPictureZoom(c.percent, c.viewWidth, c.viewHeight, 638, 450), c.expected) << c.name;
+}
+
 } // namespace
