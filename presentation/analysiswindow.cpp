@@ -33,6 +33,7 @@ constexpr int MinClientHeight = 200;
 constexpr int MinCascadeStep = 20; // a title bar's height where the frame is not known
 // Narrower, a window's panel and charts would scroll more than they show.
 constexpr int LeastSideBySideWidth = 400;
+constexpr int ScrollBarAllowance = 20;
 constexpr int CloseButtonWidth = 57;
 constexpr int CloseButtonHeight = 41;
 constexpr int CloseButtonRightMargin = 27;
@@ -287,7 +288,7 @@ QScrollArea* AnalysisWindow::AddPictureArea(QWidget* parent, const QImage* pictu
     area->viewport()->setAutoFillBackground(true);
     area->viewport()->setPalette(white);
     box = new PictureBox(picture, area);
-    box->SetScale(ZoomFactor());
+    box->SetScale(PictureFactor());
     m_pictureBoxes << box;
     area->setWidget(box);
     if (!resizable)
@@ -307,11 +308,31 @@ void AnalysisWindow::CloseClicked() { close(); }
 
 qreal AnalysisWindow::ZoomFactor() const { return m_parts.zoom.Factor(); }
 
-qreal AnalysisWindow::PictureRatio() const { return ZoomFactor() * devicePixelRatioF(); }
+void AnalysisWindow::SetLeastPicture(QScrollArea* area, QSize units)
+{
+    m_pictureArea = area;
+    m_leastPicture = units;
+}
+
+int AnalysisWindow::PicturePercent() const
+{
+    if (m_pictureArea == nullptr)
+        return m_parts.zoom.Percent();
+    // The room inside the frame, less a scroll bar across and one down
+    // where the picture scrolls.
+    const int border =
+        2 * m_pictureArea->frameWidth() + (m_pictureArea->widgetResizable() ? 0 : ScrollBarAllowance);
+    return FittingPictureZoom(m_parts.zoom.Percent(), m_pictureArea->width() - border,
+                              m_pictureArea->height() - border, m_leastPicture.width(), m_leastPicture.height());
+}
+
+qreal AnalysisWindow::PictureFactor() const { return PicturePercent() / 100.0; }
+
+qreal AnalysisWindow::PictureRatio() const { return PictureFactor() * devicePixelRatioF(); }
 
 int AnalysisWindow::PictureLength(int shown, int least) const
 {
-    return ZoomedPictureLength(shown, m_parts.zoom.Percent(), least);
+    return ZoomedPictureLength(shown, PicturePercent(), least);
 }
 
 void AnalysisWindow::FollowZoom()
@@ -319,9 +340,18 @@ void AnalysisWindow::FollowZoom()
     for (const auto& [pane, normalFont] : m_textPanes)
         pane->setFont(ZoomedFont(normalFont, ZoomFactor()));
     for (PictureBox* box : m_pictureBoxes)
-        box->SetScale(ZoomFactor());
+        box->SetScale(PictureFactor());
     QResizeEvent again(size(), size());
     QCoreApplication::sendEvent(this, &again);
+}
+
+QSize AnalysisWindow::ZoomedPreferredSize() const
+{
+    // Opened zoomed in, wider, so its text and charts need not scroll
+    // across; the room of the screen bounds it. An open window keeps the
+    // size it has when the zoom changes: its charts are drawn for it.
+    const qreal grown = std::max<qreal>(ZoomFactor(), 1);
+    return QSize(qRound(m_preferredSize.width() * grown), m_preferredSize.height());
 }
 
 void AnalysisWindow::Open()
@@ -363,7 +393,7 @@ QRect AnalysisWindow::PlaceOnScreen() const
     for (QWidget* other : QApplication::topLevelWidgets())
         if (other != this && other->isVisible() && qobject_cast<AnalysisWindow*>(other))
             openFrames << other->frameGeometry();
-    return AwayFromOpenWindows(AnalysisWindowGeometry(available, keepFree, m_preferredSize, frame), frame, available,
+    return AwayFromOpenWindows(AnalysisWindowGeometry(available, keepFree, ZoomedPreferredSize(), frame), frame, available,
                                openFrames);
 }
 

@@ -141,6 +141,12 @@ protected:
     // for the screen has to a unit.
     qreal ZoomFactor() const;
     qreal PictureRatio() const;
+    // The zoom the pictures are drawn at: the program's, but zoomed in no
+    // more than leaves the picture of `area` the `units` it needs at least
+    // in the room of its view, so a chart is drawn whole rather than cut.
+    void SetLeastPicture(QScrollArea* area, QSize units);
+    int PicturePercent() const;
+    qreal PictureFactor() const;
     // The picture's units for a view `shown` widget pixels long at the
     // zoom, never fewer than `least` units when zoomed in (it scrolls then).
     int PictureLength(int shown, int least) const;
@@ -163,9 +169,13 @@ private:
     // The window manager's frame: the window's own once it has been shown,
     // before that the main window's as the nearest estimate.
     QMargins Frame() const;
+    // The preferred size at the zoom.
+    QSize ZoomedPreferredSize() const;
     // Where the window was when it was last hidden in this run.
     std::optional<QRect> m_place;
     // The text panes with their font at 100 %, and the picture boxes.
     QList<QPair<QPlainTextEdit*, QFont>> m_textPanes;
     QList<PictureBox*> m_pictureBoxes;
+    QScrollArea* m_pictureArea = nullptr;
+    QSize m_leastPicture;
 };

@@ -26,6 +26,7 @@
 #include "presentation/viewzoom.h"
 #include "program_fixture.h"
 #include "statistics/statisticswindow.h"
+#include "theory/theorychart.h"
 #include "theory/theorywindow.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct ZoomedWindow {
     QWidget* wheel = nullptr;
     QPlainTextEdit* text = nullptr;
     const QImage* picture = nullptr;
+    QScrollArea* charts = nullptr;
 };
 
 constexpr int NormalTextPixels = 16;
@@ -81,19 +83,20 @@ class ZoomTest : public QObject {
     {
         ZoomedWindow w;
         if (name == "Resultater") {
-            w = {&Main(), Results().pictureView, Results().pictureView, Results().textPage, &Results().PictureBitmap};
+            w = {&Main(), Results().pictureView, Results().pictureView, Results().textPage, &Results().PictureBitmap,
+                 Results().pictureScroller};
         } else if (name == "Statistik") {
             ProgramUnderTest::Click(Results().statisticsButton);
             StatisticsWindow& s = Statistics();
-            w = {&s, s.textPane, s.pictureView, s.textPane, &s.StatBitmap};
+            w = {&s, s.textPane, s.pictureView, s.textPane, &s.StatBitmap, s.pictureScroller};
         } else if (name == "Teori") {
             ProgramUnderTest::Trigger(Main().theoryAction);
             TheoryWindow& t = Main().Theory();
-            w = {&t, t.pictureScroller, t.textPane->viewport(), t.textPane, &t.TheoryBitmap};
+            w = {&t, t.pictureScroller, t.textPane->viewport(), t.textPane, &t.TheoryBitmap, t.pictureScroller};
         } else {
             ProgramUnderTest::Trigger(Main().coverageAction);
             CoverageWindow& c = Main().Coverage();
-            w = {&c, c.textPane, c.pictureView, c.textPane, &c.CoverageBitmap};
+            w = {&c, c.textPane, c.pictureView, c.textPane, &c.CoverageBitmap, c.pictureScroller};
         }
         if (w.window != &Main())
             w.window->activateWindow();
@@ -101,13 +104,21 @@ class ZoomTest : public QObject {
     }
 
     // The window at `percent`: its text at that size, its picture drawn
-    // with that many device pixels to a unit.
+    // with that many device pixels to a unit; zoomed in, with fewer only
+    // where its view has no room for more, and then whole across the view.
     void ExpectFollows(const ZoomedWindow& w, int percent)
     {
         QCOMPARE(Percent(), percent);
         QCOMPARE(w.text->font().pixelSize(), qRound(NormalTextPixels * percent / 100.0));
         QVERIFY2(!w.picture->isNull(), "no picture");
-        QCOMPARE(w.picture->devicePixelRatio(), percent / 100.0);
+        const qreal ratio = w.picture->devicePixelRatio();
+        if (percent <= 100) {
+            QCOMPARE(ratio, percent / 100.0);
+            return;
+        }
+        QVERIFY2(ratio > 1 && ratio <= percent / 100.0, qPrintable(QString::number(ratio)));
+        if (ratio < percent / 100.0)
+            QCOMPARE(w.charts->horizontalScrollBar()->maximum(), 0);
     }
 
     // Page 1 of the printout as a picture.
@@ -428,6 +439,46 @@ private slots:
         QCOMPARE(bands, 2);
     }
 
+    // Opened zoomed in, an analysis window lies whole on the screen and
+    // draws its chart for the room of its view: never cut across, the
+    // statistics chart whole, a "Teori" chart whole in its view above a
+    // text that keeps its lines.
+    void analysisWindowsDrawTheirChartsForTheirRoom_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("percent");
+        for (const char* name : {"Statistik", "Teori", "Dækning"})
+            for (int percent : {150, 200})
+                QTest::addRow("%s at %d %%", name, percent) << QString::fromUtf8(name) << percent;
+    }
+    void analysisWindowsDrawTheirChartsForTheirRoom()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, percent);
+        ShowBarChart();
+        ZoomTo(percent);
+        const ZoomedWindow w = Open(window);
+        QApplication::processEvents();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(available.contains(w.window->frameGeometry()));
+        auto* frame = static_cast<AnalysisWindow*>(w.window);
+        QVERIFY(frame->rect().contains(frame->closeButton->geometry().translated(frame->panel->pos())));
+        QCOMPARE(w.charts->horizontalScrollBar()->maximum(), 0);
+        const qreal ratio = w.picture->devicePixelRatio();
+        QVERIFY2(ratio >= 1 && ratio <= percent / 100.0, qPrintable(QString::number(ratio)));
+        if (window == "Statistik") {
+            QCOMPARE(w.charts->verticalScrollBar()->maximum(), 0);
+            QVERIFY2(ratio > 1, qPrintable(QString::number(ratio)));
+        }
+        if (window == "Teori") {
+            QVERIFY2(w.charts->viewport()->height() >= qFloor(MinTheoryChartHeight * ratio),
+                     qPrintable(QString::number(w.charts->viewport()->height())));
+        }
+        // The text pane shows a fair part of its text; the rest scrolls.
+        const int lines = w.text->viewport()->height() / QFontMetrics(w.text->font()).lineSpacing();
+        QVERIFY2(lines >= 6, qPrintable(QString::number(lines)));
+    }
+
     // The keys zoom a dialog while it shows.
     void keysZoomAnOpenDialog()
     {
@@ -484,7 +535,9 @@ private slots:
         QCOMPARE(Results().textPage->font().pixelSize(), 24);
         ProgramUnderTest::Trigger(Main().theoryAction);
         QCOMPARE(Main().Theory().textPane->font().pixelSize(), 24);
-        QCOMPARE(Main().Theory().TheoryBitmap.devicePixelRatio(), 1.5);
+        // Its charts zoomed in too, as far as their view has room for.
+        const qreal charts = Main().Theory().TheoryBitmap.devicePixelRatio();
+        QVERIFY2(charts >= 1.4 && charts <= 1.5, qPrintable(QString::number(charts)));
         // A new machine starts at 100 %.
         program.Stop();
         program.Start();
@@ -603,12 +656,14 @@ private slots:
         const int median = static_cast<int>(chart.Ticks.size()) - 2;
         const AxisTick tick = chart.Ticks[static_cast<size_t>(median)];
         // A widget pixel is 1 / zoom units wide: zoomed out, the click may
-        // land on a neighbouring unit.
-        const qreal zoom = percent / 100.0;
-        const int x = static_cast<int>(std::floor((tick.X + 0.5) * zoom));
+        // land on a neighbouring unit. Zoomed in, the chart is drawn at the
+        // zoom its room allows.
+        // The first widget pixel that starts inside the line's unit.
+        const qreal zoom = Statistics().pictureView->Scale();
+        const int x = static_cast<int>(std::ceil(tick.X * zoom - 1e-9));
         QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(x, 20));
         const double reach = std::max(1.0, 1 / zoom);
-        QVERIFY2(qAbs(chart.MarkerX - tick.X) < reach, qPrintable(QString::number(chart.MarkerX)));
+        QVERIFY2(qAbs(chart.MarkerX - tick.X) < reach, qPrintable(QString("%1 for %2 at %3").arg(chart.MarkerX).arg(tick.X).arg(zoom)));
         const double value = (chart.MarkerX - 100) / chart.Scale + chart.AxisMin;
         QVERIFY(qAbs(value - chart.Quantiles[3]) <= reach / chart.Scale);
         Statistics().close();
