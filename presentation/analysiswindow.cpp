@@ -393,8 +393,8 @@ QRect AnalysisWindow::PlaceOnScreen() const
     for (QWidget* other : QApplication::topLevelWidgets())
         if (other != this && other->isVisible() && qobject_cast<AnalysisWindow*>(other))
             openFrames << other->frameGeometry();
-    return AwayFromOpenWindows(AnalysisWindowGeometry(available, keepFree, ZoomedPreferredSize(), frame), frame, available,
-                               openFrames);
+    return AwayFromOpenWindows(AnalysisWindowGeometry(available, keepFree, ZoomedPreferredSize(), frame), frame,
+                               available, openFrames);
 }
 
 void AnalysisWindow::StandSideBySide(const QList<AnalysisWindow*>& windows)

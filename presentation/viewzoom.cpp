@@ -210,6 +210,7 @@ void ViewZoom::ZoomDialog(QWidget* dialog) const
     CollectControls(dialog, controls);
     RememberNormal(dialog, controls);
     const QPoint centre = dialog->geometry().center();
+    const bool neverPlaced = !dialog->property(ShownPercent).isValid() && !dialog->testAttribute(Qt::WA_Moved);
     const int wanted = std::max(m_percent, NormalZoom);
     ApplyDialogZoom(dialog, controls, wanted);
     const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
@@ -222,12 +223,16 @@ void ViewZoom::ZoomDialog(QWidget* dialog) const
     const int fitting = FittingDialogZoom(wanted, dialog->width(), dialog->height(), room.width(), room.height());
     if (fitting != wanted)
         ApplyDialogZoom(dialog, controls, fitting);
-    // Grown about its centre, and whole on the screen.
+    // Grown about its centre, and whole on the screen; one that nothing
+    // placed yet in the middle of the screen, not in its corner over the
+    // main window's menu.
     QRect placed(QPoint(), dialog->size());
-    placed.moveCenter(centre);
+    placed.moveCenter(neverPlaced ? available.center() : centre);
     const QRect inside = available.marginsRemoved(frame);
-    placed.moveLeft(std::clamp(placed.left(), inside.left(), std::max(inside.left(), inside.right() - placed.width() + 1)));
-    placed.moveTop(std::clamp(placed.top(), inside.top(), std::max(inside.top(), inside.bottom() - placed.height() + 1)));
+    placed.moveLeft(
+        std::clamp(placed.left(), inside.left(), std::max(inside.left(), inside.right() - placed.width() + 1)));
+    placed.moveTop(
+        std::clamp(placed.top(), inside.top(), std::max(inside.top(), inside.bottom() - placed.height() + 1)));
     // A window moves by its frame's corner.
     dialog->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
 }

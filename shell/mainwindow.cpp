@@ -172,7 +172,7 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
     // The analysis windows stay on top of the results window and of each
     // other; side by side below the tool bar, all of them and the run
     // buttons are seen at once.
-    windowsMenu = mainMenu->addMenu(QStringLiteral("V&induer"));
+    windowsMenu = mainMenu->addMenu(QStringLiteral("Vi&nduer"));
     windowsMenu->setObjectName("windowsMenu");
     sideBySideAction = windowsMenu->addAction(QStringLiteral("&Side om side"), this, &MainWindow::SideBySideClicked);
     connect(windowsMenu, &QMenu::aboutToShow, this,
@@ -515,8 +515,8 @@ void MainWindow::CoverageClicked() { m_coverage->Open(); }
 QList<AnalysisWindow*> MainWindow::OpenAnalysisWindows() const
 {
     QList<AnalysisWindow*> open;
-    for (AnalysisWindow* w : {static_cast<AnalysisWindow*>(m_statistics.get()),
-                              static_cast<AnalysisWindow*>(m_theory.get()), static_cast<AnalysisWindow*>(m_coverage.get())})
+    const QList<AnalysisWindow*> all{m_statistics.get(), m_theory.get(), m_coverage.get()};
+    for (AnalysisWindow* w : all)
         if (w->isVisible())
             open << w;
     return open;

@@ -213,10 +213,11 @@ private slots:
         }
     }
 
-    // "Vinduer" -> "Side om side", by keyboard, stands the open windows
-    // side by side below the tool bar: none covers another or the run
-    // buttons, each whole inside the work area; reopened, each is where
-    // it stood.
+    // "Vinduer" -> "Side om side", by keyboard from the analysis window
+    // opened last, stands the open windows side by side below the tool bar:
+    // none covers another or the run buttons, each whole inside the work
+    // area; reopened, each is where it stood. The menu's letter is none of
+    // the windows' own ("Igen" is Alt+I).
     void sideBySideByKeyboard_data()
     {
         QTest::addColumn<QStringList>("open");
@@ -229,9 +230,10 @@ private slots:
         QFETCH(QStringList, open);
         for (const QString& window : open)
             OpenBy(window, "menu");
-        Main().activateWindow();
-        QTRY_VERIFY(Main().isActiveWindow());
-        QTest::keyClick(&Main(), Qt::Key_I, Qt::AltModifier);
+        AnalysisWindow* last = Window(open.last());
+        last->activateWindow();
+        QTRY_VERIFY(last->isActiveWindow());
+        QTest::keyClick(last, Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(Main().windowsMenu->isVisible());
         QVERIFY(Main().sideBySideAction->isEnabled());
         QTest::keyClick(Main().windowsMenu, Qt::Key_S);
@@ -243,7 +245,8 @@ private slots:
             QVERIFY2(available.contains(frame), qPrintable(window + " " + Describe(frame)));
             QVERIFY(!frame.intersects(GlobalRect(Results().toolPanel)));
             for (const QRect& other : frames)
-                QVERIFY2(!frame.intersects(other), qPrintable(window + " " + Describe(frame) + " over " + Describe(other)));
+                QVERIFY2(!frame.intersects(other),
+                         qPrintable(window + " " + Describe(frame) + " over " + Describe(other)));
             frames << frame;
         }
         for (QToolButton* b : {Results().continueButton, Results().repeatButton, Results().newRunButton}) {
@@ -266,7 +269,7 @@ private slots:
     {
         Main().activateWindow();
         QTRY_VERIFY(Main().isActiveWindow());
-        QTest::keyClick(&Main(), Qt::Key_I, Qt::AltModifier);
+        QTest::keyClick(&Main(), Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(Main().windowsMenu->isVisible());
         QVERIFY(!Main().sideBySideAction->isEnabled());
         QTest::keyClick(Main().windowsMenu, Qt::Key_Escape);

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPlainTextEdit>
@@ -197,7 +198,8 @@ class ZoomTest : public QObject {
         const QString text = qobject_cast<const QLabel*>(w) ? static_cast<const QLabel*>(w)->text()
             : qobject_cast<const QAbstractButton*>(w)       ? static_cast<const QAbstractButton*>(w)->text()
                                                             : QString();
-        return QString("%1 \"%2\"").arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), text);
+        const QString name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+        return QString("%1 \"%2\"").arg(name, text);
     }
 
     // The dialog as a class sees it: whole inside the screen, text larger
@@ -226,8 +228,9 @@ class ZoomTest : public QObject {
             const QFontMetrics metrics(w->font());
             QVERIFY2(r.height() >= metrics.height(), qPrintable(Named(w) + " lower than its text"));
             auto* label = qobject_cast<QLabel*>(w);
+            auto* button = qobject_cast<QPushButton*>(w);
             if ((label && !label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty()) ||
-                qobject_cast<QCheckBox*>(w) || (qobject_cast<QPushButton*>(w) && !static_cast<QPushButton*>(w)->text().isEmpty()))
+                qobject_cast<QCheckBox*>(w) || (button && !button->text().isEmpty()))
                 QVERIFY2(r.width() >= w->sizeHint().width() - 2,
                          qPrintable(Named(w) + QString(" cut: %1 < %2").arg(r.width()).arg(w->sizeHint().width())));
             for (const auto& [other, at] : placed)
@@ -298,7 +301,8 @@ class ZoomTest : public QObject {
                     }
                 }
             });
-            Platform::MessageBox(&Main(), QStringLiteral("Tallet er ikke indenfor grænserne."), QStringLiteral("Fejl"));
+            Platform::MessageBox(&Main(), QStringLiteral("Tallet er ikke indenfor grænserne."),
+                                 QStringLiteral("Fejl"));
             Platform::SetMessageHook([this](const QString& text, const QString& caption) {
                 program.messages << caption + "|" + text;
             });
@@ -477,6 +481,31 @@ private slots:
         // The text pane shows a fair part of its text; the rest scrolls.
         const int lines = w.text->viewport()->height() / QFontMetrics(w.text->font()).lineSpacing();
         QVERIFY2(lines >= 6, qPrintable(QString::number(lines)));
+    }
+
+    // A dialog that does not place itself opens in the middle of the
+    // screen, not in its corner over the main window's menu.
+    void dialogsOpenInTheMiddleOfTheScreen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char* name : {"Egne resultater", "Eksport", "Overskrift"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void dialogsOpenInTheMiddleOfTheScreen()
+    {
+        QFETCH(QString, dialog);
+        program.ChooseModel(1, "100", "30", "20", false);
+        program.RunSeries(50);
+        QPoint centre;
+        QRect frame;
+        OpenDialog(dialog, [&](QWidget* d) {
+            centre = d->geometry().center();
+            frame = d->frameGeometry();
+        });
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2((centre - available.center()).manhattanLength() <= 4,
+                 qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY(!frame.intersects(QRect(Main().menuBar()->mapToGlobal(QPoint(0, 0)), Main().menuBar()->size())));
     }
 
     // The keys zoom a dialog while it shows.
@@ -663,7 +692,8 @@ private slots:
         const int x = static_cast<int>(std::ceil(tick.X * zoom - 1e-9));
         QTest::mouseClick(Statistics().pictureView, Qt::LeftButton, {}, QPoint(x, 20));
         const double reach = std::max(1.0, 1 / zoom);
-        QVERIFY2(qAbs(chart.MarkerX - tick.X) < reach, qPrintable(QString("%1 for %2 at %3").arg(chart.MarkerX).arg(tick.X).arg(zoom)));
+        QVERIFY2(qAbs(chart.MarkerX - tick.X) < reach,
+                 qPrintable(QString("%1 for %2 at %3").arg(chart.MarkerX).arg(tick.X).arg(zoom)));
         const double value = (chart.MarkerX - 100) / chart.Scale + chart.AxisMin;
         QVERIFY(qAbs(value - chart.Quantiles[3]) <= reach / chart.Scale);
         Statistics().close();

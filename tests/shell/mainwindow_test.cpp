@@ -103,7 +103,7 @@ private slots:
         for (QAction* a : m->mainMenu->actions())
             top << a->text();
         QCOMPARE(top, (QList<QString>{"&Filer", "&Rediger", "&Vælg Model", "&Prøvekørsel", "&Kørsel",
-                                      "&Usikkerhedsinterval", "V&induer", "&Hjælp"}));
+                                      "&Usikkerhedsinterval", "Vi&nduer", "&Hjælp"}));
         QVERIFY(m->trialRunAction->menu() == nullptr);
     }
 
