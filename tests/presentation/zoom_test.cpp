@@ -233,6 +233,10 @@ class ZoomTest : public QObject {
                 qobject_cast<QCheckBox*>(w) || (button && !button->text().isEmpty()))
                 QVERIFY2(r.width() >= w->sizeHint().width() - 2,
                          qPrintable(Named(w) + QString(" cut: %1 < %2").arg(r.width()).arg(w->sizeHint().width())));
+            // A glyph grows with its button rather than staying small in it.
+            if (auto* glyphButton = qobject_cast<QAbstractButton*>(w); glyphButton && !glyphButton->icon().isNull())
+                QVERIFY2(glyphButton->icon().actualSize(glyphButton->iconSize()) == glyphButton->iconSize(),
+                         qPrintable(Named(w) + " with a small glyph"));
             for (const auto& [other, at] : placed)
                 QVERIFY2(!r.intersects(at), qPrintable(Named(w) + " over " + Named(other)));
             placed.append({w, r});
