@@ -397,6 +397,17 @@ QRect AnalysisWindow::PlaceOnScreen() const
                                available, openFrames);
 }
 
+int AnalysisWindow::PanelWidth() const
+{
+    int right = 0;
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        const bool onPanel = w->parentWidget() == panel || (w->parentWidget() == this && w->y() < m_panelHeight);
+        if (onPanel && w != panel && w != closeButton && !w->isHidden())
+            right = std::max(right, w->geometry().right() + 1);
+    }
+    return right + Gap + CloseButtonWidth + CloseButtonRightMargin;
+}
+
 void AnalysisWindow::StandSideBySide(const QList<AnalysisWindow*>& windows)
 {
     if (windows.isEmpty())
@@ -408,8 +419,12 @@ void AnalysisWindow::StandSideBySide(const QList<AnalysisWindow*>& windows)
         return;
     const QRect available = screen->availableGeometry();
     const int keepFree = mainWindow.isVisible() ? first.m_parts.toolBarBottom() : available.top();
+    // Never so narrow that the close button covers a control of a panel.
+    int least = LeastSideBySideWidth;
+    for (const AnalysisWindow* w : windows)
+        least = std::max(least, w->PanelWidth());
     const QList<QRect> places =
-        SideBySidePlaces(static_cast<int>(windows.size()), available, keepFree, first.Frame(), LeastSideBySideWidth);
+        SideBySidePlaces(static_cast<int>(windows.size()), available, keepFree, first.Frame(), least);
     for (int i = 0; i < windows.size(); ++i) {
         AnalysisWindow* w = windows[i];
         w->m_place = places[i];

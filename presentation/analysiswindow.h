@@ -110,6 +110,9 @@ public:
     // The open windows given side by side in the work area below the tool
     // bar, from left to right in this order.
     static void StandSideBySide(const QList<AnalysisWindow*>& windows);
+    // The width that shows every control of the panel clear of the close
+    // button at its right end.
+    int PanelWidth() const;
 
 public slots:
     void CloseClicked();

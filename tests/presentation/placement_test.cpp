@@ -4,6 +4,7 @@
 // that "Fortsæt" and "Gentag" stay clickable, as large as the room allows up
 // to their own size, and where the user left them when opened again, also
 // in a new run of the program, but never off the screen.
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -248,6 +249,21 @@ private slots:
                 QVERIFY2(!frame.intersects(other),
                          qPrintable(window + " " + Describe(frame) + " over " + Describe(other)));
             frames << frame;
+            // Every control on its panel in sight, none under the close button.
+            AnalysisWindow* w = Window(window);
+            const QRect close(w->closeButton->mapTo(w, QPoint(0, 0)), w->closeButton->size());
+            for (QWidget* control : w->findChildren<QWidget*>()) {
+                if (control == w->closeButton || control->isHidden() || control->parentWidget() == nullptr ||
+                    !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                      qobject_cast<QComboBox*>(control)))
+                    continue;
+                const QRect r(control->mapTo(w, QPoint(0, 0)), control->size());
+                if (r.top() >= w->closeButton->parentWidget()->height())
+                    continue;
+                QVERIFY2(w->rect().contains(r), qPrintable(window + " " + control->objectName() + " cut"));
+                QVERIFY2(!r.intersects(close),
+                         qPrintable(window + " " + control->objectName() + " under the close button"));
+            }
         }
         for (QToolButton* b : {Results().continueButton, Results().repeatButton, Results().newRunButton}) {
             const QPoint centre = b->mapToGlobal(b->rect().center());
