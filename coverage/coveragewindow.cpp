@@ -73,6 +73,8 @@ CoverageWindow::CoverageWindow(const WindowParts& parts)
     textPane = AddTextPane(this);
     textPane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pictureScroller = AddPictureArea(this, &CoverageBitmap, false, pictureView);
+    // The series below each other scroll; across, the chart is drawn whole.
+    SetLeastPicture(pictureScroller, QSize(MinPictureWidth, 0));
 
     connect(againButton, &QPushButton::clicked, this, &CoverageWindow::AgainClicked);
     connect(printButton, &QToolButton::clicked, this, &CoverageWindow::PrintClicked);
@@ -291,7 +293,8 @@ void CoverageWindow::DrawPicture()
     m_bitmapCanvas->SetImage(&CoverageBitmap);
     SetAnalysisChartFont(*m_bitmapCanvas, fsBold);
     DrawCoverageChart(*m_bitmapCanvas, Run, {0, 0, size.width(), size.height()});
-    pictureView->resize((QSizeF(size) * ZoomFactor()).toSize());
+    pictureView->SetScale(PictureFactor());
+    pictureView->resize((QSizeF(size) * PictureFactor()).toSize());
     pictureView->update();
 }
 

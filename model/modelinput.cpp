@@ -80,8 +80,9 @@ ModelInputCheck CheckModelInputs(ModelKind kind, ModelFields& fields, const std:
         }
     }
 
-    // The last values read count, also those of a field emptied since.
-    check.TooMany = drawn && draw.Value > box.Value;
+    // Only numbers the fields hold now are compared: a value kept from a
+    // field emptied since is no longer what the user asks for.
+    check.TooMany = drawn && box.Ok && draw.Ok && draw.Value > box.Value;
     fields.Valid = fields.Valid && box.Ok && red.Ok && (draw.Ok || (kind != ModelKind::None && !drawn));
     check.OkEnabled = fields.Valid && (canDrawAgain || !check.TooMany);
     return check;

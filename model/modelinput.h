@@ -34,7 +34,7 @@ struct ModelInputCheck {
     std::string Caption;
     ModelField Focus = ModelField::None;
     bool EmptyFocusField = false;
-    // Model 1 draws more balls than the box holds (the last values read).
+    // Model 1 draws more balls than the box holds, both fields holding numbers.
     bool TooMany = false;
     bool OkEnabled = false;
 };

@@ -31,6 +31,9 @@ namespace {
 constexpr int Gap = 4;             // between the tool bar, the window and the screen's edge
 constexpr int MinClientHeight = 200;
 constexpr int MinCascadeStep = 20; // a title bar's height where the frame is not known
+// Narrower, a window's panel and charts would scroll more than they show.
+constexpr int LeastSideBySideWidth = 400;
+constexpr int ScrollBarAllowance = 20;
 constexpr int CloseButtonWidth = 57;
 constexpr int CloseButtonHeight = 41;
 constexpr int CloseButtonRightMargin = 27;
@@ -82,6 +85,65 @@ QRect AwayFromOpenWindows(const QRect& client, const QMargins& frame, const QRec
     if (r.height() > bottom - r.top() + 1)
         r.setBottom(bottom);
     return r.height() >= std::min(MinClientHeight, client.height()) ? r : client;
+}
+
+namespace {
+
+// The frames' room below the tool bar that a first opening keeps: a gap
+// from the tool bar and from the screen's edges.
+QRect RoomBelow(const QRect& available, int keepFreeBottom)
+{
+    QRect room = available.adjusted(Gap, Gap, -Gap, -Gap);
+    room.setTop(std::max(room.top(), keepFreeBottom + Gap));
+    if (room.height() < MinClientHeight)
+        room.setTop(available.top()); // a screen too low to keep it free
+    return room;
+}
+
+} // namespace
+
+QRect FitRememberedPlace(const QRect& left, const QRect& available, int keepFreeBottom, const QMargins& frame)
+{
+    if (available.contains(left.marginsAdded(frame)))
+        return left;
+    const QRect room = RoomBelow(available, keepFreeBottom).marginsRemoved(frame);
+    QRect r = left;
+    r.setWidth(std::max(1, std::min(r.width(), room.width())));
+    r.setHeight(std::max(1, std::min(r.height(), room.height())));
+    r.moveLeft(std::clamp(r.left(), room.left(), std::max(room.left(), room.right() - r.width() + 1)));
+    r.moveTop(std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() - r.height() + 1)));
+    return r;
+}
+
+QList<QRect> SideBySidePlaces(int count, const QRect& available, int keepFreeBottom, const QMargins& frame,
+                              int leastWidth)
+{
+    QList<QRect> places;
+    if (count < 1)
+        return places;
+    const QRect room = RoomBelow(available, keepFreeBottom);
+    // Outer widths of `n` frames in a row, with a gap between them.
+    auto cellWidth = [&](int n) { return (room.width() - (n - 1) * Gap) / n; };
+    int columns = count;
+    while (columns > 1 && cellWidth(columns) - frame.left() - frame.right() < leastWidth)
+        --columns;
+    const int rows = (count + columns - 1) / columns;
+    const int cellHeight = (room.height() - (rows - 1) * Gap) / rows;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int inRow = row == rows - 1 ? count - row * columns : columns;
+        const int column = i % columns;
+        const int width = cellWidth(inRow);
+        QRect outer(room.left() + column * (width + Gap), room.top() + row * (cellHeight + Gap), width, cellHeight);
+        // The last in a row and the last row take what the division left.
+        if (column == inRow - 1)
+            outer.setRight(room.right());
+        if (row == rows - 1)
+            outer.setBottom(room.bottom());
+        const QRect client = outer.marginsRemoved(frame);
+        places << QRect(client.topLeft(), client.size().expandedTo(QSize(1, 1)));
+    }
+    return places;
 }
 
 QImage AnalysisPicture(QSize size, qreal ratio) { return QtCanvas::ScreenImage(size, ratio); }
@@ -226,7 +288,7 @@ QScrollArea* AnalysisWindow::AddPictureArea(QWidget* parent, const QImage* pictu
     area->viewport()->setAutoFillBackground(true);
     area->viewport()->setPalette(white);
     box = new PictureBox(picture, area);
-    box->SetScale(ZoomFactor());
+    box->SetScale(PictureFactor());
     m_pictureBoxes << box;
     area->setWidget(box);
     if (!resizable)
@@ -246,11 +308,31 @@ void AnalysisWindow::CloseClicked() { close(); }
 
 qreal AnalysisWindow::ZoomFactor() const { return m_parts.zoom.Factor(); }
 
-qreal AnalysisWindow::PictureRatio() const { return ZoomFactor() * devicePixelRatioF(); }
+void AnalysisWindow::SetLeastPicture(QScrollArea* area, QSize units)
+{
+    m_pictureArea = area;
+    m_leastPicture = units;
+}
+
+int AnalysisWindow::PicturePercent() const
+{
+    if (m_pictureArea == nullptr)
+        return m_parts.zoom.Percent();
+    // The room inside the frame, less a scroll bar across and one down
+    // where the picture scrolls.
+    const int border =
+        2 * m_pictureArea->frameWidth() + (m_pictureArea->widgetResizable() ? 0 : ScrollBarAllowance);
+    return FittingPictureZoom(m_parts.zoom.Percent(), m_pictureArea->width() - border,
+                              m_pictureArea->height() - border, m_leastPicture.width(), m_leastPicture.height());
+}
+
+qreal AnalysisWindow::PictureFactor() const { return PicturePercent() / 100.0; }
+
+qreal AnalysisWindow::PictureRatio() const { return PictureFactor() * devicePixelRatioF(); }
 
 int AnalysisWindow::PictureLength(int shown, int least) const
 {
-    return ZoomedPictureLength(shown, m_parts.zoom.Percent(), least);
+    return ZoomedPictureLength(shown, PicturePercent(), least);
 }
 
 void AnalysisWindow::FollowZoom()
@@ -258,9 +340,18 @@ void AnalysisWindow::FollowZoom()
     for (const auto& [pane, normalFont] : m_textPanes)
         pane->setFont(ZoomedFont(normalFont, ZoomFactor()));
     for (PictureBox* box : m_pictureBoxes)
-        box->SetScale(ZoomFactor());
+        box->SetScale(PictureFactor());
     QResizeEvent again(size(), size());
     QCoreApplication::sendEvent(this, &again);
+}
+
+QSize AnalysisWindow::ZoomedPreferredSize() const
+{
+    // Opened zoomed in, wider, so its text and charts need not scroll
+    // across; the room of the screen bounds it. An open window keeps the
+    // size it has when the zoom changes: its charts are drawn for it.
+    const qreal grown = std::max<qreal>(ZoomFactor(), 1);
+    return QSize(qRound(m_preferredSize.width() * grown), m_preferredSize.height());
 }
 
 void AnalysisWindow::Open()
@@ -290,28 +381,56 @@ QRect AnalysisWindow::PlaceOnScreen() const
         return geometry();
     const QRect available = screen->availableGeometry();
     const QMargins frame = Frame();
-    // Where the user left it, in this run of the program or an earlier one.
-    const std::optional<QRect> place = m_place ? m_place : Platform::RememberedWindowPlace(objectName());
-    if (place) {
-        // Kept on the screen, which may be another than the one it was left on.
-        QRect r = *place;
-        r.setWidth(std::min(r.width(), available.width() - frame.left() - frame.right()));
-        r.setHeight(std::min(r.height(), available.height() - frame.top() - frame.bottom()));
-        r.moveLeft(std::clamp(r.left(), available.left() + frame.left(),
-                              available.right() - frame.right() - r.width() + 1));
-        r.moveTop(std::clamp(r.top(), available.top() + frame.top(),
-                             available.bottom() - frame.bottom() - r.height() + 1));
-        return r;
-    }
     // The results window lives in the main window: with the main window
     // hidden there is no tool bar to keep free.
     const int keepFree = mainWindow.isVisible() ? m_parts.toolBarBottom() : available.top();
+    // Where the user left it, in this run of the program or an earlier one,
+    // which may have been on another screen.
+    const std::optional<QRect> place = m_place ? m_place : Platform::RememberedWindowPlace(objectName());
+    if (place)
+        return FitRememberedPlace(*place, available, keepFree, frame);
     QList<QRect> openFrames;
     for (QWidget* other : QApplication::topLevelWidgets())
         if (other != this && other->isVisible() && qobject_cast<AnalysisWindow*>(other))
             openFrames << other->frameGeometry();
-    return AwayFromOpenWindows(AnalysisWindowGeometry(available, keepFree, m_preferredSize, frame), frame, available,
-                               openFrames);
+    return AwayFromOpenWindows(AnalysisWindowGeometry(available, keepFree, ZoomedPreferredSize(), frame), frame,
+                               available, openFrames);
+}
+
+int AnalysisWindow::PanelWidth() const
+{
+    int right = 0;
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        const bool onPanel = w->parentWidget() == panel || (w->parentWidget() == this && w->y() < m_panelHeight);
+        if (onPanel && w != panel && w != closeButton && !w->isHidden())
+            right = std::max(right, w->geometry().right() + 1);
+    }
+    return right + Gap + CloseButtonWidth + CloseButtonRightMargin;
+}
+
+void AnalysisWindow::StandSideBySide(const QList<AnalysisWindow*>& windows)
+{
+    if (windows.isEmpty())
+        return;
+    const AnalysisWindow& first = *windows.first();
+    const QWidget& mainWindow = first.m_parts.mainWindow;
+    const QScreen* screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const int keepFree = mainWindow.isVisible() ? first.m_parts.toolBarBottom() : available.top();
+    // Never so narrow that the close button covers a control of a panel.
+    int least = LeastSideBySideWidth;
+    for (const AnalysisWindow* w : windows)
+        least = std::max(least, w->PanelWidth());
+    const QList<QRect> places =
+        SideBySidePlaces(static_cast<int>(windows.size()), available, keepFree, first.Frame(), least);
+    for (int i = 0; i < windows.size(); ++i) {
+        AnalysisWindow* w = windows[i];
+        w->m_place = places[i];
+        w->setGeometry(places[i]);
+        w->raise();
+    }
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event)

@@ -46,6 +46,20 @@ QRect AnalysisWindowGeometry(const QRect& available, int keepFreeBottom, const Q
 QRect AwayFromOpenWindows(const QRect& client, const QMargins& frame, const QRect& available,
                           const QList<QRect>& openFrames);
 
+// Where a window goes whose place `left` (client geometry) was remembered,
+// perhaps on another screen: where it was left when its frame lies whole in
+// the available area; else moved no further than needed, and shrunk only
+// where the room is too small for it, into the room a first opening has:
+// below `keepFreeBottom`, inside the available area.
+QRect FitRememberedPlace(const QRect& left, const QRect& available, int keepFreeBottom, const QMargins& frame);
+
+// The client geometries of `count` windows side by side in the room below
+// `keepFreeBottom`, from left to right: in one row when each is at least
+// `leastWidth` wide there, else in as few rows as that takes, the last row
+// sharing its width among the windows it holds.
+QList<QRect> SideBySidePlaces(int count, const QRect& available, int keepFreeBottom, const QMargins& frame,
+                              int leastWidth);
+
 // A white picture for an analysis window's charts, at the screen's 96 dots
 // per inch, `ratio` device pixels to a unit (the zoom times the screen's
 // ratio on the screen, 1 for a copy), and the charts' font: 12-point
@@ -93,6 +107,12 @@ public:
     // left it (also before the program was last closed), or else below the
     // tool bar to the right.
     QRect PlaceOnScreen() const;
+    // The open windows given side by side in the work area below the tool
+    // bar, from left to right in this order.
+    static void StandSideBySide(const QList<AnalysisWindow*>& windows);
+    // The width that shows every control of the panel clear of the close
+    // button at its right end.
+    int PanelWidth() const;
 
 public slots:
     void CloseClicked();
@@ -124,6 +144,12 @@ protected:
     // for the screen has to a unit.
     qreal ZoomFactor() const;
     qreal PictureRatio() const;
+    // The zoom the pictures are drawn at: the program's, but zoomed in no
+    // more than leaves the picture of `area` the `units` it needs at least
+    // in the room of its view, so a chart is drawn whole rather than cut.
+    void SetLeastPicture(QScrollArea* area, QSize units);
+    int PicturePercent() const;
+    qreal PictureFactor() const;
     // The picture's units for a view `shown` widget pixels long at the
     // zoom, never fewer than `least` units when zoomed in (it scrolls then).
     int PictureLength(int shown, int least) const;
@@ -146,9 +172,13 @@ private:
     // The window manager's frame: the window's own once it has been shown,
     // before that the main window's as the nearest estimate.
     QMargins Frame() const;
+    // The preferred size at the zoom.
+    QSize ZoomedPreferredSize() const;
     // Where the window was when it was last hidden in this run.
     std::optional<QRect> m_place;
     // The text panes with their font at 100 %, and the picture boxes.
     QList<QPair<QPlainTextEdit*, QFont>> m_textPanes;
     QList<PictureBox*> m_pictureBoxes;
+    QScrollArea* m_pictureArea = nullptr;
+    QSize m_leastPicture;
 };

@@ -200,29 +200,48 @@ void Draw(QPainter& p, Glyph glyph)
 
 } // namespace
 
+namespace {
+
+// The glyphs are drawn on a 24-unit square; a zoomed button asks for more
+// pixels, and an icon never scales its pictures up.
+constexpr int GlyphUnits = 24;
+constexpr int ZoomedPixels[] = {36, 48, 72, 96};
+
+QPixmap GlyphPixmap(Glyph glyph, int pixels, qreal ratio)
+{
+    QPixmap pix(QSize(pixels, pixels) * ratio);
+    pix.setDevicePixelRatio(ratio);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(qreal(pixels) / GlyphUnits, qreal(pixels) / GlyphUnits);
+    Draw(p, glyph);
+    return pix;
+}
+
+} // namespace
+
 QIcon GlyphIcon(Glyph glyph)
 {
     // Drawn once for ordinary screens and once with twice the pixels, so the
-    // buttons stay sharp on a high-resolution screen.
+    // buttons stay sharp on a high-resolution screen; larger for the zoom.
     QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap pix(QSize(24, 24) * ratio);
-        pix.setDevicePixelRatio(ratio);
-        pix.fill(Qt::transparent);
-        {
-            QPainter p(&pix);
-            p.setRenderHint(QPainter::Antialiasing);
-            Draw(p, glyph);
-        }
-        icon.addPixmap(pix);
-    }
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(GlyphPixmap(glyph, GlyphUnits, ratio));
+    for (int pixels : ZoomedPixels)
+        icon.addPixmap(GlyphPixmap(glyph, pixels, 1));
     return icon;
 }
 
 QIcon PictureCopyIcon(Glyph picture)
 {
-    QPixmap pixmap = GlyphIcon(Glyph::Copy).pixmap(24, 24);
-    QPainter p(&pixmap);
-    p.drawPixmap(10, 10, GlyphIcon(picture).pixmap(14, 14));
-    return QIcon(pixmap);
+    QIcon icon;
+    for (int pixels : {GlyphUnits, 36, 48, 72, 96}) {
+        QPixmap pixmap = GlyphPixmap(Glyph::Copy, pixels, 1);
+        QPainter p(&pixmap);
+        p.drawPixmap(pixels * 10 / GlyphUnits, pixels * 10 / GlyphUnits,
+                     GlyphPixmap(picture, pixels * 14 / GlyphUnits, 1));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }

@@ -71,12 +71,12 @@ void ResultsPictureView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     // At the zoom, with the device pixels the picture was drawn with.
     const QImage& picture = m_owner->PictureBitmap;
-    p.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize() * m_owner->ZoomFactor()), picture);
+    p.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize() * m_owner->PictureFactor()), picture);
 }
 
 void ResultsPictureView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF pos = event->position() / m_owner->ZoomFactor();
+    const QPointF pos = event->position() / m_owner->PictureFactor();
     emit mouseReleased(event->button(), static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 
@@ -223,11 +223,22 @@ ResultsWindow::~ResultsWindow() = default;
 
 qreal ResultsWindow::ZoomFactor() const { return m_parts.zoom.Factor(); }
 
+int ResultsWindow::PicturePercent() const
+{
+    return FittingPictureZoom(m_parts.zoom.Percent(), pages->width(), pages->height(), ScrollRangeX, ScrollRangeY);
+}
+
+qreal ResultsWindow::PictureFactor() const { return PicturePercent() / 100.0; }
+
 QSize ResultsWindow::PictureSize() const
 {
-    // Zoomed in, the chart keeps the room of the scroll range and scrolls
-    // rather than crowding its labels.
-    const int percent = m_parts.zoom.Percent();
+    const int percent = PicturePercent();
+    if (percent > NormalZoom) {
+        // Zoomed in, the chart fills its view: the room of the scroll range
+        // at least, drawn no larger than lets it show whole.
+        return QSize(std::max(pages->width() * NormalZoom / percent, 1),
+                     std::max(pages->height() * NormalZoom / percent, 1));
+    }
     return QSize(std::max(ZoomedPictureLength(width(), percent, ScrollRangeX), 1),
                  std::max(ZoomedPictureLength(height(), percent, ScrollRangeY), 1));
 }
@@ -239,7 +250,7 @@ void ResultsWindow::FollowZoom()
     if (pages->currentWidget() == drawingSheet && (ChartOnShow() || m_view.TrialShown) && !m_batchRunning)
         ShowDrawingPage();
     else
-        pictureView->setMinimumSize(PictureViewMinimum(ZoomFactor()));
+        pictureView->setMinimumSize(PictureViewMinimum(PictureFactor()));
 }
 
 QImage ResultsWindow::ClipboardPicture() const
@@ -274,7 +285,7 @@ void ResultsWindow::SizePictureBitmap()
     // The bitmap follows the window's size and the zoom, so no chart is cut
     // at an old edge.
     const QSize size = PictureSize();
-    const qreal ratio = devicePixelRatioF() * ZoomFactor();
+    const qreal ratio = devicePixelRatioF() * PictureFactor();
     if (PictureBitmap.deviceIndependentSize().toSize() == size && PictureBitmap.devicePixelRatio() == ratio)
         return;
     PictureBitmap = QtCanvas::ScreenImage(size, ratio);
@@ -414,7 +425,7 @@ void ResultsWindow::ShowDrawingPage()
     c.Brush.Color = clWhite;
     const QSize size = PictureSize();
     PrepareDrawingPage(c, 0, 0, size.width(), size.height());
-    pictureView->setMinimumSize(PictureViewMinimum(ZoomFactor()));
+    pictureView->setMinimumSize(PictureViewMinimum(PictureFactor()));
     const Lesson& lesson = m_parts.lesson;
     const Model& model = lesson.CurrentModel();
     if (ShowsTrialPicture(m_view, model.Kind))

@@ -91,6 +91,10 @@ public:
     QImage ClipboardPicture() const;
     // Widget pixels per unit of the picture and of the text page's font.
     qreal ZoomFactor() const;
+    // The zoom the picture is drawn at: the program's, but zoomed in no more
+    // than lets the chart show whole in its view.
+    int PicturePercent() const;
+    qreal PictureFactor() const;
 
     // What the window shows: its page and flags, the lines of its text view
     // (without the text page's leading blank), the bars of its last bar

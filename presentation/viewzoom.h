@@ -34,6 +34,14 @@ public:
 
     // The keys and the wheel change the zoom in `window` and every widget in it.
     void Follow(QWidget* window);
+    // A dialog laid out for 100 %, which takes the zoom when it is shown and
+    // when the zoom changes while it shows: its fonts, its controls' places
+    // and sizes and its own size, as far as the screen has room for it
+    // (FittingDialogZoom). The keys zoom in it too. Message boxes take the
+    // zoom as well, without being named.
+    void FollowLayout(QWidget* dialog);
+    // The zoom `dialog` was last shown at; 100 before it was.
+    static int DialogPercent(const QWidget* dialog);
 
 signals:
     void changed(int percent);
@@ -43,10 +51,12 @@ protected:
 
 private:
     bool Followed(QObject* receiver) const;
+    void ZoomDialog(QWidget* dialog) const;
 
     int m_percent;
     // A wheel turns in eighths of a degree; a notch is 120 of them, and a
     // fine-grained wheel adds its small turns up to a notch.
     int m_wheelTurn = 0;
     QList<QPointer<QWidget>> m_windows;
+    QList<QPointer<QWidget>> m_dialogs;
 };

@@ -38,3 +38,25 @@ int ZoomedPictureLength(int shown, int percent, int least)
         return zoomed;
     return std::max(zoomed, std::min(shown, least));
 }
+
+int FittingDialogZoom(int percent, int width, int height, int roomWidth, int roomHeight)
+{
+    long long fitting = percent;
+    if (width > roomWidth && width > 0)
+        fitting = std::min(fitting, static_cast<long long>(percent) * std::max(roomWidth, 0) / width);
+    if (height > roomHeight && height > 0)
+        fitting = std::min(fitting, static_cast<long long>(percent) * std::max(roomHeight, 0) / height);
+    return static_cast<int>(std::max<long long>(NormalZoom, fitting));
+}
+
+int FittingPictureZoom(int percent, int viewWidth, int viewHeight, int leastWidth, int leastHeight)
+{
+    if (percent <= NormalZoom)
+        return percent;
+    long long fitting = percent;
+    if (leastWidth > 0)
+        fitting = std::min(fitting, static_cast<long long>(std::max(viewWidth, 0)) * NormalZoom / leastWidth);
+    if (leastHeight > 0)
+        fitting = std::min(fitting, static_cast<long long>(std::max(viewHeight, 0)) * NormalZoom / leastHeight);
+    return static_cast<int>(std::max<long long>(NormalZoom, fitting));
+}

@@ -18,3 +18,15 @@ int NearestZoomStep(int percent);
 // in never less than `least` units, nor less than it had at 100 % when that
 // was less; the picture then scrolls instead of being squeezed.
 int ZoomedPictureLength(int shown, int percent, int least);
+
+// The zoom a dialog takes when the program's zoom is `percent`: that zoom,
+// but never less than 100 % (a dialog's text stays readable when the views
+// are zoomed out), and less where the dialog, `width` x `height` at
+// `percent`, would not fit a room of `roomWidth` x `roomHeight`.
+int FittingDialogZoom(int percent, int width, int height, int roomWidth, int roomHeight);
+
+// The zoom a picture is drawn at when the program's zoom is `percent` and
+// its view is `viewWidth` x `viewHeight`: zoomed in, no more than leaves the
+// picture its `leastWidth` x `leastHeight` units inside the view, so it is
+// drawn for the room it has rather than cut; never less than 100 % then.
+int FittingPictureZoom(int percent, int viewWidth, int viewHeight, int leastWidth, int leastHeight);

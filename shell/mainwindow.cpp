@@ -92,6 +92,9 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
     titleTimer = new QTimer(this);
     titleTimer->setObjectName("titleTimer");
     titleTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early or late; the title shows for
+    // its three seconds.
+    titleTimer->setTimerType(Qt::PreciseTimer);
     connect(titleTimer, &QTimer::timeout, this, &MainWindow::ShowResultsWindow);
 
     mainMenu = menuBar();
@@ -168,6 +171,15 @@ MainWindow::MainWindow(Lesson& lesson, QWidget* parent) : QMainWindow(parent), m
     intervalAction = mainMenu->addAction(QStringLiteral("&Usikkerhedsinterval"));
     connect(intervalAction, &QAction::triggered, this, &MainWindow::IntervalClicked);
 
+    // The analysis windows stay on top of the results window and of each
+    // other; side by side below the tool bar, all of them and the run
+    // buttons are seen at once.
+    windowsMenu = mainMenu->addMenu(QStringLiteral("Vi&nduer"));
+    windowsMenu->setObjectName("windowsMenu");
+    sideBySideAction = windowsMenu->addAction(QStringLiteral("&Side om side"), this, &MainWindow::SideBySideClicked);
+    connect(windowsMenu, &QMenu::aboutToShow, this,
+            [this] { sideBySideAction->setEnabled(!OpenAnalysisWindows().isEmpty()); });
+
     helpMenu = mainMenu->addMenu(QStringLiteral("&Hjælp"));
     guideAction = helpMenu->addAction(QStringLiteral("&Vejledning"), this, &MainWindow::GuideClicked);
     helpSeparator = helpMenu->addSeparator();
@@ -233,6 +245,11 @@ void MainWindow::CreateWindows()
         FillRecentMenu();
     });
     m_results->SetTypedWorkGuard([this] { return m_files->KeepTypedWork(); });
+    // What the teacher types must be read from the back of the class too.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             m_headingDialog.get(), m_progress.get(), m_about.get(), m_modelDialog.get(), m_modelWindow.get(),
+             m_countDialog.get(), m_interval.get(), m_atMost.get(), m_ownResults.get(), m_exportDialog.get()})
+        m_zoom->FollowLayout(dialog);
 }
 
 void MainWindow::BindCommands()
@@ -499,6 +516,18 @@ void MainWindow::StatisticsClicked()
 void MainWindow::TheoryClicked() { m_theory->Open(); }
 
 void MainWindow::CoverageClicked() { m_coverage->Open(); }
+
+QList<AnalysisWindow*> MainWindow::OpenAnalysisWindows() const
+{
+    QList<AnalysisWindow*> open;
+    const QList<AnalysisWindow*> all{m_statistics.get(), m_theory.get(), m_coverage.get()};
+    for (AnalysisWindow* w : all)
+        if (w->isVisible())
+            open << w;
+    return open;
+}
+
+void MainWindow::SideBySideClicked() { AnalysisWindow::StandSideBySide(OpenAnalysisWindows()); }
 
 void MainWindow::AtMostClicked() { m_results->AtMostClicked(); }
 

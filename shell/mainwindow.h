@@ -11,6 +11,7 @@
 #include "simulation/commandswitches.h"
 
 class AboutBox;
+class AnalysisWindow;
 class AtMostWindow;
 class CountDialog;
 class CoverageWindow;
@@ -85,6 +86,8 @@ public:
     QAction* coverageAction; // on and off with "&Teori"
     QAction* atMostAction;   // "Mindst/Højst x", on and off with its tool button
     QAction* intervalAction;
+    QMenu* windowsMenu;
+    QAction* sideBySideAction; // the open analysis windows side by side
     QMenu* helpMenu;
     QAction* guideAction;
     QAction* helpSeparator;
@@ -154,6 +157,7 @@ public slots:
     void TheoryClicked();
     void CoverageClicked();
     void AtMostClicked();
+    void SideBySideClicked();
     void HeadingClicked();
     // The results window's popup menu of overviews, from the keyboard.
     void OverviewMenuKey();
@@ -176,6 +180,8 @@ private:
     void CreateWindows();
     void BindCommands();
     bool KeyPreviewSees(QWidget* widget) const;
+    // "Statistik", "Teori" and the coverage window, those open, in that order.
+    QList<AnalysisWindow*> OpenAnalysisWindows() const;
     // The lesson file a drag carries, if it carries one the window takes now.
     QString DroppedLessonFile(const QMimeData* data) const;
 

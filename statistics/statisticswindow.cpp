@@ -84,6 +84,7 @@ StatisticsWindow::StatisticsWindow(const WindowParts& parts)
     chartPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     chartPanel->setLineWidth(1);
     pictureScroller = AddPictureArea(chartPanel, &StatBitmap, true, pictureView);
+    SetLeastPicture(pictureScroller, QSize(LeastChartWidth, LeastChartHeight));
     pictureScroller->setLineWidth(2);
 
     connect(rangeQueryButton, &QPushButton::clicked, this, &StatisticsWindow::RangeQueryClicked);
@@ -118,7 +119,11 @@ void StatisticsWindow::resizeEvent(QResizeEvent* event)
 {
     AnalysisWindow::resizeEvent(event);
     // panel on top, chartPanel at the bottom, the table between them.
-    const int chartTop = std::max(TopPanelHeight, height() - ChartPanelHeight);
+    // Zoomed in, the chart takes more of the window, up to half of what
+    // the panel leaves, so it is drawn larger too.
+    const int chartHeight = std::clamp(static_cast<int>(ChartPanelHeight * ZoomFactor()), ChartPanelHeight,
+                                       std::max(ChartPanelHeight, (height() - TopPanelHeight) / 2));
+    const int chartTop = std::max(TopPanelHeight, height() - chartHeight);
     chartPanel->setGeometry(0, chartTop, width(), height() - chartTop);
     textPane->setGeometry(0, TopPanelHeight, width(), chartTop - TopPanelHeight);
     const int inset = chartPanel->frameWidth();
@@ -126,8 +131,9 @@ void StatisticsWindow::resizeEvent(QResizeEvent* event)
     // The paint box fills the scroll box, or takes the chart's size at the
     // zoom when that is more; its size counts at once, before the window is
     // shown, since the bitmap is sized from it.
-    const QSize shown = ChartSize() * ZoomFactor();
-    pictureView->setMinimumSize(ZoomFactor() > 1 ? shown : QSize(0, 0));
+    const QSize shown = ChartSize() * PictureFactor();
+    pictureView->SetScale(PictureFactor());
+    pictureView->setMinimumSize(PictureFactor() > 1 ? shown : QSize(0, 0));
     pictureView->resize(ChartRoom().expandedTo(pictureView->minimumSize()));
 }
 
@@ -148,7 +154,10 @@ StatChartLayout StatisticsWindow::PaperChart() const
 {
     if (Parts().zoom.Percent() == NormalZoom)
         return m_chart;
-    const QSize room = ChartRoom();
+    // The room the chart has at 100 %, whatever the zoom grew it to.
+    const int border = chartPanel->frameWidth() + pictureScroller->frameWidth();
+    const QSize room(ChartRoom().width(),
+                     std::max(1, std::min(ChartPanelHeight, height() - TopPanelHeight) - 2 * border));
     return StatChartForSize(m_chart, room.width(), room.height());
 }
 

@@ -71,6 +71,7 @@ TheoryWindow::TheoryWindow(const WindowParts& parts)
 
     textPane = AddTextPane(this);
     pictureScroller = AddPictureArea(this, &TheoryBitmap, false, pictureView);
+    SetLeastPicture(pictureScroller, QSize(MinPictureWidth, MinTheoryChartHeight));
 
     connect(printButton, &QToolButton::clicked, this, &TheoryWindow::PrintClicked);
     connect(headingButton, &QToolButton::clicked, this, &TheoryWindow::HeadingClicked);
@@ -136,8 +137,13 @@ void TheoryWindow::resizeEvent(QResizeEvent* event)
     const qreal line = text->documentLayout()->blockBoundingRect(text->firstBlock()).height();
     const int textWanted = static_cast<int>(std::ceil(TextLinesWanted * line + 2 * text->documentMargin())) +
         2 * textPane->frameWidth();
+    // Zoomed in, a chart needs more room to be drawn larger, as long as
+    // the text keeps half the lines it wants.
+    const int textKept = static_cast<int>(std::ceil(TextLinesWanted / 2 * line));
+    const int leastChartView = std::max(
+        MinChartView, std::min(static_cast<int>(MinChartView * std::max<qreal>(ZoomFactor(), 1)), body - textKept));
     const int chartView =
-        std::min(body, std::clamp(body - textWanted, MinChartView, std::max(ChartView, body / 2)));
+        std::min(body, std::clamp(body - textWanted, leastChartView, std::max({ChartView, body / 2, leastChartView})));
     const int textBottom = TopPanelHeight + body - chartView;
     textPane->setGeometry(0, TopPanelHeight, width(), textBottom - TopPanelHeight);
     pictureScroller->setGeometry(0, textBottom, width(), std::max(0, height() - textBottom));
@@ -189,7 +195,7 @@ void TheoryWindow::CompareWithSimulated()
     DrawCharts();
     // What was asked for in view: the comparison's text and its bars.
     textPane->verticalScrollBar()->setValue(comparisonLine);
-    pictureScroller->verticalScrollBar()->setValue(qRound(m_comparisonTop * ZoomFactor()));
+    pictureScroller->verticalScrollBar()->setValue(qRound(m_comparisonTop * PictureFactor()));
 }
 
 int TheoryWindow::ComposeLines()
@@ -344,7 +350,8 @@ void TheoryWindow::DrawCharts()
         DrawComparedTheoryCharts(*m_bitmapCanvas, Report, *m_comparison, width, chartHeight);
     else
         DrawTheoryCharts(*m_bitmapCanvas, Report, 0, width, chartHeight);
-    pictureView->resize((QSizeF(size) * ZoomFactor()).toSize());
+    pictureView->SetScale(PictureFactor());
+    pictureView->resize((QSizeF(size) * PictureFactor()).toSize());
     pictureView->update();
 }
 

@@ -332,6 +332,8 @@ private slots:
         QTest::newRow("N raised to n") << "N 15" << false;
         QTest::newRow("n lowered below N") << "n 5" << false;
         QTest::newRow("box ticked") << "tick" << false;
+        QTest::newRow("n and N emptied") << "empty n N" << false;
+        QTest::newRow("n emptied") << "empty n" << false;
         QTest::newRow("N raised, then OK") << "N 20, OK" << false;
         QTest::newRow("Fortryd with n above N") << "Fortryd" << false;
         QTest::newRow("Esc with n above N") << "Esc" << false;
@@ -358,6 +360,11 @@ private slots:
             retype(dlg()->redCountField, change.mid(2));
         else if (change == "tick")
             dlg()->canDrawAgainBox->setChecked(true);
+        else if (change.startsWith("empty")) {
+            dlg()->drawCountField->clear();
+            if (change.endsWith("N"))
+                dlg()->ballCountField->clear();
+        }
         if (change.endsWith("OK"))
             QTest::mouseClick(dlg()->okButton, Qt::LeftButton);
         else if (change == "Fortryd")

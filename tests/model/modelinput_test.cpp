@@ -111,11 +111,34 @@ TEST(FieldRulesOnOk, EmptyOrPastedFieldsNeverCountAsAccepted)
     fields.Red.Ok = false;
     CheckModelInputs(ModelKind::RedAmongDrawn, fields, "0", "3", "5", false, false);
     EXPECT_FALSE(fields.Red.Ok);
-    // The last values read stay for the comparison of n with N.
+    // The last values read stay in the fields, but n is compared with N
+    // only while both fields hold a number.
     CheckModelInputs(ModelKind::RedAmongDrawn, fields, "20", "3", "25", false, false);
     const ModelInputCheck emptied = CheckModelInputs(ModelKind::RedAmongDrawn, fields, "", "3", "25", false, false);
-    EXPECT_TRUE(emptied.TooMany);
+    EXPECT_FALSE(emptied.TooMany);
     EXPECT_EQ(fields.Box.Value, 20);
+}
+
+TEST(FieldRulesWhileTyping, MoreDrawnThanBallsOnlyWhileBothFieldsHoldNumbers)
+{
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* draw;
+        bool tooMany;
+    };
+    const Case cases[] = {
+        {"both typed, n above N", "5", "8", true},
+        {"n emptied", "5", "", false},
+        {"N emptied", "", "8", false},
+        {"both emptied", "", "", false},
+        {"N a blank", " ", "8", false},
+    };
+    for (const Case& c : cases) {
+        ModelFields fields;
+        ASSERT_TRUE(CheckModelInputs(ModelKind::RedAmongDrawn, fields, "5", "2", "8", false, false).TooMany);
+        EXPECT_EQ(CheckModelInputs(ModelKind::RedAmongDrawn, fields, c.box, "2", c.draw, false, false).TooMany, c.tooMany) << c.name;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // that "Fortsæt" and "Gentag" stay clickable, as large as the room allows up
 // to their own size, and where the user left them when opened again, also
 // in a new run of the program, but never off the screen.
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -213,6 +214,83 @@ private slots:
         }
     }
 
+    // "Vinduer" -> "Side om side", by keyboard from the analysis window
+    // opened last, stands the open windows side by side below the tool bar:
+    // none covers another or the run buttons, each whole inside the work
+    // area; reopened, each is where it stood. The menu's letter is none of
+    // the windows' own ("Igen" is Alt+I).
+    void sideBySideByKeyboard_data()
+    {
+        QTest::addColumn<QStringList>("open");
+        QTest::newRow("Teori and Dækning") << QStringList{"Teori", "Dækning"};
+        QTest::newRow("all three") << QStringList{"Statistik", "Teori", "Dækning"};
+        QTest::newRow("Statistik alone") << QStringList{"Statistik"};
+    }
+    void sideBySideByKeyboard()
+    {
+        QFETCH(QStringList, open);
+        for (const QString& window : open)
+            OpenBy(window, "menu");
+        AnalysisWindow* last = Window(open.last());
+        last->activateWindow();
+        QTRY_VERIFY(last->isActiveWindow());
+        QTest::keyClick(last, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(Main().windowsMenu->isVisible());
+        QVERIFY(Main().sideBySideAction->isEnabled());
+        QTest::keyClick(Main().windowsMenu, Qt::Key_S);
+        QTRY_VERIFY(!Main().windowsMenu->isVisible());
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QList<QRect> frames;
+        for (const QString& window : open) {
+            const QRect frame = Window(window)->frameGeometry();
+            QVERIFY2(available.contains(frame), qPrintable(window + " " + Describe(frame)));
+            QVERIFY(!frame.intersects(GlobalRect(Results().toolPanel)));
+            for (const QRect& other : frames)
+                QVERIFY2(!frame.intersects(other),
+                         qPrintable(window + " " + Describe(frame) + " over " + Describe(other)));
+            frames << frame;
+            // Every control on its panel in sight, none under the close button.
+            AnalysisWindow* w = Window(window);
+            const QRect close(w->closeButton->mapTo(w, QPoint(0, 0)), w->closeButton->size());
+            for (QWidget* control : w->findChildren<QWidget*>()) {
+                if (control == w->closeButton || control->isHidden() || control->parentWidget() == nullptr ||
+                    !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                      qobject_cast<QComboBox*>(control)))
+                    continue;
+                const QRect r(control->mapTo(w, QPoint(0, 0)), control->size());
+                if (r.top() >= w->closeButton->parentWidget()->height())
+                    continue;
+                QVERIFY2(w->rect().contains(r), qPrintable(window + " " + control->objectName() + " cut"));
+                QVERIFY2(!r.intersects(close),
+                         qPrintable(window + " " + control->objectName() + " under the close button"));
+            }
+        }
+        for (QToolButton* b : {Results().continueButton, Results().repeatButton, Results().newRunButton}) {
+            const QPoint centre = b->mapToGlobal(b->rect().center());
+            QCOMPARE(QApplication::widgetAt(centre), static_cast<QWidget*>(b));
+        }
+        // Together they take the width of the work area but for its gaps.
+        int right = 0;
+        for (const QRect& frame : frames)
+            right = std::max(right, frame.right());
+        QCOMPARE(right, available.right() - 4);
+        const QRect stood = Window(open.first())->geometry();
+        Window(open.first())->close();
+        OpenBy(open.first(), "menu");
+        QCOMPARE(Window(open.first())->geometry(), stood);
+    }
+
+    // With no analysis window open there is nothing to stand side by side.
+    void sideBySideNeedsAnOpenWindow()
+    {
+        Main().activateWindow();
+        QTRY_VERIFY(Main().isActiveWindow());
+        QTest::keyClick(&Main(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(Main().windowsMenu->isVisible());
+        QVERIFY(!Main().sideBySideAction->isEnabled());
+        QTest::keyClick(Main().windowsMenu, Qt::Key_Escape);
+    }
+
     // A box opened from the main window while an analysis window is shown
     // stays on top too, or it would open behind it and the program would
     // seem to hang; with no such window it is an ordinary window again.
@@ -294,14 +372,16 @@ private slots:
     }
 
     // A place left on a larger screen, or on one that is gone, is pulled
-    // into this screen's work area: moved no further than needed, and
-    // shrunk only where the screen is too small for it.
+    // into the room a first opening has: below the tool bar, inside the work
+    // area with its frame, moved no further than needed, and shrunk only
+    // where the room is too small for it. A place that lies whole on this
+    // screen stays where it was left.
     void aPlaceOffTheScreenIsPulledIn_data()
     {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QTest::addColumn<QString>("window");
         QTest::addColumn<QRect>("left");
-        QTest::addColumn<int>("touches"); // Qt::Edges the window ends up against
+        QTest::addColumn<int>("touches"); // Qt::Edges of the room the window ends up against
         for (const char* window : {"Statistik", "Teori", "Dækning"}) {
             QTest::addRow("%s right of the screen", window)
                 << window << QRect(available.right() + 300, 200, 400, 300) << int(Qt::RightEdge);
@@ -309,9 +389,18 @@ private slots:
                 << window << QRect(-2000, -900, 400, 300) << int(Qt::LeftEdge | Qt::TopEdge);
             QTest::addRow("%s half below the screen", window)
                 << window << QRect(100, available.bottom() - 100, 400, 300) << int(Qt::BottomEdge);
+            QTest::addRow("%s far off the screen", window)
+                << window << QRect(30000, 30000, 400, 300) << int(Qt::RightEdge | Qt::BottomEdge);
             QTest::addRow("%s larger than the screen", window)
                 << window << QRect(-50, -50, available.width() + 600, available.height() + 400)
                 << int(Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+            // Left on 1280 x 1024 below the tool bar: whole on that screen,
+            // too high for 1024 x 768 and 1366 x 768, and too wide for the first.
+            const QRect large(396, 110, 860, 850);
+            const bool fits = available.contains(large.adjusted(-20, -40, 20, 20));
+            const int across = available.right() - 40 < large.right() ? int(Qt::RightEdge) : 0;
+            QTest::addRow("%s left on 1280 x 1024", window)
+                << window << large << (fits ? 0 : int(Qt::TopEdge | Qt::BottomEdge) | across);
         }
     }
     void aPlaceOffTheScreenIsPulledIn()
@@ -327,13 +416,28 @@ private slots:
         AnalysisWindow* w = Window(window);
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect frame = w->frameGeometry();
-        QVERIFY2(available.contains(frame), qPrintable("frame " + Describe(frame)));
+        const QString where = "frame " + Describe(frame);
+        QVERIFY2(available.contains(frame), qPrintable(where));
+        if (touches == 0) {
+            QCOMPARE(w->geometry(), left);
+            return;
+        }
+        QVERIFY2(!frame.intersects(GlobalRect(Results().toolPanel)), qPrintable(where));
+        QVERIFY2(!frame.intersects(GlobalRect(Main().menuBar())), qPrintable(where));
+        for (QToolButton* b : {Results().continueButton, Results().repeatButton, Results().newRunButton}) {
+            const QPoint centre = b->mapToGlobal(b->rect().center());
+            QCOMPARE(QApplication::widgetAt(centre), static_cast<QWidget*>(b));
+        }
+        // The room, as a first opening keeps it: a gap of 4 from the tool
+        // bar and from the work area's edges.
+        const QRect room(QPoint(available.left() + 4, GlobalRect(Results().toolPanel).bottom() + 4),
+                         QPoint(available.right() - 4, available.bottom() - 4));
         const QSize frameSize = frame.size() - w->size();
-        QCOMPARE(w->size(), left.size().boundedTo(available.size() - frameSize));
-        QCOMPARE(frame.left() == available.left(), bool(touches & Qt::LeftEdge));
-        QCOMPARE(frame.top() == available.top(), bool(touches & Qt::TopEdge));
-        QCOMPARE(frame.right() == available.right(), bool(touches & Qt::RightEdge));
-        QCOMPARE(frame.bottom() == available.bottom(), bool(touches & Qt::BottomEdge));
+        QCOMPARE(w->size(), left.size().boundedTo(room.size() - frameSize));
+        QCOMPARE(frame.left() == room.left(), bool(touches & Qt::LeftEdge));
+        QCOMPARE(frame.top() == room.top(), bool(touches & Qt::TopEdge));
+        QCOMPARE(frame.right() == room.right(), bool(touches & Qt::RightEdge));
+        QCOMPARE(frame.bottom() == room.bottom(), bool(touches & Qt::BottomEdge));
         // Where it did not cross an edge it stays where it was left.
         if (!(touches & (Qt::LeftEdge | Qt::RightEdge)))
             QCOMPARE(w->geometry().left(), left.left());

@@ -85,4 +85,52 @@ TEST(ZoomSteps, APictureIsLaidOutInTheRoomTheZoomLeaves)
             << c.shown << " at " << c.percent << " %";
 }
 
+TEST(ZoomSteps, ADialogTakesTheZoomAsFarAsTheScreenHasRoom)
+{
+    struct Case {
+        const char* name;
+        int percent;
+        int width; // at `percent`
+        int height;
+        int expected;
+    };
+    // The room of a 1024 x 768 screen's work area inside a frame.
+    const int roomWidth = 1008;
+    const int roomHeight = 700;
+    const Case cases[] = {
+        {"fits at the zoom", 200, 762, 440, 200},
+        {"too wide at 200 %", 200, 1316, 488, 153},
+        {"too high at 200 %", 200, 600, 1400, 100},
+        {"too high at 300 %", 300, 600, 1400, 150},
+        {"exactly the room", 150, roomWidth, roomHeight, 150},
+        {"zoomed out stays at 100 %", 67, 255, 147, 100},
+        {"too large even at 100 %", 100, 2000, 300, 100},
+        {"an empty dialog", 200, 0, 0, 200},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingDialogZoom(c.percent, c.width, c.height, roomWidth, roomHeight), c.expected) << c.name;
+}
+
+TEST(ZoomSteps, APictureIsDrawnForTheRoomOfItsView)
+{
+    struct Case {
+        const char* name;
+        int percent;
+        int viewWidth;
+        int viewHeight;
+        int expected;
+    };
+    // A chart that needs 638 x 450 units.
+    const Case cases[] = {
+        {"room for the zoom", 150, 1280, 900, 150},
+        {"too low at 200 % on 1024 x 768", 200, 1024, 657, 146},
+        {"too narrow at 400 %", 400, 1280, 1900, 200},
+        {"at 100 % as always", 100, 500, 300, 100},
+        {"zoomed out as asked", 67, 500, 300, 67},
+        {"a view too small even at 100 %", 150, 500, 300, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingPictureZoom(c.percent, c.viewWidth, c.viewHeight, 638, 450), c.expected) << c.name;
+}
+
 } // namespace

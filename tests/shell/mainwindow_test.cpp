@@ -103,7 +103,7 @@ private slots:
         for (QAction* a : m->mainMenu->actions())
             top << a->text();
         QCOMPARE(top, (QList<QString>{"&Filer", "&Rediger", "&Vælg Model", "&Prøvekørsel", "&Kørsel",
-                                      "&Usikkerhedsinterval", "&Hjælp"}));
+                                      "&Usikkerhedsinterval", "Vi&nduer", "&Hjælp"}));
         QVERIFY(m->trialRunAction->menu() == nullptr);
     }
 
@@ -112,6 +112,7 @@ private slots:
         QVERIFY(program.Main().titleTimer->isActive());
         QCOMPARE(program.Main().titleTimer->interval(), 3000);
         QVERIFY(program.Main().titleTimer->isSingleShot());
+        QCOMPARE(program.Main().titleTimer->timerType(), Qt::PreciseTimer);
         QVERIFY(!program.Results().isVisible());
         // Before the window is shown the print and copy buttons are on.
         QVERIFY(program.Results().printButton->isEnabled());
