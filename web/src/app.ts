@@ -69,6 +69,7 @@ class MainWindow {
   // save or opening.
   private unsaved = false;
   private busy = false;
+  private queue: Promise<void> = Promise.resolve();
   private batchesDone = 0;
   private lastCopy: string[] = [];
   private readonly ownResults: OwnResultsDialog;
@@ -160,14 +161,19 @@ class MainWindow {
     this.modelLabel.textContent = this.core.modelQuestion(model.kind) + model.code + (own ? "  \u2013 egne resultater" : "");
   }
 
-  private async command(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
-    if (this.busy) return;
-    this.busy = true;
-    try {
-      await this.run(action, fromToolbar, button);
-    } finally {
-      this.busy = false;
-    }
+  // Commands run one after the other: one chosen while the last is still
+  // closing its dialog waits for it rather than being lost.
+  private command(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
+    const next = this.queue.then(async () => {
+      this.busy = true;
+      try {
+        await this.run(action, fromToolbar, button);
+      } finally {
+        this.busy = false;
+      }
+    });
+    this.queue = next.catch((error: unknown) => messageBox(String(error), "Zorvel"));
+    return this.queue;
   }
 
   private async run(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
