@@ -42,11 +42,11 @@ constexpr int ContinueCount = 100;
 
 class NoProgress : public ProgressHost {
 public:
-    void ShowProgress() override { }
-    void DispatchPendingEvents() override { }
-    void SetGauge(int) override { }
+    void ShowProgress() override {}
+    void DispatchPendingEvents() override {}
+    void SetGauge(int) override {}
     bool ProgressVisible() const override { return true; }
-    void HideProgress() override { }
+    void HideProgress() override {}
 };
 
 Model MakeModel(ModelKind kind, const std::string& n, const std::string& r, const std::string& drawn,
