@@ -418,10 +418,15 @@ class MainWindow {
     closeMenus();
     const page = byId("printPage");
     const picture = byId<HTMLImageElement>("printPicture");
-    const onDrawing = this.results.onDrawingPage;
-    page.textContent = this.lesson.printLines(this.results.pageLines, this.results.view, this.results.view.trialShown).join("\n");
+    const results = this.results;
+    const onDrawing = results.onDrawingPage;
+    // The chart's printout: the heading and the description above the
+    // picture on show (until the module draws the desktop's picture page).
+    page.textContent = onDrawing
+      ? [this.lesson.heading(), " ", ...this.lesson.modelDescriptionLines()].join("\n")
+      : this.lesson.printLines(results.pageLines, results.view, results.view.trialShown).join("\n");
     picture.hidden = !onDrawing;
-    if (onDrawing) picture.src = this.results.surface.canvas.toDataURL("image/png");
+    if (onDrawing) picture.src = results.surface.canvas.toDataURL("image/png");
   }
 
   testHooks(ready: Promise<void>): TestHooks {

@@ -85,6 +85,7 @@ export default [
       const textPdf = join(shots, "printout-results.pdf");
       await page.pdf({ path: textPdf, format: "A4", preferCSSPageSize: true });
       await page.click(button("barChart"));
+      await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
       const chartPdf = join(shots, "printout-chart.pdf");
       await page.pdf({ path: chartPdf, format: "A4", preferCSSPageSize: true });
       if (existsSync("/usr/bin/pdftotext")) {
@@ -98,6 +99,11 @@ export default [
         for (const [x0, y0, x1, y1] of words) {
           assert.ok(x0 >= 28 && y0 >= 28 && x1 <= 595.3 - 28 && y1 <= 841.9 - 28, `a word at ${x0},${y0}-${x1},${y1} pt lies in the margin`);
         }
+      }
+      if (existsSync("/usr/bin/pdftotext")) {
+        const printed = execFileSync("pdftotext", ["-layout", chartPdf, "-"], { encoding: "utf8" });
+        assert.match(printed, /Matematik 2\.c/);
+        assert.doesNotMatch(printed, /Antal røde kugler i de 200/, "the chart's printout has no results list");
       }
       if (existsSync("/usr/bin/pdftoppm")) execFileSync("pdftoppm", ["-png", "-r", "60", chartPdf, join(shots, "printout-chart")]);
       noErrors(page);
