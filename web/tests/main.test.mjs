@@ -372,4 +372,108 @@ export default [
       noErrors(page);
     },
   },
+  {
+    name: "a whole lesson by keyboard alone: model, runs, views, trial, heading, save; every control named",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      // Every field and button has a name a screen reader reads.
+      const unnamed = await page.evaluate(() =>
+        [...document.querySelectorAll("button, input, textarea, canvas[tabindex]")]
+          .filter((e) => {
+            if (e.type === "file") return false;
+            const labelled = e.labels?.length > 0 || e.getAttribute("aria-label") || e.getAttribute("aria-labelledby");
+            return !labelled && e.textContent.trim() === "";
+          })
+          .map((e) => e.outerHTML.slice(0, 80)),
+      );
+      assert.deepEqual(unnamed, []);
+      // Tab runs from the menu bar to the tool bar.
+      await page.keyboard.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), "Filer");
+      await page.keyboard.press("F10");
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), "Filer");
+
+      await chooseModel(page, 1, { box: 60, red: 20, draw: 10 });
+      // Alt+K, N: "Ny kørsel".
+      let before = await batchesDone(page);
+      await menuItem(page, "k", "n");
+      await openDialog(page, "countDialog");
+      await page.keyboard.type("300");
+      await page.keyboard.press("Enter");
+      await waitForBatch(page, before);
+      assert.equal((await hooks(page, "outcomes")).length, 300);
+      for (const [key, page_] of [["o", "overview"], ["s", "barChart"], ["r", "resultsList"]]) {
+        await menuItem(page, "k", key);
+        await eventually(page, (p) => window.zorvelTest.view().page === p, page_, `Alt+K ${key} shows ${page_}`);
+      }
+      before = await batchesDone(page);
+      await menuItem(page, "k", "f");
+      await openDialog(page, "countDialog");
+      await page.keyboard.type("50");
+      await page.keyboard.press("Enter");
+      await waitForBatch(page, before);
+      assert.equal((await hooks(page, "outcomes")).length, 350);
+      await menuItem(page, "k", "s");
+      const rest = await hooks(page, "markerY");
+      await page.keyboard.press("ArrowUp");
+      await eventually(page, (y) => window.zorvelTest.markerY() !== y, rest, "the arrow key moves the reading line");
+      await alt(page, "p");
+      await eventually(page, () => window.zorvelTest.view().trialShown, null, "Alt+P shows a trial run");
+      await menuItem(page, "f", "n");
+      await openDialog(page, "headingDialog");
+      await page.keyboard.type("Hold 3");
+      await page.keyboard.press("Enter");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "headingDialog");
+      assert.match(await hooks(page, "saveText"), /"heading": "Hold 3"/);
+      // Esc closes a menu and gives the focus back to where it was.
+      await alt(page, "k");
+      await page.keyboard.press("Escape");
+      assert.equal(await page.$$eval('[role="menu"]:not([hidden])', (m) => m.length), 0);
+      noErrors(page);
+    },
+  },
+  {
+    name: "Egne resultater: the core reads the typed outcomes, continue is off, a new run asks before they go",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 1, { box: 30, red: 10, draw: 5 });
+      await menuItem(page, "k", "e");
+      await openDialog(page, "ownResultsDialog");
+      assert.equal(await text(page, "#ownResultsModel"), "Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,10,5,nej)");
+      await page.keyboard.type("1 2 9");
+      await eventually(page, () => document.getElementById("ownResultsOk").disabled, null, "an outcome the model cannot give is refused");
+      const refusal = await text(page, "#ownResultsReading");
+      assert.ok(refusal.length > 0, "the reading says why");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type("3 0 2");
+      await eventually(page, () => !document.getElementById("ownResultsOk").disabled, null, "acceptable outcomes");
+      await page.click("#ownResultsOk");
+      await closedDialog(page, "ownResultsDialog");
+      await eventually(page, () => window.zorvelTest.outcomes().length === 5, null, "the typed series is on show");
+      assert.deepEqual(await hooks(page, "outcomes"), [1, 2, 3, 0, 2]);
+      assert.match(await text(page, "#modelLabel"), /  \u2013 egne resultater$/);
+      assert.equal(await enabled(page, button("continue")), false);
+      assert.equal(await enabled(page, button("repeat")), false);
+      const lines = await hooks(page, "pageLines");
+      assert.deepEqual(await textPage(page), await coreTextPage(page, lines));
+      // A new run would replace unsaved typed work: "Fortryd" keeps it.
+      await page.click(button("newRun"));
+      await openDialog(page, "saveQuestionDialog");
+      assert.ok((await text(page, "#saveQuestionText")).length > 0);
+      await page.click("#saveQuestionCancel");
+      await closedDialog(page, "saveQuestionDialog");
+      await new Promise((r) => setTimeout(r, 200));
+      assert.equal(await page.$eval("#countDialog", (d) => d.open), false, "no count asked");
+      assert.deepEqual(await hooks(page, "outcomes"), [1, 2, 3, 0, 2]);
+      // "Kassér" lets the run go on.
+      await page.click(button("newRun"));
+      await openDialog(page, "saveQuestionDialog");
+      await page.click("#saveQuestionDiscard");
+      await runCount(page, 10);
+      assert.equal((await hooks(page, "outcomes")).length, 10);
+      assert.equal(await text(page, "#modelLabel"), "Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,10,5,nej)");
+      noErrors(page);
+    },
+  },
 ];
