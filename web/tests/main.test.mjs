@@ -476,4 +476,41 @@ export default [
       noErrors(page);
     },
   },
+  {
+    name: "copies: Rediger puts the overview and the results list on the clipboard, the tool button the chart's picture",
+    async run({ context, server }) {
+      await context.overridePermissions(server.url.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 2, { box: 40, red: 8 });
+      await newRun(page, 60);
+      const clipboardText = () => page.evaluate(() => navigator.clipboard.readText());
+      // Rediger, then the first "Kopi ..." item: the overview.
+      await alt(page, "r");
+      await page.keyboard.press("Enter");
+      await eventually(page, () => window.zorvelTest.lastCopy().length > 0, null, "the overview was copied");
+      const copied = await hooks(page, "lastCopy");
+      await menuItem(page, "k", "o");
+      const overview = await hooks(page, "pageLines");
+      const inCopy = overview.filter((l) => l.trim() !== "").every((l) => copied.includes(l));
+      assert.ok(inCopy, "the copy holds the overview's lines");
+      const onClipboard = await clipboardText();
+      for (const line of overview.filter((l) => l.trim() !== "")) assert.ok(onClipboard.includes(line.trim()), `on the clipboard: ${line}`);
+      // The second item: the results list.
+      await alt(page, "r");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+      await eventually(page, (n) => JSON.stringify(window.zorvelTest.lastCopy()) !== n, JSON.stringify(copied), "the results list was copied");
+      await menuItem(page, "k", "r");
+      const list = await hooks(page, "pageLines");
+      const listCopy = await hooks(page, "lastCopy");
+      assert.ok(list.filter((l) => l.trim() !== "").every((l) => listCopy.includes(l)), "the copy holds the results list");
+      // The tool button copies what is on show: the chart as a picture.
+      await page.click(button("barChart"));
+      await page.click(button("copy"));
+      await eventually(page, () => window.zorvelTest.lastCopy().length === 0, null, "the chart was copied as a picture");
+      const types = await page.evaluate(async () => (await navigator.clipboard.read()).flatMap((i) => i.types));
+      assert.deepEqual(types, ["image/png"]);
+      noErrors(page);
+    },
+  },
 ];
