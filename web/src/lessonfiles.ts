@@ -74,16 +74,15 @@ export class LessonFiles {
   }
 
   async openFile(file: File): Promise<boolean> {
-    let text: string;
+    let bytes: Uint8Array;
     try {
-      text = await file.text();
-    } catch (error) {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
       // The core names the file and says why, also for a file the browser
       // could not hand over.
-      text = "";
-      void error;
+      bytes = new Uint8Array();
     }
-    const result = this.host.lesson().open(text, file.name);
+    const result = this.host.lesson().openBytes(bytes, file.name);
     if (!result.ok) {
       await messageBox(result.message, "Zorvel");
       return false;

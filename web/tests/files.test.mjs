@@ -130,6 +130,7 @@ export default [
           { name: "afbrudt.zorvel", body: JSON.stringify(good).slice(0, 60) },
           { name: "forkert-udfald.zorvel", body: JSON.stringify({ ...good, series: { ...good.series, outcomes: [1, 2, 99] } }) },
           { name: "tom.zorvel", body: "" },
+          { name: "latin1.zorvel", body: Buffer.from(JSON.stringify({ ...good, heading: "Rød" }).replace("Rød", "R\u00f8d"), "latin1") },
         ];
         for (const c of cases) {
           await writeFile(join(dir, c.name), c.body);
