@@ -513,4 +513,38 @@ export default [
       noErrors(page);
     },
   },
+  {
+    name: "model dialog: more balls drawn than the box holds warns after the delay, unless a ball may be drawn again",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await menuItem(page, "v", "1");
+      await openDialog(page, "modelDialog");
+      await page.keyboard.type("10");
+      await page.keyboard.press("Tab");
+      await page.keyboard.type("3");
+      await page.keyboard.press("Tab");
+      await page.keyboard.type("12");
+      // Ticked at once: the warning that was counting down never comes.
+      await page.click("#canDrawAgain");
+      await new Promise((r) => setTimeout(r, 6000));
+      assert.equal(await page.$eval("#messageDialog", (d) => d.open), false, "no warning with replacement");
+      await page.click("#canDrawAgain");
+      const started = Date.now();
+      await openDialog(page, "messageDialog", 9000);
+      const waited = Date.now() - started;
+      assert.ok(waited > 3000, `the warning waits before it comes (${waited} ms)`);
+      assert.equal(await text(page, "#messageCaption"), "Bemærk");
+      const warning = await page.evaluate(() => document.getElementById("messageText").textContent);
+      assert.ok(warning.length > 10, "the core's warning text");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "messageDialog");
+      // Without replacement 12 of 10 cannot be drawn: OK waits for the tick.
+      assert.equal(await enabled(page, "#modelOk"), false);
+      await page.click("#canDrawAgain");
+      await eventually(page, () => !document.getElementById("modelOk").disabled, null, "OK is on with replacement");
+      await page.click("#modelOk");
+      await openDialog(page, "descriptionDialog");
+      noErrors(page);
+    },
+  },
 ];
