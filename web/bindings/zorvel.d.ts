@@ -245,6 +245,15 @@ export interface RunPlan {
   startsOnResultsList: boolean; // chartShown := trialShown := false, page := "resultsList"
 }
 
+// Where a picture printout's units lie on the sheet: `scale` device pixels
+// per unit, width x height units, text fontHeight units high.
+export interface PictureMapping {
+  scale: number;
+  width: number;
+  height: number;
+  fontHeight: number;
+}
+
 export interface BarPlot {
   left: number;
   right: number;
@@ -353,6 +362,21 @@ export interface Lesson {
   readTypedOutcomes(text: string): TypedReading;
   typedOutcomesText(): string;
   typeSeries(outcomes: number[]): void;
+
+  // "Udskriv" while the bar chart is shown: the desktop's picture printout
+  // (heading, description, count and the chart in its paper layout) for a
+  // printable area of pageWidth x pageHeight device pixels and a results area
+  // of windowWidth x windowHeight. The canvas receives the page in the
+  // mapping's units: replay it scaled by mapping.scale, clipped to
+  // mapping.width x mapping.height, with text mapping.fontHeight units high
+  // (measure it so: the canvas's measure should ignore font.size here).
+  printBarChartPicture(
+    canvas: DisplayListCanvas,
+    pageWidth: number,
+    pageHeight: number,
+    windowWidth: number,
+    windowHeight: number,
+  ): PictureMapping;
 
   // The printout's lines of the results window: the heading, the model
   // description and the page's lines as shown (a view's lines with what
