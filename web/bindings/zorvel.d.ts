@@ -221,7 +221,8 @@ export type ViewChoice =
   | "resultsMenuItem"
   | "overviewMenuItem"
   | "barChartMenuItem";
-// The view after a change and the view to build now ("none": build nothing).
+// The view after a change and the view to build now ("none": build nothing);
+// building a view sets view.page to it, as the desktop's builders do.
 export interface ViewChange {
   view: ResultsViewState;
   build: ResultsPage;
@@ -451,6 +452,13 @@ export interface ZorvelModule {
   chooseView(view: ResultsViewState, choice: ViewChoice): ViewChange;
   // Only the detailed overview switches "Mindst/Højst x" on (row "detailedOverviewShown").
   switchesOnAtMost(choice: ViewChoice): boolean;
+  // The view a new series (a new run's count given, typed outcomes entered)
+  // starts from: the results list, no chart, no trial.
+  startSeriesView(view: ResultsViewState): ResultsViewState;
+  // A trial run takes the page, the chart off.
+  startTrialView(view: ResultsViewState): ResultsViewState;
+  // Before the model dialog: no trial, no chart.
+  startModelChoiceView(view: ResultsViewState): ResultsViewState;
   // After a batch that recorded experiments: the page it names is rebuilt.
   viewAfterBatch(view: ResultsViewState): ViewChange;
   // The view an opened lesson is shown in, from the view its file keeps.
