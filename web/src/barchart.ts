@@ -144,6 +144,7 @@ export class ChartSurface {
   readonly context: CanvasRenderingContext2D;
   private fixedSize: { width: number; height: number } | null = null;
   private ratioQuery: MediaQueryList | null = null;
+  private drawnFor = "";
 
   constructor(
     readonly canvas: HTMLCanvasElement,
@@ -152,7 +153,11 @@ export class ChartSurface {
     const context = canvas.getContext("2d");
     if (context === null) throw new Error("Browseren kan ikke tegne på et lærred.");
     this.context = context;
-    new ResizeObserver(() => this.redraw()).observe(canvas);
+    // Only a new room or ratio draws again: a redraw would put the reading
+    // line back at rest.
+    new ResizeObserver(() => {
+      if (this.roomKey() !== this.drawnFor) this.redraw();
+    }).observe(canvas);
     this.watchRatio();
   }
 
@@ -172,6 +177,11 @@ export class ChartSurface {
     this.fixedSize = { width, height };
   }
 
+  private roomKey(): string {
+    const { width, height } = this.size();
+    return `${width}x${height}@${window.devicePixelRatio}`;
+  }
+
   size(): { width: number; height: number } {
     if (this.fixedSize !== null) return this.fixedSize;
     return { width: Math.max(1, Math.floor(this.canvas.clientWidth)), height: Math.max(1, Math.floor(this.canvas.clientHeight)) };
@@ -181,6 +191,7 @@ export class ChartSurface {
   begin(): { width: number; height: number } {
     const { width, height } = this.size();
     const ratio = window.devicePixelRatio || 1;
+    this.drawnFor = this.roomKey();
     const w = Math.max(1, Math.round(width * ratio));
     const h = Math.max(1, Math.round(height * ratio));
     if (this.canvas.width !== w) this.canvas.width = w;
