@@ -11,17 +11,22 @@ async function fakeSavePicker(page) {
   await page.evaluateOnNewDocument(() => {
     window.savedFiles = [];
     window.showSaveFilePicker = async (options) => {
-      const file = { name: options.suggestedName, chunks: [] };
+      const file = { name: options.suggestedName, chunks: [], opened: 0 };
       window.savedFiles.push(file);
       return {
         name: options.suggestedName,
-        createWritable: async () => ({
-          write: async (data) => {
-            const bytes = typeof data === "string" ? new TextEncoder().encode(data) : new Uint8Array(data);
-            file.chunks.push(...bytes);
-          },
-          close: async () => undefined,
-        }),
+        // A new writable starts the file afresh, as the browser's does.
+        createWritable: async () => {
+          file.chunks = [];
+          file.opened += 1;
+          return {
+            write: async (data) => {
+              const bytes = typeof data === "string" ? new TextEncoder().encode(data) : new Uint8Array(data);
+              file.chunks.push(...bytes);
+            },
+            close: async () => undefined,
+          };
+        },
       };
     };
   });
@@ -112,7 +117,10 @@ export default [
       await fresh.click('#toolbar .group > button[data-action="continue"]');
       await runCount(fresh, 20);
       await menuItem(fresh, "f", "g");
-      await fresh.waitForFunction(() => window.savedFiles.length === 1 && window.savedFiles[0].chunks.length > 0);
+      await fresh.waitForFunction(() => window.savedFiles.length === 1 && window.savedFiles[0].opened === 2 && window.savedFiles[0].chunks.length > 0);
+      const again = await fresh.evaluate(() => new TextDecoder().decode(new Uint8Array(window.savedFiles[0].chunks)));
+      assert.equal(again, await hooks(fresh, "saveText"), "Gem wrote the lesson as it is now");
+      assert.equal(JSON.parse(again).series.outcomes.length, 100);
     },
   },
   {

@@ -72,7 +72,8 @@ export default [
     async run({ context, server }) {
       const page = await openPage(context, server.url);
       const description = await chooseModel(page, 1, { box: 100, red: 10, draw: 20 });
-      assert.match(description, /Zorvel1\(100,10,20,nej\)|100/, "the description names the box");
+      for (const line of ["Zorvel-Model Zorvel1(100,10,20,nej)", "20 kugler udtages", "Samme kugle kan ikke udtages flere gange."])
+        assert.ok(description.includes(line), `the description says: ${line}`);
       assert.equal(await text(page, "#modelLabel"), "Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(100,10,20,nej)");
       assertStates(
         await commandStates(page),
@@ -200,9 +201,10 @@ export default [
       await page.keyboard.press("Enter");
       await openDialog(page, "progressDialog");
       await page.waitForFunction(() => Number(document.getElementById("progressBar").value) >= 2, { timeout: 60000 });
-      // The page's own thread is free while the worker draws.
-      const answered = await page.evaluate(() => new Promise((r) => setTimeout(() => r(true), 0)));
-      assert.equal(answered, true);
+      // The page goes on showing the worker's progress.
+      const shown = await page.$eval("#progressBar", (b) => Number(b.value));
+      await eventually(page, (v) => Number(document.getElementById("progressBar").value) > v, shown, "the gauge moves on", 20000);
+      assert.match(await text(page, "#progressText"), /^\d+%$/);
       assertStates(await commandStates(page), { "menu file": false, "menu model": false, "button heading": false }, "during a batch");
       await page.keyboard.press("Enter"); // the focused "Afbryd"
       await waitForBatch(page, batches);
@@ -345,7 +347,6 @@ export default [
     name: "heading: OK keeps it, Fortryd gives back the heading the field held when opened",
     async run({ context, server }) {
       const page = await openPage(context, server.url);
-      const headingOf = async () => JSON.parse(await hooks(page, "saveText")).heading ?? null;
       const open = async () => {
         await page.click(button("heading"));
         await openDialog(page, "headingDialog");
@@ -367,8 +368,7 @@ export default [
       assert.equal(await page.$eval("#headingField", (e) => e.value), "B", "the field keeps what was typed");
       await open();
       await page.click("#headingCancel");
-      assert.doesNotMatch(await hooks(page, "saveText"), /2\.g Matematik/);
-      void headingOf;
+      assert.match(await hooks(page, "saveText"), /"heading": "B"/, "Fortryd at once keeps what the field held when opened");
       noErrors(page);
     },
   },
