@@ -105,8 +105,14 @@ function cases() {
   const indexPath = join(dir, "index.json");
   if (!existsSync(indexPath))
     return [{ name: "differential data", run: async () => assert.fail(`ZORVEL_WEB_EXPECTED has no index.json: ${dir}`) }];
-  const index = JSON.parse(readFileSync(indexPath, "utf8"));
-  assert.ok(index.cases.length > 0);
+  let index;
+  try {
+    index = JSON.parse(readFileSync(indexPath, "utf8"));
+  } catch (error) {
+    return [{ name: "differential data", run: async () => assert.fail(`${indexPath}: ${error}`) }];
+  }
+  if (!Array.isArray(index.cases) || index.cases.length === 0)
+    return [{ name: "differential data", run: async () => assert.fail(`${indexPath} names no lesson files`) }];
   return index.cases.map((name) => differentialCase(index, name));
 }
 
