@@ -86,7 +86,13 @@ function line(context: CanvasRenderingContext2D, pen: CanvasPen, x0: number, y0:
   });
 }
 
-export function replay(context: CanvasRenderingContext2D, operations: DisplayOp[]): void {
+// On a printed page text stands a fixed number of the page's units high,
+// whatever the font's size says.
+export interface ReplayOptions {
+  textPixels?: number;
+}
+
+export function replay(context: CanvasRenderingContext2D, operations: DisplayOp[], options: ReplayOptions = {}): void {
   let penX = 0;
   let penY = 0;
   for (const op of operations) {
@@ -123,7 +129,7 @@ export function replay(context: CanvasRenderingContext2D, operations: DisplayOp[
         break;
       }
       case "textOut": {
-        context.font = cssFont(op.font);
+        context.font = cssFont(op.font, options.textPixels);
         const m = context.measureText(op.text);
         if (op.brush.style === "solid") {
           context.fillStyle = cssColor(op.brush.color);

@@ -107,7 +107,7 @@ export class ResultsView {
   }
 
   showTrial(lines: string[]): void {
-    this.view = { ...this.view, chartShown: false, trialShown: true };
+    this.view = this.core.startTrialView(this.view);
     this.pageLines = lines;
     this.refresh();
   }

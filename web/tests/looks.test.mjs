@@ -100,11 +100,12 @@ export default [
           assert.ok(x0 >= 28 && y0 >= 28 && x1 <= 595.3 - 28 && y1 <= 841.9 - 28, `a word at ${x0},${y0}-${x1},${y1} pt lies in the margin`);
         }
       }
-      if (existsSync("/usr/bin/pdftotext")) {
-        const printed = execFileSync("pdftotext", ["-layout", chartPdf, "-"], { encoding: "utf8" });
-        assert.match(printed, /Matematik 2\.c/);
-        assert.doesNotMatch(printed, /Antal røde kugler i de 200/, "the chart's printout has no results list");
-      }
+      // The chart's printout is the core's picture page: the heading drawn on it.
+      const printout = JSON.parse(await hooks(page, "lastPrintout"));
+      const texts = printout.operations.filter((o) => o.op === "textOut").map((o) => o.text);
+      assert.ok(texts.includes("Matematik 2.c"), "the heading on the chart's page");
+      assert.ok(!texts.some((t) => t.includes("Antal røde kugler i de 200")), "no results list on the chart's page");
+      assert.equal(await page.evaluate(() => document.getElementById("printPage").textContent), "");
       if (existsSync("/usr/bin/pdftoppm")) execFileSync("pdftoppm", ["-png", "-r", "60", chartPdf, join(shots, "printout-chart")]);
       noErrors(page);
     },
