@@ -106,6 +106,8 @@ export default [
       assert.ok(texts.includes("Matematik 2.c"), "the heading on the chart's page");
       assert.ok(!texts.some((t) => t.includes("Antal røde kugler i de 200")), "no results list on the chart's page");
       assert.equal(await page.evaluate(() => document.getElementById("printPage").textContent), "");
+      // Back on the screen the printout is out of sight.
+      assert.equal(await page.$eval("#printPicture", (e) => getComputedStyle(e).display), "none");
       if (existsSync("/usr/bin/pdftoppm")) execFileSync("pdftoppm", ["-png", "-r", "60", chartPdf, join(shots, "printout-chart")]);
       noErrors(page);
     },
