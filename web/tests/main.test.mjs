@@ -547,4 +547,24 @@ export default [
       noErrors(page);
     },
   },
+  {
+    name: "help: F1 and Hjælp, Vejledning open the guide; Om programmet shows the version",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      for (const open of [() => page.keyboard.press("F1"), () => menuItem(page, "h", "v")]) {
+        const [target] = await Promise.all([context.waitForTarget((t) => t.url().endsWith("/Zorvel123.html"), { timeout: 5000 }), open()]);
+        const guide = await target.page();
+        await guide.waitForSelector("body");
+        assert.match(await guide.content(), /Zorvel/, "the guide opened");
+        await guide.close();
+      }
+      await page.bringToFront();
+      await menuItem(page, "h", "o");
+      await openDialog(page, "aboutDialog");
+      assert.equal(await text(page, "#aboutVersion"), "Version 270708");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "aboutDialog");
+      noErrors(page);
+    },
+  },
 ];
