@@ -113,6 +113,7 @@ export default [
       const saved = await fresh.evaluate(() => ({ name: window.savedFiles[0].name, text: new TextDecoder().decode(new Uint8Array(window.savedFiles[0].chunks)) }));
       assert.equal(saved.text, await hooks(fresh, "saveText"));
       assert.match(saved.name, /zorvel2.*\.zorvel$/);
+      assert.equal(await fresh.evaluate(() => document.title), `Zorvel123 - ${saved.name}`, "the title names the file saved");
       // "Gem" now writes to the same file without asking.
       await fresh.click('#toolbar .group > button[data-action="continue"]');
       await runCount(fresh, 20);
