@@ -20,9 +20,14 @@ if [[ -n $acorn ]]; then
   export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
 fi
 
+mkdir -p build-wasm/include
+# One build at a time: two test runs (or two people in one work tree) would
+# otherwise write the same objects and web/dist/ at once.
+exec 9>build-wasm/.build-lock
+flock 9
+
 # nlohmann's headers alone: the system's include folder would clash with
 # emscripten's libc.
-mkdir -p build-wasm/include
 json=$(dirname "$(find /usr/include/nlohmann -maxdepth 1 -name json.hpp -print -quit 2>/dev/null || true)")
 if [[ ! -f $json/json.hpp ]]; then
   echo "web-build: nlohmann's json.hpp is not in /usr/include/nlohmann; install nlohmann-json3-dev." >&2

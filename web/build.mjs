@@ -42,6 +42,7 @@ const statics = await readdir(join(here, "static"));
 for (const name of statics) await copyFile(join(here, "static", name), join(dist, name));
 await copyFile(join(root, "packaging", "icons", "dk.zorvel.Zorvel-256.png"), join(dist, "zorvel.png"));
 await copyFile(join(root, "packaging", "icons", "dk.zorvel.Zorvel-48.png"), join(dist, "zorvel-48.png"));
+await copyFile(join(root, "packaging", "icons", "dk.zorvel.Zorvel.svg"), join(dist, "zorvel.svg"));
 await copyFile(join(root, "packaging", "icons", "dk.zorvel.Zorvel-128.png"), join(dist, "zorvel-128.png"));
 await copyFile(join(root, "assets", "Zorvel123.html"), join(dist, "Zorvel123.html"));
 await copyFile(await need(join(wasmDir, "zorvel.js")), join(dist, "zorvel.js"));

@@ -37,16 +37,19 @@ constexpr int TextHeight = 16;
 // The results area the page's test draws the chart in.
 constexpr int ChartWidth = 640;
 constexpr int ChartHeight = 400;
+// The printable area of an A4 sheet within 10 mm margins at 96 pixels an inch.
+constexpr int SheetWidth = 718;
+constexpr int SheetHeight = 1047;
 // "Fortsæt" after opening: the page must draw these same experiments.
 constexpr int ContinueCount = 100;
 
 class NoProgress : public ProgressHost {
 public:
-    void ShowProgress() override { }
-    void DispatchPendingEvents() override { }
-    void SetGauge(int) override { }
+    void ShowProgress() override {}
+    void DispatchPendingEvents() override {}
+    void SetGauge(int) override {}
     bool ProgressVisible() const override { return true; }
-    void HideProgress() override { }
+    void HideProgress() override {}
 };
 
 Model MakeModel(ModelKind kind, const std::string& n, const std::string& r, const std::string& drawn,
@@ -138,6 +141,21 @@ Json Views(const Lesson& lesson)
     j["overviewGrouped"] = OverviewLines(model, series, false);
     j["overviewDetailed"] = OverviewLines(model, series, true);
     j["barChart"] = ChartJson(lesson);
+    if (lesson.HasSeries()) {
+        DisplayListCanvas sheet = FixedMetricsCanvas();
+        const PictureMapping mapping
+            = DrawBarChartPrintout(sheet, lesson, SheetWidth, SheetHeight, ChartWidth, ChartHeight);
+        j["chartPrintout"] = {{"pageWidth", SheetWidth},
+                              {"pageHeight", SheetHeight},
+                              {"windowWidth", ChartWidth},
+                              {"windowHeight", ChartHeight},
+                              {"mapping",
+                               {{"scale", mapping.Scale},
+                                {"width", mapping.Width},
+                                {"height", mapping.Height},
+                                {"fontHeight", mapping.FontHeight}}},
+                              {"operations", Json::parse(DisplayListJson(sheet.Operations()))}};
+    }
     j["csvSeries"] = Base64(WriteExport(model, series, ExportKind::Series));
     j["csvTable"] = Base64(WriteExport(model, series, ExportKind::FrequencyTable));
     return j;

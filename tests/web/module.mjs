@@ -89,6 +89,13 @@ async function whatTheModuleShows(page, chunkSizes) {
           lesson.drawBarChart(canvas, c.barChart.width, c.barChart.height);
           r.chart = canvas.operations();
           canvas.delete();
+          if (c.chartPrintout) {
+            const p = c.chartPrintout;
+            const sheet = new z.DisplayListCanvas(measure);
+            r.printoutMapping = lesson.printBarChartPicture(sheet, p.pageWidth, p.pageHeight, p.windowWidth, p.windowHeight);
+            r.printout = sheet.operations();
+            sheet.delete();
+          }
           r.csvSeriesSame = JSON.stringify(Array.from(lesson.exportCsv("series"))) === JSON.stringify(decode(c.csvSeries));
           r.csvTableSame = JSON.stringify(Array.from(lesson.exportCsv("frequencyTable"))) === JSON.stringify(decode(c.csvTable));
           r.saved = lesson.save(opened.view);
@@ -159,6 +166,10 @@ function compareCase(c, r) {
   for (const key of ["description", "resultsList", "overviewGrouped", "overviewDetailed"])
     p.push(...firstDifference(key, r[key], c[key]));
   p.push(...firstDifference("barChart", r.chart, c.barChart.operations));
+  if (c.chartPrintout) {
+    p.push(...firstDifference("chart printout mapping", r.printoutMapping, c.chartPrintout.mapping));
+    p.push(...firstDifference("chart printout", r.printout, c.chartPrintout.operations));
+  }
   if (!r.csvSeriesSame) p.push("the series export differs from the core's bytes");
   if (!r.csvTableSame) p.push("the table export differs from the core's bytes");
   if (r.saved !== files[c.name]) p.push("saving the opened lesson does not give the file's text again");

@@ -35,6 +35,19 @@ void WebLesson::ToggleMarker(DisplayListCanvas& canvas) { ToggleBarMarker(canvas
 
 int WebLesson::MarkerY() const { return m_marker.Y; }
 
+val WebLesson::PrintChartPicture(DisplayListCanvas& canvas, int pageWidth, int pageHeight, int windowWidth,
+                                 int windowHeight) const
+{
+    const PictureMapping mapping
+        = DrawBarChartPrintout(canvas, m_lesson, pageWidth, pageHeight, windowWidth, windowHeight);
+    val out = val::object();
+    out.set("scale", mapping.Scale);
+    out.set("width", mapping.Width);
+    out.set("height", mapping.Height);
+    out.set("fontHeight", mapping.FontHeight);
+    return out;
+}
+
 val WebLesson::MarkerAfterKey(int key) const { return val(MarkerYAfterKey(m_marker, key)); }
 
 val WebLesson::MarkerAfterClick(bool leftButton, int y) const

@@ -30,11 +30,11 @@ const char* ChangeName(LessonChange change)
 // The page runs its batches in a worker and shows no progress window here.
 class SilentProgress : public ProgressHost {
 public:
-    void ShowProgress() override { }
-    void DispatchPendingEvents() override { }
-    void SetGauge(int) override { }
+    void ShowProgress() override {}
+    void DispatchPendingEvents() override {}
+    void SetGauge(int) override {}
     bool ProgressVisible() const override { return true; }
-    void HideProgress() override { }
+    void HideProgress() override {}
 };
 
 } // namespace
@@ -163,6 +163,7 @@ EMSCRIPTEN_BINDINGS(zorvel_lesson)
         .function("markerMouseUp", &WebLesson::MarkerMouseUp)
         .function("toggleMarker", &WebLesson::ToggleMarker)
         .function("markerY", &WebLesson::MarkerY)
+        .function("printBarChartPicture", &WebLesson::PrintChartPicture)
         .function("open", &WebLesson::Open)
         .function("openBytes", &WebLesson::OpenBytes)
         .function("save", &WebLesson::Save)

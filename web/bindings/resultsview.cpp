@@ -60,6 +60,15 @@ val Choose(val viewJs, std::string choice)
 
 bool AtMostOn(std::string choice) { return SwitchesOnAtMost(ChoiceOf(choice)); }
 
+// The views a new series, a trial run and a model choice start from.
+template <void (*Start)(ResultsView&)>
+val Started(val viewJs)
+{
+    ResultsView view = ResultsViewFromJs(viewJs);
+    Start(view);
+    return ResultsViewToJs(view);
+}
+
 val AfterBatch(val viewJs)
 {
     ResultsView view = ResultsViewFromJs(viewJs);
@@ -95,6 +104,9 @@ EMSCRIPTEN_BINDINGS(zorvel_resultsview)
     emscripten::function("chooseView", &Choose);
     emscripten::function("switchesOnAtMost", &AtMostOn);
     emscripten::function("viewAfterBatch", &AfterBatch);
+    emscripten::function("startSeriesView", &Started<StartSeriesView>);
+    emscripten::function("startTrialView", &Started<StartTrialView>);
+    emscripten::function("startModelChoiceView", &Started<StartModelChoiceView>);
     emscripten::function("viewOfOpenedLesson", &Opened);
     emscripten::function("pageShown", &Shown);
     emscripten::function("showsTrialPicture", &TrialPicture);

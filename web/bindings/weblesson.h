@@ -58,6 +58,8 @@ public:
     void MarkerMouseUp(DisplayListCanvas& canvas, bool leftButton, int y, bool chartShown);
     void ToggleMarker(DisplayListCanvas& canvas);
     int MarkerY() const;
+    val PrintChartPicture(DisplayListCanvas& canvas, int pageWidth, int pageHeight, int windowWidth,
+                          int windowHeight) const;
 
     // files.cpp
     val Open(std::string text, std::string fileName);

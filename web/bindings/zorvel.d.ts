@@ -221,7 +221,8 @@ export type ViewChoice =
   | "resultsMenuItem"
   | "overviewMenuItem"
   | "barChartMenuItem";
-// The view after a change and the view to build now ("none": build nothing).
+// The view after a change and the view to build now ("none": build nothing);
+// building a view sets view.page to it, as the desktop's builders do.
 export interface ViewChange {
   view: ResultsViewState;
   build: ResultsPage;
@@ -243,6 +244,15 @@ export interface RunPlan {
   count: number;
   emptiesSeries: boolean; // emptySeries() before the batch
   startsOnResultsList: boolean; // chartShown := trialShown := false, page := "resultsList"
+}
+
+// Where a picture printout's units lie on the sheet: `scale` device pixels
+// per unit, width x height units, text fontHeight units high.
+export interface PictureMapping {
+  scale: number;
+  width: number;
+  height: number;
+  fontHeight: number;
 }
 
 export interface BarPlot {
@@ -354,6 +364,21 @@ export interface Lesson {
   typedOutcomesText(): string;
   typeSeries(outcomes: number[]): void;
 
+  // "Udskriv" while the bar chart is shown: the desktop's picture printout
+  // (heading, description, count and the chart in its paper layout) for a
+  // printable area of pageWidth x pageHeight device pixels and a results area
+  // of windowWidth x windowHeight. The canvas receives the page in the
+  // mapping's units: replay it scaled by mapping.scale, clipped to
+  // mapping.width x mapping.height, with text mapping.fontHeight units high
+  // (measure it so: the canvas's measure should ignore font.size here).
+  printBarChartPicture(
+    canvas: DisplayListCanvas,
+    pageWidth: number,
+    pageHeight: number,
+    windowWidth: number,
+    windowHeight: number,
+  ): PictureMapping;
+
   // The printout's lines of the results window: the heading, the model
   // description and the page's lines as shown (a view's lines with what
   // "Mindst/Højst x" appended, or the trial's lines).
@@ -427,6 +452,13 @@ export interface ZorvelModule {
   chooseView(view: ResultsViewState, choice: ViewChoice): ViewChange;
   // Only the detailed overview switches "Mindst/Højst x" on (row "detailedOverviewShown").
   switchesOnAtMost(choice: ViewChoice): boolean;
+  // The view a new series (a new run's count given, typed outcomes entered)
+  // starts from: the results list, no chart, no trial.
+  startSeriesView(view: ResultsViewState): ResultsViewState;
+  // A trial run takes the page, the chart off.
+  startTrialView(view: ResultsViewState): ResultsViewState;
+  // Before the model dialog: no trial, no chart.
+  startModelChoiceView(view: ResultsViewState): ResultsViewState;
   // After a batch that recorded experiments: the page it names is rebuilt.
   viewAfterBatch(view: ResultsViewState): ViewChange;
   // The view an opened lesson is shown in, from the view its file keeps.

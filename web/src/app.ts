@@ -22,6 +22,7 @@ import { HeadingDialog } from "./headingdialog";
 import { LessonFiles } from "./lessonfiles";
 import { closeMenus, openMenu, setUpMenus } from "./menus";
 import { ModelDialog } from "./modeldialog";
+import { replay } from "./barchart";
 import { BatchRunner } from "./progress";
 import { ResultsView } from "./resultsview";
 
@@ -34,6 +35,8 @@ interface TestHooks {
   textPageLines(lines: string[]): string[];
   view(): ResultsViewState;
   lastCopy(): string[];
+  fixPrintSheet(width: number, height: number): void;
+  lastPrintout(): string;
   openText(text: string, name: string): Promise<boolean>;
   saveText(): string;
   exportCsv(kind: "series" | "frequencyTable"): number[];
@@ -69,6 +72,7 @@ class MainWindow {
   // save or opening.
   private unsaved = false;
   private busy = false;
+  private queue: Promise<void> = Promise.resolve();
   private batchesDone = 0;
   private lastCopy: string[] = [];
   private readonly ownResults: OwnResultsDialog;
@@ -160,14 +164,19 @@ class MainWindow {
     this.modelLabel.textContent = this.core.modelQuestion(model.kind) + model.code + (own ? "  \u2013 egne resultater" : "");
   }
 
-  private async command(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
-    if (this.busy) return;
-    this.busy = true;
-    try {
-      await this.run(action, fromToolbar, button);
-    } finally {
-      this.busy = false;
-    }
+  // Commands run one after the other: one chosen while the last is still
+  // closing its dialog waits for it rather than being lost.
+  private command(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
+    const next = this.queue.then(async () => {
+      this.busy = true;
+      try {
+        await this.run(action, fromToolbar, button);
+      } finally {
+        this.busy = false;
+      }
+    });
+    this.queue = next.catch((error: unknown) => messageBox(String(error), "Zorvel"));
+    return this.queue;
   }
 
   private async run(action: string, fromToolbar: boolean, button?: HTMLButtonElement): Promise<void> {
@@ -272,8 +281,7 @@ class MainWindow {
 
   private async chooseModel(kind: ModelKind): Promise<void> {
     if (!(await this.keepTypedWork())) return;
-    // A model choice starts from an empty page without chart or trial.
-    this.results.view = { ...this.results.view, chartShown: false, trialShown: false };
+    this.results.view = this.core.startModelChoiceView(this.results.view);
     this.results.clear();
     this.modelLabel.textContent = "";
     this.results.blank();
@@ -321,8 +329,7 @@ class MainWindow {
     const count = start.ask !== null ? await this.countDialog.ask(start.limit) : null;
     const plan = this.lesson.runPlan(command, count);
     if (!plan.runs) return;
-    if (plan.startsOnResultsList)
-      this.results.view = { ...this.results.view, chartShown: false, trialShown: false, page: "resultsList" };
+    if (plan.startsOnResultsList) this.results.view = this.core.startSeriesView(this.results.view);
     if (plan.emptiesSeries) {
       this.lesson.emptySeries();
       this.results.clear();
@@ -349,7 +356,7 @@ class MainWindow {
     const model = this.lesson.model();
     const outcomes = await this.ownResults.ask(this.core.modelQuestion(model.kind) + model.code);
     if (outcomes === null) return;
-    this.results.view = { ...this.results.view, chartShown: false, trialShown: false, page: "resultsList" };
+    this.results.view = this.core.startSeriesView(this.results.view);
     this.lesson.typeSeries(outcomes);
     this.results.showFinishedBatch();
     for (const row of this.lesson.rowsForSeriesOnShow()) this.commands.apply(row);
@@ -412,10 +419,61 @@ class MainWindow {
     closeMenus();
     const page = byId("printPage");
     const picture = byId<HTMLImageElement>("printPicture");
-    const onDrawing = this.results.onDrawingPage;
-    page.textContent = this.lesson.printLines(this.results.pageLines, this.results.view, this.results.view.trialShown).join("\n");
-    picture.hidden = !onDrawing;
-    if (onDrawing) picture.src = this.results.surface.canvas.toDataURL("image/png");
+    const results = this.results;
+    picture.hidden = true;
+    picture.classList.remove("sheet");
+    if (results.chartOnShow()) {
+      // The desktop's picture printout: heading, description and chart, laid
+      // out by the core for the sheet.
+      page.textContent = "";
+      picture.src = this.drawChartPrintout().toDataURL("image/png");
+      picture.classList.add("sheet");
+      picture.hidden = false;
+      return;
+    }
+    if (results.onDrawingPage) {
+      // The trial's picture below the heading and the description.
+      page.textContent = [this.lesson.heading(), " ", ...this.lesson.modelDescriptionLines()].join("\n");
+      picture.src = results.surface.canvas.toDataURL("image/png");
+      picture.hidden = false;
+      return;
+    }
+    page.textContent = this.lesson.printLines(results.pageLines, results.view, results.view.trialShown).join("\n");
+  }
+
+  // A4 within 10 mm margins at 96 px per inch, drawn at three times that.
+  private printSheet = { width: 718 * 3, height: 1047 * 3 };
+  private lastPrintout = "";
+
+  private drawChartPrintout(): HTMLCanvasElement {
+    const sheet = this.printSheet;
+    // Text on the sheet is 16 units high, so it is measured at 12 points.
+    const measure: TextMeasure = {
+      width: (text, font) => this.measure.width(text, { ...font, size: 12 }),
+      height: (text, font) => this.measure.height(text, { ...font, size: 12 }),
+    };
+    const recorder = new this.core.DisplayListCanvas(measure);
+    try {
+      const room = this.results.surface.size();
+      const mapping = this.lesson.printBarChartPicture(recorder, sheet.width, sheet.height, room.width, room.height);
+      const json = recorder.operationsJson();
+      this.lastPrintout = JSON.stringify({ mapping, operations: JSON.parse(json) });
+      const canvas = document.createElement("canvas");
+      canvas.width = sheet.width;
+      canvas.height = sheet.height;
+      const context = canvas.getContext("2d");
+      if (context === null) return canvas;
+      context.fillStyle = "#ffffff";
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      context.scale(mapping.scale, mapping.scale);
+      context.beginPath();
+      context.rect(0, 0, mapping.width, mapping.height);
+      context.clip();
+      replay(context, JSON.parse(json), { textPixels: mapping.fontHeight });
+      return canvas;
+    } finally {
+      recorder.delete();
+    }
   }
 
   testHooks(ready: Promise<void>): TestHooks {
@@ -434,6 +492,10 @@ class MainWindow {
       textPageLines: (lines) => this.core.textPageLines(lines),
       view: () => ({ ...this.results.view }),
       lastCopy: () => [...this.lastCopy],
+      fixPrintSheet: (w, h) => {
+        this.printSheet = { width: w, height: h };
+      },
+      lastPrintout: () => this.lastPrintout,
       openText: (text, name) => this.files.openFile(new File([text], name)),
       saveText: () => this.lesson.save({ ...this.results.view }),
       exportCsv: (kind) => [...this.lesson.exportCsv(kind)],

@@ -86,7 +86,13 @@ function line(context: CanvasRenderingContext2D, pen: CanvasPen, x0: number, y0:
   });
 }
 
-export function replay(context: CanvasRenderingContext2D, operations: DisplayOp[]): void {
+// On a printed page text stands a fixed number of the page's units high,
+// whatever the font's size says.
+export interface ReplayOptions {
+  textPixels?: number;
+}
+
+export function replay(context: CanvasRenderingContext2D, operations: DisplayOp[], options: ReplayOptions = {}): void {
   let penX = 0;
   let penY = 0;
   for (const op of operations) {
@@ -123,7 +129,7 @@ export function replay(context: CanvasRenderingContext2D, operations: DisplayOp[
         break;
       }
       case "textOut": {
-        context.font = cssFont(op.font);
+        context.font = cssFont(op.font, options.textPixels);
         const m = context.measureText(op.text);
         if (op.brush.style === "solid") {
           context.fillStyle = cssColor(op.brush.color);
@@ -144,6 +150,7 @@ export class ChartSurface {
   readonly context: CanvasRenderingContext2D;
   private fixedSize: { width: number; height: number } | null = null;
   private ratioQuery: MediaQueryList | null = null;
+  private drawnFor = "";
 
   constructor(
     readonly canvas: HTMLCanvasElement,
@@ -152,7 +159,11 @@ export class ChartSurface {
     const context = canvas.getContext("2d");
     if (context === null) throw new Error("Browseren kan ikke tegne på et lærred.");
     this.context = context;
-    new ResizeObserver(() => this.redraw()).observe(canvas);
+    // Only a new room or ratio draws again: a redraw would put the reading
+    // line back at rest.
+    new ResizeObserver(() => {
+      if (this.roomKey() !== this.drawnFor) this.redraw();
+    }).observe(canvas);
     this.watchRatio();
   }
 
@@ -172,6 +183,11 @@ export class ChartSurface {
     this.fixedSize = { width, height };
   }
 
+  private roomKey(): string {
+    const { width, height } = this.size();
+    return `${width}x${height}@${window.devicePixelRatio}`;
+  }
+
   size(): { width: number; height: number } {
     if (this.fixedSize !== null) return this.fixedSize;
     return { width: Math.max(1, Math.floor(this.canvas.clientWidth)), height: Math.max(1, Math.floor(this.canvas.clientHeight)) };
@@ -181,6 +197,7 @@ export class ChartSurface {
   begin(): { width: number; height: number } {
     const { width, height } = this.size();
     const ratio = window.devicePixelRatio || 1;
+    this.drawnFor = this.roomKey();
     const w = Math.max(1, Math.round(width * ratio));
     const h = Math.max(1, Math.round(height * ratio));
     if (this.canvas.width !== w) this.canvas.width = w;

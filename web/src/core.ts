@@ -13,9 +13,10 @@ export function loadCore(): Promise<ZorvelModule> {
 
 // The fonts of the core's canvas as the browser names them; "MS Sans Serif"
 // falls back to a sans face where the machine has none of that name.
-export function cssFont(font: CanvasFont): string {
+export function cssFont(font: CanvasFont, pixels?: number): string {
   const family = font.name === "Courier New" ? '"Courier New", "Liberation Mono", monospace' : `"${font.name}", "Liberation Sans", Arial, sans-serif`;
-  return `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${font.size}pt ${family}`;
+  const size = pixels !== undefined ? `${pixels}px` : `${font.size}pt`;
+  return `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${size} ${family}`;
 }
 
 // Text measured with the page's own canvas, in whole CSS pixels.

@@ -29,13 +29,6 @@ export async function messageBox(text: string, caption: string): Promise<void> {
   await showDialog(dialog, byId("messageOk"));
 }
 
-export async function askYesNo(text: string, caption: string): Promise<boolean> {
-  const dialog = byId<HTMLDialogElement>("questionDialog");
-  byId("questionCaption").textContent = caption;
-  byId("questionText").textContent = text;
-  return (await showDialog(dialog, byId("questionYes"))) === "yes";
-}
-
 // What the page tells a screen reader, said once.
 export function announce(text: string): void {
   const status = byId("status");

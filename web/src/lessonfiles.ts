@@ -74,16 +74,15 @@ export class LessonFiles {
   }
 
   async openFile(file: File): Promise<boolean> {
-    let text: string;
+    let bytes: Uint8Array;
     try {
-      text = await file.text();
-    } catch (error) {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
       // The core names the file and says why, also for a file the browser
       // could not hand over.
-      text = "";
-      void error;
+      bytes = new Uint8Array();
     }
-    const result = this.host.lesson().open(text, file.name);
+    const result = this.host.lesson().openBytes(bytes, file.name);
     if (!result.ok) {
       await messageBox(result.message, "Zorvel");
       return false;
@@ -95,8 +94,10 @@ export class LessonFiles {
   }
 
   async save(): Promise<boolean> {
-    if (this.handle !== null) return this.writeTo(this.handle, this.lessonText());
-    return this.saveAs();
+    if (this.handle === null) return this.saveAs();
+    if (!(await this.writeTo(this.handle, this.lessonText()))) return false;
+    this.markSaved();
+    return true;
   }
 
   async saveAs(): Promise<boolean> {
@@ -112,15 +113,17 @@ export class LessonFiles {
       if (!(await this.writeTo(handle, text))) return false;
       this.handle = handle;
       this.currentName = handle.name;
-      return true;
-    }
-    {
+    } else {
       download(new Blob([text], { type: "application/x-zorvel" }), name);
       this.currentName = name;
     }
+    this.markSaved();
+    return true;
+  }
+
+  private markSaved(): void {
     this.host.lesson().markSaved();
     this.host.saved();
-    return true;
   }
 
   private lessonText(): string {
@@ -136,8 +139,6 @@ export class LessonFiles {
       await messageBox(`Lektionen kunne ikke gemmes i ${handle.name}.\n${String(error)}`, "Zorvel");
       return false;
     }
-    this.host.lesson().markSaved();
-    this.host.saved();
     return true;
   }
 

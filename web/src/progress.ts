@@ -45,7 +45,11 @@ export class BatchRunner {
         else if (message.type === "failed") reject(new Error(message.message));
         else this.listener?.(message);
       };
-      worker.onerror = (event) => reject(new Error(event.message));
+      worker.onerror = (event) => {
+        reject(new Error(event.message));
+        // A worker that dies in a batch ends it with what came before.
+        this.listener?.({ type: "finished", done: -1 });
+      };
     });
     return this.ready;
   }
@@ -91,7 +95,7 @@ export class BatchRunner {
             recorded = message.done;
             this.setGauge(this.core.gaugePercent(message.done, count));
           } else if (message.type === "finished") {
-            resolve(message.done);
+            resolve(message.done < 0 ? recorded : message.done);
           }
         };
         this.post({ type: "run", model: lesson.model(), generatorState: lesson.generatorState(), count });

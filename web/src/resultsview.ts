@@ -107,7 +107,7 @@ export class ResultsView {
   }
 
   showTrial(lines: string[]): void {
-    this.view = { ...this.view, chartShown: false, trialShown: true };
+    this.view = this.core.startTrialView(this.view);
     this.pageLines = lines;
     this.refresh();
   }
@@ -151,9 +151,12 @@ export class ResultsView {
       if (this.core.showsTrialPicture(this.view, lesson.model().kind)) {
         lesson.drawTrialPicture(this.chartCanvas, width, height);
         this.surface.canvas.setAttribute("aria-label", "Prøvekørsel");
+        // What the picture shows, for a screen reader.
+        this.surface.canvas.textContent = this.pageLines.join("\n");
       } else {
         lesson.drawBarChart(this.chartCanvas, width, height);
         this.surface.canvas.setAttribute("aria-label", "Søjlediagram");
+        this.surface.canvas.textContent = lesson.overviewLines(false).join("\n");
       }
       this.lastJson = this.chartCanvas.operationsJson();
       replay(this.surface.context, JSON.parse(this.lastJson));

@@ -81,6 +81,14 @@ function differentialCase(index, name) {
       await page.click(button("barChart"));
       const drawn = JSON.parse(await hooks(page, "drawingJson"));
       assert.deepEqual(drawn, expected.barChart.operations, "the bar chart's display list");
+      if (expected.chartPrintout !== undefined) {
+        const p = expected.chartPrintout;
+        await page.evaluate((w, h) => window.zorvelTest.fixPrintSheet(w, h), p.pageWidth, p.pageHeight);
+        await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+        const printout = JSON.parse(await hooks(page, "lastPrintout"));
+        assert.deepEqual(printout.mapping, p.mapping, "the printout's mapping on the sheet");
+        assert.deepEqual(printout.operations, p.operations, "the chart's printout as the core draws it");
+      }
       assert.deepEqual(await hooks(page, "exportCsv", "series"), [...Buffer.from(expected.csvSeries, "base64")], "CSV of the series");
       assert.deepEqual(await hooks(page, "exportCsv", "frequencyTable"), [...Buffer.from(expected.csvTable, "base64")], "CSV of the table");
 
@@ -105,8 +113,14 @@ function cases() {
   const indexPath = join(dir, "index.json");
   if (!existsSync(indexPath))
     return [{ name: "differential data", run: async () => assert.fail(`ZORVEL_WEB_EXPECTED has no index.json: ${dir}`) }];
-  const index = JSON.parse(readFileSync(indexPath, "utf8"));
-  assert.ok(index.cases.length > 0);
+  let index;
+  try {
+    index = JSON.parse(readFileSync(indexPath, "utf8"));
+  } catch (error) {
+    return [{ name: "differential data", run: async () => assert.fail(`${indexPath}: ${error}`) }];
+  }
+  if (!Array.isArray(index.cases) || index.cases.length === 0)
+    return [{ name: "differential data", run: async () => assert.fail(`${indexPath} names no lesson files`) }];
   return index.cases.map((name) => differentialCase(index, name));
 }
 

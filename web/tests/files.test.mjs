@@ -11,17 +11,22 @@ async function fakeSavePicker(page) {
   await page.evaluateOnNewDocument(() => {
     window.savedFiles = [];
     window.showSaveFilePicker = async (options) => {
-      const file = { name: options.suggestedName, chunks: [] };
+      const file = { name: options.suggestedName, chunks: [], opened: 0 };
       window.savedFiles.push(file);
       return {
         name: options.suggestedName,
-        createWritable: async () => ({
-          write: async (data) => {
-            const bytes = typeof data === "string" ? new TextEncoder().encode(data) : new Uint8Array(data);
-            file.chunks.push(...bytes);
-          },
-          close: async () => undefined,
-        }),
+        // A new writable starts the file afresh, as the browser's does.
+        createWritable: async () => {
+          file.chunks = [];
+          file.opened += 1;
+          return {
+            write: async (data) => {
+              const bytes = typeof data === "string" ? new TextEncoder().encode(data) : new Uint8Array(data);
+              file.chunks.push(...bytes);
+            },
+            close: async () => undefined,
+          };
+        },
       };
     };
   });
@@ -108,11 +113,15 @@ export default [
       const saved = await fresh.evaluate(() => ({ name: window.savedFiles[0].name, text: new TextDecoder().decode(new Uint8Array(window.savedFiles[0].chunks)) }));
       assert.equal(saved.text, await hooks(fresh, "saveText"));
       assert.match(saved.name, /zorvel2.*\.zorvel$/);
+      assert.equal(await fresh.evaluate(() => document.title), `Zorvel123 - ${saved.name}`, "the title names the file saved");
       // "Gem" now writes to the same file without asking.
       await fresh.click('#toolbar .group > button[data-action="continue"]');
       await runCount(fresh, 20);
       await menuItem(fresh, "f", "g");
-      await fresh.waitForFunction(() => window.savedFiles.length === 1 && window.savedFiles[0].chunks.length > 0);
+      await fresh.waitForFunction(() => window.savedFiles.length === 1 && window.savedFiles[0].opened === 2 && window.savedFiles[0].chunks.length > 0);
+      const again = await fresh.evaluate(() => new TextDecoder().decode(new Uint8Array(window.savedFiles[0].chunks)));
+      assert.equal(again, await hooks(fresh, "saveText"), "Gem wrote the lesson as it is now");
+      assert.equal(JSON.parse(again).series.outcomes.length, 100);
     },
   },
   {
@@ -130,6 +139,7 @@ export default [
           { name: "afbrudt.zorvel", body: JSON.stringify(good).slice(0, 60) },
           { name: "forkert-udfald.zorvel", body: JSON.stringify({ ...good, series: { ...good.series, outcomes: [1, 2, 99] } }) },
           { name: "tom.zorvel", body: "" },
+          { name: "latin1.zorvel", body: Buffer.from(JSON.stringify({ ...good, heading: "Rød" }).replace("Rød", "R\u00f8d"), "latin1") },
         ];
         for (const c of cases) {
           await writeFile(join(dir, c.name), c.body);

@@ -72,7 +72,8 @@ export default [
     async run({ context, server }) {
       const page = await openPage(context, server.url);
       const description = await chooseModel(page, 1, { box: 100, red: 10, draw: 20 });
-      assert.match(description, /Zorvel1\(100,10,20,nej\)|100/, "the description names the box");
+      for (const line of ["Zorvel-Model Zorvel1(100,10,20,nej)", "20 kugler udtages", "Samme kugle kan ikke udtages flere gange."])
+        assert.ok(description.includes(line), `the description says: ${line}`);
       assert.equal(await text(page, "#modelLabel"), "Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(100,10,20,nej)");
       assertStates(
         await commandStates(page),
@@ -200,9 +201,10 @@ export default [
       await page.keyboard.press("Enter");
       await openDialog(page, "progressDialog");
       await page.waitForFunction(() => Number(document.getElementById("progressBar").value) >= 2, { timeout: 60000 });
-      // The page's own thread is free while the worker draws.
-      const answered = await page.evaluate(() => new Promise((r) => setTimeout(() => r(true), 0)));
-      assert.equal(answered, true);
+      // The page goes on showing the worker's progress.
+      const shown = await page.$eval("#progressBar", (b) => Number(b.value));
+      await eventually(page, (v) => Number(document.getElementById("progressBar").value) > v, shown, "the gauge moves on", 20000);
+      assert.match(await text(page, "#progressText"), /^\d+%$/);
       assertStates(await commandStates(page), { "menu file": false, "menu model": false, "button heading": false }, "during a batch");
       await page.keyboard.press("Enter"); // the focused "Afbryd"
       await waitForBatch(page, batches);
@@ -345,7 +347,6 @@ export default [
     name: "heading: OK keeps it, Fortryd gives back the heading the field held when opened",
     async run({ context, server }) {
       const page = await openPage(context, server.url);
-      const headingOf = async () => JSON.parse(await hooks(page, "saveText")).heading ?? null;
       const open = async () => {
         await page.click(button("heading"));
         await openDialog(page, "headingDialog");
@@ -367,8 +368,202 @@ export default [
       assert.equal(await page.$eval("#headingField", (e) => e.value), "B", "the field keeps what was typed");
       await open();
       await page.click("#headingCancel");
-      assert.doesNotMatch(await hooks(page, "saveText"), /2\.g Matematik/);
-      void headingOf;
+      assert.match(await hooks(page, "saveText"), /"heading": "B"/, "Fortryd at once keeps what the field held when opened");
+      noErrors(page);
+    },
+  },
+  {
+    name: "a whole lesson by keyboard alone: model, runs, views, trial, heading, save; every control named",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      // Every field and button has a name a screen reader reads.
+      const unnamed = await page.evaluate(() =>
+        [...document.querySelectorAll("button, input, textarea, canvas[tabindex]")]
+          .filter((e) => {
+            if (e.type === "file") return false;
+            const labelled = e.labels?.length > 0 || e.getAttribute("aria-label") || e.getAttribute("aria-labelledby");
+            return !labelled && e.textContent.trim() === "";
+          })
+          .map((e) => e.outerHTML.slice(0, 80)),
+      );
+      assert.deepEqual(unnamed, []);
+      // Tab runs from the menu bar to the tool bar.
+      await page.keyboard.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), "Filer");
+      await page.keyboard.press("F10");
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), "Filer");
+
+      await chooseModel(page, 1, { box: 60, red: 20, draw: 10 });
+      // Alt+K, N: "Ny kørsel".
+      let before = await batchesDone(page);
+      await menuItem(page, "k", "n");
+      await openDialog(page, "countDialog");
+      await page.keyboard.type("300");
+      await page.keyboard.press("Enter");
+      await waitForBatch(page, before);
+      assert.equal((await hooks(page, "outcomes")).length, 300);
+      for (const [key, page_] of [["o", "overview"], ["s", "barChart"], ["r", "resultsList"]]) {
+        await menuItem(page, "k", key);
+        await eventually(page, (p) => window.zorvelTest.view().page === p, page_, `Alt+K ${key} shows ${page_}`);
+      }
+      before = await batchesDone(page);
+      await menuItem(page, "k", "f");
+      await openDialog(page, "countDialog");
+      await page.keyboard.type("50");
+      await page.keyboard.press("Enter");
+      await waitForBatch(page, before);
+      assert.equal((await hooks(page, "outcomes")).length, 350);
+      await menuItem(page, "k", "s");
+      const rest = await hooks(page, "markerY");
+      await page.keyboard.press("ArrowUp");
+      await eventually(page, (y) => window.zorvelTest.markerY() !== y, rest, "the arrow key moves the reading line");
+      await alt(page, "p");
+      await eventually(page, () => window.zorvelTest.view().trialShown, null, "Alt+P shows a trial run");
+      await menuItem(page, "f", "n");
+      await openDialog(page, "headingDialog");
+      await page.keyboard.type("Hold 3");
+      await page.keyboard.press("Enter");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "headingDialog");
+      assert.match(await hooks(page, "saveText"), /"heading": "Hold 3"/);
+      // Esc closes a menu and gives the focus back to where it was.
+      await alt(page, "k");
+      await page.keyboard.press("Escape");
+      assert.equal(await page.$$eval('[role="menu"]:not([hidden])', (m) => m.length), 0);
+      noErrors(page);
+    },
+  },
+  {
+    name: "Egne resultater: the core reads the typed outcomes, continue is off, a new run asks before they go",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 1, { box: 30, red: 10, draw: 5 });
+      await menuItem(page, "k", "e");
+      await openDialog(page, "ownResultsDialog");
+      assert.equal(await text(page, "#ownResultsModel"), "Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,10,5,nej)");
+      await page.keyboard.type("1 2 9");
+      await eventually(page, () => document.getElementById("ownResultsOk").disabled, null, "an outcome the model cannot give is refused");
+      const refusal = await text(page, "#ownResultsReading");
+      assert.ok(refusal.length > 0, "the reading says why");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type("3 0 2");
+      await eventually(page, () => !document.getElementById("ownResultsOk").disabled, null, "acceptable outcomes");
+      await page.click("#ownResultsOk");
+      await closedDialog(page, "ownResultsDialog");
+      await eventually(page, () => window.zorvelTest.outcomes().length === 5, null, "the typed series is on show");
+      assert.deepEqual(await hooks(page, "outcomes"), [1, 2, 3, 0, 2]);
+      assert.match(await text(page, "#modelLabel"), /  \u2013 egne resultater$/);
+      assert.equal(await enabled(page, button("continue")), false);
+      assert.equal(await enabled(page, button("repeat")), false);
+      const lines = await hooks(page, "pageLines");
+      assert.deepEqual(await textPage(page), await coreTextPage(page, lines));
+      // A new run would replace unsaved typed work: "Fortryd" keeps it.
+      await page.click(button("newRun"));
+      await openDialog(page, "saveQuestionDialog");
+      assert.ok((await text(page, "#saveQuestionText")).length > 0);
+      await page.click("#saveQuestionCancel");
+      await closedDialog(page, "saveQuestionDialog");
+      await new Promise((r) => setTimeout(r, 200));
+      assert.equal(await page.$eval("#countDialog", (d) => d.open), false, "no count asked");
+      assert.deepEqual(await hooks(page, "outcomes"), [1, 2, 3, 0, 2]);
+      // "Kassér" lets the run go on.
+      await page.click(button("newRun"));
+      await openDialog(page, "saveQuestionDialog");
+      await page.click("#saveQuestionDiscard");
+      await runCount(page, 10);
+      assert.equal((await hooks(page, "outcomes")).length, 10);
+      assert.equal(await text(page, "#modelLabel"), "Zorvel 1: Hvor mange røde kugler udtages? Zorvel1(30,10,5,nej)");
+      noErrors(page);
+    },
+  },
+  {
+    name: "copies: Rediger puts the overview and the results list on the clipboard, the tool button the chart's picture",
+    async run({ context, server }) {
+      await context.overridePermissions(server.url.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 2, { box: 40, red: 8 });
+      await newRun(page, 60);
+      const clipboardText = () => page.evaluate(() => navigator.clipboard.readText());
+      // Rediger, then the first "Kopi ..." item: the overview.
+      await alt(page, "r");
+      await page.keyboard.press("Enter");
+      await eventually(page, () => window.zorvelTest.lastCopy().length > 0, null, "the overview was copied");
+      const copied = await hooks(page, "lastCopy");
+      await menuItem(page, "k", "o");
+      const overview = await hooks(page, "pageLines");
+      const inCopy = overview.filter((l) => l.trim() !== "").every((l) => copied.includes(l));
+      assert.ok(inCopy, "the copy holds the overview's lines");
+      const onClipboard = await clipboardText();
+      for (const line of overview.filter((l) => l.trim() !== "")) assert.ok(onClipboard.includes(line.trim()), `on the clipboard: ${line}`);
+      // The second item: the results list.
+      await alt(page, "r");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+      await eventually(page, (n) => JSON.stringify(window.zorvelTest.lastCopy()) !== n, JSON.stringify(copied), "the results list was copied");
+      await menuItem(page, "k", "r");
+      const list = await hooks(page, "pageLines");
+      const listCopy = await hooks(page, "lastCopy");
+      assert.ok(list.filter((l) => l.trim() !== "").every((l) => listCopy.includes(l)), "the copy holds the results list");
+      // The tool button copies what is on show: the chart as a picture.
+      await page.click(button("barChart"));
+      await page.click(button("copy"));
+      await eventually(page, () => window.zorvelTest.lastCopy().length === 0, null, "the chart was copied as a picture");
+      const types = await page.evaluate(async () => (await navigator.clipboard.read()).flatMap((i) => i.types));
+      assert.deepEqual(types, ["image/png"]);
+      noErrors(page);
+    },
+  },
+  {
+    name: "model dialog: more balls drawn than the box holds warns after the delay, unless a ball may be drawn again",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await menuItem(page, "v", "1");
+      await openDialog(page, "modelDialog");
+      await page.keyboard.type("10");
+      await page.keyboard.press("Tab");
+      await page.keyboard.type("3");
+      await page.keyboard.press("Tab");
+      await page.keyboard.type("12");
+      // Ticked at once: the warning that was counting down never comes.
+      await page.click("#canDrawAgain");
+      await new Promise((r) => setTimeout(r, 6000));
+      assert.equal(await page.$eval("#messageDialog", (d) => d.open), false, "no warning with replacement");
+      await page.click("#canDrawAgain");
+      const started = Date.now();
+      await openDialog(page, "messageDialog", 9000);
+      const waited = Date.now() - started;
+      assert.ok(waited > 3000, `the warning waits before it comes (${waited} ms)`);
+      assert.equal(await text(page, "#messageCaption"), "Bemærk");
+      const warning = await page.evaluate(() => document.getElementById("messageText").textContent);
+      assert.ok(warning.length > 10, "the core's warning text");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "messageDialog");
+      // Without replacement 12 of 10 cannot be drawn: OK waits for the tick.
+      assert.equal(await enabled(page, "#modelOk"), false);
+      await page.click("#canDrawAgain");
+      await eventually(page, () => !document.getElementById("modelOk").disabled, null, "OK is on with replacement");
+      await page.click("#modelOk");
+      await openDialog(page, "descriptionDialog");
+      noErrors(page);
+    },
+  },
+  {
+    name: "help: F1 and Hjælp, Vejledning open the guide; Om programmet shows the version",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      for (const open of [() => page.keyboard.press("F1"), () => menuItem(page, "h", "v")]) {
+        const [target] = await Promise.all([context.waitForTarget((t) => t.url().endsWith("/Zorvel123.html"), { timeout: 5000 }), open()]);
+        const guide = await target.page();
+        await guide.waitForSelector("body");
+        assert.match(await guide.content(), /Zorvel/, "the guide opened");
+        await guide.close();
+      }
+      await page.bringToFront();
+      await menuItem(page, "h", "o");
+      await openDialog(page, "aboutDialog");
+      assert.equal(await text(page, "#aboutVersion"), "Version 270708");
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "aboutDialog");
       noErrors(page);
     },
   },

@@ -37,6 +37,11 @@ export default [
         const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
         assert.ok(manifest.icons.some((i) => i.sizes === "256x256"));
         assert.deepEqual(Object.values(manifest.file_handlers[0].accept)[0], [".zorvel"]);
+        const cdp = await page.createCDPSession();
+        const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+        // The test's own context is an incognito one, which installs nothing.
+        const errors = installabilityErrors.map((e) => e.errorId).filter((id) => id !== "in-incognito");
+        assert.deepEqual(errors, [], "the browser can install the page as an app");
         noErrors(page);
       } finally {
         if (!stopped) await own.stop();
