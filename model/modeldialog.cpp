@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int WarningDelayMs = 5000;
-
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 } // namespace
@@ -89,7 +87,7 @@ ModelDialog::ModelDialog(QWidget* parent)
     warningTimer = new QTimer(this);
     warningTimer->setObjectName("warningTimer");
     warningTimer->setSingleShot(true);
-    warningTimer->setInterval(WarningDelayMs);
+    warningTimer->setInterval(TooManyWarningDelayMs);
     warningTimer->setTimerType(Qt::PreciseTimer);
 
     connect(ballCountField, &QLineEdit::textChanged, this, &ModelDialog::BallCountChanged);
@@ -131,7 +129,7 @@ void ModelDialog::CheckInputs(bool compareRedWithBox)
     }
     // A running countdown goes on; more typing does not restart it.
     if (check.TooMany && !canDrawAgainBox->isChecked() && !warningTimer->isActive() && !m_holdWarning)
-        warningTimer->start(WarningDelayMs);
+        warningTimer->start(TooManyWarningDelayMs);
     okButton->setEnabled(check.OkEnabled);
     --m_checking;
 }

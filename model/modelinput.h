@@ -55,4 +55,6 @@ Model ConfirmedModel(ModelKind kind, const ModelFields& fields, const std::strin
 // The box shown a while after model 1 was given more balls to draw than the
 // box holds, without replacement.
 extern const char* const TooManyWarningText;
+// How long after such a check the box is shown, unless the fields change.
+constexpr int TooManyWarningDelayMs = 5000;
 extern const char* const TooManyWarningCaption;

@@ -5,6 +5,13 @@
 
 namespace {
 
+void FinishBatch(Lesson& lesson)
+{
+    Series& series = lesson.EditSeries();
+    series.Finish();
+    lesson.SetHasSeries(!series.Empty());
+}
+
 int BatchLoop(Lesson& lesson, int count, ProgressHost& progress, BatchExperiment experiment)
 {
     const Model model = lesson.CurrentModel();
@@ -19,8 +26,7 @@ int BatchLoop(Lesson& lesson, int count, ProgressHost& progress, BatchExperiment
         progress.SetGauge(GaugePercent(i, count));
         series.Record(experiment(model, generator));
     } while (i < count && progress.ProgressVisible());
-    series.Finish();
-    lesson.SetHasSeries(!series.Empty());
+    FinishBatch(lesson);
     progress.HideProgress();
     return i;
 }
@@ -60,6 +66,20 @@ void DrawExperiments(const Model& model, Generator& generator, int count, std::v
         return;
     for (int i = 0; i < count; ++i)
         outcomes.push_back(experiment(model, generator));
+}
+
+void RecordBatchPiece(Lesson& lesson, const std::vector<int>& outcomes, uint32_t generatorState)
+{
+    Series& series = lesson.EditSeries();
+    for (int outcome : outcomes)
+        series.Record(outcome);
+    lesson.RandomSource().SetState(generatorState);
+}
+
+void EndBatchPieces(Lesson& lesson)
+{
+    FinishBatch(lesson);
+    lesson.Announce(LessonChange::BatchEnded);
 }
 
 int GaugePercent(int done, int count) { return count > 0 ? done * 100 / count : 0; }

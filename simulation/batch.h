@@ -2,6 +2,7 @@
 // time behind a progress window that can cancel between two experiments.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/model.h"
@@ -36,5 +37,10 @@ BatchExperiment ExperimentOfBatch(const Model& model);
 // model draws them, for a front end that runs a batch in pieces; nothing for
 // a model that cannot run.
 void DrawExperiments(const Model& model, Generator& generator, int count, std::vector<int>& outcomes);
+// A batch run in pieces by a front end: each piece's outcomes are recorded
+// with the generator's state after them, and the batch ends as RunBatch ends
+// one, complete or cancelled: finished, on show if anything came, announced.
+void RecordBatchPiece(Lesson& lesson, const std::vector<int>& outcomes, uint32_t generatorState);
+void EndBatchPieces(Lesson& lesson);
 // The progress gauge after `done` of `count` experiments, in whole per cent.
 int GaugePercent(int done, int count);

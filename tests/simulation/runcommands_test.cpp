@@ -218,7 +218,32 @@ TEST(DrawExperiments, InPiecesAsOneBatch)
             DrawExperiments(c.model, generator, piece, outcomes);
         EXPECT_EQ(outcomes, lesson.CurrentSeries().Outcomes()) << c.name;
         EXPECT_EQ(generator.State(), lesson.RandomSource().State()) << c.name;
+
+        // The pieces recorded into a lesson of their own end as the batch did:
+        // the same finished series on show, the generator after it, one notice.
+        Lesson recorded{Generator(99)};
+        recorded.ChooseModel(c.model);
+        std::vector<LessonChange> heard;
+        LessonSubscription listening(recorded, [&heard](LessonChange change) { heard.push_back(change); });
+        Generator worker(99);
+        for (int piece : {100, 1, 149}) {
+            std::vector<int> drawn;
+            DrawExperiments(c.model, worker, piece, drawn);
+            RecordBatchPiece(recorded, drawn, worker.State());
+        }
+        EXPECT_TRUE(heard.empty()) << c.name << ": a piece is not the end of the batch";
+        EndBatchPieces(recorded);
+        EXPECT_EQ(heard, std::vector<LessonChange>{LessonChange::BatchEnded}) << c.name;
+        EXPECT_TRUE(recorded.HasSeries()) << c.name;
+        EXPECT_EQ(recorded.Content(), lesson.Content()) << c.name;
+        EXPECT_EQ(recorded.CurrentSeries().Table(), lesson.CurrentSeries().Table()) << c.name;
+        EXPECT_DOUBLE_EQ(recorded.CurrentSeries().Mean(), lesson.CurrentSeries().Mean()) << c.name;
     }
+    // A batch cancelled before its first piece came leaves no series on show.
+    Lesson cancelled{Generator(5)};
+    cancelled.ChooseModel(Box(2, 10, 3, 0, false));
+    EndBatchPieces(cancelled);
+    EXPECT_FALSE(cancelled.HasSeries());
     std::vector<int> none;
     Generator generator(99);
     DrawExperiments(Box(1, 5, 2, 6, true), generator, 10, none); // six of five balls without replacement

@@ -81,19 +81,12 @@ void WebLesson::EmptySeries() { m_lesson.EmptySeries(); }
 
 void WebLesson::RecordOutcomes(val outcomes, uint32_t generatorState)
 {
-    Series& series = m_lesson.EditSeries();
-    for (int outcome : IntsFromJs(outcomes))
-        series.Record(outcome);
-    m_lesson.RandomSource().SetState(generatorState);
+    RecordBatchPiece(m_lesson, IntsFromJs(outcomes), generatorState);
 }
 
 void WebLesson::EndBatch()
 {
-    // As a desktop batch ends, complete or cancelled.
-    Series& series = m_lesson.EditSeries();
-    series.Finish();
-    m_lesson.SetHasSeries(!series.Empty());
-    m_lesson.Announce(LessonChange::BatchEnded);
+    EndBatchPieces(m_lesson);
 }
 
 int WebLesson::RunWholeBatch(int count)

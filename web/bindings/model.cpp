@@ -51,6 +51,7 @@ val Confirmed(int kind, val fields, std::string boxText, std::string redText, st
 
 std::string TooManyWarning() { return TooManyWarningText; }
 std::string TooManyCaption() { return TooManyWarningCaption; }
+int TooManyDelay() { return TooManyWarningDelayMs; }
 
 bool KindHasDrawCount(int kind) { return HasDrawCount(KindFromJs(kind)); }
 
@@ -66,6 +67,7 @@ EMSCRIPTEN_BINDINGS(zorvel_model)
     emscripten::function("modelFromFields", &Confirmed);
     emscripten::function("tooManyWarning", &TooManyWarning);
     emscripten::function("tooManyWarningCaption", &TooManyCaption);
+    emscripten::function("tooManyWarningDelayMs", &TooManyDelay);
     emscripten::function("digitKeyAllowed", &DigitKeyAllowed);
     emscripten::function("hasDrawCount", &KindHasDrawCount);
 }

@@ -430,6 +430,7 @@ export interface ZorvelModule {
   ): ModelValue;
   tooManyWarning(): string;
   tooManyWarningCaption(): string; // "Bemærk"
+  tooManyWarningDelayMs(): number; // how long after the check the box comes
   // Only model 1 has the n field (and its outcomes count red balls).
   hasDrawCount(kind: ModelKind): boolean;
   // Key filters of the number fields: false drops the typed character.

@@ -3,9 +3,6 @@
 import type { ModelFieldName, ModelFields, ModelKind, ModelValue, ZorvelModule } from "./core";
 import { byId, filterKeys, messageBox } from "./dom";
 
-// The desktop waits this long after n above N before it warns.
-const WarningDelayMs = 5000;
-
 export class ModelDialog {
   private readonly dialog = byId<HTMLDialogElement>("modelDialog");
   private readonly box = byId<HTMLInputElement>("ballCount");
@@ -117,7 +114,7 @@ export class ModelDialog {
       this.fields = result.fields;
       this.ok.disabled = !result.okEnabled;
       if (result.tooMany && !this.canDrawAgain.checked && this.warningTimer === null && !this.holdWarning)
-        this.warningTimer = window.setTimeout(() => void this.showTooManyWarning(), WarningDelayMs);
+        this.warningTimer = window.setTimeout(() => void this.showTooManyWarning(), this.core.tooManyWarningDelayMs());
       if (result.message !== "") {
         const field = this.fieldOf(result.focus);
         await messageBox(result.message, result.caption);
