@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,12 @@ struct LessonCase {
     int Drawn = 0; // experiments drawn by a batch
     std::vector<int> Typed; // or the class's own outcomes
     LessonView View;
+};
+
+// The analysis windows' settings a file carries, if any.
+struct AnalysisSettings {
+    std::optional<TheorySettings> Theory;
+    std::optional<CoverageSettings> Coverage;
 };
 
 std::string Base64(const std::string& bytes)
@@ -161,7 +168,7 @@ Json Views(const Lesson& lesson)
     return j;
 }
 
-bool WriteCase(const std::string& folder, const LessonCase& c, Json& index)
+bool WriteCase(const std::string& folder, const LessonCase& c, const AnalysisSettings& settings, Json& index)
 {
     Lesson lesson{Generator(c.Seed)};
     lesson.ChooseModel(c.CurrentModel);
@@ -173,6 +180,8 @@ bool WriteCase(const std::string& folder, const LessonCase& c, Json& index)
         lesson.TypeSeries(c.Typed);
     LessonContent content = lesson.Content();
     content.View = c.View;
+    content.Theory = settings.Theory;
+    content.Coverage = settings.Coverage;
     const std::string file = c.Name + ".zorvel";
     if (!WriteFile(folder + "/" + file, WriteLessonFile(content)))
         return false;
@@ -337,12 +346,17 @@ int main(int argc, char** argv)
          detailed},
         {"model1-no-series", MakeModel(ModelKind::RedAmongDrawn, "20", "6", "8", false), "", 8, 0, {}, list},
     };
+    // A lesson saved at 10 % with its events: the page keeps them when it
+    // saves the lesson again, though it has no window for them yet.
+    const AnalysisSettings saved{
+        TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 3}, SignificanceLevel::TenPercent},
+        CoverageSettings{CoverageEvent{CoverageEventKind::AtMost, 2}, 150, 40}};
     Json index;
     index["textMetrics"] = {{"charWidth", CharWidth}, {"height", TextHeight}};
     index["chart"] = {{"width", ChartWidth}, {"height", ChartHeight}};
     index["cases"] = Json::array();
     for (const LessonCase& c : cases)
-        if (!WriteCase(folder, c, index))
+        if (!WriteCase(folder, c, &c == &cases.front() ? saved : AnalysisSettings{}, index))
             return 1;
 
     // An outcome model 1 of (20, 6, 8) cannot give, a file that is not

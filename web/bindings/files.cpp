@@ -47,6 +47,8 @@ val WebLesson::Open(std::string text, std::string fileName)
         return out;
     }
     m_lesson.Open(*reading.Content);
+    m_theorySettings = reading.Content->Theory;
+    m_coverageSettings = reading.Content->Coverage;
     out.set("message", std::string());
     out.set("view", ViewToJs(reading.Content->View));
     return out;
@@ -56,6 +58,8 @@ std::string WebLesson::Save(val view) const
 {
     LessonContent content = m_lesson.Content();
     content.View = ViewFromJs(view);
+    content.Theory = m_theorySettings;
+    content.Coverage = m_coverageSettings;
     return WriteLessonFile(content);
 }
 

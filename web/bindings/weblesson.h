@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "convert.h"
@@ -85,6 +86,10 @@ public:
 
 private:
     Lesson m_lesson;
+    // The analysis windows' settings a lesson file brought: the page keeps
+    // them for the file it saves, as the desktop's windows would.
+    std::optional<TheorySettings> m_theorySettings;
+    std::optional<CoverageSettings> m_coverageSettings;
     BarMarker m_marker;
     val m_callback = val::undefined();
     std::unique_ptr<LessonSubscription> m_subscription;
