@@ -21,6 +21,17 @@ public:
     virtual void HideProgress() = 0;
 };
 
+// A batch that nobody watches: no progress window, never cancelled. For a
+// front end that shows its progress elsewhere, and for tools.
+class NoProgressWindow : public ProgressHost {
+public:
+    void ShowProgress() override {}
+    void DispatchPendingEvents() override {}
+    void SetGauge(int) override {}
+    bool ProgressVisible() const override { return true; }
+    void HideProgress() override {}
+};
+
 // Appends up to `count` experiments of the lesson's model to its series,
 // drawn from the lesson's generator, and returns how many were recorded; a
 // cancelled batch keeps exactly what it did. A model under which an

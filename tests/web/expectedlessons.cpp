@@ -44,15 +44,6 @@ constexpr int SheetHeight = 1047;
 // "Fortsæt" after opening: the page must draw these same experiments.
 constexpr int ContinueCount = 100;
 
-class NoProgress : public ProgressHost {
-public:
-    void ShowProgress() override {}
-    void DispatchPendingEvents() override {}
-    void SetGauge(int) override {}
-    bool ProgressVisible() const override { return true; }
-    void HideProgress() override {}
-};
-
 Model MakeModel(ModelKind kind, const std::string& n, const std::string& r, const std::string& drawn,
                 bool noReplacement)
 {
@@ -173,7 +164,7 @@ bool WriteCase(const std::string& folder, const LessonCase& c, const AnalysisSet
     Lesson lesson{Generator(c.Seed)};
     lesson.ChooseModel(c.CurrentModel);
     lesson.SetHeading(c.Heading);
-    NoProgress progress;
+    NoProgressWindow progress;
     if (c.Drawn > 0)
         RunBatch(lesson, c.Drawn, progress);
     if (!c.Typed.empty())
@@ -363,7 +354,7 @@ int main(int argc, char** argv)
     // UTF-8, and one cut short.
     Lesson lesson{Generator(3)};
     lesson.ChooseModel(cases.front().CurrentModel);
-    NoProgress progress;
+    NoProgressWindow progress;
     RunBatch(lesson, 20, progress);
     LessonContent content = lesson.Content();
     content.Outcomes[4] = 9;

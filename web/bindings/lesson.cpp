@@ -27,16 +27,6 @@ const char* ChangeName(LessonChange change)
     return "modelChosen";
 }
 
-// The page runs its batches in a worker and shows no progress window here.
-class SilentProgress : public ProgressHost {
-public:
-    void ShowProgress() override {}
-    void DispatchPendingEvents() override {}
-    void SetGauge(int) override {}
-    bool ProgressVisible() const override { return true; }
-    void HideProgress() override {}
-};
-
 } // namespace
 
 WebLesson::WebLesson(uint32_t generatorState)
@@ -91,7 +81,8 @@ void WebLesson::EndBatch()
 
 int WebLesson::RunWholeBatch(int count)
 {
-    SilentProgress progress;
+    // The page runs its batches in a worker and shows no progress window here.
+    NoProgressWindow progress;
     return RunBatch(m_lesson, count, progress);
 }
 
