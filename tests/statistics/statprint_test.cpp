@@ -226,9 +226,10 @@ TEST_P(StatPrintPageFit, TheChartStaysOnThePaperWithEveryTick)
         if (l.x1 == l.x2 && l.y1 == axis - 5 && l.y2 == axis + 15)
             tickX.push_back(l.x1);
     std::vector<std::string> numbers;
+    const std::vector<CanvasCall> texts = Paper().Of(CanvasCall::Text);
     for (int x : tickX) {
         const CanvasCall* label = nullptr;
-        for (const auto& t : Paper().Of(CanvasCall::Text))
+        for (const auto& t : texts)
             if (t.x1 == x - 10 && t.y1 == axis + 20)
                 label = &t;
         ASSERT_NE(label, nullptr) << "no number under the tick at " << x;
@@ -326,8 +327,9 @@ TEST_P(StatPrintMarkerOnLine, StaysOnItsLineOnTheNarrowerPaper)
     const std::set<int> markers = VisibleMarkers(Paper());
     ASSERT_EQ(markers.size(), 1u);
     const int paperX = *markers.begin();
+    const std::vector<CanvasCall> texts = Paper().Of(CanvasCall::Text);
     const CanvasCall* label = nullptr;
-    for (const auto& t : Paper().Of(CanvasCall::Text))
+    for (const auto& t : texts)
         if (t.x1 == paperX + 5 && t.y1 == axis - 50)
             label = &t;
     ASSERT_NE(label, nullptr) << "no label beside the marker at " << paperX;
