@@ -140,8 +140,12 @@ void TheoryWindow::resizeEvent(QResizeEvent* event)
     // Zoomed in, a chart needs more room to be drawn larger, as long as
     // the text keeps half the lines it wants.
     const int textKept = static_cast<int>(std::ceil(TextLinesWanted / 2 * line));
-    const int leastChartView = std::max(
-        MinChartView, std::min(static_cast<int>(MinChartView * std::max<qreal>(ZoomFactor(), 1)), body - textKept));
+    // A window too low for both (stood side by side with others) shares its
+    // room between them rather than leave the text no line at all.
+    const int leastChartView = body < textKept + MinChartView
+        ? body / 2
+        : std::max(MinChartView,
+                   std::min(static_cast<int>(MinChartView * std::max<qreal>(ZoomFactor(), 1)), body - textKept));
     const int chartView =
         std::min(body, std::clamp(body - textWanted, leastChartView, std::max({ChartView, body / 2, leastChartView})));
     const int textBottom = TopPanelHeight + body - chartView;

@@ -711,6 +711,33 @@ private slots:
         QVERIFY(!Main().Statistics().IsOpen());
     }
 
+    // However low the window (three stood side by side on a low screen), the
+    // report keeps lines of its own beside the charts, and a window of room
+    // enough keeps its chart whole.
+    void textAndChartsShareALowWindow_data()
+    {
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<int>("leastLines");
+        QTest::newRow("beside two others on 768") << 215 << 3;
+        QTest::newRow("beside one other on 768") << 320 << 5;
+        QTest::newRow("alone on 768") << 640 << 9;
+    }
+    void textAndChartsShareALowWindow()
+    {
+        QFETCH(int, windowHeight);
+        QFETCH(int, leastLines);
+        program.ChooseModel(1, "20", "6", "8");
+        program.RunSeries(200);
+        Open();
+        W().resize(W().width(), windowHeight);
+        QApplication::processEvents();
+        const QFontMetrics metrics(W().textPane->font());
+        QVERIFY2(W().textPane->viewport()->height() >= leastLines * metrics.lineSpacing(),
+                 qPrintable(QStringLiteral("text %1 px high").arg(W().textPane->viewport()->height())));
+        QVERIFY(W().pictureScroller->height() >= windowHeight / 4);
+        QVERIFY(W().pictureScroller->geometry().bottom() <= W().height());
+    }
+
     void helpAndClose()
     {
         program.ChooseModel(2, "20", "4", "");
