@@ -193,6 +193,8 @@ export default [
         await newRun(page, 120);
         await menuItem(page, "f", "e");
         await openDialog(page, "exportDialog");
+        // Its cancel reads as every other dialog's does.
+        assert.equal(await text(page, "#exportCancel"), "Fortryd");
         await page.keyboard.press("Enter");
         const file = await downloaded(dir);
         assert.deepEqual([...file.bytes], await hooks(page, "exportCsv", "series"));
