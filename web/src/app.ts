@@ -1,5 +1,6 @@
 // The main window of the web edition: its menus and tool buttons forward to
 // the core through the page's windows, as the desktop's main window does.
+import { lessonChangedForPanels } from "./analysispanel";
 import { AtMostDialog } from "./atmost";
 import { CommandSwitches } from "./commands";
 import { canvasMeasure, loadCore, SwitchableMeasure } from "./core";
@@ -100,6 +101,7 @@ class MainWindow {
     });
     this.lesson.onChange((change: LessonChange) => {
       if (change !== "opened" && change !== "trialRun") this.unsaved = true;
+      lessonChangedForPanels(change);
     });
 
     // Before a model: the buttons the results window starts with.
