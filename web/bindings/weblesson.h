@@ -19,6 +19,8 @@ public:
     explicit WebLesson(uint32_t generatorState);
 
     void OnChange(val callback);
+    // The analysis windows' bindings read the lesson through this.
+    const Lesson& Core() const { return m_lesson; }
 
     // lesson.cpp
     val CurrentModel() const;

@@ -489,3 +489,60 @@ export interface ZorvelModule {
 // build-wasm/zorvel.js is a classic script: loaded by a <script> element or
 // importScripts(), it defines the global factory `createZorvel` of this type.
 export type CreateZorvel = (options?: { wasmBinary?: ArrayBuffer | Uint8Array }) => Promise<ZorvelModule>;
+
+// ---- "Statistik" (statistics.cpp) ----
+
+// A message box a query asks for; text is empty when there is none.
+export interface StatisticsMessage {
+  text: string;
+  caption: string;
+}
+
+// A character typed into a query field through the window's key rule: run
+// the query now (Enter on a filled field), or let `key` in ("": dropped; a
+// comma comes back as a point).
+export interface StatisticsKey {
+  run: boolean;
+  key: string;
+}
+
+// The statistics window's table and box chart. The chart is drawn on a
+// DisplayListCanvas in the chart's own pixels; the marker with the inverting
+// pen: record it on an empty canvas and replay it over the chart.
+export interface Statistics {
+  // The chart's room was (re)sized: a new layout, no marker.
+  sizeChart(width: number, height: number): void;
+  // A new table of the lesson's series (no queries), the chart drawn.
+  build(lesson: Lesson, canvas: DisplayListCanvas): void;
+  redraw(canvas: DisplayListCanvas): void;
+  hasChart(): boolean;
+  // What the text pane shows: a blank line, then the table and the answers.
+  paneLines(): string[];
+  lines(): string[];
+  queryCount(): number;
+  // "Kopier statistikken til Klippebordet": the heading (when filled) above the lines.
+  copyLines(lesson: Lesson): string[];
+  // The answer is appended to the lines, or a message comes back and nothing changes.
+  rangeQuery(lesson: Lesson, text: string): StatisticsMessage;
+  percentQuery(lesson: Lesson, text: string): StatisticsMessage;
+  // virtualKey: KeyboardEvent.keyCode (33/34 page up/down, 37-40 arrows).
+  toggleMarker(canvas: DisplayListCanvas): void;
+  moveMarker(canvas: DisplayListCanvas, virtualKey: number): void;
+  // A key released in a query field.
+  markerKeyUp(canvas: DisplayListCanvas, virtualKey: number): void;
+  markerMouseUp(canvas: DisplayListCanvas, leftButton: boolean, x: number): void;
+  markerX(): number; // -1: none
+  // "Kopier statistik og tegning til Klippebordet": `width` x
+  // statisticsPictureHeight() units; false, nothing drawn, without a chart.
+  picture(canvas: DisplayListCanvas, lesson: Lesson, width: number): boolean;
+  // The picture printout on a page of pageWidth x pageHeight device pixels,
+  // drawn in the mapping's units (as Lesson.printBarChartPicture).
+  print(canvas: DisplayListCanvas, lesson: Lesson, pageWidth: number, pageHeight: number): PictureMapping;
+  delete(): void;
+}
+
+export interface ZorvelModule {
+  Statistics: new () => Statistics;
+  statisticsQueryKey(key: string, fieldText: string): StatisticsKey;
+  statisticsPictureHeight(): number;
+}

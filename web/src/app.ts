@@ -1,6 +1,8 @@
 // The main window of the web edition: its menus and tool buttons forward to
 // the core through the page's windows, as the desktop's main window does.
 import { lessonChangedForPanels } from "./analysispanel";
+import { lastCopied } from "./clipboard";
+import type { Copied } from "./clipboard";
 import { AtMostDialog } from "./atmost";
 import { CommandSwitches } from "./commands";
 import { canvasMeasure, loadCore, SwitchableMeasure } from "./core";
@@ -26,6 +28,7 @@ import { ModelDialog } from "./modeldialog";
 import { replay } from "./barchart";
 import { BatchRunner } from "./progress";
 import { ResultsView } from "./resultsview";
+import { StatisticsWindow } from "./statisticswindow";
 
 interface TestHooks {
   ready: Promise<void>;
@@ -38,6 +41,9 @@ interface TestHooks {
   lastCopy(): string[];
   fixPrintSheet(width: number, height: number): void;
   lastPrintout(): string;
+  statisticsPrintout(): string;
+  fixStatisticsPrintSheet(width: number, height: number): void;
+  lastCopied(): Copied;
   openText(text: string, name: string): Promise<boolean>;
   saveText(): string;
   exportCsv(kind: "series" | "frequencyTable"): number[];
@@ -77,6 +83,9 @@ class MainWindow {
   private batchesDone = 0;
   private lastCopy: string[] = [];
   private readonly ownResults: OwnResultsDialog;
+  private readonly statistics: StatisticsWindow;
+  // "Statistik" opened by its tool button switched other commands off until it closes.
+  private statisticsCommandsOff = false;
 
   constructor(private readonly core: ZorvelModule) {
     this.lesson = new core.Lesson(core.seedFromClock());
@@ -98,6 +107,15 @@ class MainWindow {
         this.showTitle();
       },
       mayOpen: () => !this.busy && this.commands.isOn("menu:file", false),
+    });
+    this.statistics = new StatisticsWindow(core, {
+      lesson: () => this.lesson,
+      measure: this.measure,
+      heading: () => this.heading.open(),
+      closed: () => {
+        if (this.statisticsCommandsOff) this.commands.apply("statisticsClosed");
+        this.statisticsCommandsOff = false;
+      },
     });
     this.lesson.onChange((change: LessonChange) => {
       if (change !== "opened" && change !== "trialRun") this.unsaved = true;
@@ -248,6 +266,15 @@ class MainWindow {
         break;
       case "atMost":
         await this.atMost.open();
+        break;
+      case "statistics":
+        // Unlike the menu item, the tool button switches other commands off.
+        if (fromToolbar && !this.statistics.isOpen()) {
+          this.results.view = { ...this.results.view, trialShown: false };
+          this.commands.apply("statisticsOpened");
+          this.statisticsCommandsOff = true;
+        }
+        this.statistics.open();
         break;
       case "guide":
         this.openGuide();
@@ -419,6 +446,7 @@ class MainWindow {
   // description and the view, or the chart below the heading and description.
   private preparePrint(): void {
     closeMenus();
+    if (this.statistics.preparePrint()) return;
     const page = byId("printPage");
     const picture = byId<HTMLImageElement>("printPicture");
     const results = this.results;
@@ -498,6 +526,9 @@ class MainWindow {
         this.printSheet = { width: w, height: h };
       },
       lastPrintout: () => this.lastPrintout,
+      statisticsPrintout: () => this.statistics.lastPrintout(),
+      fixStatisticsPrintSheet: (w, h) => this.statistics.setPrintSheet(w, h),
+      lastCopied: () => lastCopied(),
       openText: (text, name) => this.files.openFile(new File([text], name)),
       saveText: () => this.lesson.save({ ...this.results.view }),
       exportCsv: (kind) => [...this.lesson.exportCsv(kind)],

@@ -15,7 +15,7 @@ const targets: Record<CommandName, Targets> = {
   print: { buttons: ["print"], menuItems: ["print"] },
   views: { buttons: ["overviews", "results", "barChart"], menuItems: ["results", "overview", "detailedOverview", "barChart"] },
   theoryAndCoverage: { buttons: [], menuItems: [] },
-  statistics: { buttons: [], menuItems: [] },
+  statistics: { buttons: ["statistics"], menuItems: ["statistics"] },
   atMostAtLeast: { buttons: ["atMost"], menuItems: ["atMost"] },
   copy: { buttons: ["copy"], menuItems: [] },
   editMenu: { buttons: [], menuItems: ["menu:edit"] },
