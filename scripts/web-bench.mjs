@@ -3,7 +3,7 @@
 // the size of what a browser downloads. Run by scripts/web-bench.sh, which
 // builds everything first and hands over the native time.
 //
-//   node scripts/web-bench.mjs <native milliseconds of the series>
+//   node scripts/web-bench.mjs <native milliseconds of the series> [<native milliseconds of "Teori">]
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -15,6 +15,7 @@ import { gzipSync } from "node:zlib";
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const dist = join(root, "web/dist");
 const nativeMs = Number(process.argv[2]);
+const nativeTheoryMs = Number(process.argv[3]);
 const require = createRequire(join(root, "web/package.json"));
 const puppeteer = require("puppeteer-core");
 
@@ -89,6 +90,26 @@ try {
     ratio <= 2.5);
   report("page's thread during the series, longest pause", `${longestGap.toFixed(0)} ms`, "100 ms",
     longestGap <= 100);
+
+  // "Teori" for the heaviest model and a full series, each rebuild as a
+  // change of the lesson makes it: the report, its text and every chart
+  // painted on the page's canvas.
+  if (Number.isFinite(nativeTheoryMs)) {
+    const theory = await browser.newPage();
+    await theory.setViewport({ width: 1024, height: 768 });
+    await usableAfter(theory, base);
+    const theoryMs = await theory.evaluate(async () => {
+      await window.zorvelBench.ready;
+      const model = { kind: 3, ballCount: 10000, redCount: 10000, drawCount: 0, noReplacement: false,
+        code: "Zorvel3(10000,10000,ja)" };
+      return window.zorvelBench.theoryWindowMs(model, 2000, 20);
+    });
+    await theory.close();
+    const theoryRatio = theoryMs / nativeTheoryMs;
+    report("Teori over 2000 of Zorvel3(10000,10000,ja) in the page", `${theoryMs.toFixed(1)} ms`, "-", true);
+    report("Teori against the native window", `${theoryRatio.toFixed(2)} x (native ${nativeTheoryMs.toFixed(1)} ms)`,
+      "3 x", theoryRatio <= 3);
+  }
 } finally {
   await browser.close();
   server.close();

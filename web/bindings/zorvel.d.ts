@@ -546,3 +546,58 @@ export interface ZorvelModule {
   statisticsQueryKey(key: string, fieldText: string): StatisticsKey;
   statisticsPictureHeight(): number;
 }
+
+// ---- "Teori" (theory.cpp) ----
+
+// The "Teori" window's report of the lesson's series beside its model's exact
+// distribution: its text, its charts on a DisplayListCanvas in the charts' own
+// pixels, the event and level the class chooses, and a simulated series of
+// the same size beside it, drawn with the window's own random source.
+export interface Theory {
+  // A new report of the lesson's model and series; a comparison is gone.
+  build(lesson: Lesson): void;
+  hasTheory(): boolean; // the model's distribution is defined: the event fields apply
+  valid(): boolean; // with a series too: "Sammenlign med en simuleret serie" applies
+  // The event the report follows (the fields show it) and the test's level.
+  eventKind(): "atMost" | "atLeast";
+  eventX(): number;
+  levelPercent(): number;
+  hasComparison(): boolean;
+  chooseEvent(lesson: Lesson, atMost: boolean, x: number): void;
+  chooseLevel(percent: number): void;
+  // Returns the pane's line where the comparison's text starts (-1: none made).
+  compare(): number;
+  // What the text pane shows: a blank line, then the lines.
+  paneLines(): string[];
+  lines(): string[];
+  // "Kopier teksten til Klippebordet": the heading (when filled) above the lines.
+  copyLines(lesson: Lesson): string[];
+  // The charts one under the other for `width` and charts `chartHeight` high
+  // (held within the window's least and full height).
+  chartsHeight(canvas: DisplayListCanvas, chartHeight: number): number;
+  comparisonTop(canvas: DisplayListCanvas, chartHeight: number): number;
+  drawCharts(canvas: DisplayListCanvas, width: number, chartHeight: number): void;
+  // "Kopier tekst og tegninger til Klippebordet": `width` x pictureHeight() units.
+  pictureHeight(canvas: DisplayListCanvas): number;
+  picture(canvas: DisplayListCanvas, lesson: Lesson, width: number): void;
+  // "Udskriv teori og tegninger på printer" on a sheet of pageWidth x
+  // pageHeight device pixels: every page drawn in the mapping's units (as
+  // Lesson.printBarChartPicture), page i from operation starts[i] on.
+  print(
+    canvas: DisplayListCanvas,
+    lesson: Lesson,
+    pageWidth: number,
+    pageHeight: number,
+  ): PictureMapping & { starts: number[] };
+  delete(): void;
+}
+
+export interface ZorvelModule {
+  Theory: new (generatorState: number) => Theory;
+  // The levels in the order the window offers them: 1, 5, 10 with "1 %" ...
+  theoryLevels(): { percent: number; text: string }[];
+  // A remembered level as the window takes it: any other number is 5.
+  theoryLevelOfPercent(percent: number): number;
+  // The event field's x as the desktop reads it; null: no whole number.
+  theoryEventLimit(text: string): number | null;
+}

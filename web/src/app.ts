@@ -28,6 +28,7 @@ import { ModelDialog } from "./modeldialog";
 import { replay } from "./barchart";
 import { BatchRunner } from "./progress";
 import { ResultsView } from "./resultsview";
+import { TheoryWindow } from "./theorywindow";
 import { StatisticsWindow } from "./statisticswindow";
 
 interface TestHooks {
@@ -39,6 +40,8 @@ interface TestHooks {
   textPageLines(lines: string[]): string[];
   view(): ResultsViewState;
   lastCopy(): string[];
+  theoryCharts(): string;
+  theoryPrintout(): string;
   fixPrintSheet(width: number, height: number): void;
   lastPrintout(): string;
   statisticsPrintout(): string;
@@ -55,6 +58,10 @@ interface TestHooks {
 interface BenchHooks {
   ready: Promise<void>;
   runSeries(model: ModelValue, count: number): Promise<number>;
+  // "Teori" open over a series of `count` of the model: the mean time of
+  // `rounds` rebuilds of the window (report, text and every chart painted),
+  // after the opening's own build.
+  theoryWindowMs(model: ModelValue, count: number, rounds: number): number;
 }
 declare global {
   interface Window {
@@ -83,6 +90,7 @@ class MainWindow {
   private batchesDone = 0;
   private lastCopy: string[] = [];
   private readonly ownResults: OwnResultsDialog;
+  private readonly theory: TheoryWindow;
   private readonly statistics: StatisticsWindow;
   // "Statistik" opened by its tool button switched other commands off until it closes.
   private statisticsCommandsOff = false;
@@ -117,6 +125,7 @@ class MainWindow {
         this.statisticsCommandsOff = false;
       },
     });
+    this.theory = new TheoryWindow(core, { lesson: () => this.lesson, heading: () => this.heading.open() }, this.measure);
     this.lesson.onChange((change: LessonChange) => {
       if (change !== "opened" && change !== "trialRun") this.unsaved = true;
       lessonChangedForPanels(change);
@@ -275,6 +284,9 @@ class MainWindow {
           this.statisticsCommandsOff = true;
         }
         this.statistics.open();
+        break;
+      case "theory":
+        this.theory.open();
         break;
       case "guide":
         this.openGuide();
@@ -447,6 +459,7 @@ class MainWindow {
   private preparePrint(): void {
     closeMenus();
     if (this.statistics.preparePrint()) return;
+    if (this.theory.preparePrint()) return;
     const page = byId("printPage");
     const picture = byId<HTMLImageElement>("printPicture");
     const results = this.results;
@@ -522,6 +535,8 @@ class MainWindow {
       textPageLines: (lines) => this.core.textPageLines(lines),
       view: () => ({ ...this.results.view }),
       lastCopy: () => [...this.lastCopy],
+      theoryCharts: () => this.theory.chartsJson(),
+      theoryPrintout: () => this.theory.lastPrintout(),
       fixPrintSheet: (w, h) => {
         this.printSheet = { width: w, height: h };
       },
@@ -552,6 +567,14 @@ class MainWindow {
         } finally {
           lesson.delete();
         }
+      },
+      theoryWindowMs: (model, count, rounds) => {
+        this.lesson.chooseModel(model);
+        this.lesson.runBatch(count);
+        this.theory.open();
+        const started = performance.now();
+        for (let i = 0; i < rounds; ++i) this.theory.build();
+        return (performance.now() - started) / rounds;
       },
     };
   }
