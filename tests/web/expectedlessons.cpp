@@ -15,18 +15,23 @@
 #include <vector>
 
 #include "chartpages.h"
+#include "coverage/coverage.h"
+#include "coverage/coveragechart.h"
+#include "coverage/coveragetext.h"
 #include "displaylistcanvas.h"
 #include "lesson/export.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonfile.h"
 #include "model/modeltext.h"
 #include "names.h"
+#include "presentation/clipboard.h"
 #include "presentation/resultsview.h"
 #include "presentation/textviews.h"
 #include "shell/numtext.h"
 #include "simulation/batch.h"
 #include "simulation/trial.h"
 #include "statistics/statquery.h"
+#include "theory/distribution.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -43,6 +48,10 @@ constexpr int SheetWidth = 718;
 constexpr int SheetHeight = 1047;
 // "Fortsæt" after opening: the page must draw these same experiments.
 constexpr int ContinueCount = 100;
+// The coverage window's random source as the page's test seeds it, and the
+// width of its picture in a panel narrower than the least width.
+constexpr uint32_t CoverageSeed = 20270103;
+constexpr int CoveragePictureWidth = 760;
 
 Model MakeModel(ModelKind kind, const std::string& n, const std::string& r, const std::string& drawn,
                 bool noReplacement)
@@ -125,6 +134,42 @@ Json ChartJson(const Lesson& lesson)
     return {{"width", ChartWidth},
             {"height", ChartHeight},
             {"operations", Json::parse(DisplayListJson(canvas.Operations()))}};
+}
+
+// The coverage window opened after the file: the fields the file brought (or
+// the defaults) settled for the model, and a set drawn from CoverageSeed.
+Json CoverageJson(const Lesson& lesson, const std::optional<CoverageSettings>& kept)
+{
+    const Model& model = lesson.CurrentModel();
+    const CoverageSettings settings = kept.value_or(CoverageSettings());
+    std::optional<ExactDistribution> distribution;
+    if (model.Runnable())
+        distribution = ExactDistributionOf(model);
+    const CoverageFieldTexts fields = CoverageFieldsForModel(
+        {kept ? std::to_string(settings.Event.X) : std::string(), std::to_string(settings.Experiments),
+         std::to_string(settings.Series)},
+        distribution ? &*distribution : nullptr, kept.has_value());
+    int32_t x = 0, experiments = 0, series = 0;
+    ReadWholeNumber(fields.Limit, x);
+    ReadWholeNumber(fields.Experiments, experiments);
+    ReadWholeNumber(fields.Series, series);
+    Generator generator(CoverageSeed);
+    const CoverageRun run = RunCoverage(model, {settings.Event.Kind, x}, experiments, series, generator);
+    DisplayListCanvas canvas = FixedMetricsCanvas();
+    canvas.Font.Style = fsBold;
+    const int height = run.Series.empty() ? 1 : CoverageChartHeight(canvas, static_cast<int>(run.Series.size()));
+    DrawCoverageChart(canvas, run, {0, 0, CoveragePictureWidth, height});
+    return {{"seed", CoverageSeed},
+            {"fields",
+             {{"atLeast", settings.Event.Kind == CoverageEventKind::AtLeast},
+              {"limit", fields.Limit},
+              {"experiments", fields.Experiments},
+              {"series", fields.Series}}},
+            {"copy", CopyLinesUnderHeading(lesson.Heading(), CoverageLines(run))},
+            {"chart",
+             {{"width", CoveragePictureWidth},
+              {"height", height},
+              {"operations", Json::parse(DisplayListJson(canvas.Operations()))}}}};
 }
 
 // What the core shows of the lesson, as the page must show it after opening.
@@ -211,6 +256,8 @@ bool WriteCase(const std::string& folder, const LessonCase& c, const AnalysisSet
             j["trial"]["picture"] = Json::parse(DisplayListJson(canvas.Operations()));
         }
     }
+    if (opened.CurrentModel().Chosen())
+        j["coverage"] = CoverageJson(opened, content.Coverage);
     if (opened.HasSeries() && !opened.CurrentSeries().Typed()
         && opened.CurrentSeries().Size() + ContinueCount <= MaxRuns) {
         RunBatch(opened, ContinueCount, progress);

@@ -86,6 +86,11 @@ public:
     std::string TypedText() const;
     void TypeSeries(val outcomes);
 
+    // coverage.cpp: the coverage window's fields that a lesson file brought,
+    // and those it keeps for the file the page saves.
+    const std::optional<CoverageSettings>& KeptCoverageSettings() const { return m_coverageSettings; }
+    void KeepCoverageSettings(const CoverageSettings& settings) { m_coverageSettings = settings; }
+
 private:
     Lesson m_lesson;
     // The analysis windows' settings a lesson file brought: the page keeps

@@ -601,3 +601,65 @@ export interface ZorvelModule {
   // The event field's x as the desktop reads it; null: no whole number.
   theoryEventLimit(text: string): number | null;
 }
+
+// "Dækning af 95 %-intervaller". The fields pass as typed; atLeast: the
+// event is "mindst x" (else "højst x").
+export interface CoverageFields {
+  atLeast: boolean;
+  limit: string;
+  experiments: string;
+  series: string;
+}
+
+// The fields read for "Igen": refused names the first field out of its
+// range ("" when all read), with the box's text and caption.
+export interface CoverageFieldsCheck {
+  refused: "" | "limit" | "experiments" | "series";
+  text: string;
+  caption: string;
+}
+
+export interface CoveragePrintout {
+  mapping: PictureMapping;
+  // Each page's drawing as JSON text of DisplayOp[], in the mapping's units.
+  pages: string[];
+  // What to say before printing a printout of more than one page ("" for one).
+  notice: string;
+}
+
+// The window's state: its own random source, the exact distribution of the
+// model its fields were settled for, and the last set drawn.
+export interface Coverage {
+  // The lesson's model is another than the fields were settled for.
+  modelChanged(lesson: Lesson): boolean;
+  // The fields for the lesson's model, from those on show.
+  fieldsForModel(lesson: Lesson, shown: CoverageFields): CoverageFields;
+  // The fields of a lesson just opened (or the defaults), settled for its
+  // model by the next fieldsForModel.
+  takeSettings(lesson: Lesson): CoverageFields;
+  // The fields as the lesson's file will keep them.
+  keepSettings(lesson: Lesson, shown: CoverageFields): void;
+  // A new set from the fields (checked, or just settled for the model).
+  draw(lesson: Lesson, shown: CoverageFields): void;
+  drawn(): boolean;
+  generatorState(): number;
+  setGeneratorState(state: number): void;
+  // A blank line, then the summary broken to `columns` characters.
+  summaryLines(columns: number): string[];
+  // "Kopier teksten til Klippebordet".
+  copyLines(lesson: Lesson): string[];
+  // The intervals' picture: its height (1 when nothing was drawn) and its drawing.
+  chartHeight(canvas: DisplayListCanvas): number;
+  drawChart(canvas: DisplayListCanvas, width: number, height: number): void;
+  // "Kopier tekst og tegning til Klippebordet": heading, summary and intervals.
+  pictureHeight(canvas: DisplayListCanvas, width: number): number;
+  drawPicture(canvas: DisplayListCanvas, lesson: Lesson, width: number): void;
+  // The printout on pages of pageWidth x pageHeight device pixels.
+  print(canvas: DisplayListCanvas, lesson: Lesson, pageWidth: number, pageHeight: number): CoveragePrintout;
+  delete(): void;
+}
+
+export interface ZorvelModule {
+  Coverage: new (generatorState: number) => Coverage;
+  checkCoverageFields(fields: CoverageFields): CoverageFieldsCheck;
+}

@@ -29,6 +29,7 @@ import { replay } from "./barchart";
 import { BatchRunner } from "./progress";
 import { ResultsView } from "./resultsview";
 import { TheoryWindow } from "./theorywindow";
+import { CoverageWindow } from "./coveragewindow";
 import { StatisticsWindow } from "./statisticswindow";
 
 interface TestHooks {
@@ -41,6 +42,10 @@ interface TestHooks {
   view(): ResultsViewState;
   lastCopy(): string[];
   theoryCharts(): string;
+  coverageChart(): string;
+  coveragePrintout(): string;
+  fixCoveragePrintSheet(width: number, height: number): void;
+  seedCoverage(state: number): void;
   theoryPrintout(): string;
   fixPrintSheet(width: number, height: number): void;
   lastPrintout(): string;
@@ -91,6 +96,7 @@ class MainWindow {
   private lastCopy: string[] = [];
   private readonly ownResults: OwnResultsDialog;
   private readonly theory: TheoryWindow;
+  private readonly coverage: CoverageWindow;
   private readonly statistics: StatisticsWindow;
   // "Statistik" opened by its tool button switched other commands off until it closes.
   private statisticsCommandsOff = false;
@@ -125,9 +131,12 @@ class MainWindow {
         this.statisticsCommandsOff = false;
       },
     });
+    this.coverage = new CoverageWindow(core, { lesson: () => this.lesson, measure: this.measure, heading: () => this.heading.open() });
     this.theory = new TheoryWindow(core, { lesson: () => this.lesson, heading: () => this.heading.open() }, this.measure);
     this.lesson.onChange((change: LessonChange) => {
       if (change !== "opened" && change !== "trialRun") this.unsaved = true;
+      // The coverage window takes an opened lesson's fields even while closed.
+      if (change === "opened") this.coverage.lessonOpened();
       lessonChangedForPanels(change);
     });
 
@@ -287,6 +296,9 @@ class MainWindow {
         break;
       case "theory":
         this.theory.open();
+        break;
+      case "coverage":
+        this.coverage.open();
         break;
       case "guide":
         this.openGuide();
@@ -459,6 +471,7 @@ class MainWindow {
   private preparePrint(): void {
     closeMenus();
     if (this.statistics.preparePrint()) return;
+    if (this.coverage.preparePrint()) return;
     if (this.theory.preparePrint()) return;
     const page = byId("printPage");
     const picture = byId<HTMLImageElement>("printPicture");
@@ -536,6 +549,10 @@ class MainWindow {
       view: () => ({ ...this.results.view }),
       lastCopy: () => [...this.lastCopy],
       theoryCharts: () => this.theory.chartsJson(),
+      coverageChart: () => this.coverage.chartJson(),
+      coveragePrintout: () => this.coverage.lastPrintout(),
+      fixCoveragePrintSheet: (w, h) => this.coverage.setPrintSheet(w, h),
+      seedCoverage: (state) => this.coverage.seed(state),
       theoryPrintout: () => this.theory.lastPrintout(),
       fixPrintSheet: (w, h) => {
         this.printSheet = { width: w, height: h };

@@ -14,7 +14,7 @@ const targets: Record<CommandName, Targets> = {
   repeat: { buttons: ["repeat"], menuItems: ["repeat"] },
   print: { buttons: ["print"], menuItems: ["print"] },
   views: { buttons: ["overviews", "results", "barChart"], menuItems: ["results", "overview", "detailedOverview", "barChart"] },
-  theoryAndCoverage: { buttons: ["theory"], menuItems: ["theory"] },
+  theoryAndCoverage: { buttons: ["theory"], menuItems: ["theory", "coverage"] },
   statistics: { buttons: ["statistics"], menuItems: ["statistics"] },
   atMostAtLeast: { buttons: ["atMost"], menuItems: ["atMost"] },
   copy: { buttons: ["copy"], menuItems: [] },

@@ -27,6 +27,30 @@ async function assertPage(page, expected, name) {
   assert.deepEqual(await textPage(page), await hooks(page, "textPageLines", expected), `${name}: the text page`);
 }
 
+// "Dækning af 95 %-intervaller" opened from the Kørsel menu after the file,
+// its random source seeded as the core's was: the fields the file brought
+// settled for the model, the copied text and the picture's display list.
+async function assertCoverage(page, server, expected) {
+  const c = expected.coverage;
+  await page.browserContext().overridePermissions(server.url.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await hooks(page, "seedCoverage", c.seed);
+  await menuItem(page, "k", "d");
+  await page.waitForFunction(() => !document.getElementById("coveragePanel").hidden && window.zorvelTest.coverageChart() !== "");
+  const fields = await page.evaluate(() => ({
+    atLeast: document.getElementById("coverage-kind").selectedIndex === 1,
+    limit: document.getElementById("coverage-limit").value,
+    experiments: document.getElementById("coverage-experiments").value,
+    series: document.getElementById("coverage-series").value,
+  }));
+  assert.deepEqual(fields, c.fields, "the coverage window's fields");
+  assert.deepEqual(JSON.parse(await hooks(page, "coverageChart")), c.chart.operations, "the intervals' display list");
+  await page.click("#coveragePanel-copyText");
+  await page.waitForFunction(() => window.zorvelTest.lastCopied()?.kind === "text");
+  assert.deepEqual((await hooks(page, "lastCopied")).lines, c.copy, "the coverage window's copied text");
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.getElementById("coveragePanel").hidden);
+}
+
 function differentialCase(index, name) {
   return {
     name: `same lines as the core: ${name}`,
@@ -67,6 +91,8 @@ function differentialCase(index, name) {
       assert.deepEqual((await text(page, "#descriptionText")).split("\n"), expected.description, "model description");
       await page.keyboard.press("Enter");
       await closedDialog(page, "descriptionDialog");
+
+      if (expected.coverage !== undefined) await assertCoverage(page, server, expected);
 
       if (!expected.hasSeries) {
         assert.equal(await page.$eval(button("results"), (e) => e.disabled), true, "no views without a series");

@@ -16,6 +16,7 @@ import differentialTests from "./differential.test.mjs";
 import looksTests from "./looks.test.mjs";
 import statisticsTests from "./statistics.test.mjs";
 import theoryTests from "./theory.test.mjs";
+import coverageTests from "./coverage.test.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dist = join(here, "..", "dist");
@@ -26,7 +27,7 @@ if (!existsSync(join(dist, "index.html")) || !existsSync(join(dist, "zorvel.wasm
 }
 
 const filter = process.argv[2] ?? "";
-const all = [...mainTests, ...fileTests, ...offlineTests, ...differentialTests, ...looksTests, ...theoryTests, ...statisticsTests].filter((t) =>
+const all = [...mainTests, ...fileTests, ...offlineTests, ...differentialTests, ...looksTests, ...theoryTests, ...statisticsTests, ...coverageTests].filter((t) =>
   t.name.includes(filter),
 );
 
