@@ -5,6 +5,7 @@
 // same, to the character and the pixel.
 //
 //   zorvel_web_expected <folder>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "simulation/batch.h"
 #include "simulation/trial.h"
 #include "statistics/statquery.h"
+#include "statistics/stattable.h"
 #include "theory/distribution.h"
 
 using Json = nlohmann::ordered_json;
@@ -172,6 +174,48 @@ Json CoverageJson(const Lesson& lesson, const std::optional<CoverageSettings>& k
               {"operations", Json::parse(DisplayListJson(canvas.Operations()))}}}};
 }
 
+// "Statistik" over the opened lesson's series: its pane, then the pane or the
+// box after each query as the user types it (a comma is read as a point).
+Json StatisticsJson(const Lesson& lesson)
+{
+    const Model& model = lesson.CurrentModel();
+    const Series& series = lesson.CurrentSeries();
+    StatisticsTable table = BuildStatisticsTable(model, series);
+    Json j;
+    j["paneLines"] = StatMemoLines(table.Lines);
+    const std::vector<int> outcomes = series.Outcomes();
+    const auto [least, most] = std::minmax_element(outcomes.begin(), outcomes.end());
+    const struct {
+        const char* field;
+        std::string typed;
+    } queries[] = {
+        {"range", std::to_string(*least + 1)},
+        {"range", std::to_string(*least) + ".." + std::to_string((*least + *most) / 2)},
+        {"range", std::to_string(*most) + ".."},
+        {"range", std::to_string(*most + 1) + ".." + std::to_string(*least)},
+        {"percent", "45"},
+        {"percent", "0,5"},
+        {"percent", "1"},
+        {"percent", "101"},
+    };
+    j["queries"] = Json::array();
+    for (const auto& q : queries) {
+        std::string text = q.typed;
+        for (char& c : text)
+            if (c == ',')
+                c = '.';
+        const StatMessage message = std::string(q.field) == "range" ? RangeQuery(model, series, table, text)
+                                                                    : PercentQuery(model, series, table, text);
+        Json row = {{"field", q.field}, {"typed", q.typed}};
+        if (message.Text.empty())
+            row["paneLines"] = StatMemoLines(table.Lines);
+        else
+            row["message"] = {{"text", message.Text}, {"caption", message.Caption}};
+        j["queries"].push_back(row);
+    }
+    return j;
+}
+
 // What the core shows of the lesson, as the page must show it after opening.
 Json Views(const Lesson& lesson)
 {
@@ -258,6 +302,8 @@ bool WriteCase(const std::string& folder, const LessonCase& c, const AnalysisSet
     }
     if (opened.CurrentModel().Chosen())
         j["coverage"] = CoverageJson(opened, content.Coverage);
+    if (opened.HasSeries() && !opened.CurrentSeries().Empty())
+        j["statistics"] = StatisticsJson(opened);
     if (opened.HasSeries() && !opened.CurrentSeries().Typed()
         && opened.CurrentSeries().Size() + ContinueCount <= MaxRuns) {
         RunBatch(opened, ContinueCount, progress);

@@ -51,6 +51,36 @@ async function assertCoverage(page, server, expected) {
   await page.waitForFunction(() => document.getElementById("coveragePanel").hidden);
 }
 
+// "Statistik" opened by its tool button: the pane, then every query typed
+// into its field with Enter, answered as the core answers it.
+async function assertStatistics(page, expected) {
+  const st = expected.statistics;
+  const pane = () => page.$eval("#statisticsText", (e) => e.textContent.split("\n"));
+  await page.click(button("statistics"));
+  await page.waitForFunction(() => !document.getElementById("statisticsPanel").hidden);
+  assert.deepEqual(await pane(), st.paneLines, "the statistics table");
+  for (const q of st.queries) {
+    const what = `Statistik, ${q.field} "${q.typed}"`;
+    await page.click(`#statistics-${q.field}`);
+    await page.$eval(`#statistics-${q.field}`, (e) => e.select());
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(q.typed);
+    await page.keyboard.press("Enter");
+    if (q.message !== undefined) {
+      await openDialog(page, "messageDialog");
+      assert.equal(await text(page, "#messageCaption"), q.message.caption, `${what}: the box's caption`);
+      assert.equal(await text(page, "#messageText"), q.message.text, `${what}: the box's text`);
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "messageDialog");
+    } else {
+      await page.waitForFunction((n) => document.getElementById("statisticsText").textContent.split("\n").length === n, {}, q.paneLines.length);
+      assert.deepEqual(await pane(), q.paneLines, `${what}: the answer`);
+    }
+  }
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.getElementById("statisticsPanel").hidden);
+}
+
 function differentialCase(index, name) {
   return {
     name: `same lines as the core: ${name}`,
@@ -98,6 +128,7 @@ function differentialCase(index, name) {
         assert.equal(await page.$eval(button("results"), (e) => e.disabled), true, "no views without a series");
         return;
       }
+      if (expected.statistics !== undefined) await assertStatistics(page, expected);
       await page.click(button("results"));
       await assertPage(page, expected.resultsList, "results list");
       await overview(page, false);
