@@ -663,3 +663,36 @@ export interface ZorvelModule {
   Coverage: new (generatorState: number) => Coverage;
   checkCoverageFields(fields: CoverageFields): CoverageFieldsCheck;
 }
+
+// ---- "Usikkerhedsinterval" (interval.cpp) ----
+
+// A message box to show (text empty: none). showStoredNumber: the field's
+// text was no whole number; show the stored number in it again.
+export interface IntervalMessage {
+  text: string;
+  caption: string;
+  showStoredNumber: boolean;
+}
+export interface IntervalOk extends IntervalMessage {
+  focus: "none" | "trials" | "hits"; // the field to focus after the box
+  clearTrials: boolean; // empty the n field first
+  computed: boolean; // outputText() has the new interval
+}
+// The dialog's numbers and its last interval; keep one for the page.
+export interface Interval {
+  // The n or x field's text changed.
+  trialsChanged(text: string): IntervalMessage;
+  hitsChanged(text: string): IntervalMessage;
+  ok(): IntervalOk;
+  trials(): number;
+  hits(): number;
+  // The output field: " 0.0865 .. 0.4911".
+  outputText(): string;
+  // The printout's lines and the copy's (one " " line more), under the heading.
+  printLines(heading: string): string[];
+  copyLines(heading: string): string[];
+  delete(): void;
+}
+export interface ZorvelModule {
+  Interval: new () => Interval;
+}

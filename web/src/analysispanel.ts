@@ -37,6 +37,11 @@ const glyphs: Record<PanelGlyph, string> = {
     '<svg viewBox="0 0 20 20" aria-hidden="true"><rect x="2.5" y="2.5" width="9" height="11"/><rect x="8.5" y="6.5" width="9" height="11"/><path d="M10 15.5l2.5-3 2 2 1.5-1.5"/></svg>',
 };
 
+// A glyph button's picture, for the dialogs that have the same buttons.
+export function glyphMarkup(glyph: PanelGlyph): string {
+  return glyphs[glyph];
+}
+
 // The heading button every analysis window has.
 export const headingHint = "Navn eller overskrift til udskrifter";
 

@@ -31,6 +31,7 @@ import { ResultsView } from "./resultsview";
 import { TheoryWindow } from "./theorywindow";
 import { CoverageWindow } from "./coveragewindow";
 import { StatisticsWindow } from "./statisticswindow";
+import { IntervalDialog } from "./intervaldialog";
 
 interface TestHooks {
   ready: Promise<void>;
@@ -98,6 +99,7 @@ class MainWindow {
   private readonly theory: TheoryWindow;
   private readonly coverage: CoverageWindow;
   private readonly statistics: StatisticsWindow;
+  private readonly interval: IntervalDialog;
   // "Statistik" opened by its tool button switched other commands off until it closes.
   private statisticsCommandsOff = false;
 
@@ -122,6 +124,7 @@ class MainWindow {
       },
       mayOpen: () => !this.busy && this.commands.isOn("menu:file", false),
     });
+    this.interval = new IntervalDialog(core, { lesson: () => this.lesson, heading: () => this.heading.open() });
     this.statistics = new StatisticsWindow(core, {
       lesson: () => this.lesson,
       measure: this.measure,
@@ -293,6 +296,9 @@ class MainWindow {
           this.statisticsCommandsOff = true;
         }
         this.statistics.open();
+        break;
+      case "interval":
+        await this.interval.open();
         break;
       case "theory":
         this.theory.open();
@@ -470,7 +476,7 @@ class MainWindow {
   // description and the view, or the chart below the heading and description.
   private preparePrint(): void {
     closeMenus();
-    if (this.statistics.preparePrint()) return;
+    if (this.statistics.preparePrint() || this.interval.preparePrint()) return;
     if (this.coverage.preparePrint()) return;
     if (this.theory.preparePrint()) return;
     const page = byId("printPage");
