@@ -538,6 +538,9 @@ export interface Statistics {
   // The picture printout on a page of pageWidth x pageHeight device pixels,
   // drawn in the mapping's units (as Lesson.printBarChartPicture).
   print(canvas: DisplayListCanvas, lesson: Lesson, pageWidth: number, pageHeight: number): PictureMapping;
+  // The results window's text printout while the window is open: as
+  // Lesson.printLines, with these lines in place of the page's.
+  resultsPrintLines(lesson: Lesson, view: LessonView, trialShown: boolean): string[];
   delete(): void;
 }
 

@@ -484,6 +484,8 @@ class MainWindow {
     const results = this.results;
     picture.hidden = true;
     picture.classList.remove("sheet");
+    // While "Statistik" is open, the chart's printout is its picture page.
+    if (results.chartOnShow() && this.statistics.printPictureForResults()) return;
     if (results.chartOnShow()) {
       // The desktop's picture printout: heading, description and chart, laid
       // out by the core for the sheet.
@@ -500,7 +502,10 @@ class MainWindow {
       picture.hidden = false;
       return;
     }
-    page.textContent = this.lesson.printLines(results.pageLines, results.view, results.view.trialShown).join("\n");
+    const lines =
+      this.statistics.resultsPrintLines(results.view, results.view.trialShown) ??
+      this.lesson.printLines(results.pageLines, results.view, results.view.trialShown);
+    page.textContent = lines.join("\n");
   }
 
   // A4 within 10 mm margins at 96 px per inch, drawn at three times that.

@@ -5,7 +5,7 @@
 import { AnalysisPanel, headingHint } from "./analysispanel";
 import { ChartSurface, replay } from "./barchart";
 import { copyLines, copyPicture } from "./clipboard";
-import type { DisplayListCanvas, Lesson, LessonChange, PictureMapping, Statistics, TextMeasure, ZorvelModule } from "./core";
+import type { DisplayListCanvas, Lesson, LessonChange, LessonView, PictureMapping, Statistics, TextMeasure, ZorvelModule } from "./core";
 import { messageBox } from "./dom";
 
 export interface StatisticsHost {
@@ -285,18 +285,35 @@ export class StatisticsWindow {
     return this.lastPrintJson;
   }
 
+  // The results window's printout while this window is open, as the
+  // desktop prints it: with the chart on show this window's picture page
+  // (true), else the results window's text with these lines for its page's.
+  printPictureForResults(): boolean {
+    if (!this.panel.isOpen()) return false;
+    this.showPrintout();
+    return true;
+  }
+
+  resultsPrintLines(view: LessonView, trialShown: boolean): string[] | null {
+    return this.panel.isOpen() ? this.statistics.resultsPrintLines(this.host.lesson(), view, trialShown) : null;
+  }
+
   // Before the page prints: while this window's print button asked for it,
   // its picture page is the printout (true), else the page prints its own.
   preparePrint(): boolean {
     if (!this.printRequested || !this.panel.isOpen()) return false;
+    this.showPrintout();
+    return true;
+  }
+
+  private showPrintout(): void {
     const page = document.getElementById("printPage");
     const picture = document.getElementById("printPicture") as HTMLImageElement | null;
-    if (page === null || picture === null) return false;
+    if (page === null || picture === null) return;
     page.textContent = "";
     picture.src = this.drawPrintout().toDataURL("image/png");
     picture.classList.add("sheet");
     picture.hidden = false;
-    return true;
   }
 
   private drawPrintout(): HTMLCanvasElement {

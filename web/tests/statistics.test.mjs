@@ -271,4 +271,45 @@ export default [
       noErrors(page);
     },
   },
+  {
+    name: "Statistik open: the results window's printout holds its lines in place of the page's, and with the chart on show its picture page",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await chooseModel(page, 2, { box: 20, red: 4, canDrawAgain: true });
+      await typeSeries(page, example);
+      await page.evaluate(() => {
+        window.print = () => window.dispatchEvent(new Event("beforeprint"));
+      });
+      const printMain = async () => {
+        await page.focus("#textPage");
+        await page.keyboard.down("Control");
+        await page.keyboard.press("p");
+        await page.keyboard.up("Control");
+        return (await text(page, "#printPage")).split("\n");
+      };
+      const openFromMenu = async () => {
+        await alt(page, "k");
+        await page.click('#menubar [role="menu"] > button[data-action="statistics"]');
+        await eventually(page, panelOpen, null, "the panel opened");
+      };
+      await openFromMenu();
+      const printed = await printMain();
+      assert.ok(printed.includes(" Tabel:"), "the results window's printout");
+      for (const row of exampleRows) assert.ok(printed.includes(row), `printed: ${row}`);
+      await page.click("#statisticsPanel-close");
+      assert.ok(!(await printMain()).includes(exampleRows[2]), "closed, the page's own lines are printed");
+
+      await page.click(toolButton("barChart"));
+      await openFromMenu();
+      await page.focus("#picture");
+      await page.keyboard.down("Control");
+      await page.keyboard.press("p");
+      await page.keyboard.up("Control");
+      await eventually(page, () => window.zorvelTest.statisticsPrintout() !== "", null, "the window's page was printed");
+      assert.equal(await hooks(page, "lastPrintout"), "", "not the bar chart's page");
+      const texts = JSON.parse(await hooks(page, "statisticsPrintout")).operations.filter((o) => o.op === "textOut").map((o) => o.text);
+      for (const row of exampleRows) assert.ok(texts.includes(row), `on the picture page: ${row}`);
+      noErrors(page);
+    },
+  },
 ];
