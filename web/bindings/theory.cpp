@@ -76,7 +76,7 @@ public:
 
     // The report of the lesson's model and series; a comparison shown before
     // is gone, it was of another series.
-    void Build(const WebLesson& lesson)
+    void Build(WebLesson& lesson)
     {
         const Lesson& l = lesson.Core();
         // An event chosen for another model means nothing for this one.
@@ -87,6 +87,7 @@ public:
         m_description = ModelDescriptionLines(l.CurrentModel());
         m_comparison.reset();
         Compose();
+        Keep(lesson);
     }
 
     bool HasTheory() const { return m_report.HasTheory; }
@@ -97,19 +98,21 @@ public:
     bool HasComparison() const { return m_comparison.has_value(); }
 
     // The kind and x of the event fields, for the lesson's model.
-    void ChooseEvent(const WebLesson& lesson, bool atMost, int x)
+    void ChooseEvent(WebLesson& lesson, bool atMost, int x)
     {
         m_event = CoverageEvent { atMost ? CoverageEventKind::AtMost : CoverageEventKind::AtLeast, x };
         m_eventModelCode = lesson.Core().CurrentModel().Code;
+        Keep(lesson);
         if (!m_report.HasTheory)
             return;
         SetEvent(m_report, *m_event);
         Compose();
     }
 
-    void ChooseLevel(int percent)
+    void ChooseLevel(WebLesson& lesson, int percent)
     {
         m_level = LevelOfPercent(percent);
+        Keep(lesson);
         SetTestLevel(m_report, m_level);
         if (m_comparison)
             SetTestLevel(*m_comparison, m_level);
@@ -196,6 +199,32 @@ public:
         return out;
     }
 
+    // The event and level of a lesson just opened, for its model; a lesson
+    // without them starts as at the program's start: the model's median and
+    // the level chosen last (`rememberedPercent`). Returns the level's per
+    // cent for the field; the report follows at the next build.
+    int TakeSettings(WebLesson& lesson, int rememberedPercent)
+    {
+        const TheorySettings settings
+            = lesson.KeptTheorySettings().value_or(TheorySettings { std::nullopt, LevelOfPercent(rememberedPercent) });
+        m_event = settings.Event;
+        m_eventModelCode = lesson.Core().CurrentModel().Code;
+        m_level = settings.Level;
+        Keep(lesson);
+        return LevelPercent(m_level);
+    }
+
+    // What a lesson saved now keeps of the window: its level, and its event
+    // when it was chosen for the lesson's model.
+    void Keep(WebLesson& lesson) const
+    {
+        TheorySettings settings;
+        if (m_event && m_eventModelCode == lesson.Core().CurrentModel().Code)
+            settings.Event = m_event;
+        settings.Level = m_level;
+        lesson.KeepTheorySettings(settings);
+    }
+
 private:
     // The report's lines, and the comparison's under them; returns the pane's
     // line where the comparison starts.
@@ -269,6 +298,8 @@ EMSCRIPTEN_BINDINGS(zorvel_theory)
         .function("hasComparison", &WebTheory::HasComparison)
         .function("chooseEvent", &WebTheory::ChooseEvent)
         .function("chooseLevel", &WebTheory::ChooseLevel)
+        .function("takeSettings", &WebTheory::TakeSettings)
+        .function("keep", &WebTheory::Keep)
         .function("compare", &WebTheory::Compare)
         .function("paneLines", &WebTheory::PaneLines)
         .function("lines", &WebTheory::Lines)

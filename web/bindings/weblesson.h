@@ -90,6 +90,10 @@ public:
     // and those it keeps for the file the page saves.
     const std::optional<CoverageSettings>& KeptCoverageSettings() const { return m_coverageSettings; }
     void KeepCoverageSettings(const CoverageSettings& settings) { m_coverageSettings = settings; }
+    // theory.cpp: "Teori"'s event and level that a lesson file brought, and
+    // those it keeps for the file the page saves.
+    const std::optional<TheorySettings>& KeptTheorySettings() const { return m_theorySettings; }
+    void KeepTheorySettings(const TheorySettings& settings) { m_theorySettings = settings; }
 
 private:
     Lesson m_lesson;

@@ -567,7 +567,13 @@ export interface Theory {
   levelPercent(): number;
   hasComparison(): boolean;
   chooseEvent(lesson: Lesson, atMost: boolean, x: number): void;
-  chooseLevel(percent: number): void;
+  chooseLevel(lesson: Lesson, percent: number): void;
+  // The event and level of a lesson just opened (a lesson without them: the
+  // model's median and `rememberedPercent`); returns the level for the field.
+  takeSettings(lesson: Lesson, rememberedPercent: number): number;
+  // The window's event (for the lesson's model) and level, for the lesson's
+  // file; every build and choice above keeps them too.
+  keep(lesson: Lesson): void;
   // Returns the pane's line where the comparison's text starts (-1: none made).
   compare(): number;
   // What the text pane shows: a blank line, then the lines.

@@ -140,6 +140,8 @@ class MainWindow {
       if (change !== "opened" && change !== "trialRun") this.unsaved = true;
       // The coverage window takes an opened lesson's fields even while closed.
       if (change === "opened") this.coverage.lessonOpened();
+      // Teori takes an opened lesson's event and level even while closed.
+      this.theory.lessonChanged(change);
       lessonChangedForPanels(change);
     });
 

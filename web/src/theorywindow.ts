@@ -8,7 +8,7 @@
 import { AnalysisPanel, headingHint } from "./analysispanel";
 import { replay } from "./barchart";
 import { copyLines, copyPicture } from "./clipboard";
-import type { DisplayListCanvas, DisplayOp, Lesson, TextMeasure, Theory, ZorvelModule } from "./core";
+import type { DisplayListCanvas, DisplayOp, Lesson, LessonChange, TextMeasure, Theory, ZorvelModule } from "./core";
 
 const levelKey = "zorvel.theory.levelPercent";
 
@@ -127,7 +127,7 @@ export class TheoryWindow {
       this.levelBox.append(option);
     }
     this.levelBox.value = String(rememberedLevel(core));
-    this.theory.chooseLevel(Number(this.levelBox.value));
+    this.theory.chooseLevel(links.lesson(), Number(this.levelBox.value));
     row2.append(eventLabel, this.kindBox, this.limitField, levelLabel, this.levelBox);
     this.panel.controls.append(row1, row2);
 
@@ -140,7 +140,7 @@ export class TheoryWindow {
     this.levelBox.addEventListener("change", () => {
       const percent = Number(this.levelBox.value);
       rememberLevel(percent);
-      this.theory.chooseLevel(percent);
+      this.theory.chooseLevel(this.links.lesson(), percent);
       this.showLines(true);
     });
 
@@ -162,6 +162,18 @@ export class TheoryWindow {
     new ResizeObserver(() => {
       if (this.panel.isOpen() && this.roomKey() !== this.drawnFor) this.drawCharts();
     }).observe(this.chartScroller);
+  }
+
+  // Every change of the lesson, the window open or not: an opened lesson
+  // brings its event and level; what a saved lesson keeps follows the model.
+  lessonChanged(change: LessonChange): void {
+    const lesson = this.links.lesson();
+    if (change === "opened") {
+      // The lesson's level is not one the user chose here: the remembered one stays.
+      this.levelBox.value = String(this.theory.takeSettings(lesson, rememberedLevel(this.core)));
+    } else {
+      this.theory.keep(lesson);
+    }
   }
 
   open(): void {

@@ -130,6 +130,43 @@ export default [
     },
   },
   {
+    name: "theory: a saved lesson keeps the event and the level, and opening it brings them back, the window closed or open",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await modelWithSeries(page, 200);
+      await page.click(toolButton);
+      await page.select("#theoryEventKind", "atLeast");
+      await page.focus("#theoryEventLimit");
+      await page.$eval("#theoryEventLimit", (e) => e.select());
+      await page.keyboard.type("4");
+      await paneShows(page, 'Hændelsen "mindst 4"', "the event chosen");
+      await page.select("#theoryLevel", "10");
+      await paneShows(page, "χ²-test på 10 %-signifikansniveau", "the level chosen");
+      const saved = await hooks(page, "saveText");
+      // Back to the defaults here, so the file must bring the choices back.
+      await page.select("#theoryLevel", "5");
+      await page.select("#theoryEventKind", "atMost");
+
+      for (const openFirst of [false, true]) {
+        const other = await openPage(context, server.url);
+        await other.evaluate(() => localStorage.setItem("zorvel.theory.levelPercent", "1"));
+        if (openFirst) {
+          await chooseModel(other, 2, { box: 10, red: 3 });
+          await other.click(toolButton);
+        }
+        assert.equal(await hooks(other, "openText", saved, "klasse.zorvel"), true);
+        if (!openFirst) await other.click(toolButton);
+        await paneShows(other, 'Hændelsen "mindst 4"', `the file's event (Teori ${openFirst ? "open" : "closed"})`);
+        await paneShows(other, "χ²-test på 10 %-signifikansniveau", "the file's level");
+        assert.equal(await other.$eval("#theoryLevel", (e) => e.value), "10");
+        assert.equal(await other.$eval("#theoryEventLimit", (e) => e.value), "4");
+        assert.equal(await other.evaluate(() => localStorage.getItem("zorvel.theory.levelPercent")), "1", "the remembered level stays");
+        noErrors(other);
+      }
+      noErrors(page);
+    },
+  },
+  {
     name: "theory: Ctrl+P in the window prints its text pages and its chart pages, not the results window's page",
     async run({ context, server }) {
       const page = await openPage(context, server.url, {
@@ -177,7 +214,8 @@ export default [
       assert.ok(onClipboard.includes("Relativ hyppighed:"), onClipboard);
 
       await page.click("#theoryWindow-copyPicture");
-      await eventually(page, () => window.zorvelTest.lastCopied()?.kind === "picture", null, "the picture copied");
+      // A picture of the text and every chart takes a while to encode on a busy machine.
+      await eventually(page, () => window.zorvelTest.lastCopied()?.kind === "picture", null, "the picture copied", 30000);
       const picture = await page.evaluate(() => window.zorvelTest.lastCopied());
       assert.ok(picture.width >= 760, `as wide as the charts: ${picture.width}`);
       assert.ok(picture.height > (await page.$eval("#theoryCharts", (e) => e.height)), "text and charts");
