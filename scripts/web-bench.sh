@@ -2,7 +2,8 @@
 # The web edition's speed and size against the native core: builds both, runs
 # the native series benchmark (2000 experiments of Zorvel3(10000,10000,ja)),
 # then the same series in the page's worker in headless Chromium, "Teori"
-# over that series against the native window, the time
+# over that series against the native window, "Dækning af 95 %-intervaller"
+# at its largest setting (under a second), the time
 # until the page is usable, and the compressed size of what it downloads.
 # Exits non-zero when a goal is missed. Run by hand; not part of the tests.
 set -euo pipefail

@@ -34,6 +34,9 @@
 #include "statistics/statquery.h"
 #include "statistics/stattable.h"
 #include "theory/distribution.h"
+#include "theory/significance.h"
+#include "theory/theoryreport.h"
+#include "theory/theorytext.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -174,6 +177,28 @@ Json CoverageJson(const Lesson& lesson, const std::optional<CoverageSettings>& k
               {"operations", Json::parse(DisplayListJson(canvas.Operations()))}}}};
 }
 
+// "Teori" over the opened lesson at every level, with "højst" and "mindst"
+// the model's median: the pane as the window shows it.
+Json TheoryJson(const Lesson& lesson)
+{
+    const Model& model = lesson.CurrentModel();
+    Json j = Json::array();
+    if (!model.Runnable())
+        return j;
+    const int x = MedianOutcome(ExactDistributionOf(model));
+    for (SignificanceLevel level :
+         {SignificanceLevel::OnePercent, SignificanceLevel::FivePercent, SignificanceLevel::TenPercent})
+        for (CoverageEventKind kind : {CoverageEventKind::AtMost, CoverageEventKind::AtLeast}) {
+            const TheoryReport report = BuildTheoryReport(model, lesson.CurrentSeries(), lesson.HasSeries(),
+                                                          TheoryChoices{CoverageEvent{kind, x}, level});
+            j.push_back({{"level", LevelPercent(level)},
+                         {"kind", kind == CoverageEventKind::AtMost ? "atMost" : "atLeast"},
+                         {"x", x},
+                         {"paneLines", TheoryMemoLines(JoinedBlocks(TheoryBlocks(report)))}});
+        }
+    return j;
+}
+
 // "Statistik" over the opened lesson's series: its pane, then the pane or the
 // box after each query as the user types it (a comma is read as a point).
 Json StatisticsJson(const Lesson& lesson)
@@ -304,6 +329,8 @@ bool WriteCase(const std::string& folder, const LessonCase& c, const AnalysisSet
         j["coverage"] = CoverageJson(opened, content.Coverage);
     if (opened.HasSeries() && !opened.CurrentSeries().Empty())
         j["statistics"] = StatisticsJson(opened);
+    if (opened.CurrentModel().Chosen())
+        j["theory"] = TheoryJson(opened);
     if (opened.HasSeries() && !opened.CurrentSeries().Typed()
         && opened.CurrentSeries().Size() + ContinueCount <= MaxRuns) {
         RunBatch(opened, ContinueCount, progress);

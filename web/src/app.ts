@@ -68,6 +68,9 @@ interface BenchHooks {
   // `rounds` rebuilds of the window (report, text and every chart painted),
   // after the opening's own build.
   theoryWindowMs(model: ModelValue, count: number, rounds: number): number;
+  // The coverage window opened on the model (its default set), then "Igen"
+  // at the largest setting, the mean of `rounds`; both in milliseconds.
+  coverageWindowMs(model: ModelValue, rounds: number): { openMs: number; againMs: number };
 }
 declare global {
   interface Window {
@@ -605,6 +608,19 @@ class MainWindow {
         const started = performance.now();
         for (let i = 0; i < rounds; ++i) this.theory.build();
         return (performance.now() - started) / rounds;
+      },
+      coverageWindowMs: (model, rounds) => {
+        this.coverage.close();
+        this.lesson.chooseModel(model);
+        const opening = performance.now();
+        this.coverage.open();
+        const openMs = performance.now() - opening;
+        byId<HTMLInputElement>("coverage-experiments").value = "2000";
+        byId<HTMLInputElement>("coverage-series").value = "1000";
+        const again = byId("coverage-again");
+        const started = performance.now();
+        for (let i = 0; i < rounds; ++i) again.click();
+        return { openMs, againMs: (performance.now() - started) / rounds };
       },
     };
   }

@@ -51,6 +51,32 @@ async function assertCoverage(page, server, expected) {
   await page.waitForFunction(() => document.getElementById("coveragePanel").hidden);
 }
 
+// "Teori" opened by its tool button: at each level, for "højst" and "mindst"
+// the model's median, the pane as the core writes it.
+async function assertTheory(page, expected) {
+  await page.click(button("theory"));
+  await page.waitForFunction(() => !document.getElementById("theoryWindow")?.hidden);
+  const pane = () => page.$eval("#theoryText", (e) => e.textContent.split("\n"));
+  for (const t of expected.theory) {
+    await page.$eval("#theoryLevel", (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event("change", { bubbles: true }));
+    }, String(t.level));
+    await page.$eval("#theoryEventKind", (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event("change", { bubbles: true }));
+    }, t.kind);
+    await page.click("#theoryEventLimit");
+    await page.$eval("#theoryEventLimit", (e) => e.select());
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(String(t.x));
+    await page.waitForFunction((lines) => document.getElementById("theoryText").textContent === lines.join("\n"), { timeout: 3000 }, t.paneLines).catch(() => undefined);
+    assert.deepEqual(await pane(), t.paneLines, `Teori at ${t.level} % with ${t.kind} ${t.x}`);
+  }
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.getElementById("theoryWindow").hidden);
+}
+
 // "Statistik" opened by its tool button: the pane, then every query typed
 // into its field with Enter, answered as the core answers it.
 async function assertStatistics(page, expected) {
@@ -123,6 +149,7 @@ function differentialCase(index, name) {
       await closedDialog(page, "descriptionDialog");
 
       if (expected.coverage !== undefined) await assertCoverage(page, server, expected);
+      if (expected.theory !== undefined && expected.theory.length > 0) await assertTheory(page, expected);
 
       if (!expected.hasSeries) {
         assert.equal(await page.$eval(button("results"), (e) => e.disabled), true, "no views without a series");
