@@ -13,6 +13,7 @@
 #include "convert.h"
 #include "displaylistcanvas.h"
 #include "model/modeltext.h"
+#include "presentation/atmost.h"
 #include "presentation/printing.h"
 #include "shell/numtext.h"
 #include "simulation/generator.h"
@@ -267,6 +268,13 @@ val ReadEventLimit(std::string text)
     return ReadWholeNumber(text, x) ? val(x) : val::null();
 }
 
+// The x of "Mindst/Højst x" as that window reads it; null when it reads none.
+val AtMostLimit(std::string text)
+{
+    int32_t x = 0;
+    return ReadLimitNumber(text, x) ? val(x) : val::null();
+}
+
 val TheoryLevels()
 {
     val out = val::array();
@@ -285,6 +293,7 @@ EMSCRIPTEN_BINDINGS(zorvel_theory)
 {
     emscripten::function("theoryLevels", &TheoryLevels);
     emscripten::function("theoryEventLimit", &ReadEventLimit);
+    emscripten::function("theoryLimitOfAtMost", &AtMostLimit);
     emscripten::function(
         "theoryLevelOfPercent", +[](int percent) { return LevelPercent(LevelOfPercent(percent)); });
     emscripten::class_<WebTheory>("Theory")

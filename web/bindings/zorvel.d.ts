@@ -609,6 +609,9 @@ export interface ZorvelModule {
   theoryLevelOfPercent(percent: number): number;
   // The event field's x as the desktop reads it; null: no whole number.
   theoryEventLimit(text: string): number | null;
+  // The x an accepted "Mindst/Højst x" was asked about, as that window reads
+  // it: Teori's event takes it.
+  theoryLimitOfAtMost(text: string): number | null;
 }
 
 // "Dækning af 95 %-intervaller". The fields pass as typed; atLeast: the

@@ -116,7 +116,13 @@ class MainWindow {
     this.countDialog = new CountDialog(core);
     this.heading = new HeadingDialog(() => this.lesson);
     this.ownResults = new OwnResultsDialog(() => this.lesson, () => this.keepTypedWork());
-    this.atMost = new AtMostDialog(core, () => this.lesson, (lines) => this.results.appendLines(lines));
+    // The x the user asked "Mindst/Højst x" about is the event Teori follows.
+    this.atMost = new AtMostDialog(
+      core,
+      () => this.lesson,
+      (lines) => this.results.appendLines(lines),
+      (typed) => this.theory.takeEventLimit(typed),
+    );
     this.files = new LessonFiles({
       lesson: () => this.lesson,
       view: () => ({ ...this.results.view }),

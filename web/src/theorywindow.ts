@@ -176,6 +176,18 @@ export class TheoryWindow {
     }
   }
 
+  // The x the user asked "Mindst/Højst x" about becomes the event's x, of
+  // the kind the window shows; a closed window opens with it.
+  takeEventLimit(typed: string): void {
+    const x = this.core.theoryLimitOfAtMost(typed);
+    if (x === null) return;
+    this.limitField.value = String(x);
+    this.theory.chooseEvent(this.links.lesson(), this.kindBox.value === "atMost", x);
+    if (!this.panel.isOpen()) return;
+    this.showLines(true);
+    this.drawCharts();
+  }
+
   open(): void {
     const wasOpen = this.panel.isOpen();
     this.panel.open(wasOpen ? undefined : this.kindBox);

@@ -167,6 +167,40 @@ export default [
     },
   },
   {
+    name: "theory: the x asked about in Mindst/Højst x becomes the event, the window closed or open, of the kind it shows",
+    async run({ context, server }) {
+      const page = await openPage(context, server.url);
+      await modelWithSeries(page, 200);
+      // "Mindst/Højst x" comes on with the detailed overview.
+      await page.click('#toolbar .group > button[data-action="overviews"]');
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+      const askAtMost = async (x) => {
+        await page.click('#toolbar .group > button[data-action="atMost"]');
+        await page.waitForSelector("#atMostDialog[open]");
+        await page.$eval("#atMostField", (e) => (e.value = ""));
+        await page.focus("#atMostField");
+        const before = await page.$eval("#atMostLine", (e) => e.textContent);
+        await page.keyboard.type(x);
+        await page.keyboard.press("Enter");
+        await eventually(page, (b) => document.getElementById("atMostLine").textContent !== b, before, `the estimate of ${x}`);
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => !document.getElementById("atMostDialog").open);
+      };
+      await askAtMost("3");
+      await page.click(toolButton);
+      await paneShows(page, 'Hændelsen "højst 3"', "the x taken while closed");
+      assert.equal(await page.$eval("#theoryEventLimit", (e) => e.value), "3");
+
+      await page.select("#theoryEventKind", "atLeast");
+      await paneShows(page, 'Hændelsen "mindst 3"', "the kind chosen");
+      await askAtMost("5");
+      await paneShows(page, 'Hændelsen "mindst 5"', "the x taken while open, of the kind shown");
+      assert.equal(await page.$eval("#theoryEventLimit", (e) => e.value), "5");
+      noErrors(page);
+    },
+  },
+  {
     name: "theory: Ctrl+P in the window prints its text pages and its chart pages, not the results window's page",
     async run({ context, server }) {
       const page = await openPage(context, server.url, {
