@@ -20,6 +20,7 @@
 #include "coverage/coveragechart.h"
 #include "coverage/coveragetext.h"
 #include "displaylistcanvas.h"
+#include "interval/intervaltext.h"
 #include "lesson/export.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonfile.h"
@@ -199,6 +200,29 @@ Json TheoryJson(const Lesson& lesson)
     return j;
 }
 
+// "Usikkerhedsinterval" for the series' experiments and the occurrences of
+// its smallest outcome, typed and OK pressed: the output field and the copy,
+// or the box OK brings.
+Json IntervalJson(const Lesson& lesson)
+{
+    const std::vector<int> outcomes = lesson.CurrentSeries().Outcomes();
+    const int least = *std::min_element(outcomes.begin(), outcomes.end());
+    const int n = static_cast<int>(outcomes.size());
+    const int x = static_cast<int>(std::count(outcomes.begin(), outcomes.end(), least));
+    IntervalEntry entry;
+    TrialsTextChanged(entry, std::to_string(n));
+    HitsTextChanged(entry, std::to_string(x));
+    const IntervalOkResult result = IntervalOk(entry);
+    Json j = {{"trials", std::to_string(n)}, {"hits", std::to_string(x)}};
+    if (result.Computed) {
+        j["output"] = IntervalOutputText(entry);
+        j["copy"] = IntervalCopyLines(entry, lesson.Heading());
+    } else {
+        j["message"] = {{"text", result.Message.Text}, {"caption", result.Message.Caption}};
+    }
+    return j;
+}
+
 // "Statistik" over the opened lesson's series: its pane, then the pane or the
 // box after each query as the user types it (a comma is read as a point).
 Json StatisticsJson(const Lesson& lesson)
@@ -327,8 +351,10 @@ bool WriteCase(const std::string& folder, const LessonCase& c, const AnalysisSet
     }
     if (opened.CurrentModel().Chosen())
         j["coverage"] = CoverageJson(opened, content.Coverage);
-    if (opened.HasSeries() && !opened.CurrentSeries().Empty())
+    if (opened.HasSeries() && !opened.CurrentSeries().Empty()) {
         j["statistics"] = StatisticsJson(opened);
+        j["interval"] = IntervalJson(opened);
+    }
     if (opened.CurrentModel().Chosen())
         j["theory"] = TheoryJson(opened);
     if (opened.HasSeries() && !opened.CurrentSeries().Typed()

@@ -77,6 +77,42 @@ async function assertTheory(page, expected) {
   await page.waitForFunction(() => document.getElementById("theoryWindow").hidden);
 }
 
+// "Usikkerhedsinterval" with n and x typed and OK clicked: the output field
+// and the copy, or the box.
+async function assertInterval(page, server, expected) {
+  const iv = expected.interval;
+  await page.browserContext().overridePermissions(server.url.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await page.evaluate(() => document.querySelector('[data-action="interval"]').click());
+  await openDialog(page, "intervalDialog");
+  for (const [id, typed] of [
+    ["intervalTrials", iv.trials],
+    ["intervalHits", iv.hits],
+  ]) {
+    await page.click(`#${id}`);
+    await page.$eval(`#${id}`, (e) => e.select());
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(typed);
+  }
+  await page.click("#intervalOk");
+  if (iv.message !== undefined) {
+    await openDialog(page, "messageDialog");
+    assert.equal(await text(page, "#messageText"), iv.message.text, "the interval's box");
+    await page.keyboard.press("Enter");
+    await closedDialog(page, "messageDialog");
+  } else {
+    await page.waitForFunction((v) => document.getElementById("intervalOutput").value === v, { timeout: 3000 }, iv.output).catch(() => undefined);
+    assert.equal(await page.$eval("#intervalOutput", (e) => e.value), iv.output, "the interval");
+    await page.click("#intervalCopy");
+    // The coverage window's copy may be on the clipboard before this one.
+    await page
+      .waitForFunction((c) => JSON.stringify(window.zorvelTest.lastCopied()?.lines) === c, { timeout: 3000 }, JSON.stringify(iv.copy))
+      .catch(() => undefined);
+    assert.deepEqual((await hooks(page, "lastCopied")).lines, iv.copy, "the interval's copy");
+  }
+  await page.click("#intervalClose");
+  await closedDialog(page, "intervalDialog");
+}
+
 // "Statistik" opened by its tool button: the pane, then every query typed
 // into its field with Enter, answered as the core answers it.
 async function assertStatistics(page, expected) {
@@ -156,6 +192,7 @@ function differentialCase(index, name) {
         return;
       }
       if (expected.statistics !== undefined) await assertStatistics(page, expected);
+      if (expected.interval !== undefined) await assertInterval(page, server, expected);
       await page.click(button("results"));
       await assertPage(page, expected.resultsList, "results list");
       await overview(page, false);
