@@ -18,6 +18,7 @@
 #include "chartpages.h"
 #include "coverage/coverage.h"
 #include "coverage/coveragechart.h"
+#include "coverage/coverageprint.h"
 #include "coverage/coveragetext.h"
 #include "displaylistcanvas.h"
 #include "interval/intervaltext.h"
@@ -142,6 +143,59 @@ Json ChartJson(const Lesson& lesson)
             {"operations", Json::parse(DisplayListJson(canvas.Operations()))}};
 }
 
+// A printout recorded page by page: each page's operations from the start
+// NewPage leaves in Starts.
+class RecordedPages : public PrintTarget {
+public:
+    explicit RecordedPages(DisplayListCanvas& canvas) : m_canvas(canvas) {}
+    Canvas& PageCanvas() override { return m_canvas; }
+    int PageWidth() override { return SheetWidth; }
+    int PageHeight() override { return SheetHeight; }
+    int PixelsPerInch() override { return 96; }
+    void BeginDoc() override {}
+    void NewPage() override { Starts.push_back(m_canvas.Operations().size()); }
+    void EndDoc() override {}
+    void BeginPicturePage(const PictureMapping& mapping) override { Mapping = mapping; }
+    void EndPicturePage() override {}
+
+    PictureMapping Mapping;
+    std::vector<size_t> Starts{0};
+
+private:
+    DisplayListCanvas& m_canvas;
+};
+
+// The coverage window's printout of the run on the sheet, every page.
+Json CoveragePrintJson(const Lesson& lesson, const CoverageRun& run)
+{
+    DisplayListCanvas canvas = FixedMetricsCanvas();
+    RecordedPages pages(canvas);
+    std::string notice;
+    PrintCoverage(pages, canvas, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()), run,
+                  [&run, &notice](PrintDialogPages& chosen) {
+                      notice = CoveragePrintNotice(run, chosen.MaxPage);
+                      chosen.WholeDocument = true;
+                      return true;
+                  });
+    const std::vector<DisplayOp>& ops = canvas.Operations();
+    Json sheets = Json::array();
+    for (size_t i = 0; i < pages.Starts.size(); ++i) {
+        const size_t end = i + 1 < pages.Starts.size() ? pages.Starts[i + 1] : ops.size();
+        const std::vector<DisplayOp> sheet(ops.begin() + static_cast<std::ptrdiff_t>(pages.Starts[i]),
+                                           ops.begin() + static_cast<std::ptrdiff_t>(end));
+        sheets.push_back(Json::parse(DisplayListJson(sheet)));
+    }
+    return {{"pageWidth", SheetWidth},
+            {"pageHeight", SheetHeight},
+            {"mapping",
+             {{"scale", pages.Mapping.Scale},
+              {"width", pages.Mapping.Width},
+              {"height", pages.Mapping.Height},
+              {"fontHeight", pages.Mapping.FontHeight}}},
+            {"pages", sheets},
+            {"notice", notice}};
+}
+
 // The coverage window opened after the file: the fields the file brought (or
 // the defaults) settled for the model, and a set drawn from CoverageSeed.
 Json CoverageJson(const Lesson& lesson, const std::optional<CoverageSettings>& kept)
@@ -172,6 +226,7 @@ Json CoverageJson(const Lesson& lesson, const std::optional<CoverageSettings>& k
               {"experiments", fields.Experiments},
               {"series", fields.Series}}},
             {"copy", CopyLinesUnderHeading(lesson.Heading(), CoverageLines(run))},
+            {"printout", CoveragePrintJson(lesson, run)},
             {"chart",
              {{"width", CoveragePictureWidth},
               {"height", height},
@@ -483,11 +538,13 @@ int main(int argc, char** argv)
          detailed},
         {"model1-no-series", MakeModel(ModelKind::RedAmongDrawn, "20", "6", "8", false), "", 8, 0, {}, list},
     };
-    // A lesson saved at 10 % with its events: the page keeps them when it
-    // saves the lesson again, though it has no window for them yet.
+    // A lesson saved at 10 % with its events, and a thousand series for the
+    // coverage window, whose printout then takes more than one page: the
+    // page's windows take them, and the page keeps them when it saves the
+    // lesson again.
     const AnalysisSettings saved{
         TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 3}, SignificanceLevel::TenPercent},
-        CoverageSettings{CoverageEvent{CoverageEventKind::AtMost, 2}, 150, 40}};
+        CoverageSettings{CoverageEvent{CoverageEventKind::AtMost, 2}, 150, 1000}};
     Json index;
     index["textMetrics"] = {{"charWidth", CharWidth}, {"height", TextHeight}};
     index["chart"] = {{"width", ChartWidth}, {"height", ChartHeight}};

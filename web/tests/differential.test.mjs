@@ -47,6 +47,23 @@ async function assertCoverage(page, server, expected) {
   await page.click("#coveragePanel-copyText");
   await page.waitForFunction(() => window.zorvelTest.lastCopied()?.kind === "text");
   assert.deepEqual((await hooks(page, "lastCopied")).lines, c.copy, "the coverage window's copied text");
+  // Printed on the sheet the core printed on: every page, and the notice
+  // before a printout of more than one.
+  await hooks(page, "fixCoveragePrintSheet", c.printout.pageWidth, c.printout.pageHeight);
+  await page.evaluate(() => {
+    window.print = () => window.dispatchEvent(new Event("beforeprint"));
+  });
+  await page.click("#coveragePanel-print");
+  if (c.printout.notice !== "") {
+    await openDialog(page, "messageDialog");
+    assert.equal(await text(page, "#messageText"), c.printout.notice, "what is said before the printout");
+    await page.keyboard.press("Enter");
+    await closedDialog(page, "messageDialog");
+  }
+  await page.waitForFunction(() => window.zorvelTest.coveragePrintout() !== "null");
+  const printout = JSON.parse(await hooks(page, "coveragePrintout"));
+  assert.deepEqual(printout.mapping, c.printout.mapping, "the coverage printout's mapping");
+  assert.deepEqual(printout.pages, c.printout.pages, "the coverage printout's pages as the core draws them");
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => document.getElementById("coveragePanel").hidden);
 }
