@@ -37,6 +37,7 @@
 #include "statistics/stattable.h"
 #include "theory/distribution.h"
 #include "theory/significance.h"
+#include "theory/theorychart.h"
 #include "theory/theoryreport.h"
 #include "theory/theorytext.h"
 
@@ -255,6 +256,23 @@ Json TheoryJson(const Lesson& lesson)
     return j;
 }
 
+// Teori's charts for the last of those choices (10 %, "mindst" the median),
+// as wide as the least picture and each chart at its full height.
+Json TheoryChartsJson(const Lesson& lesson)
+{
+    const Model& model = lesson.CurrentModel();
+    const int x = MedianOutcome(ExactDistributionOf(model));
+    const TheoryReport report
+        = BuildTheoryReport(model, lesson.CurrentSeries(), lesson.HasSeries(),
+                            TheoryChoices{CoverageEvent{CoverageEventKind::AtLeast, x}, SignificanceLevel::TenPercent});
+    DisplayListCanvas canvas = FixedMetricsCanvas();
+    canvas.Font.Style = fsBold;
+    DrawTheoryCharts(canvas, report, 0, CoveragePictureWidth, TheoryChartHeight);
+    return {{"width", CoveragePictureWidth},
+            {"chartHeight", TheoryChartHeight},
+            {"operations", Json::parse(DisplayListJson(canvas.Operations()))}};
+}
+
 // "Usikkerhedsinterval" for the series' experiments and the occurrences of
 // its smallest outcome, typed and OK pressed: the output field and the copy,
 // or the box OK brings.
@@ -410,8 +428,11 @@ bool WriteCase(const std::string& folder, const LessonCase& c, const AnalysisSet
         j["statistics"] = StatisticsJson(opened);
         j["interval"] = IntervalJson(opened);
     }
-    if (opened.CurrentModel().Chosen())
+    if (opened.CurrentModel().Chosen()) {
         j["theory"] = TheoryJson(opened);
+        if (opened.CurrentModel().Runnable())
+            j["theoryCharts"] = TheoryChartsJson(opened);
+    }
     if (opened.HasSeries() && !opened.CurrentSeries().Typed()
         && opened.CurrentSeries().Size() + ContinueCount <= MaxRuns) {
         RunBatch(opened, ContinueCount, progress);

@@ -90,6 +90,19 @@ async function assertTheory(page, expected) {
     await page.waitForFunction((lines) => document.getElementById("theoryText").textContent === lines.join("\n"), { timeout: 3000 }, t.paneLines).catch(() => undefined);
     assert.deepEqual(await pane(), t.paneLines, `Teori at ${t.level} % with ${t.kind} ${t.x}`);
   }
+  if (expected.theoryCharts !== undefined) {
+    // A wide window, tall enough that every chart stands at its full
+    // height: the panel beside the main view stays narrower than the least
+    // picture width.
+    const tc = expected.theoryCharts;
+    await page.setViewport({ width: 1800, height: 1300 });
+    const room = await page.$eval(".theory-charts", (e) => e.clientHeight);
+    assert.ok(room >= tc.chartHeight, `the charts' view is ${room} high`);
+    const want = JSON.stringify(tc.operations);
+    await page.waitForFunction((w) => JSON.stringify(JSON.parse(window.zorvelTest.theoryCharts() || "[]")) === w, { timeout: 3000 }, want).catch(() => undefined);
+    assert.deepEqual(JSON.parse(await hooks(page, "theoryCharts")), tc.operations, "Teori's charts as the core draws them");
+    await page.setViewport({ width: 1024, height: 768 });
+  }
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => document.getElementById("theoryWindow").hidden);
 }
