@@ -1,5 +1,8 @@
 #include "coverage/coveragetext.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "shell/numtext.h"
 
 namespace {
@@ -17,6 +20,63 @@ std::string SeriesRow(int number, const CoverageSeries& c)
 }
 
 } // namespace
+
+CoverageFieldsCheck CheckCoverageFields(const CoverageFieldTexts& typed)
+{
+    CoverageFieldsCheck check;
+    const struct {
+        CoverageField field;
+        const std::string& text;
+        int* value;
+        int32_t least;
+        int32_t most;
+        const char* caption;
+    } fields[] = {
+        {CoverageField::Limit, typed.Limit, &check.X, 0, INT32_MAX, "Fejl i hændelsen"},
+        {CoverageField::Experiments, typed.Experiments, &check.Experiments, 1, MaxCoverageExperiments,
+         "Fejl i antal eksperimenter"},
+        {CoverageField::Series, typed.Series, &check.Series, 1, MaxCoverageSeries, "Fejl i antal serier"},
+    };
+    for (const auto& f : fields) {
+        int32_t value = 0;
+        if (!ReadWholeNumber(f.text, value) || value < f.least || value > f.most) {
+            check.Refused = f.field;
+            check.Caption = f.caption;
+            return check;
+        }
+        *f.value = value;
+    }
+    return check;
+}
+
+CoverageFieldTexts CoverageFieldsForModel(const CoverageFieldTexts& typed, const ExactDistribution* distribution,
+                                          bool keepLimit)
+{
+    CoverageFieldTexts fields = typed;
+    int32_t x = 0;
+    const bool limitRead = ReadWholeNumber(typed.Limit, x);
+    if (distribution != nullptr) {
+        if (!(keepLimit && limitRead))
+            fields.Limit =
+                std::to_string(LimitForModel(limitRead ? std::optional<int>(x) : std::nullopt, *distribution));
+    } else if (!limitRead) {
+        fields.Limit = "0";
+    }
+    const struct {
+        std::string& text;
+        int32_t most;
+        int fallback;
+    } counts[] = {
+        {fields.Experiments, MaxCoverageExperiments, DefaultCoverageExperiments},
+        {fields.Series, MaxCoverageSeries, DefaultCoverageSeries},
+    };
+    for (const auto& count : counts) {
+        int32_t value = 0;
+        if (!ReadWholeNumber(count.text, value) || value < 1 || value > count.most)
+            count.text = std::to_string(count.fallback);
+    }
+    return fields;
+}
 
 bool ChanceRounded(const CoverageRun& run)
 {

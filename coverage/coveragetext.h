@@ -8,6 +8,37 @@
 #include "coverage/coverage.h"
 #include "shell/numtext.h"
 
+// The fields of the window's strip as typed: the event's limit x, the
+// experiments in a series and the number of series.
+struct CoverageFieldTexts {
+    std::string Limit;
+    std::string Experiments;
+    std::string Series;
+};
+
+// The fields read for "Igen" (or Enter in a field): each a whole number, the
+// limit 0 or more, the counts within 1..MaxCoverageExperiments and
+// 1..MaxCoverageSeries. The first field that is not refuses the run with
+// MsgOutOfRange under its caption, and the user is sent back to it.
+enum class CoverageField { None, Limit, Experiments, Series };
+struct CoverageFieldsCheck {
+    CoverageField Refused = CoverageField::None;
+    std::string Caption; // "Fejl i hændelsen", "Fejl i antal eksperimenter", "Fejl i antal serier"
+    int X = 0;
+    int Experiments = 0;
+    int Series = 0;
+};
+CoverageFieldsCheck CheckCoverageFields(const CoverageFieldTexts& typed);
+
+// The fields for a newly chosen model (`distribution` is its exact
+// distribution, none when it cannot be run): the counts as the user left
+// them while they can be run, else the defaults; the limit kept when
+// `keepLimit` and it reads as a number (an opened lesson's event), else the
+// one LimitForModel gives, or "0" for a model that cannot be run and a limit
+// that does not read.
+CoverageFieldTexts CoverageFieldsForModel(const CoverageFieldTexts& typed, const ExactDistribution* distribution,
+                                          bool keepLimit);
+
 // "højst 5" or "mindst 5".
 std::string CoverageEventText(const CoverageEvent& event);
 

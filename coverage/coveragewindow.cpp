@@ -168,33 +168,18 @@ void CoverageWindow::SettingsForModel()
     const Model& model = Parts().lesson.CurrentModel();
     m_modelCode = model.Code;
     m_distribution.reset();
-    int32_t x = 0;
-    const bool limitRead = ReadWholeNumber(limitField->text().toStdString(), x);
-    const bool keepLimit = m_fieldsFromLesson && limitRead;
-    m_fieldsFromLesson = false;
     if (model.Runnable()) {
         m_distribution = ExactDistributionOf(model, m_workspace);
         m_distributionModel = model;
-        if (!keepLimit)
-            limitField->setText(QString::number(
-                LimitForModel(limitRead ? std::optional<int>(x) : std::nullopt, *m_distribution)));
-    } else if (!limitRead) {
-        limitField->setText(QStringLiteral("0"));
     }
-    // The counts stay as the user left them while they can be run.
-    const struct {
-        QLineEdit* field;
-        int32_t most;
-        int fallback;
-    } counts[] = {
-        {trialsField, MaxCoverageExperiments, DefaultCoverageExperiments},
-        {seriesField, MaxCoverageSeries, DefaultCoverageSeries},
-    };
-    for (const auto& count : counts) {
-        int32_t value = 0;
-        if (!ReadWholeNumber(count.field->text().toStdString(), value) || value < 1 || value > count.most)
-            count.field->setText(QString::number(count.fallback));
-    }
+    const CoverageFieldTexts typed{limitField->text().toStdString(), trialsField->text().toStdString(),
+                                   seriesField->text().toStdString()};
+    const CoverageFieldTexts fields =
+        CoverageFieldsForModel(typed, m_distribution ? &*m_distribution : nullptr, m_fieldsFromLesson);
+    m_fieldsFromLesson = false;
+    limitField->setText(QString::fromStdString(fields.Limit));
+    trialsField->setText(QString::fromStdString(fields.Experiments));
+    seriesField->setText(QString::fromStdString(fields.Series));
 }
 
 void CoverageWindow::FillSettings(LessonContent& content) const
@@ -231,25 +216,16 @@ void CoverageWindow::TakeSettings(const LessonContent& content)
 
 void CoverageWindow::AgainClicked()
 {
-    int32_t x = 0, experiments = 0, series = 0;
-    const struct {
-        QLineEdit* field;
-        int32_t* value;
-        int32_t most;
-        const char* caption;
-    } fields[] = {
-        {limitField, &x, INT32_MAX, "Fejl i hændelsen"},
-        {trialsField, &experiments, MaxCoverageExperiments, "Fejl i antal eksperimenter"},
-        {seriesField, &series, MaxCoverageSeries, "Fejl i antal serier"},
-    };
-    for (const auto& f : fields) {
-        const bool read = ReadWholeNumber(f.field->text().toStdString(), *f.value);
-        if (!read || *f.value > f.most || (f.field != limitField && *f.value < 1)) {
-            Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange), QString::fromUtf8(f.caption));
-            f.field->setFocus();
-            f.field->selectAll();
-            return;
-        }
+    const CoverageFieldsCheck check = CheckCoverageFields(
+        {limitField->text().toStdString(), trialsField->text().toStdString(), seriesField->text().toStdString()});
+    if (check.Refused != CoverageField::None) {
+        QLineEdit* field = check.Refused == CoverageField::Limit         ? limitField
+                           : check.Refused == CoverageField::Experiments ? trialsField
+                                                                         : seriesField;
+        Platform::MessageBox(this, QString::fromUtf8(MsgOutOfRange), QString::fromStdString(check.Caption));
+        field->setFocus();
+        field->selectAll();
+        return;
     }
     Draw();
 }

@@ -3,7 +3,7 @@
 // the size of what a browser downloads. Run by scripts/web-bench.sh, which
 // builds everything first and hands over the native time.
 //
-//   node scripts/web-bench.mjs <native milliseconds of the series>
+//   node scripts/web-bench.mjs <native milliseconds of the series> [<native milliseconds of "Teori">]
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -15,6 +15,7 @@ import { gzipSync } from "node:zlib";
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const dist = join(root, "web/dist");
 const nativeMs = Number(process.argv[2]);
+const nativeTheoryMs = Number(process.argv[3]);
 const require = createRequire(join(root, "web/package.json"));
 const puppeteer = require("puppeteer-core");
 
@@ -89,6 +90,63 @@ try {
     ratio <= 2.5);
   report("page's thread during the series, longest pause", `${longestGap.toFixed(0)} ms`, "100 ms",
     longestGap <= 100);
+
+  // "Teori" for the heaviest model and a full series, each rebuild as a
+  // change of the lesson makes it: the report, its text and every chart
+  // painted on the page's canvas.
+  if (Number.isFinite(nativeTheoryMs)) {
+    const theory = await browser.newPage();
+    await theory.setViewport({ width: 1024, height: 768 });
+    await usableAfter(theory, base);
+    const theoryMs = await theory.evaluate(async () => {
+      await window.zorvelBench.ready;
+      const model = { kind: 3, ballCount: 10000, redCount: 10000, drawCount: 0, noReplacement: false,
+        code: "Zorvel3(10000,10000,ja)" };
+      return window.zorvelBench.theoryWindowMs(model, 2000, 20);
+    });
+    await theory.close();
+    const theoryRatio = theoryMs / nativeTheoryMs;
+    report("Teori over 2000 of Zorvel3(10000,10000,ja) in the page", `${theoryMs.toFixed(1)} ms`, "-", true);
+    report("Teori against the native window", `${theoryRatio.toFixed(2)} x (native ${nativeTheoryMs.toFixed(1)} ms)`,
+      "3 x", theoryRatio <= 3);
+  }
+
+  // "Dækning af 95 %-intervaller" at its largest setting, 1000 series of 2000
+  // experiments, for the largest box of each model and draw mode: "Igen"
+  // with its summary and the picture painted, and the window opened on the
+  // model with the exact distribution worked out.
+  const coverage = await browser.newPage();
+  await coverage.setViewport({ width: 1024, height: 768 });
+  await usableAfter(coverage, base);
+  const boxes = [
+    { kind: 1, ballCount: 10000, redCount: 5000, drawCount: 2000, noReplacement: false, code: "Zorvel1(10000,5000,2000,ja)" },
+    { kind: 1, ballCount: 10000, redCount: 5000, drawCount: 2000, noReplacement: true, code: "Zorvel1(10000,5000,2000,nej)" },
+    { kind: 2, ballCount: 10000, redCount: 1, drawCount: 0, noReplacement: false, code: "Zorvel2(10000,1,ja)" },
+    { kind: 2, ballCount: 10000, redCount: 1, drawCount: 0, noReplacement: true, code: "Zorvel2(10000,1,nej)" },
+    { kind: 3, ballCount: 10000, redCount: 10000, drawCount: 0, noReplacement: false, code: "Zorvel3(10000,10000,ja)" },
+    { kind: 3, ballCount: 10000, redCount: 100, drawCount: 0, noReplacement: true, code: "Zorvel3(10000,100,nej)" },
+  ];
+  let slowestAgain = { ms: 0, code: "" };
+  let slowestOpen = { ms: 0, code: "" };
+  for (const model of boxes) {
+    const { openMs, againMs } = await coverage.evaluate(async (m) => {
+      await window.zorvelBench.ready;
+      const times = window.zorvelBench.coverageWindowMs(m, 5);
+      // Timed only if the set drawn is the largest one.
+      const shown = document.getElementById("coverageText").textContent;
+      if (!shown.includes("Antal serier: 1000") || !shown.includes("Eksperimenter i hver serie: 2000"))
+        throw new Error(`Dækning drew another set than 1000 series of 2000:\n${shown}`);
+      return times;
+    }, model);
+    console.log(`      Dækning, ${model.code}: opened ${openMs.toFixed(0)} ms, Igen at 1000 x 2000 ${againMs.toFixed(0)} ms`);
+    if (againMs > slowestAgain.ms) slowestAgain = { ms: againMs, code: model.code };
+    if (openMs > slowestOpen.ms) slowestOpen = { ms: openMs, code: model.code };
+  }
+  await coverage.close();
+  report(`Dækning, Igen at 1000 series of 2000, slowest (${slowestAgain.code})`, `${slowestAgain.ms.toFixed(0)} ms`,
+    "1000 ms", slowestAgain.ms < 1000);
+  report(`Dækning opened on a model, slowest (${slowestOpen.code})`, `${slowestOpen.ms.toFixed(0)} ms`, "1000 ms",
+    slowestOpen.ms < 1000);
 } finally {
   await browser.close();
   server.close();

@@ -15,6 +15,7 @@
 
 #include "binomialfit.h"
 #include "coverage/coverage.h"
+#include "coverage/coveragetext.h"
 #include "interval/interval.h"
 #include "model/model.h"
 #include "simulation/generator.h"
@@ -410,6 +411,80 @@ TEST_P(LimitForModelRow, KeptWhileTheModelGivesItToBeSeen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LimitForModelRow, ::testing::ValuesIn(kLimits),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The window's fields
+
+struct FieldsCheckCase {
+    const char* name;
+    CoverageFieldTexts typed;
+    CoverageField refused;
+    const char* caption;
+};
+
+const FieldsCheckCase kFieldChecks[] = {
+    { "AllRead", { "3", "2000", "1000" }, CoverageField::None, "" },
+    { "LimitZeroIsAnEvent", { "0", "1", "1" }, CoverageField::None, "" },
+    { "EmptyLimit", { "", "100", "100" }, CoverageField::Limit, "Fejl i hændelsen" },
+    { "LimitBeyondWholeNumbers", { "2147483648", "100", "100" }, CoverageField::Limit, "Fejl i hændelsen" },
+    { "NoExperiments", { "3", "0", "100" }, CoverageField::Experiments, "Fejl i antal eksperimenter" },
+    { "TooManyExperiments", { "3", "2001", "100" }, CoverageField::Experiments, "Fejl i antal eksperimenter" },
+    { "NoSeries", { "3", "100", "0" }, CoverageField::Series, "Fejl i antal serier" },
+    { "TooManySeries", { "3", "100", "1001" }, CoverageField::Series, "Fejl i antal serier" },
+    { "FirstRefusedFieldIsNamed", { "x", "0", "0" }, CoverageField::Limit, "Fejl i hændelsen" },
+};
+
+class FieldsCheckRow : public ::testing::TestWithParam<FieldsCheckCase> { };
+
+TEST_P(FieldsCheckRow, RefusesTheFirstFieldOutOfItsRange)
+{
+    const FieldsCheckCase& c = GetParam();
+    const CoverageFieldsCheck check = CheckCoverageFields(c.typed);
+    EXPECT_EQ(check.Refused, c.refused);
+    EXPECT_EQ(check.Caption, c.caption);
+    if (c.refused == CoverageField::None) {
+        EXPECT_EQ(std::to_string(check.X), c.typed.Limit);
+        EXPECT_EQ(std::to_string(check.Experiments), c.typed.Experiments);
+        EXPECT_EQ(std::to_string(check.Series), c.typed.Series);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FieldsCheckRow, ::testing::ValuesIn(kFieldChecks),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FieldsForModelCase {
+    const char* name;
+    bool runnable; // Bin(5, 0.3), whose median is 1; else a model that cannot be run
+    bool keepLimit;
+    CoverageFieldTexts typed;
+    CoverageFieldTexts expected;
+};
+
+const FieldsForModelCase kFieldsForModel[] = {
+    { "SensibleLimitAndCountsKept", true, false, { "4", "150", "40" }, { "4", "150", "40" } },
+    { "LimitOutsideTheModelGoesToTheMedian", true, false, { "7", "150", "40" }, { "1", "150", "40" } },
+    { "EmptyLimitGoesToTheMedian", true, false, { "", "150", "40" }, { "1", "150", "40" } },
+    { "OpenedLessonKeepsItsLimit", true, true, { "7", "150", "40" }, { "7", "150", "40" } },
+    { "CountsOutOfRangeGoToTheDefaults", true, false, { "1", "2001", "0" }, { "1", "100", "100" } },
+    { "UnrunnableModelKeepsAReadLimit", false, false, { "7", "150", "40" }, { "7", "150", "40" } },
+    { "UnrunnableModelWithoutLimitHasZero", false, false, { "", "", "" }, { "0", "100", "100" } },
+};
+
+class FieldsForModelRow : public ::testing::TestWithParam<FieldsForModelCase> { };
+
+TEST_P(FieldsForModelRow, KeepsWhatTheNewModelAllows)
+{
+    const FieldsForModelCase& c = GetParam();
+    const ExactDistribution distribution = ExactDistributionOf(MakeModel(1, 10, 3, 5, false));
+    const CoverageFieldTexts fields
+        = CoverageFieldsForModel(c.typed, c.runnable ? &distribution : nullptr, c.keepLimit);
+    EXPECT_EQ(fields.Limit, c.expected.Limit);
+    EXPECT_EQ(fields.Experiments, c.expected.Experiments);
+    EXPECT_EQ(fields.Series, c.expected.Series);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FieldsForModelRow, ::testing::ValuesIn(kFieldsForModel),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

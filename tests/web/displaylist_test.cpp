@@ -140,3 +140,40 @@ TEST(DisplayListCanvas, OperationsAreWrittenAsThePageReadsThem)
 }
 
 } // namespace
+
+// The list's text is written by hand for speed; it must stay the text the
+// JSON library writes for the same list, to the byte, whatever the drawing
+// holds: every kind of operation, pens and brushes of each kind, fonts of
+// each style and texts with the characters JSON escapes.
+TEST(DisplayListCanvas, ListTextIsTheLibrarysText)
+{
+    DisplayListCanvas canvas = CanvasMeasuring(8);
+    canvas.MoveTo(-3, 4);
+    canvas.Pen.Style = PenStyle::Dash;
+    canvas.Pen.Width = 3;
+    canvas.Pen.Color = 0xFFFFFF;
+    canvas.LineTo(2147483647, -2147483647);
+    canvas.Pen.Mode = PenMode::Not;
+    canvas.Pen.Style = PenStyle::Dot;
+    canvas.Brush.Style = BrushStyle::DiagCross;
+    canvas.Brush.Color = clBlue;
+    canvas.Rectangle(1, 2, 3, 4);
+    canvas.Pen.Style = PenStyle::Clear;
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.FillRect(5, 6, 7, 8);
+    canvas.Font.Style = fsBold | fsItalic | fsUnderline;
+    canvas.Font.Name = "MS Sans Serif";
+    canvas.Font.Size = 16;
+    canvas.Font.Color = clRed;
+    for (const std::string& text : {std::string(), std::string("rød χ² ≤ 5 %"), std::string("\"citat\" \\ sti"),
+                                   std::string("\b\f\n\r\t"), std::string("\x01\x1f\x7f", 3), std::string(1, '\0')})
+        canvas.TextOut(10, 20, text);
+    EXPECT_EQ(DisplayListJson(canvas.Operations()), DisplayListJsonByLibrary(canvas.Operations()));
+
+    ShownSeries shown;
+    canvas.Clear();
+    EXPECT_EQ(DisplayListJson(canvas.Operations()), DisplayListJsonByLibrary(canvas.Operations())) << "an empty list";
+    BarMarker marker;
+    DrawBarChartPage(canvas, shown.lesson, marker, 640, 400);
+    EXPECT_EQ(DisplayListJson(canvas.Operations()), DisplayListJsonByLibrary(canvas.Operations())) << "a chart";
+}

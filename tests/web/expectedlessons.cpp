@@ -5,6 +5,7 @@
 // same, to the character and the pixel.
 //
 //   zorvel_web_expected <folder>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,18 +16,30 @@
 #include <vector>
 
 #include "chartpages.h"
+#include "coverage/coverage.h"
+#include "coverage/coveragechart.h"
+#include "coverage/coverageprint.h"
+#include "coverage/coveragetext.h"
 #include "displaylistcanvas.h"
+#include "interval/intervaltext.h"
 #include "lesson/export.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonfile.h"
 #include "model/modeltext.h"
 #include "names.h"
+#include "presentation/clipboard.h"
 #include "presentation/resultsview.h"
 #include "presentation/textviews.h"
 #include "shell/numtext.h"
 #include "simulation/batch.h"
 #include "simulation/trial.h"
 #include "statistics/statquery.h"
+#include "statistics/stattable.h"
+#include "theory/distribution.h"
+#include "theory/significance.h"
+#include "theory/theorychart.h"
+#include "theory/theoryreport.h"
+#include "theory/theorytext.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -43,6 +56,10 @@ constexpr int SheetWidth = 718;
 constexpr int SheetHeight = 1047;
 // "Fortsæt" after opening: the page must draw these same experiments.
 constexpr int ContinueCount = 100;
+// The coverage window's random source as the page's test seeds it, and the
+// width of its picture in a panel narrower than the least width.
+constexpr uint32_t CoverageSeed = 20270103;
+constexpr int CoveragePictureWidth = 760;
 
 Model MakeModel(ModelKind kind, const std::string& n, const std::string& r, const std::string& drawn,
                 bool noReplacement)
@@ -125,6 +142,200 @@ Json ChartJson(const Lesson& lesson)
     return {{"width", ChartWidth},
             {"height", ChartHeight},
             {"operations", Json::parse(DisplayListJson(canvas.Operations()))}};
+}
+
+// A printout recorded page by page: each page's operations from the start
+// NewPage leaves in Starts.
+class RecordedPages : public PrintTarget {
+public:
+    explicit RecordedPages(DisplayListCanvas& canvas) : m_canvas(canvas) {}
+    Canvas& PageCanvas() override { return m_canvas; }
+    int PageWidth() override { return SheetWidth; }
+    int PageHeight() override { return SheetHeight; }
+    int PixelsPerInch() override { return 96; }
+    void BeginDoc() override {}
+    void NewPage() override { Starts.push_back(m_canvas.Operations().size()); }
+    void EndDoc() override {}
+    void BeginPicturePage(const PictureMapping& mapping) override { Mapping = mapping; }
+    void EndPicturePage() override {}
+
+    PictureMapping Mapping;
+    std::vector<size_t> Starts{0};
+
+private:
+    DisplayListCanvas& m_canvas;
+};
+
+// The coverage window's printout of the run on the sheet, every page.
+Json CoveragePrintJson(const Lesson& lesson, const CoverageRun& run)
+{
+    DisplayListCanvas canvas = FixedMetricsCanvas();
+    RecordedPages pages(canvas);
+    std::string notice;
+    PrintCoverage(pages, canvas, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()), run,
+                  [&run, &notice](PrintDialogPages& chosen) {
+                      notice = CoveragePrintNotice(run, chosen.MaxPage);
+                      chosen.WholeDocument = true;
+                      return true;
+                  });
+    const std::vector<DisplayOp>& ops = canvas.Operations();
+    Json sheets = Json::array();
+    for (size_t i = 0; i < pages.Starts.size(); ++i) {
+        const size_t end = i + 1 < pages.Starts.size() ? pages.Starts[i + 1] : ops.size();
+        const std::vector<DisplayOp> sheet(ops.begin() + static_cast<std::ptrdiff_t>(pages.Starts[i]),
+                                           ops.begin() + static_cast<std::ptrdiff_t>(end));
+        sheets.push_back(Json::parse(DisplayListJson(sheet)));
+    }
+    return {{"pageWidth", SheetWidth},
+            {"pageHeight", SheetHeight},
+            {"mapping",
+             {{"scale", pages.Mapping.Scale},
+              {"width", pages.Mapping.Width},
+              {"height", pages.Mapping.Height},
+              {"fontHeight", pages.Mapping.FontHeight}}},
+            {"pages", sheets},
+            {"notice", notice}};
+}
+
+// The coverage window opened after the file: the fields the file brought (or
+// the defaults) settled for the model, and a set drawn from CoverageSeed.
+Json CoverageJson(const Lesson& lesson, const std::optional<CoverageSettings>& kept)
+{
+    const Model& model = lesson.CurrentModel();
+    const CoverageSettings settings = kept.value_or(CoverageSettings());
+    std::optional<ExactDistribution> distribution;
+    if (model.Runnable())
+        distribution = ExactDistributionOf(model);
+    const CoverageFieldTexts fields = CoverageFieldsForModel(
+        {kept ? std::to_string(settings.Event.X) : std::string(), std::to_string(settings.Experiments),
+         std::to_string(settings.Series)},
+        distribution ? &*distribution : nullptr, kept.has_value());
+    int32_t x = 0, experiments = 0, series = 0;
+    ReadWholeNumber(fields.Limit, x);
+    ReadWholeNumber(fields.Experiments, experiments);
+    ReadWholeNumber(fields.Series, series);
+    Generator generator(CoverageSeed);
+    const CoverageRun run = RunCoverage(model, {settings.Event.Kind, x}, experiments, series, generator);
+    DisplayListCanvas canvas = FixedMetricsCanvas();
+    canvas.Font.Style = fsBold;
+    const int height = run.Series.empty() ? 1 : CoverageChartHeight(canvas, static_cast<int>(run.Series.size()));
+    DrawCoverageChart(canvas, run, {0, 0, CoveragePictureWidth, height});
+    return {{"seed", CoverageSeed},
+            {"fields",
+             {{"atLeast", settings.Event.Kind == CoverageEventKind::AtLeast},
+              {"limit", fields.Limit},
+              {"experiments", fields.Experiments},
+              {"series", fields.Series}}},
+            {"copy", CopyLinesUnderHeading(lesson.Heading(), CoverageLines(run))},
+            {"printout", CoveragePrintJson(lesson, run)},
+            {"chart",
+             {{"width", CoveragePictureWidth},
+              {"height", height},
+              {"operations", Json::parse(DisplayListJson(canvas.Operations()))}}}};
+}
+
+// "Teori" over the opened lesson at every level, with "højst" and "mindst"
+// the model's median: the pane as the window shows it.
+Json TheoryJson(const Lesson& lesson)
+{
+    const Model& model = lesson.CurrentModel();
+    Json j = Json::array();
+    if (!model.Runnable())
+        return j;
+    const int x = MedianOutcome(ExactDistributionOf(model));
+    for (SignificanceLevel level :
+         {SignificanceLevel::OnePercent, SignificanceLevel::FivePercent, SignificanceLevel::TenPercent})
+        for (CoverageEventKind kind : {CoverageEventKind::AtMost, CoverageEventKind::AtLeast}) {
+            const TheoryReport report = BuildTheoryReport(model, lesson.CurrentSeries(), lesson.HasSeries(),
+                                                          TheoryChoices{CoverageEvent{kind, x}, level});
+            j.push_back({{"level", LevelPercent(level)},
+                         {"kind", kind == CoverageEventKind::AtMost ? "atMost" : "atLeast"},
+                         {"x", x},
+                         {"paneLines", TheoryMemoLines(JoinedBlocks(TheoryBlocks(report)))}});
+        }
+    return j;
+}
+
+// Teori's charts for the last of those choices (10 %, "mindst" the median),
+// as wide as the least picture and each chart at its full height.
+Json TheoryChartsJson(const Lesson& lesson)
+{
+    const Model& model = lesson.CurrentModel();
+    const int x = MedianOutcome(ExactDistributionOf(model));
+    const TheoryReport report
+        = BuildTheoryReport(model, lesson.CurrentSeries(), lesson.HasSeries(),
+                            TheoryChoices{CoverageEvent{CoverageEventKind::AtLeast, x}, SignificanceLevel::TenPercent});
+    DisplayListCanvas canvas = FixedMetricsCanvas();
+    canvas.Font.Style = fsBold;
+    DrawTheoryCharts(canvas, report, 0, CoveragePictureWidth, TheoryChartHeight);
+    return {{"width", CoveragePictureWidth},
+            {"chartHeight", TheoryChartHeight},
+            {"operations", Json::parse(DisplayListJson(canvas.Operations()))}};
+}
+
+// "Usikkerhedsinterval" for the series' experiments and the occurrences of
+// its smallest outcome, typed and OK pressed: the output field and the copy,
+// or the box OK brings.
+Json IntervalJson(const Lesson& lesson)
+{
+    const std::vector<int> outcomes = lesson.CurrentSeries().Outcomes();
+    const int least = *std::min_element(outcomes.begin(), outcomes.end());
+    const int n = static_cast<int>(outcomes.size());
+    const int x = static_cast<int>(std::count(outcomes.begin(), outcomes.end(), least));
+    IntervalEntry entry;
+    TrialsTextChanged(entry, std::to_string(n));
+    HitsTextChanged(entry, std::to_string(x));
+    const IntervalOkResult result = IntervalOk(entry);
+    Json j = {{"trials", std::to_string(n)}, {"hits", std::to_string(x)}};
+    if (result.Computed) {
+        j["output"] = IntervalOutputText(entry);
+        j["copy"] = IntervalCopyLines(entry, lesson.Heading());
+    } else {
+        j["message"] = {{"text", result.Message.Text}, {"caption", result.Message.Caption}};
+    }
+    return j;
+}
+
+// "Statistik" over the opened lesson's series: its pane, then the pane or the
+// box after each query as the user types it (a comma is read as a point).
+Json StatisticsJson(const Lesson& lesson)
+{
+    const Model& model = lesson.CurrentModel();
+    const Series& series = lesson.CurrentSeries();
+    StatisticsTable table = BuildStatisticsTable(model, series);
+    Json j;
+    j["paneLines"] = StatMemoLines(table.Lines);
+    const std::vector<int> outcomes = series.Outcomes();
+    const auto [least, most] = std::minmax_element(outcomes.begin(), outcomes.end());
+    const struct {
+        const char* field;
+        std::string typed;
+    } queries[] = {
+        {"range", std::to_string(*least + 1)},
+        {"range", std::to_string(*least) + ".." + std::to_string((*least + *most) / 2)},
+        {"range", std::to_string(*most) + ".."},
+        {"range", std::to_string(*most + 1) + ".." + std::to_string(*least)},
+        {"percent", "45"},
+        {"percent", "0,5"},
+        {"percent", "1"},
+        {"percent", "101"},
+    };
+    j["queries"] = Json::array();
+    for (const auto& q : queries) {
+        std::string text = q.typed;
+        for (char& c : text)
+            if (c == ',')
+                c = '.';
+        const StatMessage message = std::string(q.field) == "range" ? RangeQuery(model, series, table, text)
+                                                                    : PercentQuery(model, series, table, text);
+        Json row = {{"field", q.field}, {"typed", q.typed}};
+        if (message.Text.empty())
+            row["paneLines"] = StatMemoLines(table.Lines);
+        else
+            row["message"] = {{"text", message.Text}, {"caption", message.Caption}};
+        j["queries"].push_back(row);
+    }
+    return j;
 }
 
 // What the core shows of the lesson, as the page must show it after opening.
@@ -210,6 +421,17 @@ bool WriteCase(const std::string& folder, const LessonCase& c, const AnalysisSet
             DrawTrialPage(canvas, trial, ChartWidth, ChartHeight);
             j["trial"]["picture"] = Json::parse(DisplayListJson(canvas.Operations()));
         }
+    }
+    if (opened.CurrentModel().Chosen())
+        j["coverage"] = CoverageJson(opened, content.Coverage);
+    if (opened.HasSeries() && !opened.CurrentSeries().Empty()) {
+        j["statistics"] = StatisticsJson(opened);
+        j["interval"] = IntervalJson(opened);
+    }
+    if (opened.CurrentModel().Chosen()) {
+        j["theory"] = TheoryJson(opened);
+        if (opened.CurrentModel().Runnable())
+            j["theoryCharts"] = TheoryChartsJson(opened);
     }
     if (opened.HasSeries() && !opened.CurrentSeries().Typed()
         && opened.CurrentSeries().Size() + ContinueCount <= MaxRuns) {
@@ -337,11 +559,13 @@ int main(int argc, char** argv)
          detailed},
         {"model1-no-series", MakeModel(ModelKind::RedAmongDrawn, "20", "6", "8", false), "", 8, 0, {}, list},
     };
-    // A lesson saved at 10 % with its events: the page keeps them when it
-    // saves the lesson again, though it has no window for them yet.
+    // A lesson saved at 10 % with its events, and a thousand series for the
+    // coverage window, whose printout then takes more than one page: the
+    // page's windows take them, and the page keeps them when it saves the
+    // lesson again.
     const AnalysisSettings saved{
         TheorySettings{CoverageEvent{CoverageEventKind::AtLeast, 3}, SignificanceLevel::TenPercent},
-        CoverageSettings{CoverageEvent{CoverageEventKind::AtMost, 2}, 150, 40}};
+        CoverageSettings{CoverageEvent{CoverageEventKind::AtMost, 2}, 150, 1000}};
     Json index;
     index["textMetrics"] = {{"charWidth", CharWidth}, {"height", TextHeight}};
     index["chart"] = {{"width", ChartWidth}, {"height", ChartHeight}};

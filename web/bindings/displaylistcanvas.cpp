@@ -122,10 +122,148 @@ Json OpJson(const DisplayOp& op)
 
 } // namespace
 
-std::string DisplayListJson(const std::vector<DisplayOp>& ops)
+std::string DisplayListJsonByLibrary(const std::vector<DisplayOp>& ops)
 {
     Json list = Json::array();
     for (const DisplayOp& op : ops)
         list.push_back(OpJson(op));
     return list.dump();
+}
+
+namespace {
+
+// The list written straight into one string, as the library writes it: a
+// chart of a long series has thousands of operations, and building the
+// library's objects for each of them took most of a redraw in the page.
+void AppendString(std::string& out, const std::string& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 0xF];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+void AppendField(std::string& out, const char* name, long long value)
+{
+    out += '"';
+    out += name;
+    out += "\":";
+    out += std::to_string(value);
+    out += ',';
+}
+
+void AppendField(std::string& out, const char* name, bool value)
+{
+    out += '"';
+    out += name;
+    out += "\":";
+    out += value ? "true" : "false";
+    out += ',';
+}
+
+void AppendField(std::string& out, const char* name, const char* value)
+{
+    out += '"';
+    out += name;
+    out += "\":\"";
+    out += value;
+    out += "\",";
+}
+
+void AppendOp(std::string& out, const DisplayOp& op)
+{
+    out += "{\"op\":\"";
+    out += OpName(op.kind);
+    out += "\",";
+    switch (op.kind) {
+    case DisplayOp::Rectangle:
+    case DisplayOp::FillRect:
+        AppendField(out, "left", static_cast<long long>(op.x1));
+        AppendField(out, "top", static_cast<long long>(op.y1));
+        AppendField(out, "right", static_cast<long long>(op.x2));
+        AppendField(out, "bottom", static_cast<long long>(op.y2));
+        break;
+    case DisplayOp::TextOut:
+        AppendField(out, "x", static_cast<long long>(op.x1));
+        AppendField(out, "y", static_cast<long long>(op.y1));
+        out += "\"text\":";
+        AppendString(out, op.text);
+        out += ',';
+        break;
+    case DisplayOp::MoveTo:
+    case DisplayOp::LineTo:
+        AppendField(out, "x", static_cast<long long>(op.x1));
+        AppendField(out, "y", static_cast<long long>(op.y1));
+        break;
+    }
+    out += "\"pen\":{";
+    AppendField(out, "color", static_cast<long long>(op.pen.Color));
+    AppendField(out, "width", static_cast<long long>(op.pen.Width));
+    AppendField(out, "style", PenStyleName(op.pen.Style));
+    AppendField(out, "mode", op.pen.Mode == PenMode::Not ? "not" : "copy");
+    out.back() = '}';
+    out += ",\"brush\":{";
+    AppendField(out, "color", static_cast<long long>(op.brush.Color));
+    AppendField(out, "style", BrushStyleName(op.brush.Style));
+    out.back() = '}';
+    out += ",\"font\":{\"name\":";
+    AppendString(out, op.font.Name);
+    out += ',';
+    AppendField(out, "size", static_cast<long long>(op.font.Size));
+    AppendField(out, "bold", (op.font.Style & fsBold) != 0);
+    AppendField(out, "italic", (op.font.Style & fsItalic) != 0);
+    AppendField(out, "underline", (op.font.Style & fsUnderline) != 0);
+    AppendField(out, "color", static_cast<long long>(op.font.Color));
+    out.back() = '}';
+    out += '}';
+}
+
+} // namespace
+
+std::string DisplayListJson(const std::vector<DisplayOp>& ops)
+{
+    std::string out = "[";
+    out.reserve(ops.size() * 260 + 2);
+    for (const DisplayOp& op : ops) {
+        AppendOp(out, op);
+        out += ',';
+    }
+    if (out.size() > 1)
+        out.back() = ']';
+    else
+        out += ']';
+    return out;
 }

@@ -48,3 +48,5 @@ private:
 // them ({"op": "lineTo", "x": .., "y": .., "pen": {..}, "brush": {..}, "font": {..}}).
 // The page and the core's own expected lists are both written by this.
 std::string DisplayListJson(const std::vector<DisplayOp>& ops);
+// The same list built with the JSON library, the form DisplayListJson keeps to.
+std::string DisplayListJsonByLibrary(const std::vector<DisplayOp>& ops);

@@ -46,9 +46,10 @@ val WebLesson::Open(std::string text, std::string fileName)
         out.set("view", ViewToJs(LessonView{}));
         return out;
     }
-    m_lesson.Open(*reading.Content);
+    // Kept before the lesson's notice, so the windows that follow it find them.
     m_theorySettings = reading.Content->Theory;
     m_coverageSettings = reading.Content->Coverage;
+    m_lesson.Open(*reading.Content);
     out.set("message", std::string());
     out.set("view", ViewToJs(reading.Content->View));
     return out;

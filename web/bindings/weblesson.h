@@ -19,6 +19,8 @@ public:
     explicit WebLesson(uint32_t generatorState);
 
     void OnChange(val callback);
+    // The analysis windows' bindings read the lesson through this.
+    const Lesson& Core() const { return m_lesson; }
 
     // lesson.cpp
     val CurrentModel() const;
@@ -83,6 +85,15 @@ public:
     val ReadTyped(std::string text) const;
     std::string TypedText() const;
     void TypeSeries(val outcomes);
+
+    // coverage.cpp: the coverage window's fields that a lesson file brought,
+    // and those it keeps for the file the page saves.
+    const std::optional<CoverageSettings>& KeptCoverageSettings() const { return m_coverageSettings; }
+    void KeepCoverageSettings(const CoverageSettings& settings) { m_coverageSettings = settings; }
+    // theory.cpp: "Teori"'s event and level that a lesson file brought, and
+    // those it keeps for the file the page saves.
+    const std::optional<TheorySettings>& KeptTheorySettings() const { return m_theorySettings; }
+    void KeepTheorySettings(const TheorySettings& settings) { m_theorySettings = settings; }
 
 private:
     Lesson m_lesson;

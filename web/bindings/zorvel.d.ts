@@ -489,3 +489,222 @@ export interface ZorvelModule {
 // build-wasm/zorvel.js is a classic script: loaded by a <script> element or
 // importScripts(), it defines the global factory `createZorvel` of this type.
 export type CreateZorvel = (options?: { wasmBinary?: ArrayBuffer | Uint8Array }) => Promise<ZorvelModule>;
+
+// ---- "Statistik" (statistics.cpp) ----
+
+// A message box a query asks for; text is empty when there is none.
+export interface StatisticsMessage {
+  text: string;
+  caption: string;
+}
+
+// A character typed into a query field through the window's key rule: run
+// the query now (Enter on a filled field), or let `key` in ("": dropped; a
+// comma comes back as a point).
+export interface StatisticsKey {
+  run: boolean;
+  key: string;
+}
+
+// The statistics window's table and box chart. The chart is drawn on a
+// DisplayListCanvas in the chart's own pixels; the marker with the inverting
+// pen: record it on an empty canvas and replay it over the chart.
+export interface Statistics {
+  // The chart's room was (re)sized: a new layout, no marker.
+  sizeChart(width: number, height: number): void;
+  // A new table of the lesson's series (no queries), the chart drawn.
+  build(lesson: Lesson, canvas: DisplayListCanvas): void;
+  redraw(canvas: DisplayListCanvas): void;
+  hasChart(): boolean;
+  // What the text pane shows: a blank line, then the table and the answers.
+  paneLines(): string[];
+  lines(): string[];
+  queryCount(): number;
+  // "Kopier statistikken til Klippebordet": the heading (when filled) above the lines.
+  copyLines(lesson: Lesson): string[];
+  // The answer is appended to the lines, or a message comes back and nothing changes.
+  rangeQuery(lesson: Lesson, text: string): StatisticsMessage;
+  percentQuery(lesson: Lesson, text: string): StatisticsMessage;
+  // virtualKey: KeyboardEvent.keyCode (33/34 page up/down, 37-40 arrows).
+  toggleMarker(canvas: DisplayListCanvas): void;
+  moveMarker(canvas: DisplayListCanvas, virtualKey: number): void;
+  // A key released in a query field.
+  markerKeyUp(canvas: DisplayListCanvas, virtualKey: number): void;
+  markerMouseUp(canvas: DisplayListCanvas, leftButton: boolean, x: number): void;
+  markerX(): number; // -1: none
+  // "Kopier statistik og tegning til Klippebordet": `width` x
+  // statisticsPictureHeight() units; false, nothing drawn, without a chart.
+  picture(canvas: DisplayListCanvas, lesson: Lesson, width: number): boolean;
+  // The picture printout on a page of pageWidth x pageHeight device pixels,
+  // drawn in the mapping's units (as Lesson.printBarChartPicture).
+  print(canvas: DisplayListCanvas, lesson: Lesson, pageWidth: number, pageHeight: number): PictureMapping;
+  // The results window's text printout while the window is open: as
+  // Lesson.printLines, with these lines in place of the page's.
+  resultsPrintLines(lesson: Lesson, view: LessonView, trialShown: boolean): string[];
+  delete(): void;
+}
+
+export interface ZorvelModule {
+  Statistics: new () => Statistics;
+  statisticsQueryKey(key: string, fieldText: string): StatisticsKey;
+  statisticsPictureHeight(): number;
+}
+
+// ---- "Teori" (theory.cpp) ----
+
+// The "Teori" window's report of the lesson's series beside its model's exact
+// distribution: its text, its charts on a DisplayListCanvas in the charts' own
+// pixels, the event and level the class chooses, and a simulated series of
+// the same size beside it, drawn with the window's own random source.
+export interface Theory {
+  // A new report of the lesson's model and series; a comparison is gone.
+  build(lesson: Lesson): void;
+  hasTheory(): boolean; // the model's distribution is defined: the event fields apply
+  valid(): boolean; // with a series too: "Sammenlign med en simuleret serie" applies
+  // The event the report follows (the fields show it) and the test's level.
+  eventKind(): "atMost" | "atLeast";
+  eventX(): number;
+  levelPercent(): number;
+  hasComparison(): boolean;
+  chooseEvent(lesson: Lesson, atMost: boolean, x: number): void;
+  chooseLevel(lesson: Lesson, percent: number): void;
+  // The event and level of a lesson just opened (a lesson without them: the
+  // model's median and `rememberedPercent`); returns the level for the field.
+  takeSettings(lesson: Lesson, rememberedPercent: number): number;
+  // The window's event (for the lesson's model) and level, for the lesson's
+  // file; every build and choice above keeps them too.
+  keep(lesson: Lesson): void;
+  // Returns the pane's line where the comparison's text starts (-1: none made).
+  compare(): number;
+  // What the text pane shows: a blank line, then the lines.
+  paneLines(): string[];
+  lines(): string[];
+  // "Kopier teksten til Klippebordet": the heading (when filled) above the lines.
+  copyLines(lesson: Lesson): string[];
+  // The charts one under the other for `width` and charts `chartHeight` high
+  // (held within the window's least and full height).
+  chartsHeight(canvas: DisplayListCanvas, chartHeight: number): number;
+  comparisonTop(canvas: DisplayListCanvas, chartHeight: number): number;
+  drawCharts(canvas: DisplayListCanvas, width: number, chartHeight: number): void;
+  // "Kopier tekst og tegninger til Klippebordet": `width` x pictureHeight() units.
+  pictureHeight(canvas: DisplayListCanvas): number;
+  picture(canvas: DisplayListCanvas, lesson: Lesson, width: number): void;
+  // "Udskriv teori og tegninger på printer" on a sheet of pageWidth x
+  // pageHeight device pixels: every page drawn in the mapping's units (as
+  // Lesson.printBarChartPicture), page i from operation starts[i] on.
+  print(
+    canvas: DisplayListCanvas,
+    lesson: Lesson,
+    pageWidth: number,
+    pageHeight: number,
+  ): PictureMapping & { starts: number[] };
+  delete(): void;
+}
+
+export interface ZorvelModule {
+  Theory: new (generatorState: number) => Theory;
+  // The levels in the order the window offers them: 1, 5, 10 with "1 %" ...
+  theoryLevels(): { percent: number; text: string }[];
+  // A remembered level as the window takes it: any other number is 5.
+  theoryLevelOfPercent(percent: number): number;
+  // The event field's x as the desktop reads it; null: no whole number.
+  theoryEventLimit(text: string): number | null;
+  // The x an accepted "Mindst/Højst x" was asked about, as that window reads
+  // it: Teori's event takes it.
+  theoryLimitOfAtMost(text: string): number | null;
+}
+
+// "Dækning af 95 %-intervaller". The fields pass as typed; atLeast: the
+// event is "mindst x" (else "højst x").
+export interface CoverageFields {
+  atLeast: boolean;
+  limit: string;
+  experiments: string;
+  series: string;
+}
+
+// The fields read for "Igen": refused names the first field out of its
+// range ("" when all read), with the box's text and caption.
+export interface CoverageFieldsCheck {
+  refused: "" | "limit" | "experiments" | "series";
+  text: string;
+  caption: string;
+}
+
+export interface CoveragePrintout {
+  mapping: PictureMapping;
+  // Each page's drawing as JSON text of DisplayOp[], in the mapping's units.
+  pages: string[];
+  // What to say before printing a printout of more than one page ("" for one).
+  notice: string;
+}
+
+// The window's state: its own random source, the exact distribution of the
+// model its fields were settled for, and the last set drawn.
+export interface Coverage {
+  // The lesson's model is another than the fields were settled for.
+  modelChanged(lesson: Lesson): boolean;
+  // The fields for the lesson's model, from those on show.
+  fieldsForModel(lesson: Lesson, shown: CoverageFields): CoverageFields;
+  // The fields of a lesson just opened (or the defaults), settled for its
+  // model by the next fieldsForModel.
+  takeSettings(lesson: Lesson): CoverageFields;
+  // The fields as the lesson's file will keep them.
+  keepSettings(lesson: Lesson, shown: CoverageFields): void;
+  // A new set from the fields (checked, or just settled for the model).
+  draw(lesson: Lesson, shown: CoverageFields): void;
+  drawn(): boolean;
+  generatorState(): number;
+  setGeneratorState(state: number): void;
+  // A blank line, then the summary broken to `columns` characters.
+  summaryLines(columns: number): string[];
+  // "Kopier teksten til Klippebordet".
+  copyLines(lesson: Lesson): string[];
+  // The intervals' picture: its height (1 when nothing was drawn) and its drawing.
+  chartHeight(canvas: DisplayListCanvas): number;
+  drawChart(canvas: DisplayListCanvas, width: number, height: number): void;
+  // "Kopier tekst og tegning til Klippebordet": heading, summary and intervals.
+  pictureHeight(canvas: DisplayListCanvas, width: number): number;
+  drawPicture(canvas: DisplayListCanvas, lesson: Lesson, width: number): void;
+  // The printout on pages of pageWidth x pageHeight device pixels.
+  print(canvas: DisplayListCanvas, lesson: Lesson, pageWidth: number, pageHeight: number): CoveragePrintout;
+  delete(): void;
+}
+
+export interface ZorvelModule {
+  Coverage: new (generatorState: number) => Coverage;
+  checkCoverageFields(fields: CoverageFields): CoverageFieldsCheck;
+}
+
+// ---- "Usikkerhedsinterval" (interval.cpp) ----
+
+// A message box to show (text empty: none). showStoredNumber: the field's
+// text was no whole number; show the stored number in it again.
+export interface IntervalMessage {
+  text: string;
+  caption: string;
+  showStoredNumber: boolean;
+}
+export interface IntervalOk extends IntervalMessage {
+  focus: "none" | "trials" | "hits"; // the field to focus after the box
+  clearTrials: boolean; // empty the n field first
+  computed: boolean; // outputText() has the new interval
+}
+// The dialog's numbers and its last interval; keep one for the page.
+export interface Interval {
+  // The n or x field's text changed.
+  trialsChanged(text: string): IntervalMessage;
+  hitsChanged(text: string): IntervalMessage;
+  ok(): IntervalOk;
+  trials(): number;
+  hits(): number;
+  // The output field: " 0.0865 .. 0.4911".
+  outputText(): string;
+  // The printout's lines and the copy's (one " " line more), under the heading.
+  printLines(heading: string): string[];
+  copyLines(heading: string): string[];
+  delete(): void;
+}
+export interface ZorvelModule {
+  Interval: new () => Interval;
+}

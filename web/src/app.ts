@@ -1,5 +1,8 @@
 // The main window of the web edition: its menus and tool buttons forward to
 // the core through the page's windows, as the desktop's main window does.
+import { lessonChangedForPanels } from "./analysispanel";
+import { lastCopied } from "./clipboard";
+import type { Copied } from "./clipboard";
 import { AtMostDialog } from "./atmost";
 import { CommandSwitches } from "./commands";
 import { canvasMeasure, loadCore, SwitchableMeasure } from "./core";
@@ -25,6 +28,10 @@ import { ModelDialog } from "./modeldialog";
 import { replay } from "./barchart";
 import { BatchRunner } from "./progress";
 import { ResultsView } from "./resultsview";
+import { TheoryWindow } from "./theorywindow";
+import { CoverageWindow } from "./coveragewindow";
+import { StatisticsWindow } from "./statisticswindow";
+import { IntervalDialog } from "./intervaldialog";
 
 interface TestHooks {
   ready: Promise<void>;
@@ -35,8 +42,17 @@ interface TestHooks {
   textPageLines(lines: string[]): string[];
   view(): ResultsViewState;
   lastCopy(): string[];
+  theoryCharts(): string;
+  coverageChart(): string;
+  coveragePrintout(): string;
+  fixCoveragePrintSheet(width: number, height: number): void;
+  seedCoverage(state: number): void;
+  theoryPrintout(): string;
   fixPrintSheet(width: number, height: number): void;
   lastPrintout(): string;
+  statisticsPrintout(): string;
+  fixStatisticsPrintSheet(width: number, height: number): void;
+  lastCopied(): Copied;
   openText(text: string, name: string): Promise<boolean>;
   saveText(): string;
   exportCsv(kind: "series" | "frequencyTable"): number[];
@@ -48,6 +64,13 @@ interface TestHooks {
 interface BenchHooks {
   ready: Promise<void>;
   runSeries(model: ModelValue, count: number): Promise<number>;
+  // "Teori" open over a series of `count` of the model: the mean time of
+  // `rounds` rebuilds of the window (report, text and every chart painted),
+  // after the opening's own build.
+  theoryWindowMs(model: ModelValue, count: number, rounds: number): number;
+  // The coverage window opened on the model (its default set), then "Igen"
+  // at the largest setting, the mean of `rounds`; both in milliseconds.
+  coverageWindowMs(model: ModelValue, rounds: number): { openMs: number; againMs: number };
 }
 declare global {
   interface Window {
@@ -76,6 +99,12 @@ class MainWindow {
   private batchesDone = 0;
   private lastCopy: string[] = [];
   private readonly ownResults: OwnResultsDialog;
+  private readonly theory: TheoryWindow;
+  private readonly coverage: CoverageWindow;
+  private readonly statistics: StatisticsWindow;
+  private readonly interval: IntervalDialog;
+  // "Statistik" opened by its tool button switched other commands off until it closes.
+  private statisticsCommandsOff = false;
 
   constructor(private readonly core: ZorvelModule) {
     this.lesson = new core.Lesson(core.seedFromClock());
@@ -87,7 +116,13 @@ class MainWindow {
     this.countDialog = new CountDialog(core);
     this.heading = new HeadingDialog(() => this.lesson);
     this.ownResults = new OwnResultsDialog(() => this.lesson, () => this.keepTypedWork());
-    this.atMost = new AtMostDialog(core, () => this.lesson, (lines) => this.results.appendLines(lines));
+    // The x the user asked "Mindst/Højst x" about is the event Teori follows.
+    this.atMost = new AtMostDialog(
+      core,
+      () => this.lesson,
+      (lines) => this.results.appendLines(lines),
+      (typed) => this.theory.takeEventLimit(typed),
+    );
     this.files = new LessonFiles({
       lesson: () => this.lesson,
       view: () => ({ ...this.results.view }),
@@ -98,8 +133,25 @@ class MainWindow {
       },
       mayOpen: () => !this.busy && this.commands.isOn("menu:file", false),
     });
+    this.interval = new IntervalDialog(core, { lesson: () => this.lesson, heading: () => this.heading.open() });
+    this.statistics = new StatisticsWindow(core, {
+      lesson: () => this.lesson,
+      measure: this.measure,
+      heading: () => this.heading.open(),
+      closed: () => {
+        if (this.statisticsCommandsOff) this.commands.apply("statisticsClosed");
+        this.statisticsCommandsOff = false;
+      },
+    });
+    this.coverage = new CoverageWindow(core, { lesson: () => this.lesson, measure: this.measure, heading: () => this.heading.open() });
+    this.theory = new TheoryWindow(core, { lesson: () => this.lesson, heading: () => this.heading.open() }, this.measure);
     this.lesson.onChange((change: LessonChange) => {
       if (change !== "opened" && change !== "trialRun") this.unsaved = true;
+      // The coverage window takes an opened lesson's fields even while closed.
+      if (change === "opened") this.coverage.lessonOpened();
+      // Teori takes an opened lesson's event and level even while closed.
+      this.theory.lessonChanged(change);
+      lessonChangedForPanels(change);
     });
 
     // Before a model: the buttons the results window starts with.
@@ -246,6 +298,24 @@ class MainWindow {
         break;
       case "atMost":
         await this.atMost.open();
+        break;
+      case "statistics":
+        // Unlike the menu item, the tool button switches other commands off.
+        if (fromToolbar && !this.statistics.isOpen()) {
+          this.results.view = { ...this.results.view, trialShown: false };
+          this.commands.apply("statisticsOpened");
+          this.statisticsCommandsOff = true;
+        }
+        this.statistics.open();
+        break;
+      case "interval":
+        await this.interval.open();
+        break;
+      case "theory":
+        this.theory.open();
+        break;
+      case "coverage":
+        this.coverage.open();
         break;
       case "guide":
         this.openGuide();
@@ -417,11 +487,16 @@ class MainWindow {
   // description and the view, or the chart below the heading and description.
   private preparePrint(): void {
     closeMenus();
+    if (this.statistics.preparePrint() || this.interval.preparePrint()) return;
+    if (this.coverage.preparePrint()) return;
+    if (this.theory.preparePrint()) return;
     const page = byId("printPage");
     const picture = byId<HTMLImageElement>("printPicture");
     const results = this.results;
     picture.hidden = true;
     picture.classList.remove("sheet");
+    // While "Statistik" is open, the chart's printout is its picture page.
+    if (results.chartOnShow() && this.statistics.printPictureForResults()) return;
     if (results.chartOnShow()) {
       // The desktop's picture printout: heading, description and chart, laid
       // out by the core for the sheet.
@@ -438,7 +513,10 @@ class MainWindow {
       picture.hidden = false;
       return;
     }
-    page.textContent = this.lesson.printLines(results.pageLines, results.view, results.view.trialShown).join("\n");
+    const lines =
+      this.statistics.resultsPrintLines(results.view, results.view.trialShown) ??
+      this.lesson.printLines(results.pageLines, results.view, results.view.trialShown);
+    page.textContent = lines.join("\n");
   }
 
   // A4 within 10 mm margins at 96 px per inch, drawn at three times that.
@@ -492,10 +570,19 @@ class MainWindow {
       textPageLines: (lines) => this.core.textPageLines(lines),
       view: () => ({ ...this.results.view }),
       lastCopy: () => [...this.lastCopy],
+      theoryCharts: () => this.theory.chartsJson(),
+      coverageChart: () => this.coverage.chartJson(),
+      coveragePrintout: () => this.coverage.lastPrintout(),
+      fixCoveragePrintSheet: (w, h) => this.coverage.setPrintSheet(w, h),
+      seedCoverage: (state) => this.coverage.seed(state),
+      theoryPrintout: () => this.theory.lastPrintout(),
       fixPrintSheet: (w, h) => {
         this.printSheet = { width: w, height: h };
       },
       lastPrintout: () => this.lastPrintout,
+      statisticsPrintout: () => this.statistics.lastPrintout(),
+      fixStatisticsPrintSheet: (w, h) => this.statistics.setPrintSheet(w, h),
+      lastCopied: () => lastCopied(),
       openText: (text, name) => this.files.openFile(new File([text], name)),
       saveText: () => this.lesson.save({ ...this.results.view }),
       exportCsv: (kind) => [...this.lesson.exportCsv(kind)],
@@ -519,6 +606,27 @@ class MainWindow {
         } finally {
           lesson.delete();
         }
+      },
+      theoryWindowMs: (model, count, rounds) => {
+        this.lesson.chooseModel(model);
+        this.lesson.runBatch(count);
+        this.theory.open();
+        const started = performance.now();
+        for (let i = 0; i < rounds; ++i) this.theory.build();
+        return (performance.now() - started) / rounds;
+      },
+      coverageWindowMs: (model, rounds) => {
+        this.coverage.close();
+        this.lesson.chooseModel(model);
+        const opening = performance.now();
+        this.coverage.open();
+        const openMs = performance.now() - opening;
+        byId<HTMLInputElement>("coverage-experiments").value = "2000";
+        byId<HTMLInputElement>("coverage-series").value = "1000";
+        const again = byId("coverage-again");
+        const started = performance.now();
+        for (let i = 0; i < rounds; ++i) again.click();
+        return { openMs, againMs: (performance.now() - started) / rounds };
       },
     };
   }

@@ -16,6 +16,8 @@ export class AtMostDialog {
     core: ZorvelModule,
     private readonly lesson: () => Lesson,
     private readonly appendLines: (lines: string[]) => void,
+    // The x of an accepted estimate, as typed.
+    private readonly limitChosen: (typed: string) => void = () => undefined,
   ) {
     this.resultLabel = core.atMostResultLabel();
     filterKeys(this.field, (ch) => core.digitKeyAllowed(ch));
@@ -52,5 +54,6 @@ export class AtMostDialog {
     this.atLeastText = result.atLeastText;
     this.show();
     this.appendLines(result.appendedLines);
+    this.limitChosen(this.field.value);
   }
 }

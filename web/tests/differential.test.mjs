@@ -27,6 +27,152 @@ async function assertPage(page, expected, name) {
   assert.deepEqual(await textPage(page), await hooks(page, "textPageLines", expected), `${name}: the text page`);
 }
 
+// "Dækning af 95 %-intervaller" opened from the Kørsel menu after the file,
+// its random source seeded as the core's was: the fields the file brought
+// settled for the model, the copied text and the picture's display list.
+async function assertCoverage(page, server, expected) {
+  const c = expected.coverage;
+  await page.browserContext().overridePermissions(server.url.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await hooks(page, "seedCoverage", c.seed);
+  await menuItem(page, "k", "d");
+  await page.waitForFunction(() => !document.getElementById("coveragePanel").hidden && window.zorvelTest.coverageChart() !== "");
+  const fields = await page.evaluate(() => ({
+    atLeast: document.getElementById("coverage-kind").selectedIndex === 1,
+    limit: document.getElementById("coverage-limit").value,
+    experiments: document.getElementById("coverage-experiments").value,
+    series: document.getElementById("coverage-series").value,
+  }));
+  assert.deepEqual(fields, c.fields, "the coverage window's fields");
+  assert.deepEqual(JSON.parse(await hooks(page, "coverageChart")), c.chart.operations, "the intervals' display list");
+  await page.click("#coveragePanel-copyText");
+  await page.waitForFunction(() => window.zorvelTest.lastCopied()?.kind === "text");
+  assert.deepEqual((await hooks(page, "lastCopied")).lines, c.copy, "the coverage window's copied text");
+  // Printed on the sheet the core printed on: every page, and the notice
+  // before a printout of more than one.
+  await hooks(page, "fixCoveragePrintSheet", c.printout.pageWidth, c.printout.pageHeight);
+  await page.evaluate(() => {
+    window.print = () => window.dispatchEvent(new Event("beforeprint"));
+  });
+  await page.click("#coveragePanel-print");
+  if (c.printout.notice !== "") {
+    await openDialog(page, "messageDialog");
+    assert.equal(await text(page, "#messageText"), c.printout.notice, "what is said before the printout");
+    await page.keyboard.press("Enter");
+    await closedDialog(page, "messageDialog");
+  }
+  await page.waitForFunction(() => window.zorvelTest.coveragePrintout() !== "null");
+  const printout = JSON.parse(await hooks(page, "coveragePrintout"));
+  assert.deepEqual(printout.mapping, c.printout.mapping, "the coverage printout's mapping");
+  assert.deepEqual(printout.pages, c.printout.pages, "the coverage printout's pages as the core draws them");
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.getElementById("coveragePanel").hidden);
+}
+
+// "Teori" opened by its tool button: at each level, for "højst" and "mindst"
+// the model's median, the pane as the core writes it.
+async function assertTheory(page, expected) {
+  await page.click(button("theory"));
+  await page.waitForFunction(() => !document.getElementById("theoryWindow")?.hidden);
+  const pane = () => page.$eval("#theoryText", (e) => e.textContent.split("\n"));
+  for (const t of expected.theory) {
+    await page.$eval("#theoryLevel", (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event("change", { bubbles: true }));
+    }, String(t.level));
+    await page.$eval("#theoryEventKind", (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event("change", { bubbles: true }));
+    }, t.kind);
+    await page.click("#theoryEventLimit");
+    await page.$eval("#theoryEventLimit", (e) => e.select());
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(String(t.x));
+    await page.waitForFunction((lines) => document.getElementById("theoryText").textContent === lines.join("\n"), { timeout: 3000 }, t.paneLines).catch(() => undefined);
+    assert.deepEqual(await pane(), t.paneLines, `Teori at ${t.level} % with ${t.kind} ${t.x}`);
+  }
+  if (expected.theoryCharts !== undefined) {
+    // A wide window, tall enough that every chart stands at its full
+    // height: the panel beside the main view stays narrower than the least
+    // picture width.
+    const tc = expected.theoryCharts;
+    await page.setViewport({ width: 1800, height: 1300 });
+    const room = await page.$eval(".theory-charts", (e) => e.clientHeight);
+    assert.ok(room >= tc.chartHeight, `the charts' view is ${room} high`);
+    const want = JSON.stringify(tc.operations);
+    await page.waitForFunction((w) => JSON.stringify(JSON.parse(window.zorvelTest.theoryCharts() || "[]")) === w, { timeout: 3000 }, want).catch(() => undefined);
+    assert.deepEqual(JSON.parse(await hooks(page, "theoryCharts")), tc.operations, "Teori's charts as the core draws them");
+    await page.setViewport({ width: 1024, height: 768 });
+  }
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.getElementById("theoryWindow").hidden);
+}
+
+// "Usikkerhedsinterval" with n and x typed and OK clicked: the output field
+// and the copy, or the box.
+async function assertInterval(page, server, expected) {
+  const iv = expected.interval;
+  await page.browserContext().overridePermissions(server.url.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await page.evaluate(() => document.querySelector('[data-action="interval"]').click());
+  await openDialog(page, "intervalDialog");
+  for (const [id, typed] of [
+    ["intervalTrials", iv.trials],
+    ["intervalHits", iv.hits],
+  ]) {
+    await page.click(`#${id}`);
+    await page.$eval(`#${id}`, (e) => e.select());
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(typed);
+  }
+  await page.click("#intervalOk");
+  if (iv.message !== undefined) {
+    await openDialog(page, "messageDialog");
+    assert.equal(await text(page, "#messageText"), iv.message.text, "the interval's box");
+    await page.keyboard.press("Enter");
+    await closedDialog(page, "messageDialog");
+  } else {
+    await page.waitForFunction((v) => document.getElementById("intervalOutput").value === v, { timeout: 3000 }, iv.output).catch(() => undefined);
+    assert.equal(await page.$eval("#intervalOutput", (e) => e.value), iv.output, "the interval");
+    await page.click("#intervalCopy");
+    // The coverage window's copy may be on the clipboard before this one.
+    await page
+      .waitForFunction((c) => JSON.stringify(window.zorvelTest.lastCopied()?.lines) === c, { timeout: 3000 }, JSON.stringify(iv.copy))
+      .catch(() => undefined);
+    assert.deepEqual((await hooks(page, "lastCopied")).lines, iv.copy, "the interval's copy");
+  }
+  await page.click("#intervalClose");
+  await closedDialog(page, "intervalDialog");
+}
+
+// "Statistik" opened by its tool button: the pane, then every query typed
+// into its field with Enter, answered as the core answers it.
+async function assertStatistics(page, expected) {
+  const st = expected.statistics;
+  const pane = () => page.$eval("#statisticsText", (e) => e.textContent.split("\n"));
+  await page.click(button("statistics"));
+  await page.waitForFunction(() => !document.getElementById("statisticsPanel").hidden);
+  assert.deepEqual(await pane(), st.paneLines, "the statistics table");
+  for (const q of st.queries) {
+    const what = `Statistik, ${q.field} "${q.typed}"`;
+    await page.click(`#statistics-${q.field}`);
+    await page.$eval(`#statistics-${q.field}`, (e) => e.select());
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(q.typed);
+    await page.keyboard.press("Enter");
+    if (q.message !== undefined) {
+      await openDialog(page, "messageDialog");
+      assert.equal(await text(page, "#messageCaption"), q.message.caption, `${what}: the box's caption`);
+      assert.equal(await text(page, "#messageText"), q.message.text, `${what}: the box's text`);
+      await page.keyboard.press("Enter");
+      await closedDialog(page, "messageDialog");
+    } else {
+      await page.waitForFunction((n) => document.getElementById("statisticsText").textContent.split("\n").length === n, {}, q.paneLines.length);
+      assert.deepEqual(await pane(), q.paneLines, `${what}: the answer`);
+    }
+  }
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.getElementById("statisticsPanel").hidden);
+}
+
 function differentialCase(index, name) {
   return {
     name: `same lines as the core: ${name}`,
@@ -68,10 +214,15 @@ function differentialCase(index, name) {
       await page.keyboard.press("Enter");
       await closedDialog(page, "descriptionDialog");
 
+      if (expected.coverage !== undefined) await assertCoverage(page, server, expected);
+      if (expected.theory !== undefined && expected.theory.length > 0) await assertTheory(page, expected);
+
       if (!expected.hasSeries) {
         assert.equal(await page.$eval(button("results"), (e) => e.disabled), true, "no views without a series");
         return;
       }
+      if (expected.statistics !== undefined) await assertStatistics(page, expected);
+      if (expected.interval !== undefined) await assertInterval(page, server, expected);
       await page.click(button("results"));
       await assertPage(page, expected.resultsList, "results list");
       await overview(page, false);

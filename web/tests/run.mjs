@@ -14,6 +14,10 @@ import fileTests from "./files.test.mjs";
 import offlineTests from "./offline.test.mjs";
 import differentialTests from "./differential.test.mjs";
 import looksTests from "./looks.test.mjs";
+import statisticsTests from "./statistics.test.mjs";
+import intervalTests from "./interval.test.mjs";
+import theoryTests from "./theory.test.mjs";
+import coverageTests from "./coverage.test.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dist = join(here, "..", "dist");
@@ -24,7 +28,7 @@ if (!existsSync(join(dist, "index.html")) || !existsSync(join(dist, "zorvel.wasm
 }
 
 const filter = process.argv[2] ?? "";
-const all = [...mainTests, ...fileTests, ...offlineTests, ...differentialTests, ...looksTests].filter((t) =>
+const all = [...mainTests, ...fileTests, ...offlineTests, ...differentialTests, ...looksTests, ...theoryTests, ...statisticsTests, ...intervalTests, ...coverageTests].filter((t) =>
   t.name.includes(filter),
 );
 
