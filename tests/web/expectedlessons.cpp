@@ -144,33 +144,11 @@ Json ChartJson(const Lesson& lesson)
             {"operations", Json::parse(DisplayListJson(canvas.Operations()))}};
 }
 
-// A printout recorded page by page: each page's operations from the start
-// NewPage leaves in Starts.
-class RecordedPages : public PrintTarget {
-public:
-    explicit RecordedPages(DisplayListCanvas& canvas) : m_canvas(canvas) {}
-    Canvas& PageCanvas() override { return m_canvas; }
-    int PageWidth() override { return SheetWidth; }
-    int PageHeight() override { return SheetHeight; }
-    int PixelsPerInch() override { return 96; }
-    void BeginDoc() override {}
-    void NewPage() override { Starts.push_back(m_canvas.Operations().size()); }
-    void EndDoc() override {}
-    void BeginPicturePage(const PictureMapping& mapping) override { Mapping = mapping; }
-    void EndPicturePage() override {}
-
-    PictureMapping Mapping;
-    std::vector<size_t> Starts{0};
-
-private:
-    DisplayListCanvas& m_canvas;
-};
-
 // The coverage window's printout of the run on the sheet, every page.
 Json CoveragePrintJson(const Lesson& lesson, const CoverageRun& run)
 {
     DisplayListCanvas canvas = FixedMetricsCanvas();
-    RecordedPages pages(canvas);
+    RecordedPages pages(canvas, SheetWidth, SheetHeight);
     std::string notice;
     PrintCoverage(pages, canvas, lesson.Heading(), ModelDescriptionLines(lesson.CurrentModel()), run,
                   [&run, &notice](PrintDialogPages& chosen) {
@@ -178,14 +156,9 @@ Json CoveragePrintJson(const Lesson& lesson, const CoverageRun& run)
                       chosen.WholeDocument = true;
                       return true;
                   });
-    const std::vector<DisplayOp>& ops = canvas.Operations();
     Json sheets = Json::array();
-    for (size_t i = 0; i < pages.Starts.size(); ++i) {
-        const size_t end = i + 1 < pages.Starts.size() ? pages.Starts[i + 1] : ops.size();
-        const std::vector<DisplayOp> sheet(ops.begin() + static_cast<std::ptrdiff_t>(pages.Starts[i]),
-                                           ops.begin() + static_cast<std::ptrdiff_t>(end));
+    for (const std::vector<DisplayOp>& sheet : pages.Pages())
         sheets.push_back(Json::parse(DisplayListJson(sheet)));
-    }
     return {{"pageWidth", SheetWidth},
             {"pageHeight", SheetHeight},
             {"mapping",

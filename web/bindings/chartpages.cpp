@@ -20,40 +20,24 @@ void DrawTrialPage(Canvas& c, const Lesson& lesson, int width, int height)
 
 namespace {
 
-// A sheet of the page's print: the drawing lands on the recording canvas,
-// and the picture page's mapping is kept for the page to scale by.
-class RecordedSheet : public PrintTarget {
-public:
-    RecordedSheet(Canvas& canvas, int width, int height)
-        : m_canvas(canvas)
-        , m_width(width)
-        , m_height(height)
-    {
-    }
-    Canvas& PageCanvas() override { return m_canvas; }
-    int PageWidth() override { return m_width; }
-    int PageHeight() override { return m_height; }
-    int PixelsPerInch() override { return 96; }
-    void BeginDoc() override {}
-    void NewPage() override {}
-    void EndDoc() override {}
-    void BeginPicturePage(const PictureMapping& mapping) override { Mapping = mapping; }
-    void EndPicturePage() override {}
-
-    PictureMapping Mapping;
-
-private:
-    Canvas& m_canvas;
-    int m_width;
-    int m_height;
-};
-
 } // namespace
 
-PictureMapping DrawBarChartPrintout(Canvas& c, const Lesson& lesson, int pageWidth, int pageHeight, int windowWidth,
-                                    int windowHeight)
+std::vector<std::vector<DisplayOp>> RecordedPages::Pages() const
 {
-    RecordedSheet sheet(c, pageWidth, pageHeight);
+    const std::vector<DisplayOp>& ops = m_canvas.Operations();
+    std::vector<std::vector<DisplayOp>> pages;
+    for (size_t i = 0; i < Starts.size(); ++i) {
+        const size_t end = i + 1 < Starts.size() ? Starts[i + 1] : ops.size();
+        pages.emplace_back(ops.begin() + static_cast<std::ptrdiff_t>(Starts[i]),
+                           ops.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    return pages;
+}
+
+PictureMapping DrawBarChartPrintout(DisplayListCanvas& c, const Lesson& lesson, int pageWidth, int pageHeight,
+                                    int windowWidth, int windowHeight)
+{
+    RecordedPages sheet(c, pageWidth, pageHeight);
     const Model& model = lesson.CurrentModel();
     PrintPicture(sheet, lesson.Heading(), ModelDescriptionLines(model), GroupBarClasses(lesson.CurrentSeries()), model,
                  lesson.CurrentSeries(), windowWidth, windowHeight, [] { return true; });

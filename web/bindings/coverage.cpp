@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "chartpages.h"
 #include "convert.h"
 #include "coverage/coverage.h"
 #include "coverage/coveragechart.h"
@@ -59,35 +60,6 @@ val CheckFields(val fields)
     out.set("caption", check.Caption);
     return out;
 }
-
-// The printout's pages as they come on the target: the drawing is recorded
-// on one canvas and split where a new page begins.
-class RecordedPages : public PrintTarget {
-public:
-    RecordedPages(DisplayListCanvas& canvas, int width, int height)
-        : m_canvas(canvas)
-        , m_width(width)
-        , m_height(height)
-    {
-    }
-    Canvas& PageCanvas() override { return m_canvas; }
-    int PageWidth() override { return m_width; }
-    int PageHeight() override { return m_height; }
-    int PixelsPerInch() override { return 96; }
-    void BeginDoc() override {}
-    void NewPage() override { Starts.push_back(m_canvas.Operations().size()); }
-    void EndDoc() override {}
-    void BeginPicturePage(const PictureMapping& mapping) override { Mapping = mapping; }
-    void EndPicturePage() override {}
-
-    PictureMapping Mapping;
-    std::vector<size_t> Starts{0};
-
-private:
-    DisplayListCanvas& m_canvas;
-    int m_width;
-    int m_height;
-};
 
 class WebCoverage {
 public:
@@ -227,14 +199,9 @@ public:
                           chosen.WholeDocument = true;
                           return true;
                       });
-        const std::vector<DisplayOp>& ops = canvas.Operations();
         val sheets = val::array();
-        for (size_t i = 0; i < pages.Starts.size(); ++i) {
-            const size_t end = i + 1 < pages.Starts.size() ? pages.Starts[i + 1] : ops.size();
-            const std::vector<DisplayOp> sheet(ops.begin() + static_cast<std::ptrdiff_t>(pages.Starts[i]),
-                                               ops.begin() + static_cast<std::ptrdiff_t>(end));
+        for (const std::vector<DisplayOp>& sheet : pages.Pages())
             sheets.call<void>("push", DisplayListJson(sheet));
-        }
         val mapping = val::object();
         mapping.set("scale", pages.Mapping.Scale);
         mapping.set("width", pages.Mapping.Width);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 
+#include "chartpages.h"
 #include "convert.h"
 #include "displaylistcanvas.h"
 #include "model/modeltext.h"
@@ -36,35 +37,6 @@ void ChartFont(Canvas& c, int style)
 }
 
 std::string KindName(CoverageEventKind kind) { return kind == CoverageEventKind::AtMost ? "atMost" : "atLeast"; }
-
-// The printout's pages as they come on the target: the drawing is recorded
-// on one canvas, and where each page begins is kept.
-class RecordedTheoryPages : public PrintTarget {
-public:
-    RecordedTheoryPages(DisplayListCanvas& canvas, int width, int height)
-        : m_canvas(canvas)
-        , m_width(width)
-        , m_height(height)
-    {
-    }
-    Canvas& PageCanvas() override { return m_canvas; }
-    int PageWidth() override { return m_width; }
-    int PageHeight() override { return m_height; }
-    int PixelsPerInch() override { return 96; }
-    void BeginDoc() override { }
-    void NewPage() override { Starts.push_back(static_cast<int>(m_canvas.Operations().size())); }
-    void EndDoc() override { }
-    void BeginPicturePage(const PictureMapping& mapping) override { Mapping = mapping; }
-    void EndPicturePage() override { }
-
-    PictureMapping Mapping;
-    std::vector<int> Starts { 0 };
-
-private:
-    DisplayListCanvas& m_canvas;
-    int m_width;
-    int m_height;
-};
 
 class WebTheory {
 public:
@@ -184,7 +156,7 @@ public:
     // the operations where each page begins.
     val Print(DisplayListCanvas& canvas, const WebLesson& lesson, int pageWidth, int pageHeight) const
     {
-        RecordedTheoryPages pages(canvas, pageWidth, pageHeight);
+        RecordedPages pages(canvas, pageWidth, pageHeight);
         // The printer's canvas starts in the font of printed text.
         canvas.Font = TextPagePrintFont();
         PrintTheory(pages, lesson.Core().Heading(), m_description, m_blocks, m_report, [] { return true; });
@@ -194,8 +166,8 @@ public:
         out.set("height", pages.Mapping.Height);
         out.set("fontHeight", pages.Mapping.FontHeight);
         val starts = val::array();
-        for (int start : pages.Starts)
-            starts.call<void>("push", start);
+        for (size_t start : pages.Starts)
+            starts.call<void>("push", static_cast<int>(start));
         out.set("starts", starts);
         return out;
     }
