@@ -7,6 +7,7 @@ import { AtMostDialog } from "./atmost";
 import { CommandSwitches } from "./commands";
 import { canvasMeasure, loadCore, SwitchableMeasure } from "./core";
 import type {
+  DisplayOp,
   Lesson,
   LessonChange,
   ModelKind,
@@ -25,7 +26,7 @@ import { HeadingDialog } from "./headingdialog";
 import { LessonFiles } from "./lessonfiles";
 import { closeMenus, openMenu, setUpMenus } from "./menus";
 import { ModelDialog } from "./modeldialog";
-import { replay } from "./barchart";
+import { printedSheet } from "./barchart";
 import { BatchRunner } from "./progress";
 import { ResultsView } from "./resultsview";
 import { TheoryWindow } from "./theorywindow";
@@ -536,19 +537,7 @@ class MainWindow {
       const mapping = this.lesson.printBarChartPicture(recorder, sheet.width, sheet.height, room.width, room.height);
       const json = recorder.operationsJson();
       this.lastPrintout = JSON.stringify({ mapping, operations: JSON.parse(json) });
-      const canvas = document.createElement("canvas");
-      canvas.width = sheet.width;
-      canvas.height = sheet.height;
-      const context = canvas.getContext("2d");
-      if (context === null) return canvas;
-      context.fillStyle = "#ffffff";
-      context.fillRect(0, 0, canvas.width, canvas.height);
-      context.scale(mapping.scale, mapping.scale);
-      context.beginPath();
-      context.rect(0, 0, mapping.width, mapping.height);
-      context.clip();
-      replay(context, JSON.parse(json), { textPixels: mapping.fontHeight });
-      return canvas;
+      return printedSheet(sheet, mapping, JSON.parse(json) as DisplayOp[]);
     } finally {
       recorder.delete();
     }

@@ -88,6 +88,28 @@ function line(context: CanvasRenderingContext2D, pen: CanvasPen, x0: number, y0:
 
 // On a printed page text stands a fixed number of the page's units high,
 // whatever the font's size says.
+// A sheet of the page's print as the core laid it out: white, the drawing
+// scaled by the printout's mapping and kept inside its area.
+export function printedSheet(
+  size: { width: number; height: number },
+  mapping: { scale: number; width: number; height: number; fontHeight: number },
+  operations: DisplayOp[],
+): HTMLCanvasElement {
+  const canvas = document.createElement("canvas");
+  canvas.width = size.width;
+  canvas.height = size.height;
+  const context = canvas.getContext("2d");
+  if (context === null) return canvas;
+  context.fillStyle = "#ffffff";
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.scale(mapping.scale, mapping.scale);
+  context.beginPath();
+  context.rect(0, 0, mapping.width, mapping.height);
+  context.clip();
+  replay(context, operations, { textPixels: mapping.fontHeight });
+  return canvas;
+}
+
 export interface ReplayOptions {
   textPixels?: number;
 }

@@ -5,7 +5,7 @@
 // own random source, writes every line and draws the picture; this window
 // shows them and forwards the user's keys and clicks.
 import { AnalysisPanel, headingHint } from "./analysispanel";
-import { replay } from "./barchart";
+import { printedSheet, replay } from "./barchart";
 import { copyLines, copyPicture } from "./clipboard";
 import type { Coverage, CoverageFields, DisplayListCanvas, DisplayOp, Lesson, LessonChange, TextMeasure, ZorvelModule } from "./core";
 import { messageBox } from "./dom";
@@ -333,18 +333,7 @@ export class CoverageWindow {
     const sheets = document.createElement("div");
     sheets.className = "coverage-sheets";
     for (const json of pages) {
-      const canvas = document.createElement("canvas");
-      canvas.width = this.printSheet.width;
-      canvas.height = this.printSheet.height;
-      const context = canvas.getContext("2d");
-      if (context === null) continue;
-      context.fillStyle = "#ffffff";
-      context.fillRect(0, 0, canvas.width, canvas.height);
-      context.scale(mapping.scale, mapping.scale);
-      context.beginPath();
-      context.rect(0, 0, mapping.width, mapping.height);
-      context.clip();
-      replay(context, JSON.parse(json) as DisplayOp[], { textPixels: mapping.fontHeight });
+      const canvas = printedSheet(this.printSheet, mapping, JSON.parse(json) as DisplayOp[]);
       const image = document.createElement("img");
       image.alt = "";
       image.src = canvas.toDataURL("image/png");

@@ -3,9 +3,9 @@
 // the printout. The core builds every line, reads every key and draws the
 // chart; this window shows them and forwards the user's keys and clicks.
 import { AnalysisPanel, headingHint } from "./analysispanel";
-import { ChartSurface, replay } from "./barchart";
+import { ChartSurface, printedSheet, replay } from "./barchart";
 import { copyLines, copyPicture } from "./clipboard";
-import type { DisplayListCanvas, Lesson, LessonChange, LessonView, PictureMapping, Statistics, TextMeasure, ZorvelModule } from "./core";
+import type { DisplayListCanvas, DisplayOp, Lesson, LessonChange, LessonView, PictureMapping, Statistics, TextMeasure, ZorvelModule } from "./core";
 import { messageBox } from "./dom";
 
 export interface StatisticsHost {
@@ -334,18 +334,6 @@ export class StatisticsWindow {
       recorder.delete();
     }
     this.lastPrintJson = JSON.stringify({ mapping, operations: JSON.parse(json) });
-    const canvas = document.createElement("canvas");
-    canvas.width = sheet.width;
-    canvas.height = sheet.height;
-    const context = canvas.getContext("2d");
-    if (context === null) return canvas;
-    context.fillStyle = "#ffffff";
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.scale(mapping.scale, mapping.scale);
-    context.beginPath();
-    context.rect(0, 0, mapping.width, mapping.height);
-    context.clip();
-    replay(context, JSON.parse(json), { textPixels: mapping.fontHeight });
-    return canvas;
+    return printedSheet(sheet, mapping, JSON.parse(json) as DisplayOp[]);
   }
 }

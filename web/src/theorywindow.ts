@@ -6,7 +6,7 @@
 // of the same size beside the lesson's. Every line and every chart comes
 // from the core; this module shows them and forwards the fields.
 import { AnalysisPanel, headingHint } from "./analysispanel";
-import { replay } from "./barchart";
+import { printedSheet, replay } from "./barchart";
 import { copyLines, copyPicture } from "./clipboard";
 import type { DisplayListCanvas, DisplayOp, Lesson, LessonChange, TextMeasure, Theory, ZorvelModule } from "./core";
 
@@ -351,21 +351,7 @@ export class TheoryWindow {
     const { starts, ...mapping } = printout;
     const pages = starts.map((start, i) => operations.slice(start, starts[i + 1] ?? operations.length));
     this.lastPrintJson = JSON.stringify({ mapping, pages });
-    return pages.map((ops) => {
-      const canvas = document.createElement("canvas");
-      canvas.width = sheet.width;
-      canvas.height = sheet.height;
-      const context = canvas.getContext("2d");
-      if (context === null) return canvas;
-      context.fillStyle = "#ffffff";
-      context.fillRect(0, 0, canvas.width, canvas.height);
-      context.scale(mapping.scale, mapping.scale);
-      context.beginPath();
-      context.rect(0, 0, mapping.width, mapping.height);
-      context.clip();
-      replay(context, ops, { textPixels: mapping.fontHeight });
-      return canvas;
-    });
+    return pages.map((ops) => printedSheet(sheet, mapping, ops));
   }
 
   // For the page's checks: the charts as last drawn.
