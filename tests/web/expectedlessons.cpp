@@ -33,6 +33,7 @@
 #include "shell/numtext.h"
 #include "simulation/batch.h"
 #include "simulation/trial.h"
+#include "statistics/statchart.h"
 #include "statistics/statquery.h"
 #include "statistics/stattable.h"
 #include "theory/distribution.h"
@@ -60,6 +61,9 @@ constexpr int ContinueCount = 100;
 // width of its picture in a panel narrower than the least width.
 constexpr uint32_t CoverageSeed = 20270103;
 constexpr int CoveragePictureWidth = 760;
+// The statistics window's chart room as the page's test fixes it.
+constexpr int StatChartWidth = 600;
+constexpr int StatChartHeight = 240;
 
 Model MakeModel(ModelKind kind, const std::string& n, const std::string& r, const std::string& drawn,
                 bool noReplacement)
@@ -269,6 +273,40 @@ Json IntervalJson(const Lesson& lesson)
     return j;
 }
 
+// The statistics window draws its chart in bold 12-point "Courier New".
+DisplayListCanvas StatChartCanvas()
+{
+    DisplayListCanvas canvas = FixedMetricsCanvas();
+    canvas.Font.Name = "Courier New";
+    canvas.Font.Size = 12;
+    canvas.Font.Style = fsBold;
+    return canvas;
+}
+
+// The box chart of "Statistik" in its fixed room: as drawn after the build,
+// the marker at rest; then that drawing followed by what a left click on the
+// median's line draws on it.
+Json StatChartJson(const Lesson& lesson)
+{
+    const StatisticsTable table = BuildStatisticsTable(lesson.CurrentModel(), lesson.CurrentSeries());
+    StatChartLayout chart = PrepareStatChart(StatChartWidth, StatChartHeight);
+    DisplayListCanvas drawn = StatChartCanvas();
+    RedrawStatChart(drawn, chart, table.Quantiles);
+    const Json atRest = Json::parse(DisplayListJson(drawn.Operations()));
+    // The ticks end with the lines of the 25, 50 and 75 % fractiles.
+    const int medianX = chart.Ticks[chart.Ticks.size() - 2].X;
+    DisplayListCanvas click = StatChartCanvas();
+    StatMarkerMouseUp(click, chart, true, medianX);
+    Json marked = atRest;
+    for (const Json& op : Json::parse(DisplayListJson(click.Operations())))
+        marked.push_back(op);
+    return {{"width", StatChartWidth},
+            {"height", StatChartHeight},
+            {"operations", atRest},
+            {"markerClickX", medianX},
+            {"markedOperations", marked}};
+}
+
 // "Statistik" over the opened lesson's series: its pane, then the pane or the
 // box after each query as the user types it (a comma is read as a point).
 Json StatisticsJson(const Lesson& lesson)
@@ -278,6 +316,7 @@ Json StatisticsJson(const Lesson& lesson)
     StatisticsTable table = BuildStatisticsTable(model, series);
     Json j;
     j["paneLines"] = StatMemoLines(table.Lines);
+    j["chart"] = StatChartJson(lesson);
     const std::vector<int> outcomes = series.Outcomes();
     const auto [least, most] = std::minmax_element(outcomes.begin(), outcomes.end());
     const struct {

@@ -53,6 +53,8 @@ interface TestHooks {
   lastPrintout(): string;
   statisticsPrintout(): string;
   fixStatisticsPrintSheet(width: number, height: number): void;
+  fixStatisticsChartSize(width: number, height: number): void;
+  statisticsChart(): string;
   lastCopied(): Copied;
   openText(text: string, name: string): Promise<boolean>;
   saveText(): string;
@@ -571,6 +573,8 @@ class MainWindow {
       lastPrintout: () => this.lastPrintout,
       statisticsPrintout: () => this.statistics.lastPrintout(),
       fixStatisticsPrintSheet: (w, h) => this.statistics.setPrintSheet(w, h),
+      fixStatisticsChartSize: (w, h) => this.statistics.fixChartSize(w, h),
+      statisticsChart: () => this.statistics.chartJson(),
       lastCopied: () => lastCopied(),
       openText: (text, name) => this.files.openFile(new File([text], name)),
       saveText: () => this.lesson.save({ ...this.results.view }),

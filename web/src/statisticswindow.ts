@@ -31,6 +31,9 @@ export class StatisticsWindow {
   // The page's printout while a print of this window is on its way.
   private printRequested = false;
   private lastPrintJson = "";
+  // What was drawn on the chart since it was last cleared: the chart's
+  // display list, then each marker's, as JSON.
+  private drawnJson: string[] = [];
 
   constructor(
     private readonly core: ZorvelModule,
@@ -168,6 +171,7 @@ export class StatisticsWindow {
     const recorder = this.recorder();
     try {
       this.statistics.redraw(recorder);
+      this.drawnJson = [recorder.operationsJson()];
       replay(this.surface.context, recorder.operations());
     } finally {
       recorder.delete();
@@ -181,6 +185,7 @@ export class StatisticsWindow {
     const recorder = this.recorder();
     try {
       this.statistics.build(this.host.lesson(), recorder);
+      this.drawnJson = [recorder.operationsJson()];
       replay(this.surface.context, recorder.operations());
     } finally {
       recorder.delete();
@@ -192,6 +197,7 @@ export class StatisticsWindow {
     const recorder = this.recorder();
     try {
       draw(recorder);
+      this.drawnJson.push(recorder.operationsJson());
       replay(this.surface.context, recorder.operations());
     } finally {
       recorder.delete();
@@ -283,6 +289,17 @@ export class StatisticsWindow {
 
   lastPrintout(): string {
     return this.lastPrintJson;
+  }
+
+  // For the differential test: the chart laid out for a given room, and
+  // every operation drawn on it since it was last cleared, in order.
+  fixChartSize(width: number, height: number): void {
+    this.surface.fixSize(width, height);
+    this.sizeChart();
+  }
+
+  chartJson(): string {
+    return JSON.stringify(this.drawnJson.flatMap((json) => JSON.parse(json) as unknown[]));
   }
 
   // The results window's printout while this window is open, as the

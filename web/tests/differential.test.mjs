@@ -148,9 +148,19 @@ async function assertInterval(page, server, expected) {
 async function assertStatistics(page, expected) {
   const st = expected.statistics;
   const pane = () => page.$eval("#statisticsText", (e) => e.textContent.split("\n"));
+  // The box chart in the room the core drew it in.
+  await hooks(page, "fixStatisticsChartSize", st.chart.width, st.chart.height);
   await page.click(button("statistics"));
   await page.waitForFunction(() => !document.getElementById("statisticsPanel").hidden);
   assert.deepEqual(await pane(), st.paneLines, "the statistics table");
+  assert.deepEqual(JSON.parse(await hooks(page, "statisticsChart")), st.chart.operations, "the box chart as the core draws it");
+  // A left click on the median's line puts the marker there.
+  await page.$eval(
+    "#statisticsChart",
+    (e, x) => e.dispatchEvent(new PointerEvent("pointerup", { bubbles: true, button: 0, clientX: e.getBoundingClientRect().left + x + 0.5 })),
+    st.chart.markerClickX,
+  );
+  assert.deepEqual(JSON.parse(await hooks(page, "statisticsChart")), st.chart.markedOperations, "the box chart with the marker on the median");
   for (const q of st.queries) {
     const what = `Statistik, ${q.field} "${q.typed}"`;
     await page.click(`#statistics-${q.field}`);
