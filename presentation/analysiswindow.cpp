@@ -148,14 +148,6 @@ QList<QRect> SideBySidePlaces(int count, const QRect& available, int keepFreeBot
 
 QImage AnalysisPicture(QSize size, qreal ratio) { return QtCanvas::ScreenImage(size, ratio); }
 
-void SetAnalysisChartFont(Canvas& c, int style)
-{
-    c.Font.Name = "Courier New";
-    c.Font.Size = 12;
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-}
-
 PictureBox::PictureBox(const QImage* picture, QWidget* parent) : QWidget(parent), m_picture(picture)
 {
     setObjectName("pictureView");

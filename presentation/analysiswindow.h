@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "presentation/chartfont.h"
 #include "presentation/windowparts.h"
 
 class Canvas;
@@ -62,10 +63,9 @@ QList<QRect> SideBySidePlaces(int count, const QRect& available, int keepFreeBot
 
 // A white picture for an analysis window's charts, at the screen's 96 dots
 // per inch, `ratio` device pixels to a unit (the zoom times the screen's
-// ratio on the screen, 1 for a copy), and the charts' font: 12-point
-// "Courier New" in the style given.
+// ratio on the screen, 1 for a copy); the charts' font is
+// SetAnalysisChartFont's.
 QImage AnalysisPicture(QSize size, qreal ratio = 1);
-void SetAnalysisChartFont(Canvas& c, int style);
 
 // A paint box that paints by copying its window's picture, drawn once; a
 // release of a mouse button on it is passed on with its place in the

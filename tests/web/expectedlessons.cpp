@@ -28,6 +28,7 @@
 #include "model/modeltext.h"
 #include "names.h"
 #include "presentation/clipboard.h"
+#include "presentation/chartfont.h"
 #include "presentation/resultsview.h"
 #include "presentation/textviews.h"
 #include "shell/numtext.h"
@@ -194,7 +195,7 @@ Json CoverageJson(const Lesson& lesson, const std::optional<CoverageSettings>& k
     Generator generator(CoverageSeed);
     const CoverageRun run = RunCoverage(model, {settings.Event.Kind, x}, experiments, series, generator);
     DisplayListCanvas canvas = FixedMetricsCanvas();
-    canvas.Font.Style = fsBold;
+    SetAnalysisChartFont(canvas, fsBold);
     const int height = run.Series.empty() ? 1 : CoverageChartHeight(canvas, static_cast<int>(run.Series.size()));
     DrawCoverageChart(canvas, run, {0, 0, CoveragePictureWidth, height});
     return {{"seed", CoverageSeed},
@@ -243,7 +244,7 @@ Json TheoryChartsJson(const Lesson& lesson)
         = BuildTheoryReport(model, lesson.CurrentSeries(), lesson.HasSeries(),
                             TheoryChoices{CoverageEvent{CoverageEventKind::AtLeast, x}, SignificanceLevel::TenPercent});
     DisplayListCanvas canvas = FixedMetricsCanvas();
-    canvas.Font.Style = fsBold;
+    SetAnalysisChartFont(canvas, fsBold);
     DrawTheoryCharts(canvas, report, 0, CoveragePictureWidth, TheoryChartHeight);
     return {{"width", CoveragePictureWidth},
             {"chartHeight", TheoryChartHeight},

@@ -11,6 +11,7 @@
 
 #include "chartpages.h"
 #include "convert.h"
+#include "presentation/chartfont.h"
 #include "coverage/coverage.h"
 #include "coverage/coveragechart.h"
 #include "coverage/coverageprint.h"
@@ -24,15 +25,6 @@
 #include "weblesson.h"
 
 namespace {
-
-// The desktop draws the picture in its analysis windows' chart font.
-void ChartFont(Canvas& c, int style)
-{
-    c.Font.Name = "Courier New";
-    c.Font.Size = 12;
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-}
 
 CoverageFieldTexts CoverageFieldsFromJs(const val& fields)
 {
@@ -164,24 +156,24 @@ public:
     // nothing was drawn).
     int ChartHeight(DisplayListCanvas& canvas) const
     {
-        ChartFont(canvas, fsBold);
+        SetAnalysisChartFont(canvas, fsBold);
         return Drawn() ? CoverageChartHeight(canvas, static_cast<int>(m_run.Series.size())) : 1;
     }
     void DrawChart(DisplayListCanvas& canvas, int width, int height) const
     {
-        ChartFont(canvas, fsBold);
+        SetAnalysisChartFont(canvas, fsBold);
         DrawCoverageChart(canvas, m_run, {0, 0, width, height});
     }
 
     // "Kopier tekst og tegning": the heading, the summary and the picture.
     int PictureHeight(DisplayListCanvas& canvas, int width) const
     {
-        ChartFont(canvas, fsNone);
+        SetAnalysisChartFont(canvas, fsNone);
         return CoveragePictureHeight(canvas, width, m_run);
     }
     void DrawPicture(DisplayListCanvas& canvas, const WebLesson& lesson, int width) const
     {
-        ChartFont(canvas, fsNone);
+        SetAnalysisChartFont(canvas, fsNone);
         DrawCoveragePicture(canvas, width, lesson.Core().Heading(), m_run);
     }
 

@@ -12,6 +12,7 @@
 
 #include "chartpages.h"
 #include "convert.h"
+#include "presentation/chartfont.h"
 #include "displaylistcanvas.h"
 #include "model/modeltext.h"
 #include "presentation/atmost.h"
@@ -25,16 +26,6 @@
 #include "weblesson.h"
 
 namespace {
-
-// The window's charts are drawn in 12-point "Courier New", bold on the
-// screen and plain in the picture copy.
-void ChartFont(Canvas& c, int style)
-{
-    c.Font.Name = "Courier New";
-    c.Font.Size = 12;
-    c.Font.Style = style;
-    c.Font.Color = clBlack;
-}
 
 std::string KindName(CoverageEventKind kind) { return kind == CoverageEventKind::AtMost ? "atMost" : "atLeast"; }
 
@@ -116,7 +107,7 @@ public:
     // when one is shown) for charts `chartHeight` high, in bold chart font.
     int ChartsHeight(DisplayListCanvas& canvas, int chartHeight) const
     {
-        ChartFont(canvas, fsBold);
+        SetAnalysisChartFont(canvas, fsBold);
         const int height = std::clamp(chartHeight, MinTheoryChartHeight, TheoryChartHeight);
         const int charts = TheoryChartsHeight(canvas, height);
         return m_comparison ? charts + ComparisonCaptionHeight(canvas) + height : charts;
@@ -124,12 +115,12 @@ public:
     // Where the comparison's caption starts in the charts.
     int ComparisonTop(DisplayListCanvas& canvas, int chartHeight) const
     {
-        ChartFont(canvas, fsBold);
+        SetAnalysisChartFont(canvas, fsBold);
         return TheoryChartsHeight(canvas, std::clamp(chartHeight, MinTheoryChartHeight, TheoryChartHeight));
     }
     void DrawCharts(DisplayListCanvas& canvas, int width, int chartHeight) const
     {
-        ChartFont(canvas, fsBold);
+        SetAnalysisChartFont(canvas, fsBold);
         const int height = std::clamp(chartHeight, MinTheoryChartHeight, TheoryChartHeight);
         if (m_comparison)
             DrawComparedTheoryCharts(canvas, m_report, *m_comparison, width, height);
@@ -141,12 +132,12 @@ public:
     // one picture `width` x PictureHeight() units, in plain chart font.
     int PictureHeight(DisplayListCanvas& canvas) const
     {
-        ChartFont(canvas, fsNone);
+        SetAnalysisChartFont(canvas, fsNone);
         return TheoryPictureHeight(canvas, static_cast<int>(m_lines.size()));
     }
     void Picture(DisplayListCanvas& canvas, const WebLesson& lesson, int width) const
     {
-        ChartFont(canvas, fsNone);
+        SetAnalysisChartFont(canvas, fsNone);
         DrawTheoryPicture(canvas, width, lesson.Core().Heading(), m_lines, m_report);
     }
 
