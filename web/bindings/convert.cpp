@@ -129,6 +129,18 @@ LessonView ViewFromJs(const val& view)
     return out;
 }
 
+ResultsView PrintedViewFromJs(const val& view, bool trialShown)
+{
+    const LessonView kept = ViewFromJs(view);
+    ResultsView shown;
+    shown.Page = kept.Page;
+    shown.DetailedOverview = kept.DetailedOverview;
+    shown.ChartShown = kept.ChartShown;
+    shown.TrialShown = trialShown;
+    shown.ResultsShown = true;
+    return shown;
+}
+
 namespace {
 
 bool FlagOf(const val& object, const char* name)

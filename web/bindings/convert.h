@@ -35,6 +35,9 @@ val TrialToJs(const TrialResult& trial);
 
 val ViewToJs(const LessonView& view);
 LessonView ViewFromJs(const val& view);
+// The results window's view as a printout of it reads it: the page's view,
+// with or without the trial, and the results on show.
+ResultsView PrintedViewFromJs(const val& view, bool trialShown);
 
 // The results window's whole view state; trialShown and resultsShown may be
 // left out of the object (false).

@@ -168,13 +168,7 @@ public:
     val ResultsPrintLines(const WebLesson& lesson, val view, bool trialShown) const
     {
         const Lesson& l = lesson.Core();
-        const LessonView kept = ViewFromJs(view);
-        ResultsView shown;
-        shown.Page = kept.Page;
-        shown.DetailedOverview = kept.DetailedOverview;
-        shown.ChartShown = kept.ChartShown;
-        shown.TrialShown = trialShown;
-        shown.ResultsShown = true;
+        const ResultsView shown = PrintedViewFromJs(view, trialShown);
         const Model& model = l.CurrentModel();
         return LinesToJs(
             BuildPrintLines(l.Heading(), ModelDescriptionLines(model), {}, shown, m_table.Lines, model, l.LastTrial()));

@@ -41,13 +41,7 @@ val WebLesson::AtMostAtLeast(std::string typed) const
 
 val WebLesson::PrintLines(val pageLines, val view, bool trialShown) const
 {
-    const LessonView kept = ViewFromJs(view);
-    ResultsView shown;
-    shown.Page = kept.Page;
-    shown.DetailedOverview = kept.DetailedOverview;
-    shown.ChartShown = kept.ChartShown;
-    shown.TrialShown = trialShown;
-    shown.ResultsShown = true;
+    const ResultsView shown = PrintedViewFromJs(view, trialShown);
     const Model& model = m_lesson.CurrentModel();
     return LinesToJs(BuildPrintLines(m_lesson.Heading(), ModelDescriptionLines(model), LinesFromJs(pageLines), shown,
                                      std::nullopt, model, m_lesson.LastTrial()));
